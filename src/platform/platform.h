@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/audio.h"
+#include "platform/files.h"
+#include "platform/input.h"
+#include "platform/preferences.h"
+#include "platform/renderer.h"
+#include "platform/system.h"
+#include "platform/text.h"
+
+namespace velnora {
+
+// The device services a backend hands to the engine and the game. Non-owning.
+struct Platform {
+    IRenderer* renderer = nullptr;
+    ITextRasterizer* text = nullptr;
+    ITextInput* textInput = nullptr;
+    IAudioDevice* audio = nullptr;
+    IFileSystem* files = nullptr;
+    IPreferences* preferences = nullptr;
+    ISystem* system = nullptr;
+};
+
+}  // namespace velnora

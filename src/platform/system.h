@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+namespace velnora {
+
+// Facts about the device and a few requests to it.
+class ISystem {
+public:
+    virtual ~ISystem() = default;
+    // BCP 47 language tag the device reports, such as "fr", "pt-BR", "zh-Hans", "zh-Hant" or "zh".
+    virtual std::string SystemLanguage() const = 0;
+    // "Android", "IPhonePlayer", "LinuxPlayer", "Headless".
+    virtual std::string PlatformName() const = 0;
+    // Opens an address with the system's handler; never through a shell.
+    virtual bool OpenUrl(const std::string& url) = 0;
+    virtual void Quit() = 0;
+    virtual bool QuitRequested() const = 0;
+};
+
+}  // namespace velnora

@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "platform/types.h"
+
+namespace velnora {
+
+enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+                       LowerLeft, LowerCenter, LowerRight };
+
+struct TextRequest {
+    std::string utf8;
+    float fontSize = 32;  // canvas units
+    float boxWidth = 0;   // canvas units; the text wraps inside the box when wrap is set
+    float boxHeight = 0;
+    TextAlign align = TextAlign::MiddleCenter;
+    bool wrap = true;
+    bool bestFit = false;  // shrink the size (not below minSize) until the text fits the box
+    float minSize = 10;
+    bool bold = false;
+    friend bool operator==(const TextRequest&, const TextRequest&) = default;
+};
+
+// White text with alpha, rendered at the given pixel density, the size of the box.
+struct TextImage {
+    ImageRgba image;
+    float usedSize = 0;  // font size after best fit
+    float density = 1;
+};
+
+// Shapes, lays out and rasterises text in every script the game shows.
+class ITextRasterizer {
+public:
+    virtual ~ITextRasterizer() = default;
+    virtual TextImage Render(const TextRequest& request, float density) = 0;
+};
+
+}  // namespace velnora

@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace velnora {
+
+struct Vec2 {
+    float x = 0, y = 0;
+    friend Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
+    friend Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
+    friend Vec2 operator*(Vec2 a, float s) { return {a.x * s, a.y * s}; }
+    friend bool operator==(Vec2, Vec2) = default;
+};
+
+struct Vec3 {
+    float x = 0, y = 0, z = 0;
+    friend bool operator==(Vec3, Vec3) = default;
+};
+
+// Straight (not premultiplied) colour, each channel 0..1.
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+    friend bool operator==(Color, Color) = default;
+};
+
+// Axis-aligned rectangle given by its centre and size, in canvas units (y up).
+struct Rect {
+    float cx = 0, cy = 0, w = 0, h = 0;
+    bool Contains(Vec2 p) const {
+        return p.x >= cx - w / 2 && p.x <= cx + w / 2 && p.y >= cy - h / 2 && p.y <= cy + h / 2;
+    }
+};
+
+// Integer pixel rectangle, top-left origin (texture space).
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    friend bool operator==(PixelRect, PixelRect) = default;
+};
+
+// 8-bit RGBA pixels, rows top to bottom, straight alpha.
+struct ImageRgba {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+// 8-bit RGB pixels, rows top to bottom.
+struct ImageRgb {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+// The layout canvas: 720 x 1280 units, portrait, origin at the centre, y up.
+inline constexpr float kCanvasWidth = 720;
+inline constexpr float kCanvasHeight = 1280;
+
+}  // namespace velnora
