@@ -116,7 +116,7 @@ private:
         q.texture = t->id;
         q.source = {0, 0, t->width, t->height};
         const Rect r = object.WorldRect();
-        q.dest = {r.cx, r.cy, t->width / t->pixelsPerUnit, t->height / t->pixelsPerUnit};
+        q.dest = r;  // the picture is rendered at the box's size
         q.tint = text.color;
         Push(object, q, clip);
     }

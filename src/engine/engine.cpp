@@ -183,6 +183,14 @@ GameObject* Engine::Find(const std::string& name) const {
     return found;
 }
 
+GameObject* Engine::FindAny(const std::string& name) const {
+    GameObject* found = nullptr;
+    ForEachRoot([&](const GameObject& root) {
+        if (!found) found = root.FindInDescendants(name);
+    });
+    return found;
+}
+
 GameObject* Engine::FindPath(const std::string& path) const {
     GameObject* found = nullptr;
     ForEachRoot([&](const GameObject& root) {

@@ -56,6 +56,8 @@ public:
     void Destroy(GameObject* object);
     // Active objects only, scene and persistent trees, in tree order.
     GameObject* Find(const std::string& name) const;
+    // Active or not: for tools that must tell a hidden object from a missing one.
+    GameObject* FindAny(const std::string& name) const;
     // Finds by path from a top-level object: "Canvas/Menu/ButtonPlay".
     GameObject* FindPath(const std::string& path) const;
     std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;

@@ -42,7 +42,9 @@ bool ScriptRunner::ResolvePoint(const std::string& spec, float* x, float* y) {
         char comma = 0;
         if (in >> *x >> comma >> *y && comma == ',') return true;
     }
-    GameObject* object = spec.find('/') != std::string::npos ? engine_.FindPath(spec) : engine_.Find(spec);
+    const bool isPath = spec.find('/') != std::string::npos;
+    GameObject* object = isPath ? engine_.FindPath(spec) : engine_.Find(spec);
+    if (!object && !isPath) object = engine_.FindAny(spec);
     if (!object) {
         Fail("no object named \"" + spec + "\"");
         return false;

@@ -16,7 +16,9 @@ namespace {
 class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::path(::testing::TempDir()) / "velnora_assets";
+        dir = std::filesystem::path(::testing::TempDir()) /
+              ("velnora_assets_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "index");
         std::filesystem::create_directories(dir / "tex");
         ImageRgba red{4, 2, std::vector<std::uint8_t>(4 * 2 * 4, 255)};
