@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/demo_scene.h"
+#include "app/widget_gallery.h"
 #include "engine/engine.h"
 #include "engine/script.h"
 #include "platform/headless/headless_backend.h"
@@ -20,6 +21,7 @@ int RunHeadless(const CommandLine& options, const std::string& script) {
     if (!options.systemLanguage.empty()) backend.system.language = options.systemLanguage;
     Engine engine(backend.GetPlatform());
     InstallDemo(engine);
+    InstallWidgetGallery(engine);
     engine.LoadScene(options.startScene.empty() ? kDemoScene : options.startScene);
     if (!engine.ActiveScene()) {
         std::fprintf(stderr, "velnora: no scene named %s\n", options.startScene.c_str());

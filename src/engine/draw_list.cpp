@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/button.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
@@ -56,6 +57,10 @@ private:
         const bool mirrored = object.WorldScale().x < 0;
         DrawQuad q;
         q.tint = image.color;
+        if (auto* button = object.GetComponent<Button>(); button && button->Pressed()) {
+            q.tint = {q.tint.r * button->pressedTint.r, q.tint.g * button->pressedTint.g,
+                      q.tint.b * button->pressedTint.b, q.tint.a};
+        }
         q.dest = r;
         if (image.sprite && image.sprite->texture) {
             q.texture = image.sprite->texture->id;

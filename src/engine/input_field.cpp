@@ -49,10 +49,6 @@ void InputField::OnFocusChanged(bool focused) {
     Refresh();
 }
 
-void InputField::OnActiveChanged(bool active) {
-    if (!active) Blur();
-}
-
 void InputField::Type(const std::string& utf8) {
     if (!focused_) return;
     composition_.clear();
@@ -100,9 +96,10 @@ void InputField::OnPointerEvent(PointerEventKind kind, PointerEventData&) {
 }
 
 void InputField::Refresh() {
-    const std::string shown = value_ + composition_;
-    if (textComponent) textComponent->text = shown;
-    if (placeholder) placeholder->Owner()->SetActive(shown.empty() && !focused_);
+    const std::string typed = value_ + composition_;
+    const std::string shown = CaretVisible() ? typed + "|" : typed;
+    if (textComponent && textComponent->text != shown) textComponent->text = shown;
+    if (placeholder) placeholder->Owner()->SetActive(typed.empty() && !focused_);
 }
 
 }  // namespace velnora

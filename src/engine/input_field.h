@@ -12,7 +12,7 @@ class Text;
 // A one- or multi-line text entry. Tapping it focuses it and opens the device's text input;
 // typed text is appended up to the character limit (counted in code points); the composition
 // being typed through an input method is shown after the text until it is committed.
-class InputField : public Component, public IPointerHandler {
+class InputField : public Behaviour, public IPointerHandler {
 public:
     Text* textComponent = nullptr;
     Text* placeholder = nullptr;
@@ -37,7 +37,8 @@ public:
     bool Handles(PointerEventKind kind) const override { return kind == PointerEventKind::Click; }
     void OnPointerEvent(PointerEventKind kind, PointerEventData& data) override;
     void OnFocusChanged(bool focused);
-    void OnActiveChanged(bool active) override;
+    void OnDisable() override { Blur(); }
+    void Update() override { Refresh(); }
 
 private:
     void Refresh();
