@@ -3,11 +3,13 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/script.h"
+#include "platform/memory/memory_preferences.h"
 
 namespace velnora {
 
 HeadlessBackend::HeadlessBackend(std::string assetsDir, std::unique_ptr<IPreferences> preferences)
-    : files(std::move(assetsDir)), preferences_(std::move(preferences)) {
+    : files(std::move(assetsDir)),
+      preferences_(preferences ? std::move(preferences) : std::make_unique<MemoryPreferences>()) {
     platform_.renderer = &renderer;
     platform_.text = &text;
     platform_.textInput = &textInput;

@@ -13,7 +13,8 @@ class Engine;
 class GameObject;
 
 // Every device service without a device: CPU renderer, block text, recorded audio, in-memory data
-// folder, scripted language. The clock is the caller's: each step is 1/60 s.
+// folder and preference store (unless one is given), scripted language. The clock is the caller's:
+// each step is 1/60 s.
 class HeadlessBackend {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
