@@ -31,10 +31,17 @@ struct GetCase {
 TEST(Localisation, GetPicksTheLanguageAndFallsBackToEnglish) {
     const Localisation table = LoadSmallTable();
     const GetCase cases[] = {
-        {"Music", 1, "音楽"},         {"Music", 5, "Musique"},    {"Music", 13, "Musik"},
-        {"Music", 0, "Music"},        {"Music", -1, "Music"},     {"Music", 14, "Music"},
-        {"Music", 99, "Music"},       {"Music", 2, "Music"},      {"Only French", 1, "Only French"},
-        {"Empty Thai", 10, "Empty Thai"}, {"No such row", 5, "No such row"},
+        {"Music", 1, "音楽"},
+        {"Music", 5, "Musique"},
+        {"Music", 13, "Musik"},
+        {"Music", 0, "Music"},
+        {"Music", -1, "Music"},
+        {"Music", 14, "Music"},
+        {"Music", 99, "Music"},
+        {"Music", 2, "Music"},
+        {"Only French", 1, "Only French"},
+        {"Empty Thai", 10, "Empty Thai"},
+        {"No such row", 5, "No such row"},
     };
     for (const GetCase& c : cases) {
         EXPECT_EQ(table.Get(c.sEnglish, c.iLanguage), c.sExpected) << c.sEnglish << " / " << c.iLanguage;

@@ -8,7 +8,9 @@ namespace {
 using Json = nlohmann::json;
 
 // Keys starting with "_" carry notes for translators and reviewers; the game ignores them.
-bool IsNote(std::string_view sKey) { return !sKey.empty() && sKey.front() == '_'; }
+bool IsNote(std::string_view sKey) {
+    return !sKey.empty() && sKey.front() == '_';
+}
 
 // Index of a translation's language code, or an error naming the row.
 std::string CheckLanguage(std::string_view sCode, std::string_view sWhere, int& iLanguage) {
@@ -51,7 +53,8 @@ LocalisationLoad Localisation::Load(std::string_view sJson) {
     try {
         root = Json::parse(sJson.begin(), sJson.end());
     } catch (const Json::parse_error& error) {
-        return {std::nullopt, "the localisation table is not valid JSON (byte " + std::to_string(error.byte) + ")"};
+        return {std::nullopt,
+                "the localisation table is not valid JSON (byte " + std::to_string(error.byte) + ")"};
     }
     if (!root.is_object()) return {std::nullopt, "the localisation table must be a JSON object"};
     const auto texts = root.find("texts");

@@ -16,7 +16,7 @@ struct LocalisationLoad;
 // language index. Loaded from the data file "Localisation/Texts" (its bytes, as the resource system
 // hands them over).
 class Localisation {
-public:
+  public:
     using Row = std::array<std::string, kLanguageCount>;
 
     // Parses the table. Rows may lack languages (those show English); anything else that is not the
@@ -34,7 +34,7 @@ public:
     bool HasRow(std::string_view sEnglish) const { return rows_.find(sEnglish) != rows_.end(); }
     const std::map<std::string, Row, std::less<>>& Rows() const { return rows_; }
 
-private:
+  private:
     std::map<std::string, Row, std::less<>> rows_;
     std::array<std::string, kLanguageCount> names_;
     // Texts asked for without a row. Get hands out references, so the English it falls back to must
