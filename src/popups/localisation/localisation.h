@@ -38,7 +38,7 @@ class Localisation {
     std::map<std::string, Row, std::less<>> rows_;
     std::array<std::string, kLanguageCount> names_;
     // Texts asked for without a row. Get hands out references, so the English it falls back to must
-    // outlive the call; a set keeps every element where it is.
+    // outlive the call; a set keeps every element where it is. Texts are read on the main thread only.
     mutable std::set<std::string, std::less<>> missing_;
 };
 
