@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/component.h"
+#include "popups/localisation/localisation.h"
 
 namespace velnora {
 
 class AudioSource;
 class IPreferences;
-class Localisation;
 
 // The one application-wide object: stored settings, the current language, the slot in use, the load
 // state, the popup flags, the music player and the advert schedule. Created in the intro scene and
@@ -95,9 +95,5 @@ private:
     void LoadTexts();
     std::unique_ptr<Localisation> texts_;
 };
-
-// Language index for a device language tag: ja 1, ko 2, zh-Hans 3, zh-Hant 4, fr 5, de 6, es 7, pt 8,
-// ru 9, th 10, vi 11, it 12, id 13, anything else (a plain "zh" included) 0.
-int LanguageIndexForTag(const std::string& tag);
 
 }  // namespace velnora

@@ -13,7 +13,7 @@ namespace velnora {
 
 namespace {
 // How many resources a held-back asynchronous load decodes per frame step.
-constexpr size_t kDecodesPerStep = 8;
+constexpr size_t kDecodesPerStep = 24;
 }  // namespace
 
 Engine::Engine(const Platform& platform)
@@ -72,6 +72,7 @@ void Engine::SwitchSceneIfRequested() {
 }
 
 void Engine::Activate(const std::string& name) {
+    DestroyPending();
     if (scene_) {
         GameObject& root = scene_->Root();
         while (root.ChildCount() > 0) DestroyNow(root.Child(root.ChildCount() - 1));
@@ -106,8 +107,7 @@ GameObject* Engine::Instantiate(const std::string& templatePath, GameObject& par
 void Engine::Destroy(GameObject* object) {
     if (!object || object->IsDestroyed()) return;
     object->MarkDestroyed();
-    if (inStep_) pendingDestroy_.push_back(object);
-    else DestroyNow(object);
+    pendingDestroy_.push_back(object);
 }
 
 void Engine::DestroyNow(GameObject* object) {

@@ -52,7 +52,8 @@ public:
     // Objects.
     GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
     GameObject* Instantiate(const std::string& templatePath, GameObject& parent);
-    // Destroys at the end of the current step (immediately when no step runs).
+    // Destroys at the end of the current frame step (of the next one when no step runs); until then
+    // the object is skipped by lookups, drawing, hits and updates.
     void Destroy(GameObject* object);
     // Active objects only, scene and persistent trees, in tree order.
     GameObject* Find(const std::string& name) const;

@@ -61,6 +61,13 @@ std::string Resources::AddIndex(const json& entries) {
 
 bool Resources::Has(const std::string& path) const { return entries_.count(path) > 0 || templates_.count(path) > 0; }
 
+std::vector<std::string> Resources::PathsWithPrefix(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (auto it = entries_.lower_bound(prefix); it != entries_.end() && it->first.rfind(prefix, 0) == 0; ++it)
+        out.push_back(it->first);
+    return out;
+}
+
 const Texture* Resources::LoadTexture(const std::string& name) {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second.get();
     auto texture = std::make_unique<Texture>();

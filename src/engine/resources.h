@@ -84,6 +84,8 @@ public:
     // Decodes what a path needs (its textures) ahead of use: the loading screen's real work.
     void Preload(const std::string& path);
     bool Has(const std::string& path) const;
+    // Every indexed path that starts with the prefix, in order.
+    std::vector<std::string> PathsWithPrefix(const std::string& prefix) const;
     int DecodedTextureCount() const { return static_cast<int>(textures_.size()); }
 
 private:

@@ -36,6 +36,7 @@ TEST(BehaviourTest, StepsRunInTheDocumentedOrder) {
     h.Frames(2);
     o->SetActive(false);
     h.GetEngine().Destroy(o);
+    h.Frames(1);
     const std::vector<std::string> expected = {"r:Awake",      "r:OnEnable",   "r:Start",     "r:Update",
                                                "r:LateUpdate", "r:Update",     "r:LateUpdate", "r:OnDisable",
                                                "r:OnDestroy"};
