@@ -12,10 +12,19 @@ Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(c
 
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
-SDL_Rect ClipInPixels(const Rect& clip, int density) {
-    const PixelBox box = CanvasToTarget(clip, static_cast<float>(density));
-    const int left = static_cast<int>(std::floor(box.left)), top = static_cast<int>(std::floor(box.top));
-    return {left, top, static_cast<int>(std::ceil(box.right)) - left, static_cast<int>(std::ceil(box.bottom)) - top};
+// The part of box inside clip, with its texture coordinates cut in proportion. Quads are never
+// rotated, so cutting the rectangle is exact; it also keeps clipped quads in the same batch, and
+// SDL's software renderer loses textured geometry under a clip rectangle.
+bool ClipBox(PixelBox& box, SDL_FPoint& u, SDL_FPoint& v, const PixelBox& clip) {
+    const PixelBox cut{std::max(box.left, clip.left), std::max(box.top, clip.top), std::min(box.right, clip.right),
+                       std::min(box.bottom, clip.bottom)};
+    if (cut.left >= cut.right || cut.top >= cut.bottom) return false;
+    const auto lerp = [](float a, float b, float t) { return a + (b - a) * t; };
+    const float width = box.right - box.left, height = box.bottom - box.top;
+    u = {lerp(u.x, u.y, (cut.left - box.left) / width), lerp(u.x, u.y, (cut.right - box.left) / width)};
+    v = {lerp(v.x, v.y, (cut.top - box.top) / height), lerp(v.x, v.y, (cut.bottom - box.top) / height)};
+    box = cut;
+    return true;
 }
 
 // Averages density x density blocks: the canvas at one pixel per unit.
@@ -40,11 +49,6 @@ ImageRgb Downscale(const std::vector<std::uint8_t>& rgb, int width, int height, 
 }
 
 }  // namespace
-
-bool SdlRenderer::BatchKey::operator==(const BatchKey& other) const {
-    if (texture != other.texture || clipped != other.clipped) return false;
-    return !clipped || (clip.x == other.clip.x && clip.y == other.clip.y && clip.w == other.clip.w && clip.h == other.clip.h);
-}
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Window* window, bool software, int density, std::string* error) {
     const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
@@ -98,7 +102,7 @@ TextureId SdlRenderer::CreateTexture(const ImageRgba& image) {
 
 void SdlRenderer::DestroyTexture(TextureId id) {
     if (id == kWhiteTexture || id >= textures_.size() || !textures_[id]) return;
-    if (batchKey_.texture == id) Flush();
+    if (batchTexture_ == id) Flush();
     SDL_DestroyTexture(textures_[id]);
     textures_[id] = nullptr;
     freeIds_.push_back(id);
@@ -109,26 +113,17 @@ void SdlRenderer::BeginFrame(Color clear) {
     indices_.clear();
     drawCalls_ = 0;
     SDL_SetRenderTarget(renderer_, canvas_);
-    SDL_RenderSetClipRect(renderer_, nullptr);
     const SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_);
 }
 
-SdlRenderer::BatchKey SdlRenderer::KeyOf(const DrawQuad& quad) const {
-    BatchKey key;
-    key.texture = quad.texture < textures_.size() && textures_[quad.texture] ? quad.texture : kWhiteTexture;
-    key.clipped = quad.clipped;
-    if (quad.clipped) key.clip = ClipInPixels(quad.clip, density_);
-    return key;
-}
-
 void SdlRenderer::Draw(std::span<const DrawQuad> quads) {
     for (const DrawQuad& quad : quads) {
-        const BatchKey key = KeyOf(quad);
-        if (!(key == batchKey_)) {
+        const TextureId texture = quad.texture < textures_.size() && textures_[quad.texture] ? quad.texture : kWhiteTexture;
+        if (texture != batchTexture_) {
             Flush();
-            batchKey_ = key;
+            batchTexture_ = texture;
         }
         Append(quad);
     }
@@ -136,30 +131,27 @@ void SdlRenderer::Draw(std::span<const DrawQuad> quads) {
 
 void SdlRenderer::Append(const DrawQuad& quad) {
     int width = 0, height = 0;
-    SDL_QueryTexture(textures_[batchKey_.texture], nullptr, nullptr, &width, &height);
+    SDL_QueryTexture(textures_[batchTexture_], nullptr, nullptr, &width, &height);
     const PixelRect source = quad.source.w > 0 && quad.source.h > 0 ? quad.source : PixelRect{0, 0, width, height};
-    float u0 = static_cast<float>(source.x) / width, u1 = static_cast<float>(source.x + source.w) / width;
-    float v0 = static_cast<float>(source.y) / height, v1 = static_cast<float>(source.y + source.h) / height;
-    if (quad.dest.w < 0) std::swap(u0, u1);
-    if (quad.dest.h < 0) std::swap(v0, v1);
-    const PixelBox box = CanvasToTarget(quad.dest, static_cast<float>(density_));
+    SDL_FPoint u{static_cast<float>(source.x) / width, static_cast<float>(source.x + source.w) / width};
+    SDL_FPoint v{static_cast<float>(source.y) / height, static_cast<float>(source.y + source.h) / height};
+    if (quad.dest.w < 0) std::swap(u.x, u.y);
+    if (quad.dest.h < 0) std::swap(v.x, v.y);
+    const float density = static_cast<float>(density_);
+    PixelBox box = CanvasToTarget(quad.dest, density);
+    if (quad.clipped && !ClipBox(box, u, v, CanvasToTarget(quad.clip, density))) return;
     const SDL_Color color = ToSdl(quad.tint);
     const int first = static_cast<int>(vertices_.size());
-    vertices_.push_back({{box.left, box.top}, color, {u0, v0}});
-    vertices_.push_back({{box.right, box.top}, color, {u1, v0}});
-    vertices_.push_back({{box.right, box.bottom}, color, {u1, v1}});
-    vertices_.push_back({{box.left, box.bottom}, color, {u0, v1}});
+    vertices_.push_back({{box.left, box.top}, color, {u.x, v.x}});
+    vertices_.push_back({{box.right, box.top}, color, {u.y, v.x}});
+    vertices_.push_back({{box.right, box.bottom}, color, {u.y, v.y}});
+    vertices_.push_back({{box.left, box.bottom}, color, {u.x, v.y}});
     for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
 }
 
 void SdlRenderer::Flush() {
     if (indices_.empty()) return;
-    if (batchKey_.clipped) {
-        SDL_RenderSetClipRect(renderer_, &batchKey_.clip);
-    } else {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-    }
-    SDL_RenderGeometry(renderer_, textures_[batchKey_.texture], vertices_.data(), static_cast<int>(vertices_.size()),
+    SDL_RenderGeometry(renderer_, textures_[batchTexture_], vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
     ++drawCalls_;
     vertices_.clear();
@@ -170,7 +162,6 @@ void SdlRenderer::EndFrame() {
     Flush();
     drawCallsLastFrame_ = drawCalls_;
     SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     int width = 0, height = 0;
@@ -186,7 +177,6 @@ ImageRgb SdlRenderer::ReadScreen() {
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, canvas_);
     Flush();  // a read in the middle of a frame sees what has been drawn so far
-    SDL_RenderSetClipRect(renderer_, nullptr);
     const int width = static_cast<int>(kCanvasWidth) * density_, height = static_cast<int>(kCanvasHeight) * density_;
     std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
     SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), width * 3);

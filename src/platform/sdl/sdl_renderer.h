@@ -11,7 +11,7 @@
 namespace velnora::sdl {
 
 // Draws each frame into a canvas-sized render target (720 x 1280 times the density), then scales
-// that letterboxed into the window. Consecutive quads of one texture and clip go out in one call.
+// that letterboxed into the window. Consecutive quads of one texture go out in one call.
 class SdlRenderer final : public IRenderer {
 public:
     static std::unique_ptr<SdlRenderer> Create(SDL_Window* window, bool software, int density, std::string* error);
@@ -31,14 +31,7 @@ public:
     int DrawCallsLastFrame() const { return drawCallsLastFrame_; }
 
 private:
-    struct BatchKey {
-        TextureId texture = kWhiteTexture;
-        bool clipped = false;
-        SDL_Rect clip{};
-        bool operator==(const BatchKey& other) const;
-    };
     SdlRenderer(SDL_Renderer* renderer, SDL_Texture* canvas, int density);
-    BatchKey KeyOf(const DrawQuad& quad) const;
     void Append(const DrawQuad& quad);
     void Flush();
 
@@ -47,7 +40,7 @@ private:
     int density_;
     std::vector<SDL_Texture*> textures_;  // by id; null for a destroyed id
     std::vector<TextureId> freeIds_;
-    BatchKey batchKey_;
+    TextureId batchTexture_ = kWhiteTexture;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     int drawCalls_ = 0, drawCallsLastFrame_ = 0;
