@@ -101,12 +101,21 @@ TTF_Font* FontChain::Get(FontSlot slot, CjkForm form, bool bold) {
     if (!font) {
         font = Open(realBold ? bold_[s] : regular_[s], formIndex);
         if (!font) return nullptr;
+        // Light hinting keeps the shapes true at any size and costs far less than full hinting.
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
         if (slot == FontSlot::Thai) TTF_SetFontScriptName(font, "Thai");
     }
     // Changing the style empties the glyph cache, so only change it when it differs.
     const int style = bold && !realBold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
     if (TTF_GetFontStyle(font) != style) TTF_SetFontStyle(font, style);
     return font;
+}
+
+void FontChain::SetPixelSize(TTF_Font* font, int pixels) {
+    int& current = pixelSizes_[font];
+    if (current == pixels) return;
+    TTF_SetFontSize(font, pixels);
+    current = pixels;
 }
 
 FontSlot FontChain::Choose(char32_t c, char32_t next, CjkForm form) {

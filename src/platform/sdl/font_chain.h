@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/files.h"
 
@@ -30,6 +31,8 @@ public:
 
     // The face for a slot; faces are opened on first use.
     TTF_Font* Get(FontSlot slot, CjkForm form, bool bold);
+    // Sets a face's size in pixels; resizing empties SDL_ttf's glyph cache, so an unchanged size is kept.
+    void SetPixelSize(TTF_Font* font, int pixels);
     // The first slot whose font has c; next is the character after c (a U+FE0F asks for the emoji).
     FontSlot Choose(char32_t c, char32_t next, CjkForm form);
     // The emoji font only has one bitmap size: it is scaled to the line's text instead.
@@ -47,6 +50,7 @@ private:
     std::array<FontFile, kFontSlotCount> bold_;  // empty where the bold face is made by emboldening
     // Opened faces: [slot][bold][cjk form]; only the CJK slot uses more than form 0.
     std::array<std::array<std::array<TTF_Font*, 4>, 2>, kFontSlotCount> faces_{};
+    std::unordered_map<TTF_Font*, int> pixelSizes_;
 };
 
 }  // namespace velnora::sdl

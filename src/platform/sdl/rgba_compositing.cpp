@@ -46,17 +46,20 @@ ImageRgba ResizeByArea(const ImageRgba& source, int width, int height) {
 }
 
 void CompositeOver(const ImageRgba& source, ImageRgba& target, int x, int y) {
+    const int u0 = std::max(0, -x), u1 = std::min(source.width, target.width - x);
     for (int v = std::max(0, -y); v < source.height && y + v < target.height; ++v) {
-        for (int u = std::max(0, -x); u < source.width && x + u < target.width; ++u) {
-            const std::uint8_t* s = &source.pixels[(static_cast<std::size_t>(v) * source.width + u) * 4];
+        const std::uint8_t* s = &source.pixels[(static_cast<std::size_t>(v) * source.width + u0) * 4];
+        std::uint8_t* d = &target.pixels[(static_cast<std::size_t>(y + v) * target.width + x + u0) * 4];
+        for (int u = u0; u < u1; ++u, s += 4, d += 4) {
             if (s[3] == 0) continue;
-            std::uint8_t* d = &target.pixels[(static_cast<std::size_t>(y + v) * target.width + x + u) * 4];
-            const float sa = s[3] / 255.f, da = d[3] / 255.f;
-            const float outA = sa + da * (1 - sa);
-            for (int c = 0; c < 3; ++c) {
-                d[c] = static_cast<std::uint8_t>(std::lround((s[c] * sa + d[c] * da * (1 - sa)) / outA));
+            if (d[3] == 0 || s[3] == 255) {  // nothing below, or nothing shows through: a copy
+                std::copy_n(s, 4, d);
+                continue;
             }
-            d[3] = static_cast<std::uint8_t>(std::lround(outA * 255));
+            const int sa = s[3], da = d[3] * (255 - sa) / 255;
+            const int outA = sa + da;
+            for (int c = 0; c < 3; ++c) d[c] = static_cast<std::uint8_t>((s[c] * sa + d[c] * da + outA / 2) / outA);
+            d[3] = static_cast<std::uint8_t>(outA);
         }
     }
 }

@@ -45,14 +45,14 @@ void ShapedText::SetPixelSize(int pixels) {
         const auto slot = static_cast<FontSlot>(s);
         if (!FontChain::IsScalable(slot) || std::find(slots_.begin(), slots_.end(), slot) == slots_.end()) continue;
         TTF_Font* font = FontOf(slot);
-        TTF_SetFontSize(font, pixels);
+        chain_.SetPixelSize(font, pixels);
         lineHeight_ = std::max(lineHeight_, TTF_FontLineSkip(font));
         ascent_ = std::max(ascent_, TTF_FontAscent(font));
         textHeight = std::max(textHeight, TTF_FontHeight(font));
     }
     TTF_Font* sans = FontOf(FontSlot::Sans);
     if (lineHeight_ == 0) {  // only emoji: size the line as the main font would be
-        TTF_SetFontSize(sans, pixels);
+        chain_.SetPixelSize(sans, pixels);
         lineHeight_ = TTF_FontLineSkip(sans);
         ascent_ = TTF_FontAscent(sans);
         textHeight = TTF_FontHeight(sans);

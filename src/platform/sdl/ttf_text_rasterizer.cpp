@@ -52,8 +52,6 @@ int Row(TextAlign align) { return static_cast<int>(align) / 3; }
 
 ImageRgba Paint(ShapedText& text, const Layout& layout, int width, int height, TextAlign align) {
     ImageRgba image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
-    // Clear to transparent white so filtering at glyph edges never pulls in black.
-    for (std::size_t i = 0; i < image.pixels.size(); i += 4) image.pixels[i] = image.pixels[i + 1] = image.pixels[i + 2] = 255;
     const int top = (height - layout.height) * Row(align) / 2;
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         const float slack = static_cast<float>(width) - layout.widths[i];
