@@ -18,6 +18,9 @@ struct TextRequest {
     bool bestFit = false;  // shrink the size (not below minSize) until the text fits the box
     float minSize = 10;
     bool bold = false;
+    // BCP 47 tag of the text's language; picks the regional CJK glyph forms. Empty: guessed from the
+    // text (kana, hangul), then the device's language.
+    std::string language;
     friend bool operator==(const TextRequest&, const TextRequest&) = default;
 };
 

@@ -1,0 +1,119 @@
+#include "platform/sdl/desktop_file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace velnora::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Asset paths come from data files; one that climbs out of the assets folder is refused.
+bool IsInsideFolder(const std::string& relativePath) {
+    const fs::path path(relativePath);
+    if (path.is_absolute()) return false;
+    for (const auto& part : path) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+std::optional<Bytes> ReadWhole(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool WriteAll(int fd, const Bytes& data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = write(fd, data.data() + done, data.size() - done);
+        if (n < 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Makes the rename itself durable.
+void SyncFolder(const fs::path& folder) {
+    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+}  // namespace
+
+DesktopFileSystem::DesktopFileSystem(std::string assetsDir, std::string dataDir)
+    : assetsDir_(std::move(assetsDir)), dataDir_(std::move(dataDir)) {}
+
+std::string DesktopFileSystem::DefaultDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && fs::path(xdg).is_absolute()) return (fs::path(xdg) / "velnora").string();
+    const char* home = std::getenv("HOME");
+    return (fs::path(home ? home : ".") / ".local/share/velnora").string();
+}
+
+std::optional<Bytes> DesktopFileSystem::ReadAsset(const std::string& relativePath) const {
+    if (!IsInsideFolder(relativePath)) return std::nullopt;
+    return ReadWhole(fs::path(assetsDir_) / relativePath);
+}
+
+std::vector<std::string> DesktopFileSystem::ListAssets(const std::string& relativeFolder) const {
+    std::vector<std::string> names;
+    if (!IsInsideFolder(relativeFolder)) return names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(fs::path(assetsDir_) / relativeFolder, error)) {
+        if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
+
+std::string DesktopFileSystem::DataDir() const {
+    std::error_code error;
+    fs::create_directories(dataDir_, error);
+    return dataDir_;
+}
+
+std::string DesktopFileSystem::Resolve(const std::string& path) const {
+    return fs::path(path).is_absolute() ? path : (fs::path(DataDir()) / path).string();
+}
+
+std::optional<Bytes> DesktopFileSystem::ReadFile(const std::string& path) const { return ReadWhole(Resolve(path)); }
+
+bool DesktopFileSystem::WriteFileAtomic(const std::string& path, const Bytes& data) {
+    const fs::path target = Resolve(path);
+    std::error_code error;
+    fs::create_directories(target.parent_path(), error);
+    std::string temporary = target.string() + ".tmp-XXXXXX";
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0) return false;
+    fchmod(fd, 0644);  // mkstemp makes the file private; the game's pictures are ordinary files
+    const bool written = WriteAll(fd, data) && fsync(fd) == 0;
+    const bool closed = close(fd) == 0;
+    if (!written || !closed || std::rename(temporary.c_str(), target.c_str()) != 0) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    SyncFolder(target.parent_path());
+    return true;
+}
+
+bool DesktopFileSystem::Exists(const std::string& path) const {
+    std::error_code error;
+    return fs::exists(Resolve(path), error);
+}
+
+bool DesktopFileSystem::MakeDirs(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(Resolve(path), error);
+    return fs::is_directory(Resolve(path), error);
+}
+
+}  // namespace velnora::sdl

@@ -1,0 +1,130 @@
+#include "platform/sdl/font_chain.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <optional>
+
+namespace velnora::sdl {
+namespace {
+
+// Resource paths of the font index entries, per slot.
+constexpr std::array<const char*, kFontSlotCount> kRegularPaths = {"Fonts/Sans", "Fonts/Thai", "Fonts/CJK", "Fonts/Emoji"};
+constexpr std::array<const char*, kFontSlotCount> kBoldPaths = {"Fonts/SansBold", "Fonts/ThaiBold", "", ""};
+constexpr int kNominalSize = 32;
+
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+std::optional<CjkForm> FormOfLanguage(std::string_view tag) {
+    if (StartsWith(tag, "ja")) return CjkForm::Japanese;
+    if (StartsWith(tag, "ko")) return CjkForm::Korean;
+    if (!StartsWith(tag, "zh")) return std::nullopt;
+    for (const char* traditional : {"Hant", "TW", "HK", "MO"}) {
+        if (tag.find(traditional) != std::string_view::npos) return CjkForm::TraditionalChinese;
+    }
+    return CjkForm::SimplifiedChinese;
+}
+
+bool IsKana(char32_t c) { return c >= 0x3040 && c <= 0x30FF; }
+bool IsHangul(char32_t c) { return (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x1100 && c <= 0x11FF); }
+
+// Characters drawn from the emoji font even when a text font has a glyph for them.
+bool PrefersEmoji(char32_t c, char32_t next) { return next == 0xFE0F || c >= 0x1F000; }
+
+std::optional<std::string> IndexedFile(const nlohmann::json& index, const char* path) {
+    if (!*path || !index.contains(path)) return std::nullopt;
+    const auto& entry = index[path];
+    if (!entry.is_object() || entry.value("type", "") != "font" || !entry.contains("file")) return std::nullopt;
+    return entry["file"].get<std::string>();
+}
+
+}  // namespace
+
+CjkForm ChooseCjkForm(std::string_view language, std::u32string_view text, std::string_view fallbackLanguage) {
+    if (auto form = FormOfLanguage(language)) return *form;
+    if (std::any_of(text.begin(), text.end(), IsKana)) return CjkForm::Japanese;
+    if (std::any_of(text.begin(), text.end(), IsHangul)) return CjkForm::Korean;
+    return FormOfLanguage(fallbackLanguage).value_or(CjkForm::SimplifiedChinese);
+}
+
+std::unique_ptr<FontChain> FontChain::Load(const IFileSystem& files, std::string* error) {
+    const auto indexBytes = files.ReadAsset("index/fonts.json");
+    if (!indexBytes) {
+        *error = "the font index index/fonts.json is missing from the assets";
+        return nullptr;
+    }
+    const auto index = nlohmann::json::parse(indexBytes->begin(), indexBytes->end(), nullptr, false);
+    std::unique_ptr<FontChain> chain(new FontChain);
+    for (int slot = 0; slot < kFontSlotCount; ++slot) {
+        for (const bool bold : {false, true}) {
+            const auto file = IndexedFile(index, bold ? kBoldPaths[slot] : kRegularPaths[slot]);
+            if (!file) continue;
+            auto bytes = files.ReadAsset(*file);
+            if (!bytes) {
+                *error = "font file " + *file + " cannot be read";
+                return nullptr;
+            }
+            (bold ? chain->bold_ : chain->regular_)[slot] = {std::move(*bytes), *file};
+        }
+        if (chain->regular_[slot].bytes.empty()) {
+            *error = std::string("the font index has no usable entry ") + kRegularPaths[slot];
+            return nullptr;
+        }
+    }
+    if (!chain->Get(FontSlot::Sans, CjkForm::Japanese, false)) {
+        *error = std::string("cannot open the main font: ") + TTF_GetError();
+        return nullptr;
+    }
+    return chain;
+}
+
+FontChain::~FontChain() {
+    for (auto& byWeight : faces_) {
+        for (auto& byForm : byWeight) {
+            for (TTF_Font* font : byForm) {
+                if (font) TTF_CloseFont(font);
+            }
+        }
+    }
+}
+
+TTF_Font* FontChain::Open(const FontFile& file, int faceIndex) {
+    SDL_RWops* stream = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
+    return TTF_OpenFontIndexRW(stream, 1, kNominalSize, faceIndex);
+}
+
+TTF_Font* FontChain::Get(FontSlot slot, CjkForm form, bool bold) {
+    const auto s = static_cast<std::size_t>(slot);
+    const bool realBold = bold && !bold_[s].bytes.empty();
+    const int formIndex = slot == FontSlot::Cjk ? static_cast<int>(form) : 0;
+    TTF_Font*& font = faces_[s][realBold][formIndex];
+    if (!font) {
+        font = Open(realBold ? bold_[s] : regular_[s], formIndex);
+        if (!font) return nullptr;
+        // Light hinting keeps the shapes true at any size and costs far less than full hinting.
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        if (slot == FontSlot::Thai) TTF_SetFontScriptName(font, "Thai");
+    }
+    // Changing the style empties the glyph cache, so only change it when it differs.
+    const int style = bold && !realBold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
+    if (TTF_GetFontStyle(font) != style) TTF_SetFontStyle(font, style);
+    return font;
+}
+
+void FontChain::SetPixelSize(TTF_Font* font, int pixels) {
+    int& current = pixelSizes_[font];
+    if (current == pixels) return;
+    TTF_SetFontSize(font, pixels);
+    current = pixels;
+}
+
+FontSlot FontChain::Choose(char32_t c, char32_t next, CjkForm form) {
+    if (PrefersEmoji(c, next) && TTF_GlyphIsProvided32(Get(FontSlot::Emoji, form, false), c)) return FontSlot::Emoji;
+    for (int slot = 0; slot < kFontSlotCount; ++slot) {
+        TTF_Font* font = Get(static_cast<FontSlot>(slot), form, false);
+        if (font && TTF_GlyphIsProvided32(font, c)) return static_cast<FontSlot>(slot);
+    }
+    return FontSlot::Sans;
+}
+
+}  // namespace velnora::sdl

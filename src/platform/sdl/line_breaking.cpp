@@ -1,0 +1,157 @@
+#include "platform/sdl/line_breaking.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace velnora::sdl {
+namespace {
+
+struct Range {
+    char32_t first, last;
+};
+
+template <std::size_t N>
+bool InRanges(char32_t c, const Range (&ranges)[N]) {
+    return std::any_of(std::begin(ranges), std::end(ranges),
+                       [c](const Range& r) { return c >= r.first && c <= r.last; });
+}
+
+constexpr Range kExtenders[] = {
+    {0x0300, 0x036F}, {0x0483, 0x0489}, {0x0E31, 0x0E31}, {0x0E34, 0x0E3A}, {0x0E47, 0x0E4E},
+    {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x200C, 0x200D}, {0x20D0, 0x20FF}, {0xFE00, 0xFE0F},
+    {0xFE20, 0xFE2F}, {0x1F3FB, 0x1F3FF}, {0xE0020, 0xE007F}, {0xE0100, 0xE01EF},
+};
+
+// Hangul is left out: Korean separates words with spaces and breaks lines there.
+constexpr Range kBreakAnywhere[] = {
+    {0x2E80, 0x2FFF}, {0x3000, 0x303F}, {0x3040, 0x30FF}, {0x3100, 0x31FF},
+    {0x3200, 0x4DBF}, {0x4E00, 0x9FFF}, {0xF900, 0xFAFF},
+    {0xFF00, 0xFFEF}, {0x20000, 0x3FFFF},
+};
+
+// Punctuation that must not start a line (closing marks, small kana, the prolonged sound mark).
+constexpr char32_t kNoBreakBefore[] = {
+    U'!', U')', U',', U'.', U':', U';', U'?', U']', U'}', U'、', U'。', U'，', U'．', U'！', U'？',
+    U'）', U'」', U'』', U'】', U'〕', U'〉', U'》', U'：', U'；', U'ー', U'々', U'ぁ', U'ぃ', U'ぅ',
+    U'ぇ', U'ぉ', U'っ', U'ゃ', U'ゅ', U'ょ', U'ァ', U'ィ', U'ゥ', U'ェ', U'ォ', U'ッ', U'ャ', U'ュ',
+    U'ョ', U'・', U'…',
+};
+constexpr char32_t kNoBreakAfter[] = {U'(', U'[', U'{', U'（', U'「', U'『', U'【', U'〔', U'〈', U'《'};
+
+template <std::size_t N>
+bool OneOf(char32_t c, const char32_t (&set)[N]) {
+    return std::find(std::begin(set), std::end(set), c) != std::end(set);
+}
+
+bool IsClusterStart(std::u32string_view text, std::size_t i) {
+    return !IsClusterExtender(text[i]) && text[i - 1] != 0x200D;
+}
+
+bool IsPreferredBreak(std::u32string_view text, std::size_t i) {
+    const char32_t before = text[i - 1], after = text[i];
+    if (IsBreakingSpace(after) || !IsClusterStart(text, i)) return false;
+    if (IsBreakingSpace(before)) return true;
+    if (!IsBreakAnywhere(before) && !IsBreakAnywhere(after)) return false;
+    return !OneOf(after, kNoBreakBefore) && !OneOf(before, kNoBreakAfter);
+}
+
+std::size_t TrimEnd(std::u32string_view text, std::size_t begin, std::size_t end) {
+    while (end > begin && IsBreakingSpace(text[end - 1])) --end;
+    return end;
+}
+
+std::size_t SkipSpaces(std::u32string_view text, std::size_t begin, std::size_t end) {
+    while (begin < end && IsBreakingSpace(text[begin])) ++begin;
+    return begin;
+}
+
+// Fills lines of one paragraph text[begin, end) into out.
+class ParagraphWrapper {
+public:
+    ParagraphWrapper(std::u32string_view text, float maxWidth, const MeasureFn& measure)
+        : text_(text), maxWidth_(maxWidth), measure_(measure) {}
+
+    void Wrap(std::size_t begin, std::size_t end, std::vector<LineSpan>& out) {
+        std::vector<std::size_t> candidates;
+        for (std::size_t i = begin + 1; i < end; ++i) {
+            if (IsPreferredBreak(text_, i)) candidates.push_back(i);
+        }
+        candidates.push_back(end);
+        std::size_t start = begin;
+        std::size_t fitted = start;  // the farthest candidate known to fit on the current line
+        for (std::size_t k = 0; k < candidates.size();) {
+            const std::size_t candidate = candidates[k];
+            if (Fits(start, candidate)) {
+                fitted = candidate;
+                ++k;
+                continue;
+            }
+            if (fitted == start) fitted = LongestClusterPrefix(start, candidate);
+            out.push_back({start, TrimEnd(text_, start, fitted)});
+            start = SkipSpaces(text_, fitted, end);
+            fitted = start;
+        }
+        out.push_back({start, TrimEnd(text_, start, end)});
+    }
+
+private:
+    bool Fits(std::size_t begin, std::size_t end) const {
+        return maxWidth_ <= 0 || measure_(begin, TrimEnd(text_, begin, end)) <= maxWidth_;
+    }
+
+    // The longest run of whole clusters from begin that fits; at least one cluster.
+    std::size_t LongestClusterPrefix(std::size_t begin, std::size_t end) const {
+        std::size_t best = begin + 1;
+        while (best < end && !IsClusterStart(text_, best)) ++best;
+        for (std::size_t i = best + 1; i < end; ++i) {
+            if (!IsClusterStart(text_, i)) continue;
+            if (!Fits(begin, i)) break;
+            best = i;
+        }
+        return best;
+    }
+
+    std::u32string_view text_;
+    float maxWidth_;
+    const MeasureFn& measure_;
+};
+
+}  // namespace
+
+bool IsClusterExtender(char32_t c) { return InRanges(c, kExtenders); }
+
+bool IsBreakAnywhere(char32_t c) { return InRanges(c, kBreakAnywhere); }
+
+bool IsBreakingSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000 || (c >= 0x2000 && c <= 0x200A); }
+
+std::vector<std::size_t> PreferredBreaks(std::u32string_view text) {
+    std::vector<std::size_t> out;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (IsPreferredBreak(text, i)) out.push_back(i);
+    }
+    return out;
+}
+
+std::vector<std::size_t> ClusterBreaks(std::u32string_view text) {
+    std::vector<std::size_t> out;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (IsClusterStart(text, i)) out.push_back(i);
+    }
+    return out;
+}
+
+std::vector<LineSpan> WrapLines(std::u32string_view text, float maxWidth, const MeasureFn& measure) {
+    std::vector<LineSpan> lines;
+    ParagraphWrapper wrapper(text, maxWidth, measure);
+    std::size_t begin = 0;
+    while (true) {
+        const std::size_t newline = text.find(U'\n', begin);
+        const std::size_t end = newline == std::u32string_view::npos ? text.size() : newline;
+        wrapper.Wrap(begin, end, lines);
+        if (newline == std::u32string_view::npos) break;
+        begin = newline + 1;
+    }
+    return lines;
+}
+
+}  // namespace velnora::sdl

@@ -1,0 +1,101 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+
+namespace velnora {
+namespace {
+
+constexpr float kDisplayShare = 0.9f;  // of the usable display height, for the default window
+
+void SetHints(const SdlOptions& options) {
+    if (!options.videoDriver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, options.videoDriver.c_str());
+    SDL_SetHint(SDL_HINT_APP_NAME, "Velnora");
+    // One finger, whatever the device: touches arrive as touches only, the mouse as a mouse only.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+}
+
+void DefaultWindowSize(int& width, int& height) {
+    SDL_Rect usable{0, 0, static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight)};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const float scale = std::min(1.f, std::min(usable.w / kCanvasWidth, usable.h * kDisplayShare / kCanvasHeight));
+    width = std::max(1, static_cast<int>(kCanvasWidth * scale));
+    height = std::max(1, static_cast<int>(kCanvasHeight * scale));
+}
+
+// 2 pixels per canvas unit once the window shows the canvas at 1.5 times or more, as on high-DPI screens.
+int DensityFor(SDL_Window* window) {
+    int width = 0, height = 0;
+    SDL_GetWindowSizeInPixels(window, &width, &height);
+    const float scale = std::min(width / kCanvasWidth, height / kCanvasHeight);
+    return scale >= 1.5f ? 2 : 1;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::string* error) {
+    std::unique_ptr<SdlBackend> backend(new SdlBackend);
+    if (!backend->Open(options, error)) return nullptr;
+    return backend;
+}
+
+bool SdlBackend::Open(const SdlOptions& options, std::string* error) {
+    SetHints(options);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || TTF_Init() != 0) {
+        *error = std::string("cannot start SDL: ") + SDL_GetError();
+        return false;
+    }
+    int width = options.windowWidth, height = options.windowHeight;
+    if (width <= 0 || height <= 0) DefaultWindowSize(width, height);
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hiddenWindow ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    window_ = SDL_CreateWindow("Velnora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!window_) {
+        *error = std::string("cannot open the window: ") + SDL_GetError();
+        return false;
+    }
+    const int density = options.density > 0 ? options.density : DensityFor(window_);
+    renderer_ = sdl::SdlRenderer::Create(window_, options.softwareRenderer, density, error);
+    if (!renderer_) return false;
+    files_ = std::make_unique<sdl::DesktopFileSystem>(
+        options.assetsDir, options.dataDir.empty() ? sdl::DesktopFileSystem::DefaultDataDir() : options.dataDir);
+    system_ = std::make_unique<sdl::SdlSystem>(options.systemLanguage);
+    text_ = sdl::TtfTextRasterizer::Create(*files_, error);
+    if (!text_) return false;
+    text_->SetFallbackLanguage(system_->SystemLanguage());
+    audio_ = sdl::SdlAudioDevice::Create(*files_, options.audioDriver, error);
+    if (!audio_) return false;
+    textInput_ = std::make_unique<sdl::SdlTextInput>(window_);
+    SDL_StopTextInput();  // SDL starts with text input on; the engine asks for it when a field has focus
+    platform_ = Platform{renderer_.get(), text_.get(), textInput_.get(), audio_.get(), files_.get(), nullptr, system_.get()};
+    return true;
+}
+
+SdlBackend::~SdlBackend() {
+    audio_.reset();
+    text_.reset();
+    renderer_.reset();
+    if (window_) SDL_DestroyWindow(window_);
+    TTF_Quit();
+    SDL_Quit();
+}
+
+bool SdlBackend::PumpEvents(std::vector<InputEvent>& out) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    const Vec2 windowSize{static_cast<float>(width), static_cast<float>(height)};
+    const sdl::Letterbox canvas = sdl::FitCanvas(windowSize.x, windowSize.y);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        const std::size_t before = out.size();
+        input_.Translate(event, canvas, windowSize, out);
+        closed_ = closed_ || std::any_of(out.begin() + static_cast<std::ptrdiff_t>(before), out.end(),
+                                         [](const InputEvent& e) { return e.kind == InputEvent::Kind::Quit; });
+    }
+    return !closed_ && !system_->QuitRequested();
+}
+
+}  // namespace velnora

@@ -1,0 +1,137 @@
+#include "platform/sdl/sdl_input.h"
+
+namespace velnora::sdl {
+namespace {
+
+InputEvent Pointer(InputEvent::Kind kind, Vec2 position) {
+    InputEvent event;
+    event.kind = kind;
+    event.position = position;
+    return event;
+}
+
+InputEvent Simple(InputEvent::Kind kind) {
+    InputEvent event;
+    event.kind = kind;
+    return event;
+}
+
+InputEvent Text(InputEvent::Kind kind, const char* text, int cursor) {
+    InputEvent event;
+    event.kind = kind;
+    event.text = text ? text : "";
+    event.cursor = cursor;
+    return event;
+}
+
+bool IsBackKey(const SDL_KeyboardEvent& key) {
+    return !key.repeat && (key.keysym.scancode == SDL_SCANCODE_ESCAPE || key.keysym.scancode == SDL_SCANCODE_AC_BACK);
+}
+
+}  // namespace
+
+void SdlInput::Translate(const SDL_Event& event, const Letterbox& canvas, Vec2 windowSize, std::vector<InputEvent>& out) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+            Mouse(event, canvas, out);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+            Finger(event, canvas, windowSize, out);
+            break;
+        case SDL_KEYDOWN:
+            if (IsBackKey(event.key)) out.push_back(Simple(InputEvent::Kind::Back));
+            break;
+        case SDL_TEXTINPUT:
+            out.push_back(Text(InputEvent::Kind::TextInput, event.text.text, 0));
+            break;
+        case SDL_TEXTEDITING:
+            out.push_back(Text(InputEvent::Kind::TextComposition, event.edit.text, event.edit.start));
+            break;
+        case SDL_TEXTEDITING_EXT:
+            out.push_back(Text(InputEvent::Kind::TextComposition, event.editExt.text, event.editExt.start));
+            SDL_free(event.editExt.text);
+            break;
+        case SDL_WINDOWEVENT:
+            Window(event.window, out);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            SetPaused(true, out);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetPaused(false, out);
+            break;
+        case SDL_QUIT:
+            out.push_back(Simple(InputEvent::Kind::Quit));
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlInput::Mouse(const SDL_Event& event, const Letterbox& canvas, std::vector<InputEvent>& out) {
+    // SDL also reports touches as mouse events; those arrive as fingers already.
+    const bool fromTouch = event.type == SDL_MOUSEMOTION ? event.motion.which == SDL_TOUCH_MOUSEID
+                                                         : event.button.which == SDL_TOUCH_MOUSEID;
+    if (fromTouch || finger_) return;
+    if (event.type == SDL_MOUSEMOTION) {
+        if (mouseDown_) {
+            out.push_back(Pointer(InputEvent::Kind::PointerMove, OutputToCanvas(canvas, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))));
+        }
+        return;
+    }
+    if (event.button.button != SDL_BUTTON_LEFT) return;
+    const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+    if (down == mouseDown_) return;
+    mouseDown_ = down;
+    out.push_back(Pointer(down ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp,
+                          OutputToCanvas(canvas, static_cast<float>(event.button.x), static_cast<float>(event.button.y))));
+}
+
+void SdlInput::Finger(const SDL_Event& event, const Letterbox& canvas, Vec2 windowSize, std::vector<InputEvent>& out) {
+    const SDL_TouchFingerEvent& touch = event.tfinger;
+    const Vec2 position = OutputToCanvas(canvas, touch.x * windowSize.x, touch.y * windowSize.y);
+    if (event.type == SDL_FINGERDOWN) {
+        if (finger_ || mouseDown_) return;  // multi-touch is off: only the first finger counts
+        finger_ = touch.fingerId;
+        out.push_back(Pointer(InputEvent::Kind::PointerDown, position));
+        return;
+    }
+    if (finger_ != touch.fingerId) return;
+    if (event.type == SDL_FINGERUP) {
+        finger_.reset();
+        out.push_back(Pointer(InputEvent::Kind::PointerUp, position));
+    } else {
+        out.push_back(Pointer(InputEvent::Kind::PointerMove, position));
+    }
+}
+
+void SdlInput::Window(const SDL_WindowEvent& event, std::vector<InputEvent>& out) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            SetPaused(true, out);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            SetPaused(false, out);
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            out.push_back(Simple(InputEvent::Kind::Quit));
+            break;
+        default:
+            break;
+    }
+}
+
+// Minimising also takes the focus away; the engine hears one Pause and one Resume.
+void SdlInput::SetPaused(bool paused, std::vector<InputEvent>& out) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    out.push_back(Simple(paused ? InputEvent::Kind::Pause : InputEvent::Kind::Resume));
+}
+
+}  // namespace velnora::sdl

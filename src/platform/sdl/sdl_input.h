@@ -1,0 +1,30 @@
+#pragma once
+#include <SDL2/SDL_events.h>
+
+#include <optional>
+#include <vector>
+
+#include "platform/input.h"
+#include "platform/sdl/canvas_mapping.h"
+
+namespace velnora::sdl {
+
+// Turns SDL events into the engine's input events in canvas units. The mouse's left button and the
+// first finger on a touch screen are the same single finger; further fingers are ignored while it is down.
+class SdlInput {
+public:
+    // canvas: where the canvas sits in the window, in window coordinates (those of mouse events).
+    void Translate(const SDL_Event& event, const Letterbox& canvas, Vec2 windowSize, std::vector<InputEvent>& out);
+
+private:
+    void Mouse(const SDL_Event& event, const Letterbox& canvas, std::vector<InputEvent>& out);
+    void Finger(const SDL_Event& event, const Letterbox& canvas, Vec2 windowSize, std::vector<InputEvent>& out);
+    void Window(const SDL_WindowEvent& event, std::vector<InputEvent>& out);
+    void SetPaused(bool paused, std::vector<InputEvent>& out);
+
+    bool mouseDown_ = false;
+    std::optional<SDL_FingerID> finger_;
+    bool paused_ = false;
+};
+
+}  // namespace velnora::sdl

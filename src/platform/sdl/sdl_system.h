@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "platform/system.h"
+
+namespace velnora::sdl {
+
+// The language of the user's locale (or the override), and requests to the desktop.
+class SdlSystem final : public ISystem {
+public:
+    explicit SdlSystem(std::string languageOverride) : languageOverride_(std::move(languageOverride)) {}
+
+    std::string SystemLanguage() const override;
+    std::string PlatformName() const override { return "LinuxPlayer"; }
+    bool OpenUrl(const std::string& url) override;
+    void Quit() override { quitRequested_ = true; }
+    bool QuitRequested() const override { return quitRequested_; }
+
+private:
+    std::string languageOverride_;
+    bool quitRequested_ = false;
+};
+
+// Only web and mail addresses are handed to the desktop: an address is never a file, a command-line
+// option for the opener, or anything with control characters.
+bool IsOpenableUrl(const std::string& url);
+
+}  // namespace velnora::sdl

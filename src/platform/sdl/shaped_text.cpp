@@ -1,0 +1,113 @@
+#include "platform/sdl/shaped_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/line_breaking.h"
+#include "platform/sdl/rgba_compositing.h"
+#include "platform/sdl/utf8.h"
+
+namespace velnora::sdl {
+namespace {
+
+// Spaces, digits and ASCII punctuation stay in the run they sit in when its font has them, so a
+// Thai or CJK phrase is not cut into pieces at every space.
+bool IsNeutral(char32_t c) { return c < 0x80 && !((c | 0x20) >= 'a' && (c | 0x20) <= 'z'); }
+
+}  // namespace
+
+ShapedText::ShapedText(FontChain& chain, std::u32string text, CjkForm form, bool bold)
+    : chain_(chain), text_(std::move(text)), form_(form), bold_(bold) {
+    AssignSlots();
+}
+
+void ShapedText::AssignSlots() {
+    slots_.resize(text_.size());
+    for (std::size_t i = 0; i < text_.size(); ++i) {
+        const char32_t c = text_[i];
+        const bool joined = i > 0 && (IsClusterExtender(c) || text_[i - 1] == 0x200D);
+        if (joined || (i > 0 && IsNeutral(c) && TTF_GlyphIsProvided32(FontOf(slots_[i - 1]), c))) {
+            slots_[i] = slots_[i - 1];
+            continue;
+        }
+        const char32_t next = i + 1 < text_.size() ? text_[i + 1] : 0;
+        slots_[i] = chain_.Choose(c, next, form_);
+    }
+}
+
+TTF_Font* ShapedText::FontOf(FontSlot slot) { return chain_.Get(slot, form_, bold_); }
+
+void ShapedText::SetPixelSize(int pixels) {
+    pixels_ = pixels;
+    lineHeight_ = ascent_ = 0;
+    int textHeight = 0;
+    for (int s = 0; s < kFontSlotCount; ++s) {
+        const auto slot = static_cast<FontSlot>(s);
+        if (!FontChain::IsScalable(slot) || std::find(slots_.begin(), slots_.end(), slot) == slots_.end()) continue;
+        TTF_Font* font = FontOf(slot);
+        chain_.SetPixelSize(font, pixels);
+        lineHeight_ = std::max(lineHeight_, TTF_FontLineSkip(font));
+        ascent_ = std::max(ascent_, TTF_FontAscent(font));
+        textHeight = std::max(textHeight, TTF_FontHeight(font));
+    }
+    TTF_Font* sans = FontOf(FontSlot::Sans);
+    if (lineHeight_ == 0) {  // only emoji: size the line as the main font would be
+        chain_.SetPixelSize(sans, pixels);
+        lineHeight_ = TTF_FontLineSkip(sans);
+        ascent_ = TTF_FontAscent(sans);
+        textHeight = TTF_FontHeight(sans);
+    }
+    emojiScale_ = static_cast<float>(textHeight) / TTF_FontHeight(FontOf(FontSlot::Emoji));
+}
+
+std::vector<ShapedText::Piece> ShapedText::PiecesOf(std::size_t begin, std::size_t end) const {
+    std::vector<Piece> pieces;
+    for (std::size_t i = begin; i < end; ++i) {
+        if (pieces.empty() || pieces.back().slot != slots_[i]) {
+            pieces.push_back({i, i + 1, slots_[i]});
+        } else {
+            pieces.back().end = i + 1;
+        }
+    }
+    return pieces;
+}
+
+float ShapedText::PieceWidth(const Piece& piece) {
+    const std::string utf8 = EncodeUtf8(std::u32string_view(text_).substr(piece.begin, piece.end - piece.begin));
+    int width = 0, height = 0;
+    TTF_SizeUTF8(FontOf(piece.slot), utf8.c_str(), &width, &height);
+    return FontChain::IsScalable(piece.slot) ? static_cast<float>(width) : width * emojiScale_;
+}
+
+float ShapedText::Measure(std::size_t begin, std::size_t end) {
+    float width = 0;
+    for (const Piece& piece : PiecesOf(begin, end)) width += PieceWidth(piece);
+    return width;
+}
+
+void ShapedText::DrawLine(std::size_t begin, std::size_t end, ImageRgba& target, int x, int baseline) {
+    float pen = static_cast<float>(x);
+    for (const Piece& piece : PiecesOf(begin, end)) {
+        DrawPiece(piece, target, static_cast<int>(std::lround(pen)), baseline);
+        pen += PieceWidth(piece);
+    }
+}
+
+void ShapedText::DrawPiece(const Piece& piece, ImageRgba& target, int x, int baseline) {
+    const std::string utf8 = EncodeUtf8(std::u32string_view(text_).substr(piece.begin, piece.end - piece.begin));
+    TTF_Font* font = FontOf(piece.slot);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface) return;  // nothing visible, such as a run of spaces
+    ImageRgba glyphs = ImageFromSurface(surface);
+    SDL_FreeSurface(surface);
+    float ascent = static_cast<float>(TTF_FontAscent(font));
+    if (!FontChain::IsScalable(piece.slot)) {
+        const int width = std::max(1, static_cast<int>(std::lround(glyphs.width * emojiScale_)));
+        const int height = std::max(1, static_cast<int>(std::lround(glyphs.height * emojiScale_)));
+        glyphs = ResizeByArea(glyphs, width, height);
+        ascent *= emojiScale_;
+    }
+    CompositeOver(glyphs, target, x, baseline - static_cast<int>(std::lround(ascent)));
+}
+
+}  // namespace velnora::sdl

@@ -1,0 +1,100 @@
+// Locale tags, safe addresses, the data folder and atomic writes, the frame pacer.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/sdl/desktop_file_system.h"
+#include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/locale_tag.h"
+#include "platform/sdl/sdl_system.h"
+
+namespace velnora::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(LocaleTagTest, PosixLocalesBecomeLanguageTags) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"fr_FR.UTF-8", "fr-FR"}, {"pt_BR.UTF-8", "pt-BR"}, {"de_DE@euro", "de-DE"}, {"ja", "ja"},
+        {"zh_CN.UTF-8", "zh-Hans"}, {"zh_SG", "zh-Hans"}, {"zh_TW.UTF-8", "zh-Hant"}, {"zh_HK", "zh-Hant"},
+        {"zh_MO", "zh-Hant"}, {"zh", "zh"}, {"C", ""}, {"POSIX", ""}, {"C.UTF-8", ""}, {"", ""}};
+    for (const auto& [posix, tag] : cases) EXPECT_EQ(TagFromPosixLocale(posix), tag) << posix;
+    EXPECT_EQ(TagFromLocale("ZH", "tw"), "zh-Hant");
+    EXPECT_EQ(TagFromLocale("th", ""), "th");
+}
+
+TEST(SdlSystemTest, OverrideWinsAndOnlyWebAddressesOpen) {
+    EXPECT_EQ(SdlSystem("zh-Hant").SystemLanguage(), "zh-Hant");
+    EXPECT_EQ(SdlSystem("").PlatformName(), "LinuxPlayer");
+    EXPECT_TRUE(IsOpenableUrl("https://example.org/games?id=1&from=menu"));
+    EXPECT_TRUE(IsOpenableUrl("mailto:help@example.org"));
+    for (const char* refused : {"--help", "file:///etc/passwd", "javascript:alert(1)", "https://a b", "https://a\n--x",
+                                "/usr/bin/xterm", ""}) {
+        EXPECT_FALSE(IsOpenableUrl(refused)) << refused;
+    }
+}
+
+class DesktopFileSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::path(::testing::TempDir()) / "velnora-files-test";
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "assets/index");
+        std::ofstream(root_ / "assets/index/a.json") << "{}";
+        std::ofstream(root_ / "secret") << "x";
+    }
+    fs::path root_;
+};
+
+TEST_F(DesktopFileSystemTest, AtomicWriteReplacesWholeFilesAndLeavesNoTemporaries) {
+    DesktopFileSystem files((root_ / "assets").string(), (root_ / "data/velnora").string());
+    EXPECT_FALSE(fs::exists(root_ / "data"));  // made on first use
+    ASSERT_TRUE(files.WriteFileAtomic("pictures/one.jpg", {1, 2, 3}));
+    ASSERT_TRUE(files.WriteFileAtomic(files.DataDir() + "/pictures/one.jpg", {4}));
+    EXPECT_EQ(files.ReadFile("pictures/one.jpg"), (Bytes{4}));
+    EXPECT_TRUE(files.Exists("pictures/one.jpg"));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(root_ / "data/velnora/pictures")) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"one.jpg"});
+    EXPECT_FALSE(files.WriteFileAtomic((root_ / "secret/inside").string(), {1}));  // parent is a file
+}
+
+TEST_F(DesktopFileSystemTest, AssetsStayInsideTheirFolder) {
+    DesktopFileSystem files((root_ / "assets").string(), (root_ / "data").string());
+    EXPECT_EQ(files.ReadAsset("index/a.json"), (Bytes{'{', '}'}));
+    EXPECT_EQ(files.ListAssets("index"), std::vector<std::string>{"a.json"});
+    EXPECT_FALSE(files.ReadAsset("../secret"));
+    EXPECT_FALSE(files.ReadAsset((root_ / "secret").string()));
+    EXPECT_FALSE(files.ReadAsset("index/missing.json"));
+}
+
+TEST(DataDirTest, FollowsXdgDataHome) {
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string restore = saved ? saved : "";
+    setenv("XDG_DATA_HOME", "/srv/share", 1);
+    EXPECT_EQ(DesktopFileSystem::DefaultDataDir(), "/srv/share/velnora");
+    setenv("XDG_DATA_HOME", "relative/ignored", 1);  // the XDG rules say relative values are invalid
+    EXPECT_EQ(DesktopFileSystem::DefaultDataDir(), std::string(std::getenv("HOME")) + "/.local/share/velnora");
+    if (saved) setenv("XDG_DATA_HOME", restore.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+}
+
+TEST(FramePacerTest, SleepsToTheScheduleAndDoesNotCatchUpAfterALateFrame) {
+    double now = 0;
+    std::vector<double> sleeps;
+    FramePacer pacer(50, [&now] { return now; }, [&](double s) { sleeps.push_back(s), now += s; });
+    pacer.Wait();           // starts the schedule: one period
+    now += 0.005;           // a quick frame
+    EXPECT_NEAR(pacer.Wait(), 0.02, 1e-9);
+    now += 0.1;             // a long frame: no sleep, and the next frame gets a full period again
+    EXPECT_NEAR(pacer.Wait(), 0.1, 1e-9);
+    now += 0.005;
+    EXPECT_NEAR(pacer.Wait(), 0.02, 1e-9);
+    ASSERT_EQ(sleeps.size(), 3u);
+    EXPECT_NEAR(sleeps[1], 0.015, 1e-9);
+    EXPECT_NEAR(sleeps[2], 0.015, 1e-9);
+}
+
+}  // namespace
+}  // namespace velnora::sdl
