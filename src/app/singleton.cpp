@@ -50,6 +50,7 @@ void Singleton::fInit() {
     const ISystem* system = engine.GetPlatform().system;
     const int systemLanguage = system ? LanguageIndexFromTag(system->SystemLanguage()) : 0;
     iLanguage = prefs.GetInt("Language", systemLanguage);
+    engine.textLanguage = LanguageCode(iLanguage);
     iCurrentData = prefs.GetInt("CurrentData", 0);
     bTutorial = prefs.GetBool("Tutorial", true);
     bShowSettingPopup = bShowInfoPopup = bShowTutorialPopup = bShowMoreAppsPopup = bShowReviewPopup = false;
@@ -86,6 +87,7 @@ void Singleton::SetSoundVolume(float fParam) {
 
 void Singleton::SetLanguage(int iParam) {
     iLanguage = iParam;
+    GetEngine().textLanguage = LanguageCode(iParam);
     Preferences().SetInt("Language", iParam);
 }
 

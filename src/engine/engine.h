@@ -33,6 +33,8 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     const Platform& GetPlatform() const { return platform_; }
+    // The language texts are shown in (a BCP 47 tag), for the glyph forms of shared scripts.
+    std::string textLanguage;
     Time& GetTime() { return time_; }
     Resources& GetResources() { return *resources_; }
     TweenManager& Tweens() { return tweens_; }

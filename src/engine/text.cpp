@@ -19,7 +19,7 @@ const Texture* Text::Rendered() {
     const Platform& platform = GetEngine().GetPlatform();
     if (!platform.text || !platform.renderer || text.empty()) return nullptr;
     const Vec2 size = Owner()->Size();
-    TextRequest request{text, fontSize, size.x, size.y, align, wrap, bestFit, minSize, bold};
+    TextRequest request{text, fontSize, size.x, size.y, align, wrap, bestFit, minSize, bold, GetEngine().textLanguage};
     if (valid_ && request == last_) return &texture_;
     Release();
     const float density = platform.renderer->Density();
