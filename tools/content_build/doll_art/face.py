@@ -193,7 +193,9 @@ def _brow_path(inner, peak, outer, style):
 def brows_svg(colour, inner, peak, outer, width, style="", lift=0):
     parts = []
     for index in (0, 1):
-        dy = -lift if index == 0 or style != "quirk" else 6
+        dy = -lift
+        if style == "quirk":  # one brow raised, the other lowered
+            dy = -9 if index == 0 else 4
         pts = [(x, y + dy) for x, y in (inner, peak, outer)]
         if style == "taper":
             d = smooth_closed([pts[0], (pts[1][0], pts[1][1] - width / 2), pts[2], (pts[1][0], pts[1][1] + width / 2)])

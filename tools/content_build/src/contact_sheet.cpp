@@ -1,6 +1,7 @@
 #include "contact_sheet.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -199,6 +200,9 @@ std::vector<std::string> WriteContactSheets(const fs::path& assets, const fs::pa
         const fs::path path = out / (std::string(1, letter) + ".png");
         if (!WriteSheet(cells, ViewFor(letter), path)) problems.push_back("cannot write " + path.string());
     }
+    // The labels' fonts stay cached for the process unless released; releasing them keeps leak checkers quiet.
+    cairo_debug_reset_static_data();
+    FcFini();
     return problems;
 }
 
