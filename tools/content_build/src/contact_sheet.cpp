@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <fstream>
 #include <memory>
 
 #include "doll_painter.h"
@@ -189,6 +189,13 @@ bool WriteSheet(std::vector<Cell>& cells, const View& view, const fs::path& path
     return cairo_surface_write_to_png(sheet.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
+fs::file_time_type Newest(const fs::path& folder) {
+    fs::file_time_type newest = fs::file_time_type::min();
+    if (!fs::is_directory(folder)) return newest;
+    for (const auto& file : fs::directory_iterator(folder)) newest = std::max(newest, file.last_write_time());
+    return newest;
+}
+
 }  // namespace
 
 std::vector<std::string> WriteContactSheets(const fs::path& assets, const fs::path& out) {
@@ -203,6 +210,17 @@ std::vector<std::string> WriteContactSheets(const fs::path& assets, const fs::pa
     // The labels' fonts stay cached for the process unless released; releasing them keeps leak checkers quiet.
     cairo_debug_reset_static_data();
     FcFini();
+    return problems;
+}
+
+std::vector<std::string> UpdateContactSheets(const fs::path& assets, const fs::path& out) {
+    const fs::path stamp = out / ".built";
+    if (fs::exists(stamp)) {
+        const fs::file_time_type built = fs::last_write_time(stamp);
+        if (Newest(assets / "index") < built && Newest(assets / "data") < built) return {};
+    }
+    std::vector<std::string> problems = WriteContactSheets(assets, out);
+    if (problems.empty()) std::ofstream(stamp) << "contact sheets of " << assets.string() << '\n';
     return problems;
 }
 
