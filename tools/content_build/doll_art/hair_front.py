@@ -78,7 +78,7 @@ def wavy():
 
 
 def swoop():
-    big = lock((262, 66), (404, 206), 96, 24)
+    big = lock((292, 80), (404, 206), 92, 22)
     rest = lock((250, 80), (236, 160), 40, -6)
     strands = ["M 282 80 Q 340 112 384 176", "M 300 72 Q 356 96 398 150", "M 270 100 Q 318 140 360 170"]
     return Hair(CAP + rest + big + side_locks(244), strands, CAP_SHINE, shadow=(-10, -8), pair=DARK_BROWN)
