@@ -26,7 +26,7 @@ TEST(ContactSheet, ItemsLandWhereTheirCatalogueEntryPlacesThem) {
     const Image board = painter.Paint(outfit);
     EXPECT_EQ(board.At(115, 715), 0xFF0000FFu);  // inside the picture, back where it was drawn
     EXPECT_EQ(board.At(99, 715), 0u);
-    EXPECT_EQ(board.At(310, 230), 0u);           // the other item is not worn
+    EXPECT_EQ(board.At(310, 230), 0u);  // the other item is not worn
 }
 
 TEST(ContactSheet, RedrawnOnlyWhenTheIndexChanges) {
@@ -41,7 +41,8 @@ TEST(ContactSheet, RedrawnOnlyWhenTheIndexChanges) {
     fs::last_write_time(sheet, past);
     ASSERT_TRUE(UpdateContactSheets(area.Assets(), out).empty());
     EXPECT_EQ(fs::last_write_time(sheet), past);
-    fs::last_write_time(area.Assets() / "index" / "A.json", fs::last_write_time(out / ".built") + std::chrono::seconds(1));
+    fs::last_write_time(area.Assets() / "index" / "A.json",
+                        fs::last_write_time(out / ".built") + std::chrono::seconds(1));
     ASSERT_TRUE(UpdateContactSheets(area.Assets(), out).empty());
     EXPECT_NE(fs::last_write_time(sheet), past);
 }

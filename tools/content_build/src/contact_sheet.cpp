@@ -54,10 +54,11 @@ Surface WrapImage(Image& image) {
 }
 
 class SheetMaker {
-public:
+  public:
     explicit SheetMaker(const fs::path& assets) : assets_(assets), painter_(assets_) {
         for (const CatalogueEntry& entry : assets_.Catalogue("Data/DataY")) skins_.push_back(entry.code);
-        for (const CatalogueEntry& entry : assets_.Catalogue("Data/DataZ")) hairColours_.push_back(entry.code);
+        for (const CatalogueEntry& entry : assets_.Catalogue("Data/DataZ"))
+            hairColours_.push_back(entry.code);
     }
 
     const std::vector<std::string>& Conflicts() const { return assets_.Conflicts(); }
@@ -70,7 +71,7 @@ public:
         return AloneCells(letter);
     }
 
-private:
+  private:
     Outfit BaseOutfit() const {
         Outfit outfit;
         outfit.codes = {{'A', "A0000"}, {'B', "B0000"}, {'C', "C0000"}, {'E', "E0000O"}};
@@ -184,7 +185,8 @@ bool WriteSheet(std::vector<Cell>& cells, const View& view, const fs::path& path
     cairo_paint(cr.get());
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
-        DrawCell(cr.get(), cells[i], view, kGap + column * (cellWidth + kGap), kGap + row * (cellHeight + kGap));
+        DrawCell(cr.get(), cells[i], view, kGap + column * (cellWidth + kGap),
+                 kGap + row * (cellHeight + kGap));
     }
     return cairo_surface_write_to_png(sheet.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
@@ -207,7 +209,8 @@ std::vector<std::string> WriteContactSheets(const fs::path& assets, const fs::pa
         const fs::path path = out / (std::string(1, letter) + ".png");
         if (!WriteSheet(cells, ViewFor(letter), path)) problems.push_back("cannot write " + path.string());
     }
-    // The labels' fonts stay cached for the process unless released; releasing them keeps leak checkers quiet.
+    // The labels' fonts stay cached for the process unless released; releasing them keeps leak checkers
+    // quiet.
     cairo_debug_reset_static_data();
     FcFini();
     return problems;

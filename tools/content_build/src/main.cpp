@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 3 && args[0] == "area") return Report(velnora::content::BuildArea(args[1], args[2]));
     if (args.size() == 2 && args[0] == "check") return Report(AssetReader(args[1]).Conflicts());
-    if (args.size() == 3 && args[0] == "contact") return Report(velnora::content::UpdateContactSheets(args[1], args[2]));
+    if (args.size() == 3 && args[0] == "contact")
+        return Report(velnora::content::UpdateContactSheets(args[1], args[2]));
     std::cerr << "usage: velnora_content_build area MANIFEST ASSETS | check ASSETS | contact ASSETS OUT\n";
     return 2;
 }
