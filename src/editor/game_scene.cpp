@@ -47,8 +47,23 @@ void BuildGameScene(Engine& engine, GameObject& root) {
     gc->GO_WindowTutorial = popups.tutorial;
     gc->GO_WindowMoreApps = popups.moreApps;
     ConnectInfoPopup(*popups.info, gc, gc->SL_Controller);
+    DressAsAuthored(engine, *gc);
     controllerObject->SetActive(true);
-    gc->ApplyBackground(0);
+}
+
+void DressAsAuthored(Engine& engine, GameController& gc) {
+    // The doll as first shown is the state a reset produces: the first front hair, mouth, eyes and
+    // eyebrows, skin colour 0 and background 0.
+    for (int c = 0; c < GameController::kCategoryCount; ++c)
+        gc.PD_Data.push_back(NuvelData::Load(engine.GetResources(), CategoryLetter(c)));
+    gc.bMirror.assign(GameController::kSingleCount, false);
+    for (int c : {4, 2, 1, 0}) {
+        gc.iCurrentCategory = c;
+        gc.ApplyClothes(gc.CategoryObject(c), 0);
+    }
+    gc.iCurrentCategory = 0;
+    gc.ApplyColorSkin();
+    gc.ApplyBackground(0);
 }
 
 }  // namespace velnora

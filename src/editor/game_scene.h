@@ -17,5 +17,6 @@ void BuildCategoryMenu(Engine& engine, GameController& gc, GameObject* canvas);
 void BuildColourWindow(Engine& engine, GameController& gc, GameObject* canvas);
 void BuildSideMenu(Engine& engine, GameController& gc, GameObject* canvas);
 void RegisterStickerTemplates(Engine& engine);
+void DressAsAuthored(Engine& engine, GameController& gc);
 
 }  // namespace velnora
