@@ -14,9 +14,9 @@ constexpr double kReleaseSeconds = 0.12;
 
 }  // namespace
 
-double Limit(Stereo& audio, double ceilingDb, double sampleRate, bool periodic) {
+LimiterReport Limit(Stereo& audio, double ceilingDb, double sampleRate, bool periodic) {
     const long frames = static_cast<long>(audio.Frames());
-    if (frames == 0) return 0;
+    if (frames == 0) return {};
     const float ceiling = static_cast<float>(std::pow(10.0, ceilingDb / 20.0));
     std::vector<float> needed(frames);
     for (long i = 0; i < frames; ++i) {
@@ -50,7 +50,9 @@ double Limit(Stereo& audio, double ceilingDb, double sampleRate, bool periodic) 
     }
 
     // Averaging over the window turns the steps into ramps and never rises above any need in reach.
+    const float oneDbDown = static_cast<float>(std::pow(10.0, -1.0 / 20.0));
     double reduction = 1.0;
+    long busy = 0;
     double sum = 0;
     for (long t = -window; t < 0; ++t) sum += held[t - first];
     for (long i = 0; i < frames; ++i) {
@@ -59,8 +61,9 @@ double Limit(Stereo& audio, double ceilingDb, double sampleRate, bool periodic) 
         audio.left[i] *= gain;
         audio.right[i] *= gain;
         reduction = std::min(reduction, static_cast<double>(gain));
+        busy += gain < oneDbDown;
     }
-    return -20.0 * std::log10(reduction);
+    return {reduction < 1.0 ? -20.0 * std::log10(reduction) : 0.0, static_cast<double>(busy) / frames};
 }
 
 }  // namespace velnora::synth

@@ -45,9 +45,9 @@ void PrintSummary(const Score& score, const Rendering& rendering) {
                 score.loop ? "loop" : "one-shot", seconds, rendering.audio.Frames(),
                 score.loop ? ", loops from the last frame to frame 0" : "");
     std::printf("  integrated %.1f LUFS, loudest 400 ms %.1f LUFS, sample peak %.2f dBFS, gain %+.1f dB, "
-                "limiter %.1f dB\n",
+                "limiter down to -%.1f dB, over 1 dB for %.2f%% of the time\n",
                 report.loudness.integrated, report.loudness.maxMomentary, report.loudness.samplePeak, report.gainDb,
-                report.limitedDb);
+                report.limiter.largestDb, 100 * report.limiter.busyShare);
 }
 
 int Render(const std::string& scorePath, const std::string& outPath) {
@@ -56,7 +56,7 @@ int Render(const std::string& scorePath, const std::string& outPath) {
     try {
         score = ParseScore(text);
     } catch (const ScoreError& error) {
-        std::cerr << scorePath << ":" << error.Line() << ": " << error.what() << "\n";
+        std::cerr << scorePath << ": " << error.what() << "\n";
         return 1;
     }
     Rendering rendering = Synthesise(score);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "limiter.h"
 
 namespace velnora::synth {
 
@@ -42,7 +41,7 @@ MasterReport Master(Stereo& audio, const Score& score, double sampleRate) {
     Stereo result;
     for (int attempt = 0; attempt < 8; ++attempt) {
         result = Scaled(audio, report.gainDb);
-        report.limitedDb = Limit(result, score.ceiling, sampleRate, score.loop);
+        report.limiter = Limit(result, score.ceiling, sampleRate, score.loop);
         report.loudness = MeasureLoudness(result, sampleRate);
         double missing = score.loudness - Measured(report.loudness, score.loudnessMode);
         if (std::abs(missing) < 0.05) break;

@@ -1,4 +1,5 @@
 #pragma once
+#include "limiter.h"
 #include "loudness.h"
 #include "score.h"
 #include "stereo.h"
@@ -7,7 +8,7 @@ namespace velnora::synth {
 
 struct MasterReport {
     double gainDb = 0;
-    double limitedDb = 0;  // the largest gain reduction the limiter made
+    LimiterReport limiter;
     Loudness loudness;
 };
 

@@ -47,6 +47,13 @@ std::vector<std::string> SplitWords(std::string_view line) {
     return words;
 }
 
+// A comment starts with '#' at the start of a line or after a space; elsewhere '#' is a sharp (F#4).
+std::string_view WithoutComment(std::string_view line) {
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+    return line;
+}
+
 std::optional<double> ToNumber(std::string_view text) {
     double value = 0;
     const char* end = text.data() + text.size();
@@ -107,9 +114,7 @@ Score Parser::Run() {
     std::string raw;
     while (std::getline(lines, raw)) {
         ++line_;
-        std::string_view content = raw;
-        content = content.substr(0, content.find('#'));
-        std::vector<std::string> words = SplitWords(content);
+        std::vector<std::string> words = SplitWords(WithoutComment(raw));
         if (words.empty()) continue;
         if (block_ == BlockKind::None) {
             TopLevel(words);
@@ -226,9 +231,9 @@ void Parser::FinishBlock() {
 
 void Parser::BodyLine(const std::vector<std::string>& words, Sequence& into, bool checkBars) {
     if (words[0] == "play") {
-        if (block_ != BlockKind::Track) Fail("'play' is only allowed inside a track");
         if (words.size() < 2 || words.size() > 3) Fail("play is written 'play PATTERN' or 'play PATTERN x4'");
         auto found = patterns_.find(words[1]);
+        // Only patterns defined earlier can be found, so a pattern can never play itself.
         if (found == patterns_.end()) Fail("no pattern named '" + words[1] + "' (define it before use)");
         int times = 1;
         if (words.size() == 3) {
