@@ -1,5 +1,7 @@
 #include "effects.h"
 
+#include <cmath>
+
 #include "echo.h"
 #include "filters.h"
 #include "reverb.h"
@@ -8,10 +10,19 @@ namespace velnora::synth {
 
 namespace {
 
+// Longer than any tail the reverb or the echo can have: after this the state no longer remembers silence.
+constexpr double kSettleSeconds = 12.0;
+
+// A loop's passes before the one that is kept: enough to settle even when the loop is shorter than a tail.
+int SettlingPasses(const Stereo& in, bool loop, double sampleRate) {
+    if (!loop || in.Frames() == 0) return 0;
+    return static_cast<int>(std::ceil(kSettleSeconds * sampleRate / static_cast<double>(in.Frames())));
+}
+
 template <typename Processor>
-Stereo Run(const Stereo& in, Processor& processor, bool loop) {
+Stereo Run(const Stereo& in, Processor& processor, bool loop, double sampleRate) {
     Stereo out(in.Frames());
-    for (int pass = loop ? 0 : 1; pass < 2; ++pass)
+    for (int pass = SettlingPasses(in, loop, sampleRate); pass >= 0; --pass)
         for (std::size_t i = 0; i < in.Frames(); ++i)
             processor.Process(in.left[i], in.right[i], out.left[i], out.right[i]);
     return out;
@@ -46,10 +57,10 @@ Stereo ApplyEffects(const Busses& busses, const Score& score, double sampleRate)
     Echo echo(score.delay.Param("beats") * score.SecondsPerBeat(), score.delay.Param("feedback"),
               score.delay.Param("tone"), score.delay.Param("level"), sampleRate);
     Stereo mix = busses.dry;
-    Add(mix, Run(busses.reverb, reverb, score.loop));
-    Add(mix, Run(busses.delay, echo, score.loop));
+    Add(mix, Run(busses.reverb, reverb, score.loop, sampleRate));
+    Add(mix, Run(busses.delay, echo, score.loop, sampleRate));
     LowCut lowCut(sampleRate);
-    return Run(mix, lowCut, score.loop);
+    return Run(mix, lowCut, score.loop, sampleRate);
 }
 
 }  // namespace velnora::synth
