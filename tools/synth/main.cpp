@@ -45,7 +45,7 @@ void PrintSummary(const Score& score, const Rendering& rendering) {
                 score.loop ? "loop" : "one-shot", seconds, rendering.audio.Frames(),
                 score.loop ? ", loops from the last frame to frame 0" : "");
     std::printf("  integrated %.1f LUFS, loudest 400 ms %.1f LUFS, sample peak %.2f dBFS, gain %+.1f dB, "
-                "limiter down to -%.1f dB, over 1 dB for %.2f%% of the time\n",
+                "limiter at most %.1f dB, over 1 dB for %.2f%% of the time\n",
                 report.loudness.integrated, report.loudness.maxMomentary, report.loudness.samplePeak, report.gainDb,
                 report.limiter.largestDb, 100 * report.limiter.busyShare);
 }

@@ -22,9 +22,9 @@ Stereo Scaled(const Stereo& audio, double gainDb) {
     return out;
 }
 
-// A one-shot ends with a short fade so that nothing is cut off with a click.
+// A one-shot ends with a fade so that the reverb's tail dies away instead of being cut off.
 void FadeOut(Stereo& audio, double sampleRate) {
-    std::size_t fade = std::min(audio.Frames(), static_cast<std::size_t>(0.02 * sampleRate));
+    std::size_t fade = std::min(audio.Frames() / 4, static_cast<std::size_t>(0.1 * sampleRate));
     for (std::size_t i = 0; i < fade; ++i) {
         float gain = static_cast<float>(i) / static_cast<float>(fade);
         audio.left[audio.Frames() - 1 - i] *= gain;

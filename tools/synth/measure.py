@@ -6,7 +6,8 @@ usage: measure.py [--loop] [--pictures DIR] FILE.ogg...
 For each file: length, integrated loudness, the loudest momentary (400 ms) and short-term (3 s) readings
 and the true peak (all from ffmpeg's ebur128 filter), the share of energy below 200 Hz, from 200 Hz to
 5 kHz and above 5 kHz, and with --loop the step across the loop's join compared with the steps between
-neighbouring samples. Without --loop each clip is measured followed by 4 s of silence. With --pictures it writes a waveform and a spectrum picture of each file.
+neighbouring samples. Without --loop each clip is measured followed by 4 s of silence. With --pictures
+it writes a waveform picture of each file and a spectrogram of each loop.
 """
 import array
 import math
@@ -71,15 +72,18 @@ def join(path):
     return report
 
 
-def pictures(path, folder):
+def pictures(path, folder, spectrum):
+    """A waveform of every clip; a spectrogram only of the music (ffmpeg's spectrogram of a clip shorter
+    than its analysis window comes out empty or never finishes)."""
     stem = os.path.splitext(os.path.basename(path))[0]
     os.makedirs(folder, exist_ok=True)
     subprocess.run(["ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-i", path, "-lavfi",
                     "showwavespic=s=1200x300:split_channels=1:scale=sqrt:colors=0x3a7bd5|0xd53a7b",
-                    os.path.join(folder, stem + "_wave.png")], check=True)
-    subprocess.run(["ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-i", path, "-lavfi",
-                    "showspectrumpic=s=1200x480:legend=1:fscale=log:stop=16000:color=magma",
-                    os.path.join(folder, stem + "_spectrum.png")], check=True)
+                    os.path.join(folder, stem + "_wave.png")], check=True, timeout=120)
+    if spectrum:
+        subprocess.run(["ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-i", path, "-lavfi",
+                        "showspectrumpic=s=1200x480:legend=1:fscale=log:stop=16000:color=magma",
+                        os.path.join(folder, stem + "_spectrum.png")], check=True, timeout=120)
 
 
 def main(args):
@@ -103,7 +107,7 @@ def main(args):
                 step, rms, largest = report[side]
                 print(f"  join {side}: step {step:.5f}, neighbouring steps rms {rms:.5f}, largest {largest:.5f}")
         if folder:
-            pictures(path, folder)
+            pictures(path, folder, loop)
 
 
 if __name__ == "__main__":
