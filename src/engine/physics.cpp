@@ -53,6 +53,8 @@ void Physics2D::Step() {
     const auto before = touching_;
     touching_ = now;
     for (const auto& [a, b] : before) {
+        // A collider on a destroyed object just drops out: it gets no more events.
+        if (a->Owner()->IsDestroyed() || b->Owner()->IsDestroyed()) continue;
         if (!now.count({a, b})) {
             Notify(*a, *b, false);
             Notify(*b, *a, false);

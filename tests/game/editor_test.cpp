@@ -1,3 +1,4 @@
+#include "engine/scroll_rect.h"
 #include "engine/image.h"
 #include "engine/text.h"
 #include "game_fixture.h"
@@ -55,7 +56,9 @@ TEST(EditorTest, TabsSwitchPanelsAndTheirControls) {
         EXPECT_TRUE(gc.GO_Category[c.tab]->ActiveSelf());
         EXPECT_EQ(gc.SR_Clothes->content, gc.GO_Category[c.tab]);
         EXPECT_EQ(gc.GO_ButtonColor->ActiveSelf(), c.colour) << c.tab;
-        if (c.colour) EXPECT_EQ(gc.GO_CategoryColorSkin->ActiveSelf(), c.skinPanel) << c.tab;
+        if (c.colour) {
+            EXPECT_EQ(gc.GO_CategoryColorSkin->ActiveSelf(), c.skinPanel) << c.tab;
+        }
         EXPECT_EQ(gc.GO_ButtonLayer->ActiveSelf(), c.layer) << c.tab;
         EXPECT_EQ(gc.GO_ButtonUndo->ActiveSelf(), c.undo) << c.tab;
         EXPECT_FALSE(gc.bUndo);

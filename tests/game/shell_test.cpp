@@ -1,3 +1,4 @@
+#include "engine/text.h"
 #include "engine/slider.h"
 #include "game_fixture.h"
 
@@ -93,6 +94,9 @@ TEST(SceneFlowTest, PlayLeadsThroughTheLoadingBarToTheEditorAndExitLeadsBack) {
     }
     EXPECT_FLOAT_EQ(last, 1);  // full before the editor was shown
     ASSERT_EQ(game.E().ActiveScene()->Name(), "04.Game");
+    game.H().Frames(2);
+    game.Tap("ButtonClose");  // the first start's tutorial
+    game.H().RealSeconds(0.6);
 
     GameController& gc = game.Editor();
     gc.OnClickExit();

@@ -2,6 +2,7 @@
 // levels of a music tone and an effect tone in it are measured. Needs no sound card.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -53,8 +54,14 @@ double ToneLevel(const std::vector<std::int16_t>& stereo, std::size_t firstFrame
 
 class AudioMixTest : public ::testing::Test {
 protected:
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
     void SetUp() override {
-        folder_ = fs::path(::testing::TempDir()) / "velnora-audio-test";
+        // One folder per test and process: ctest runs the tests of this file side by side.
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        folder_ = fs::path(::testing::TempDir()) / ("velnora-audio-" + test + "-" + std::to_string(getpid()));
         fs::create_directories(folder_);
         WriteSine(folder_ / "music.wav", kMusicHz, 1);
         WriteSine(folder_ / "click.wav", kClickHz, 1);
