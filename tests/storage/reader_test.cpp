@@ -27,7 +27,7 @@ TEST(SaveRecordReader, DecodesAConformingStreamByMemberName) {
                                  {"iEtcFrontX", kPrimitiveArray, kInt32}},
                                 7);
     s.U8(5).I32(40).Text("Other").I32(1).Text("x").U8(kString).I32(7).String(41, "nested");
-    s.String(1000, "\xC3\xA9 \xF0\x9F\x98\x80")
+    s.String(2000000000, "\xC3\xA9 \xF0\x9F\x98\x80")
         .I32(-5)
         .I32(1)
         .I32(0)
@@ -108,7 +108,8 @@ std::vector<Refused> RefusedStreams() {
         {"string_beyond_input", bytes(header().U8(6).I32(3).U8(100).U8('a')), "longer than the rest"},
         {"member_count_beyond_input", bytes(header().Library().U8(5).I32(1).Text("SaveData").I32(1000000)),
          "member count beyond"},
-        {"duplicate_id", bytes(header().String(3, "a").String(3, "b")), "used twice"},
+        {"duplicate_id", bytes(SaveDataWith({}).String(3, "a").String(3, "b").End()), "used twice"},
+        {"duplicate_far_id", bytes(SaveDataWith({}).String(-7, "a").String(-7, "b").End()), "used twice"},
         {"reference_never_comes", bytes(SaveDataWith({{"sEye", kString}}).Reference(99).End()),
          "never comes"},
         {"root_never_comes", bytes(StreamBuilder().Header(5).Library().End()), "root object 5 never comes"},
