@@ -65,5 +65,20 @@ TEST(SaveRecordWriter, NewRecordHasEveryArrayFullLengthAndEmpty) {
     EXPECT_FALSE(SaveData() == data);
 }
 
+TEST(SaveRecordWriter, RepairsMalformedTextsInsteadOfWritingAnUnreadableRecord) {
+    SaveData data;
+    data.sEye = std::string(
+        "a\xFF"
+        "b\xF0\x9F");
+    data.sSpeechBubbleText = std::vector<NullableString>{std::string("\xED\xA0\x80 \xF0\x9F\x8C\xB8")};
+    const auto decoded = ReadSaveRecord(WriteSaveRecord(data));
+    ASSERT_TRUE(decoded.Ok()) << decoded.error;
+    EXPECT_EQ(decoded.value->sEye,
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ((*decoded.value->sSpeechBubbleText)[0],
+              "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD \xF0\x9F\x8C\xB8");
+}
+
 }  // namespace
 }  // namespace velnora

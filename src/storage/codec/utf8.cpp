@@ -117,4 +117,26 @@ bool IsValidUtf8(std::string_view text) {
     return state == kAccept;
 }
 
+std::string RepairUtf8(std::string_view text) {
+    constexpr std::uint64_t kRejected = kReject * 6;
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::uint64_t state = kAccept;
+        std::size_t length = 0;
+        do {
+            state = Step(state, static_cast<unsigned char>(text[i + length++]));
+        } while (state != kAccept && state != kRejected && i + length < text.size());
+        if (state == kAccept) {
+            out.append(text.substr(i, length));
+            i += length;
+        } else {
+            out += "\xEF\xBF\xBD";
+            ++i;
+        }
+    }
+    return out;
+}
+
 }  // namespace velnora
