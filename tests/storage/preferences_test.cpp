@@ -182,5 +182,17 @@ TEST(SqlitePreferences, AFolderInPlaceOfTheFileIsSetAsideToo) {
     EXPECT_EQ(SetAsideFiles(dir.Path()).size(), 1u);
 }
 
+TEST(SqlitePreferences, MakesTheDataFolderOnFirstStart) {
+    test::TempDir dir;
+    const std::string inner = (dir.Path() / "first" / "start").string();
+    {
+        SqlitePreferences p(inner);
+        EXPECT_EQ(p.TakeStartupNotice(), "");
+        p.SetBool("Tutorial", false);
+        EXPECT_TRUE(p.Flush());
+    }
+    EXPECT_FALSE(SqlitePreferences(inner).GetBool("Tutorial", true));
+}
+
 }  // namespace
 }  // namespace velnora

@@ -62,6 +62,8 @@ std::string SqlitePreferences::StorePath(const std::string& dataDir) {
 
 SqlitePreferences::SqlitePreferences(const std::string& dataDir, OnDamage onDamage) {
     const std::string path = StorePath(dataDir);
+    std::error_code ignored;
+    if (onDamage == OnDamage::SetAside) fs::create_directories(dataDir, ignored);
     const OpenResult result = Open(path);
     if (result == OpenResult::Opened) return;
     Close();
@@ -164,16 +166,16 @@ bool SqlitePreferences::Run(const char* sql) const {
     return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-// Renames the store file and its journal files so that nothing in them is lost.
+// Renames the store file and its journal files so that nothing in them is lost; false when there was
+// no file to rename or it could not be renamed.
 bool SqlitePreferences::SetAside(const std::string& path) {
     std::string aside = path + ".damaged-" + TimeStamp();
     std::error_code error;
     for (int n = 2; fs::exists(aside, error); ++n)
         aside = path + ".damaged-" + TimeStamp() + "-" + std::to_string(n);
-    if (fs::exists(path, error)) {
-        fs::rename(path, aside, error);
-        if (error) return false;
-    }
+    if (!fs::exists(path, error)) return false;
+    fs::rename(path, aside, error);
+    if (error) return false;
     for (const char* suffix : {"-wal", "-shm"}) {
         if (fs::exists(path + suffix, error)) fs::rename(path + suffix, aside + suffix, error);
     }
