@@ -142,6 +142,7 @@ SqlitePreferences::OpenResult SqlitePreferences::Check() {
 
 bool SqlitePreferences::Prepare() {
     select_ = std::make_unique<SqliteStatement>(db_, "SELECT type, value FROM preferences WHERE key = ?1");
+    exists_ = std::make_unique<SqliteStatement>(db_, "SELECT 1 FROM preferences WHERE key = ?1");
     upsert_ = std::make_unique<SqliteStatement>(
         db_,
         "INSERT INTO preferences (key, type, value) VALUES (?1, ?2, ?3) "
@@ -150,14 +151,14 @@ bool SqlitePreferences::Prepare() {
     begin_ = std::make_unique<SqliteStatement>(db_, "BEGIN IMMEDIATE");
     commit_ = std::make_unique<SqliteStatement>(db_, "COMMIT");
     rollback_ = std::make_unique<SqliteStatement>(db_, "ROLLBACK");
-    for (const auto* s : {&select_, &upsert_, &erase_, &begin_, &commit_, &rollback_}) {
+    for (const auto* s : {&select_, &exists_, &upsert_, &erase_, &begin_, &commit_, &rollback_}) {
         if (!(*s)->Valid()) return false;
     }
     return true;
 }
 
 void SqlitePreferences::Close() {
-    for (auto* s : {&select_, &upsert_, &erase_, &begin_, &commit_, &rollback_}) s->reset();
+    for (auto* s : {&select_, &exists_, &upsert_, &erase_, &begin_, &commit_, &rollback_}) s->reset();
     sqlite3_close(db_);
     db_ = nullptr;
 }
@@ -214,6 +215,14 @@ std::optional<PreferenceValue> SqlitePreferences::ReadStored(const std::string& 
     }
     select_->Reset();
     return value;
+}
+
+bool SqlitePreferences::HasStored(const std::string& key) const {
+    if (!db_) return false;
+    sqlite3_bind_text(exists_->Get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    const bool found = sqlite3_step(exists_->Get()) == SQLITE_ROW;
+    exists_->Reset();
+    return found;
 }
 
 bool SqlitePreferences::WriteStored(const Changes& changes) {
