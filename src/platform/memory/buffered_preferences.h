@@ -32,6 +32,7 @@ class BufferedPreferences : public IPreferences {
     using Changes = std::unordered_map<std::string, std::optional<PreferenceValue>>;
 
     virtual std::optional<PreferenceValue> ReadStored(const std::string& key) const = 0;
+    virtual bool HasStored(const std::string& key) const { return ReadStored(key).has_value(); }
     // Stores every change or none of them.
     virtual bool WriteStored(const Changes& changes) = 0;
 

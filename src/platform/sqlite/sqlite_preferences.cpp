@@ -62,6 +62,8 @@ std::string SqlitePreferences::StorePath(const std::string& dataDir) {
 
 SqlitePreferences::SqlitePreferences(const std::string& dataDir, OnDamage onDamage) {
     const std::string path = StorePath(dataDir);
+    std::error_code ignored;
+    if (onDamage == OnDamage::SetAside) fs::create_directories(dataDir, ignored);
     const OpenResult result = Open(path);
     if (result == OpenResult::Opened) return;
     Close();
@@ -140,6 +142,7 @@ SqlitePreferences::OpenResult SqlitePreferences::Check() {
 
 bool SqlitePreferences::Prepare() {
     select_ = std::make_unique<SqliteStatement>(db_, "SELECT type, value FROM preferences WHERE key = ?1");
+    exists_ = std::make_unique<SqliteStatement>(db_, "SELECT 1 FROM preferences WHERE key = ?1");
     upsert_ = std::make_unique<SqliteStatement>(
         db_,
         "INSERT INTO preferences (key, type, value) VALUES (?1, ?2, ?3) "
@@ -148,14 +151,14 @@ bool SqlitePreferences::Prepare() {
     begin_ = std::make_unique<SqliteStatement>(db_, "BEGIN IMMEDIATE");
     commit_ = std::make_unique<SqliteStatement>(db_, "COMMIT");
     rollback_ = std::make_unique<SqliteStatement>(db_, "ROLLBACK");
-    for (const auto* s : {&select_, &upsert_, &erase_, &begin_, &commit_, &rollback_}) {
+    for (const auto* s : {&select_, &exists_, &upsert_, &erase_, &begin_, &commit_, &rollback_}) {
         if (!(*s)->Valid()) return false;
     }
     return true;
 }
 
 void SqlitePreferences::Close() {
-    for (auto* s : {&select_, &upsert_, &erase_, &begin_, &commit_, &rollback_}) s->reset();
+    for (auto* s : {&select_, &exists_, &upsert_, &erase_, &begin_, &commit_, &rollback_}) s->reset();
     sqlite3_close(db_);
     db_ = nullptr;
 }
@@ -164,16 +167,16 @@ bool SqlitePreferences::Run(const char* sql) const {
     return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-// Renames the store file and its journal files so that nothing in them is lost.
+// Renames the store file and its journal files so that nothing in them is lost; false when there was
+// no file to rename or it could not be renamed.
 bool SqlitePreferences::SetAside(const std::string& path) {
     std::string aside = path + ".damaged-" + TimeStamp();
     std::error_code error;
     for (int n = 2; fs::exists(aside, error); ++n)
         aside = path + ".damaged-" + TimeStamp() + "-" + std::to_string(n);
-    if (fs::exists(path, error)) {
-        fs::rename(path, aside, error);
-        if (error) return false;
-    }
+    if (!fs::exists(path, error)) return false;
+    fs::rename(path, aside, error);
+    if (error) return false;
     for (const char* suffix : {"-wal", "-shm"}) {
         if (fs::exists(path + suffix, error)) fs::rename(path + suffix, aside + suffix, error);
     }
@@ -212,6 +215,14 @@ std::optional<PreferenceValue> SqlitePreferences::ReadStored(const std::string& 
     }
     select_->Reset();
     return value;
+}
+
+bool SqlitePreferences::HasStored(const std::string& key) const {
+    if (!db_) return false;
+    sqlite3_bind_text(exists_->Get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    const bool found = sqlite3_step(exists_->Get()) == SQLITE_ROW;
+    exists_->Reset();
+    return found;
 }
 
 bool SqlitePreferences::WriteStored(const Changes& changes) {

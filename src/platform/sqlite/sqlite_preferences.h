@@ -38,6 +38,7 @@ class SqlitePreferences final : public BufferedPreferences {
 
   protected:
     std::optional<PreferenceValue> ReadStored(const std::string& key) const override;
+    bool HasStored(const std::string& key) const override;
     bool WriteStored(const Changes& changes) override;
 
   private:
@@ -52,7 +53,7 @@ class SqlitePreferences final : public BufferedPreferences {
     std::optional<std::string> Pragma(const char* sql, int& rc) const;
 
     sqlite3* db_ = nullptr;
-    std::unique_ptr<SqliteStatement> select_, upsert_, erase_, begin_, commit_, rollback_;
+    std::unique_ptr<SqliteStatement> select_, exists_, upsert_, erase_, begin_, commit_, rollback_;
     std::string problem_;
     std::string notice_;
 };

@@ -47,17 +47,25 @@ Result<std::vector<std::uint8_t>> DecodeBase64(std::string_view text) {
     if (!text.empty() && text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
     std::vector<std::uint8_t> bytes(text.size() / 4 * 3 - padding);
     const std::size_t body = text.size() - padding;
+    const auto at = [&text](std::size_t i) { return kDecode[static_cast<unsigned char>(text[i])]; };
     std::size_t o = 0;
-    std::uint32_t acc = 0;
-    for (std::size_t i = 0; i < body; ++i) {
-        const std::uint8_t v = kDecode[static_cast<unsigned char>(text[i])];
-        if (v == kInvalid) return R::Failure("Base64 text has an invalid character at " + std::to_string(i));
-        acc = (acc << 6) | v;
-        if (i % 4 == 3) {
-            bytes[o++] = static_cast<std::uint8_t>(acc >> 16);
-            bytes[o++] = static_cast<std::uint8_t>(acc >> 8);
-            bytes[o++] = static_cast<std::uint8_t>(acc);
+    std::size_t i = 0;
+    for (; i + 4 <= body; i += 4) {
+        const std::uint8_t a = at(i), b = at(i + 1), c = at(i + 2), d = at(i + 3);
+        if (((a | b | c | d) & 0xC0) != 0) {
+            return R::Failure("Base64 text has an invalid character near " + std::to_string(i));
         }
+        const std::uint32_t v = a << 18 | b << 12 | c << 6 | d;
+        bytes[o++] = static_cast<std::uint8_t>(v >> 16);
+        bytes[o++] = static_cast<std::uint8_t>(v >> 8);
+        bytes[o++] = static_cast<std::uint8_t>(v);
+    }
+    std::uint32_t acc = 0;
+    for (; i < body; ++i) {
+        const std::uint8_t v = at(i);
+        if (v == kInvalid)
+            return R::Failure("Base64 text has an invalid character near " + std::to_string(i));
+        acc = (acc << 6) | v;
     }
     if (padding == 1) {
         bytes[o++] = static_cast<std::uint8_t>(acc >> 10);

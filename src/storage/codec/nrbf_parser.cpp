@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "storage/codec/byte_reader.h"
@@ -139,7 +140,7 @@ class Parser {
         return Fail("unknown record type " + std::to_string(type));
     }
 
-    bool ReadLengthPrefixedString(std::string& out) {
+    bool ReadLengthPrefixedString(std::string_view& out) {
         std::uint32_t length = 0;
         for (int i = 0;; ++i) {
             const auto byte = in_.U8();
@@ -151,14 +152,14 @@ class Parser {
         const auto text = in_.Take(length);
         if (!text) return Fail("a string longer than the rest of the message");
         if (!IsValidUtf8(*text)) return Fail("a string that is not valid UTF-8");
-        out.assign(*text);
+        out = *text;
         return true;
     }
 
     bool ReadLibrary() {
         const auto id = in_.I32();
         if (!id) return Truncated();
-        std::string name;
+        std::string_view name;
         if (!ReadLengthPrefixedString(name)) return false;
         if (!libraries_.insert(*id).second) return Fail("library id " + std::to_string(*id) + " used twice");
         return true;
@@ -172,16 +173,17 @@ class Parser {
         return true;
     }
 
-    // Adds the object, links it to its owner and, when it has values to come, makes it the current one.
-    bool Define(Object object, const std::uint32_t* owner, std::uint32_t expected) {
-        if (object.id == 0) return Fail("object id 0");
-        const auto index = static_cast<std::uint32_t>(message_.objects.size());
-        if (!message_.byId.emplace(object.id, index).second) {
-            return Fail("object id " + std::to_string(object.id) + " used twice");
-        }
-        const std::int32_t id = object.id;
-        message_.objects.push_back(std::move(object));
+    void Link(const std::uint32_t* owner, std::int32_t id) {
         if (owner) message_.objects[*owner].values.push_back(Value{Value::Kind::Object, id});
+    }
+
+    // Adds the object, links it to its owner and, when it has values to come, makes it the current one.
+    bool Define(std::int32_t id, Object object, const std::uint32_t* owner, std::uint32_t expected) {
+        if (id == 0) return Fail("object id 0");
+        const auto index = static_cast<std::uint32_t>(message_.objects.size());
+        message_.ids.push_back({id, false, index});
+        message_.objects.push_back(std::move(object));
+        Link(owner, id);
         if (expected > 0) stack_.push_back(Frame{index, expected});
         return true;
     }
@@ -190,16 +192,15 @@ class Parser {
         const auto id = in_.I32();
         if (!id) return Truncated();
         Object object;
-        object.id = *id;
         if (type == RecordType::ClassWithId) {
             const auto metadata = in_.I32();
             if (!metadata) return Truncated();
-            const Object* model = message_.Find(*metadata);
-            if (!model || model->kind != Object::Kind::Class) {
+            const auto model = classLayouts_.find(*metadata);
+            if (model == classLayouts_.end()) {
                 return Fail("a class record refers to class " + std::to_string(*metadata) +
                             " not defined before");
             }
-            object.layout = model->layout;
+            object.layout = model->second;
         } else {
             ClassLayout layout;
             if (!ReadClassLayout(type, layout)) return false;
@@ -207,7 +208,8 @@ class Parser {
             message_.layouts.push_back(std::move(layout));
         }
         const auto members = static_cast<std::uint32_t>(message_.layouts[object.layout].memberNames.size());
-        return Define(std::move(object), owner, members);
+        classLayouts_.emplace(*id, object.layout);
+        return Define(*id, std::move(object), owner, members);
     }
 
     bool ReadClassLayout(RecordType type, ClassLayout& layout) {
@@ -218,7 +220,7 @@ class Parser {
             return Fail("a member count beyond the rest of the message");
         }
         layout.memberNames.resize(static_cast<std::size_t>(*count));
-        for (std::string& name : layout.memberNames) {
+        for (std::string_view& name : layout.memberNames) {
             if (!ReadLengthPrefixedString(name)) return false;
         }
         const bool typed = type == RecordType::ClassWithMembersAndTypes ||
@@ -260,11 +262,11 @@ class Parser {
                 return true;
             }
             case BinaryType::SystemClass: {
-                std::string name;
+                std::string_view name;
                 return ReadLengthPrefixedString(name);
             }
             case BinaryType::Class: {
-                std::string name;
+                std::string_view name;
                 if (!ReadLengthPrefixedString(name)) return false;
                 return in_.I32() ? true : Truncated();
             }
@@ -276,11 +278,13 @@ class Parser {
     bool ReadString(const std::uint32_t* owner) {
         const auto id = in_.I32();
         if (!id) return Truncated();
-        Object object;
-        object.kind = Object::Kind::String;
-        object.id = *id;
-        if (!ReadLengthPrefixedString(object.text)) return false;
-        return Define(std::move(object), owner, 0);
+        std::string_view text;
+        if (!ReadLengthPrefixedString(text)) return false;
+        if (*id == 0) return Fail("object id 0");
+        message_.ids.push_back({*id, true, static_cast<std::uint32_t>(message_.strings.size())});
+        message_.strings.push_back(text);
+        Link(owner, *id);
+        return true;
     }
 
     // Charges an array's declared length against the message's allowance.
@@ -290,11 +294,11 @@ class Parser {
         return true;
     }
 
-    bool ReadArrayInfo(Object& object) {
-        const auto id = in_.I32(), length = in_.I32();
+    bool ReadArrayInfo(std::int32_t& id, Object& object) {
+        const auto read = in_.I32(), length = in_.I32();
         if (!length) return Truncated();
         if (*length < 0) return Fail("a negative array length");
-        object.id = *id;
+        id = *read;
         object.length = *length;
         return TakeEntries(static_cast<std::uint64_t>(*length));
     }
@@ -303,21 +307,23 @@ class Parser {
         Object object;
         object.kind =
             type == RecordType::ArraySingleString ? Object::Kind::StringArray : Object::Kind::ObjectArray;
-        if (!ReadArrayInfo(object)) return false;
+        std::int32_t id = 0;
+        if (!ReadArrayInfo(id, object)) return false;
         const auto length = static_cast<std::uint32_t>(object.length);
-        return Define(std::move(object), owner, length);
+        return Define(id, std::move(object), owner, length);
     }
 
     bool ReadArraySinglePrimitive(const std::uint32_t* owner) {
         Object object;
         object.kind = Object::Kind::PrimitiveArray;
-        if (!ReadArrayInfo(object)) return false;
+        std::int32_t id = 0;
+        if (!ReadArrayInfo(id, object)) return false;
         const auto primitive = in_.U8();
         if (!primitive) return Truncated();
         if (!IsValuePrimitive(*primitive)) return Fail("an array of an unknown primitive type");
         object.elementType = static_cast<PrimitiveType>(*primitive);
         if (!ReadPrimitiveEntries(object)) return false;
-        return Define(std::move(object), owner, 0);
+        return Define(id, std::move(object), owner, 0);
     }
 
     bool ReadBinaryArray(const std::uint32_t* owner) {
@@ -326,7 +332,6 @@ class Parser {
         const auto shape = in_.U8();
         const auto rank = in_.I32();
         if (!rank) return Truncated();
-        object.id = *id;
         if (*shape > static_cast<std::uint8_t>(BinaryArrayType::RectangularOffset)) {
             return Fail("unknown array shape " + std::to_string(*shape));
         }
@@ -363,12 +368,12 @@ class Parser {
             object.kind = Object::Kind::PrimitiveArray;
             object.elementType = element.primitive;
             if (!ReadPrimitiveEntries(object)) return false;
-            return Define(std::move(object), owner, 0);
+            return Define(*id, std::move(object), owner, 0);
         }
         object.kind =
             element.binary == BinaryType::String ? Object::Kind::StringArray : Object::Kind::ObjectArray;
         const auto length = static_cast<std::uint32_t>(object.length);
-        return Define(std::move(object), owner, length);
+        return Define(*id, std::move(object), owner, length);
     }
 
     bool ReadPrimitiveEntries(Object& object) {
@@ -403,7 +408,7 @@ class Parser {
                 return ReadChar(value);
             case PrimitiveType::Decimal:
             case PrimitiveType::String: {
-                std::string text;
+                std::string_view text;
                 value = Value{Value::Kind::OtherPrimitive, 0};
                 return ReadLengthPrefixedString(text);
             }
@@ -485,16 +490,46 @@ class Parser {
         return true;
     }
 
+    // Builds the id lookup; an id defined twice is found on the way.
+    bool IndexIds() {
+        auto& ids = message_.ids;
+        std::int32_t lowest = 1, highest = 0;
+        for (const auto& entry : ids) {
+            lowest = std::min(lowest, entry.id);
+            highest = std::max(highest, entry.id);
+        }
+        std::int32_t twice = 0;
+        if (lowest > 0 && static_cast<std::uint64_t>(highest) <= ids.size() * 4 + 1024) {
+            auto& index = message_.idIndex;
+            index.assign(static_cast<std::size_t>(highest) + 1, 0);
+            for (std::size_t i = 0; i < ids.size() && twice == 0; ++i) {
+                if (index[ids[i].id] != 0) twice = ids[i].id;
+                index[ids[i].id] = static_cast<std::uint32_t>(i + 1);
+            }
+        } else {
+            std::sort(ids.begin(), ids.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+            const auto same = std::adjacent_find(ids.begin(), ids.end(),
+                                                 [](const auto& a, const auto& b) { return a.id == b.id; });
+            if (same != ids.end()) twice = same->id;
+        }
+        if (twice != 0) {
+            error_ = "object id " + std::to_string(twice) + " used twice";
+            return false;
+        }
+        return true;
+    }
+
     bool CheckReferences() {
+        if (!IndexIds()) return false;
         for (const Object& object : message_.objects) {
             for (const Value& value : object.values) {
-                if (value.kind == Value::Kind::Object && !message_.byId.contains(value.number)) {
+                if (value.kind == Value::Kind::Object && !message_.Lookup(value.number)) {
                     error_ = "a reference to object " + std::to_string(value.number) + " that never comes";
                     return false;
                 }
             }
         }
-        if (!message_.byId.contains(message_.rootId)) {
+        if (!message_.Lookup(message_.rootId)) {
             error_ = "the root object " + std::to_string(message_.rootId) + " never comes";
             return false;
         }
@@ -505,6 +540,7 @@ class Parser {
     Message message_;
     std::vector<Frame> stack_;
     std::unordered_set<std::int32_t> libraries_;
+    std::unordered_map<std::int32_t, std::uint32_t> classLayouts_;
     std::uint64_t entriesLeft_;
     std::string error_;
 };

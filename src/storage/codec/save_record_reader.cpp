@@ -99,12 +99,13 @@ class MemberFiller {
 
     NullableString Text(const Value& value, std::string& error) const {
         if (value.kind == Value::Kind::Null) return std::nullopt;
-        const Object* text = Resolve(value);
-        if (!text || text->kind != Object::Kind::String) {
+        const std::string_view* text =
+            value.kind == Value::Kind::Object ? message_.FindString(value.number) : nullptr;
+        if (!text) {
             error = Mismatch("a string");
             return std::nullopt;
         }
-        return text->text;
+        return std::string(*text);
     }
 
     std::string Mismatch(std::string_view expected) const {
@@ -125,7 +126,7 @@ Result<SaveData> ReadSaveRecord(std::span<const std::uint8_t> bytes) {
     if (!parsed.Ok()) return R::Failure(parsed.error);
     const Message& message = *parsed.value;
     const Object* root = message.Find(message.rootId);
-    if (root->kind != Object::Kind::Class || !IsSaveDataClass(message.layouts[root->layout].name)) {
+    if (!root || root->kind != Object::Kind::Class || !IsSaveDataClass(message.layouts[root->layout].name)) {
         return R::Failure("the message does not hold a SaveData record");
     }
     const auto& names = message.layouts[root->layout].memberNames;
@@ -135,7 +136,7 @@ Result<SaveData> ReadSaveRecord(std::span<const std::uint8_t> bytes) {
         const MemberInfo* member = FindMember(names[i]);
         if (!member) continue;
         const auto slot = static_cast<std::size_t>(member - SaveDataMembers().data());
-        if (seen[slot]) return R::Failure("member " + names[i] + " appears twice");
+        if (seen[slot]) return R::Failure("member " + std::string(names[i]) + " appears twice");
         seen[slot] = true;
         std::string error =
             std::visit(MemberFiller(message, data, member->name, root->values[i]), member->pointer);

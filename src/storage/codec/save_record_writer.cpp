@@ -4,6 +4,7 @@
 #include "storage/codec/nrbf_format.h"
 #include "storage/codec/save_data_members.h"
 #include "storage/codec/save_record.h"
+#include "storage/codec/utf8.h"
 
 namespace velnora {
 namespace {
@@ -72,6 +73,7 @@ TypeTag TagOf(const MemberPointer& pointer) {
 const std::vector<std::uint8_t>& Preamble() {
     static const std::vector<std::uint8_t> bytes = [] {
         std::vector<std::uint8_t> out;
+        out.reserve(4096);
         ByteWriter w(out);
         w.Record(RecordType::SerializedStreamHeader);
         w.I32(kRootId);
@@ -148,7 +150,12 @@ class RecordWriter {
         if (*text == kNoneText) noneId_ = id;
         w_.Record(RecordType::BinaryObjectString);
         w_.I32(id);
-        w_.LengthPrefixed(*text);
+        // Readers refuse malformed UTF-8, so a malformed text must not cost the player the whole record.
+        if (IsValidUtf8(*text)) {
+            w_.LengthPrefixed(*text);
+        } else {
+            w_.LengthPrefixed(RepairUtf8(*text));
+        }
     }
 
     void WriteArray(const StringArray& array, std::int32_t id) {

@@ -1,56 +1,142 @@
 #include "storage/codec/utf8.h"
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace velnora {
 namespace {
 
-bool IsContinuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
+// A table-driven automaton: texts that mix scripts change sequence length from one character to the
+// next, which branches would mispredict. The byte classes and states follow the well-formed byte
+// sequences table of the Unicode standard.
+enum State : std::uint8_t {
+    kAccept,
+    kReject,
+    kNeed1,
+    kNeed2,
+    kAfterE0,
+    kAfterED,
+    kNeed3,
+    kAfterF0,
+    kAfterF4
+};
+constexpr int kClasses = 12;
+constexpr int kStates = 9;
+
+constexpr std::array<std::uint8_t, 256> MakeClasses() {
+    std::array<std::uint8_t, 256> c{};
+    for (int b = 0; b < 256; ++b) {
+        if (b < 0x80)
+            c[b] = 0;
+        else if (b < 0x90)
+            c[b] = 1;
+        else if (b < 0xA0)
+            c[b] = 2;
+        else if (b < 0xC0)
+            c[b] = 3;
+        else if (b < 0xC2 || b > 0xF4)
+            c[b] = 4;
+        else if (b < 0xE0)
+            c[b] = 5;
+        else if (b == 0xE0)
+            c[b] = 6;
+        else if (b == 0xED)
+            c[b] = 8;
+        else if (b < 0xF0)
+            c[b] = 7;
+        else if (b == 0xF0)
+            c[b] = 9;
+        else if (b < 0xF4)
+            c[b] = 10;
+        else
+            c[b] = 11;
+    }
+    return c;
 }
 
-// Length of the sequence starting at text[i], or 0 when it is not well formed.
-std::size_t SequenceLength(std::string_view text, std::size_t i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    if (lead < 0x80) return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // bounds of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
+constexpr std::array<std::uint8_t, kStates * kClasses> MakeTransitions() {
+    std::array<std::uint8_t, kStates * kClasses> t{};
+    t.fill(kReject);
+    const auto set = [&t](State from, std::initializer_list<int> classes, State to) {
+        for (const int c : classes) t[from * kClasses + c] = to;
+    };
+    set(kAccept, {0}, kAccept);
+    set(kAccept, {5}, kNeed1);
+    set(kAccept, {6}, kAfterE0);
+    set(kAccept, {7}, kNeed2);
+    set(kAccept, {8}, kAfterED);
+    set(kAccept, {9}, kAfterF0);
+    set(kAccept, {10}, kNeed3);
+    set(kAccept, {11}, kAfterF4);
+    set(kNeed1, {1, 2, 3}, kAccept);
+    set(kNeed2, {1, 2, 3}, kNeed1);
+    set(kAfterE0, {3}, kNeed1);
+    set(kAfterED, {1, 2}, kNeed1);
+    set(kNeed3, {1, 2, 3}, kNeed2);
+    set(kAfterF0, {2, 3}, kNeed2);
+    set(kAfterF4, {1}, kNeed2);
+    return t;
+}
+
+// Each byte's row holds, for every state, six bits naming the next state (as its shift within a row):
+// the only work that depends on the previous byte is one shift and one mask.
+constexpr std::array<std::uint64_t, 256> MakeRows() {
+    const auto classes = MakeClasses();
+    const auto next = MakeTransitions();
+    std::array<std::uint64_t, 256> rows{};
+    for (int b = 0; b < 256; ++b) {
+        for (int state = 0; state < kStates; ++state) {
+            const std::uint64_t to = next[state * kClasses + classes[b]];
+            rows[b] |= (to * 6) << (state * 6);
+        }
     }
-    if (text.size() - i < length) return 0;
-    const auto second = static_cast<unsigned char>(text[i + 1]);
-    if (second < low || second > high) return 0;
-    for (std::size_t k = 2; k < length; ++k) {
-        if (!IsContinuation(static_cast<unsigned char>(text[i + k]))) return 0;
-    }
-    return length;
+    return rows;
+}
+
+constexpr std::array<std::uint64_t, 256> kRows = MakeRows();
+
+std::uint64_t Step(std::uint64_t state, unsigned char byte) {
+    return (kRows[byte] >> state) & 63;
 }
 
 }  // namespace
 
 bool IsValidUtf8(std::string_view text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = p + text.size();
+    std::uint64_t state = kAccept;
+    // Eight bytes at a time: all ASCII between characters is skipped, anything else stepped through.
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t block = 0;
+        std::memcpy(&block, p, 8);
+        if (state == kAccept && (block & 0x8080808080808080u) == 0) continue;
+        for (int i = 0; i < 8; ++i) state = Step(state, p[i]);
+    }
+    for (; p < end; ++p) state = Step(state, *p);
+    return state == kAccept;
+}
+
+std::string RepairUtf8(std::string_view text) {
+    constexpr std::uint64_t kRejected = kReject * 6;
+    std::string out;
+    out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        if (static_cast<unsigned char>(text[i]) < 0x80) {
+        std::uint64_t state = kAccept;
+        std::size_t length = 0;
+        do {
+            state = Step(state, static_cast<unsigned char>(text[i + length++]));
+        } while (state != kAccept && state != kRejected && i + length < text.size());
+        if (state == kAccept) {
+            out.append(text.substr(i, length));
+            i += length;
+        } else {
+            out += "\xEF\xBF\xBD";
             ++i;
-            continue;
         }
-        const std::size_t length = SequenceLength(text, i);
-        if (length == 0) return false;
-        i += length;
     }
-    return true;
+    return out;
 }
 
 }  // namespace velnora
