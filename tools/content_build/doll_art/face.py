@@ -82,7 +82,7 @@ def _open_eye(e, cx, cy, openness, cid, glint=1.0):
                             LASH, 3.2))
     else:
         parts.append("</g>")
-    parts.append(stroke(smooth_open(top), LASH, 4.6))
+    parts.append(stroke(smooth_open(top), LASH, 5.2))
     parts += _lashes(e, cx, cy, top)
     if e.lower_lash:
         parts.append(stroke(smooth_open(bottom[1:4]), mix(LASH, "#ffffff", 0.3), 1.8))
@@ -93,7 +93,7 @@ def _lashes(e, cx, cy, top):
     ox, oy = top[0]
     if e.lashes == "none":
         return []
-    flicks = [stroke(f"M {ox + 2} {oy} Q {ox - 5} {oy - 3} {ox - 8} {oy - 9}", LASH, 3.4)]
+    flicks = [stroke(f"M {ox + 3} {oy - 1} Q {ox - 4} {oy - 2} {ox - 7} {oy - 7}", LASH, 4.2)]
     if e.lashes == "long":
         for i, (x, y) in enumerate(top[1:3]):
             flicks.append(stroke(f"M {x} {y} Q {x - 4} {y - 7} {x - 6 + i * 3} {y - 12}", LASH, 2.4))
