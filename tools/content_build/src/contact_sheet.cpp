@@ -35,6 +35,7 @@ struct Cell {
 View ViewFor(char letter) {
     if (std::string_view("ABCD").find(letter) != std::string_view::npos) return {{200, 40, 240, 250}, 1, 8};
     if (letter == 'E') return {{140, 20, 360, 340}, 0.75, 8};
+    if (letter == 'Y') return {{120, 40, 400, 560}, 0.55, 6};
     if (std::string_view("FGZ").find(letter) != std::string_view::npos) return {{60, 0, 520, 880}, 0.42, 8};
     return {{0, 0, 640, 960}, 0.3125, 8};
 }
