@@ -91,6 +91,11 @@ const Case kCases[] = {
      {},
      "come in pairs"},
     {"code listed twice", "A", {Item("A0000"), Item("A0000")}, {"A0000"}, "listed twice"},
+    {"layer shared by two hairs",
+     "E",
+     {Item("E0000O"), Item("E0000S")},
+     {"E0000O", "E0000S", "E0000B", "E0000L"},
+     "E0000B: drawn for both E0000O and E0000S"},
 };
 
 void PrintTo(const Case& c, std::ostream* out) {

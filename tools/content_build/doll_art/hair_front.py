@@ -148,7 +148,8 @@ def crown():
     braid = "".join(f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="17" ry="11" transform="rotate({a:.1f} {x:.1f} {y:.1f})"/>'
                     for x, y, a in _arc_points(236, 404, 104, 28, 9))
     base.shapes = CAP + braid + "".join(lock((300 + i * 20, 100), (260 + i * 34, 148), 36, -4) for i in range(4))
-    base.strands = []
+    base.strands = [f"M {x - 12:.1f} {y - 6:.1f} Q {x - 2:.1f} {y + 8:.1f} {x + 12:.1f} {y + 2:.1f}"
+                    for x, y, _ in _arc_points(236, 404, 104, 28, 9)]
     base.accessory = acc.flower(250, 128, 12) + acc.flower(320, 78, 13, "#fff1a8", "#f48fb1") + acc.flower(390, 128, 12)
     base.pair = HONEY
     return base

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 
 namespace velnora::content {
@@ -44,6 +45,7 @@ class Planner {
             plan_.items.push_back(PlanItem(item));
         }
         CheckDefault(seen);
+        CheckPicturesOwnedOnce();
         if (area_.name == "Z" && plan_.items.size() % 2 != 0) Fail("hair colours come in pairs (base, line)");
         return std::move(plan_);
     }
@@ -53,6 +55,21 @@ class Planner {
 
     void CheckColour(const std::string& colour) {
         if (!IsColourString(colour)) Fail("\"" + colour + "\" is not a colour string (#RRGGBB or #RRGGBBAA)");
+    }
+
+    // Two items drawing the same picture (E0000O and E0000S both need E0000B) would give one path two
+    // meanings.
+    void CheckPicturesOwnedOnce() {
+        std::map<std::string, std::string> owner;
+        for (const ItemPlan& item : plan_.items) {
+            if (!item.spec->colour.empty()) continue;
+            for (const std::string& name : item.Pictures()) {
+                const auto [at, added] = owner.emplace(name, item.spec->code);
+                if (!added && at->second != item.spec->code) {
+                    Fail(name + ": drawn for both " + at->second + " and " + item.spec->code);
+                }
+            }
+        }
     }
 
     void CheckDefault(const std::set<std::string>& codes) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 
+#include "area_plan.h"
 #include "doll_painter.h"
 
 namespace velnora::content {
@@ -34,6 +35,7 @@ struct Cell {
 View ViewFor(char letter) {
     if (std::string_view("ABCD").find(letter) != std::string_view::npos) return {{200, 40, 240, 250}, 1, 8};
     if (letter == 'E') return {{140, 20, 360, 340}, 0.75, 8};
+    if (letter == 'Y') return {{120, 40, 400, 560}, 0.55, 6};
     if (std::string_view("FGZ").find(letter) != std::string_view::npos) return {{60, 0, 520, 880}, 0.42, 8};
     return {{0, 0, 640, 960}, 0.3125, 8};
 }
@@ -128,6 +130,12 @@ class SheetMaker {
         std::vector<Cell> cells;
         const std::string area(1, letter);
         for (const std::string& code : Codes(letter)) {
+            if (IsColourString(code)) {  // a plain colour background
+                Image board(640, 960);
+                std::fill(board.pixels.begin(), board.pixels.end(), 0xFF000000u | ParseColour(code));
+                cells.push_back({std::move(board), code});
+                continue;
+            }
             std::optional<Image> picture = assets_.Sprite("Images/" + area + "/" + code);
             if (!picture) picture = assets_.Sprite("ImagesAni/" + area + "/" + code);
             if (!picture) picture = assets_.SheetSprite("Images/" + area + "/" + area, code);
@@ -136,10 +144,21 @@ class SheetMaker {
         return cells;
     }
 
-    static Image Centred(const std::optional<Image>& picture) {
+    // Pictures larger than the board (backgrounds) are shrunk to fit it.
+    static Image Centred(std::optional<Image> picture) {
         Image board(640, 960);
-        if (picture && picture->width <= board.width && picture->height <= board.height) {
-            Blit(*picture, board, (board.width - picture->width) / 2, (board.height - picture->height) / 2);
+        if (!picture) return board;
+        const double scale =
+            std::min({1.0, double(board.width) / picture->width, double(board.height) / picture->height});
+        {
+            Surface source = WrapImage(*picture);
+            Surface target = WrapImage(board);
+            Context cr(cairo_create(target.get()));
+            cairo_translate(cr.get(), (board.width - picture->width * scale) / 2,
+                            (board.height - picture->height * scale) / 2);
+            cairo_scale(cr.get(), scale, scale);
+            cairo_set_source_surface(cr.get(), source.get(), 0, 0);
+            cairo_paint(cr.get());
         }
         return board;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "image.h"
@@ -14,7 +15,9 @@ struct Raster {
     std::string error;
 };
 
-// Renders the whole document (its own width and height in units) at `scale` pixels per unit.
-Raster RenderSvg(const std::filesystem::path& path, int scale);
+// Renders the document (its own width and height in units) at `scale` pixels per unit: the whole of it,
+// or only `region` (in pixels at that scale), which keeps large boards with small pictures cheap.
+Raster RenderSvg(const std::filesystem::path& path, int scale,
+                 const std::optional<Box>& region = std::nullopt);
 
 }  // namespace velnora::content
