@@ -104,8 +104,14 @@ const Sprite* Resources::MakeSprite(const json& frame) {
 
 const Sprite* Resources::LoadSprite(const std::string& path) {
     auto it = entries_.find(path);
-    if (it == entries_.end() || it->second->type != "sprite") return nullptr;
+    if (it == entries_.end()) return nullptr;
     Entry& e = *it->second;
+    // An animation loaded as a picture is its still picture.
+    if (e.type == "anim") {
+        if (!e.sprite && e.spec.contains("still")) e.sprite = MakeSprite(e.spec["still"]);
+        return e.sprite;
+    }
+    if (e.type != "sprite") return nullptr;
     if (!e.sprite) {
         json spec = e.spec;
         if (!spec.contains("name")) spec["name"] = path.substr(path.rfind('/') + 1);

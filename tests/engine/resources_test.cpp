@@ -28,6 +28,9 @@ protected:
                                                           {{"name", "S0000"}, {"texture", "tex/S"}, {"rect", {2, 0, 2, 2}}}}}}},
             {"Images/H/H0000", {{"type", "sprite"}, {"texture", "tex/S"}, {"rect", {0, 0, 4, 2}}}},
             {"Data/DataA", {{"type", "data"}, {"file", "data/a.json"}}},
+            {"ImagesAni/H/H0011",
+             {{"type", "anim"}, {"name", "H0011"}, {"frames", {{{"name", "H0021"}, {"texture", "tex/S"}, {"rect", {0, 0, 2, 2}}}}},
+              {"still", {{"name", "H0011"}, {"texture", "tex/S"}, {"rect", {2, 0, 2, 2}}}}}},
         };
         const std::string text = index.dump();
         Write("index/pictures.json", Bytes(text.begin(), text.end()));
@@ -50,6 +53,10 @@ TEST_F(ResourcesTest, PathsThatHoldNothingLoadAsNothing) {
     EXPECT_EQ(r.LoadAnimation("Images/H/H0000"), nullptr);  // a sprite is not an animation
     EXPECT_EQ(r.LoadSprite("Images/S/S"), nullptr);
     EXPECT_EQ(r.LoadTemplate("Prefab/Nothing"), nullptr);
+    const Sprite* still = r.LoadSprite("ImagesAni/H/H0011");  // an animation asked for as a picture
+    ASSERT_NE(still, nullptr);
+    EXPECT_EQ(still->name, "H0011");
+    EXPECT_EQ(r.LoadAnimation("ImagesAni/H/H0011")->frames.front()->name, "H0021");
     const DataAsset* data = r.LoadData("Data/DataA");
     ASSERT_NE(data, nullptr);
     ASSERT_TRUE(data->json);
