@@ -1,5 +1,6 @@
 // Locale tags, safe addresses, the data folder and atomic writes, the frame pacer.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -39,7 +40,10 @@ TEST(SdlSystemTest, OverrideWinsAndOnlyWebAddressesOpen) {
 class DesktopFileSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::path(::testing::TempDir()) / "velnora-files-test";
+        // One folder per test and process: ctest runs the tests of this file side by side.
+        root_ = fs::path(::testing::TempDir()) /
+                ("velnora-files-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                 std::to_string(getpid()));
         fs::remove_all(root_);
         fs::create_directories(root_ / "assets/index");
         std::ofstream(root_ / "assets/index/a.json") << "{}";

@@ -1,0 +1,47 @@
+#include <benchmark/benchmark.h>
+
+#include "app/game_install.h"
+#include "app/singleton.h"
+#include "editor/game_controller.h"
+#include "engine/engine.h"
+#include "engine/event_system.h"
+#include "engine/game_object.h"
+#include "platform/headless/headless_backend.h"
+
+namespace velnora {
+namespace {
+
+// One editor frame step (everything the engine does before rasterising) with a full outfit and
+// 300 stickers of each of the five kinds.
+void BM_EditorFrameWith1500Stickers(benchmark::State& state) {
+    Harness h(VELNORA_TEST_ASSETS);
+    Engine& e = h.GetEngine();
+    e.GetResources().LoadIndex();
+    InstallGame(e, {});
+    StartGame(e, "04.Game");
+    h.Frames(3);
+    Singleton::instance->SetShowTutorialPopup(false);
+    e.FindAny("GO_WindowTutorial")->SetActive(false);
+    GameController& gc = *e.Find("GameController")->GetComponent<GameController>();
+    for (int c = 0; c < 18; ++c) {
+        gc.iCurrentCategory = c;
+        if (!gc.PD_Data[c].Llist.empty()) gc.ApplyClothes(gc.CategoryObject(c), 0);
+    }
+    for (int c = 18; c <= 22; ++c) {
+        gc.iCurrentCategory = c;
+        for (int i = 0; i < 300; ++i) {
+            GameObject* sticker = e.Instantiate(gc.Kind(c).templatePath, *gc.Kind(c).parent);
+            gc.Kind(c).objects->push_back(sticker);
+            gc.ChangeItemsName();
+            sticker->SetLocalPosition(static_cast<float>(i % 20) * 30 - 300, static_cast<float>(i / 20) * 40 - 300);
+        }
+    }
+    gc.iCurrentCategory = 0;
+    h.Frames(2);
+    for (auto _ : state) e.Step(1.0 / 60);
+    state.counters["quads"] = static_cast<double>(h.Backend().renderer.LastQuadCount());
+}
+BENCHMARK(BM_EditorFrameWith1500Stickers)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace velnora
