@@ -9,6 +9,7 @@ class Image;
 // Plays a frame animation into the image on the same object, on game time.
 class Animator : public Component {
 public:
+    Animator() { AddKind(kAnimator); }
     void SetAnimation(const Animation* animation);  // restarts at frame 0; null stops
     const Animation* GetAnimation() const { return animation_; }
     void Advance(double deltaTime);

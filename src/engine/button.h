@@ -14,6 +14,7 @@ class Image;
 // same object is darkened (the pressed look).
 class Button : public Component, public IPointerHandler {
 public:
+    Button() { AddKind(kPointerHandler); }
     bool interactable = true;
     Color pressedTint{0.78f, 0.78f, 0.78f, 1};
     void AddOnClick(std::function<void()> handler) { onClick_.push_back(std::move(handler)); }

@@ -9,6 +9,7 @@ namespace velnora {
 // one moving sensor costs one pass.
 class BoxCollider2D : public Component {
 public:
+    BoxCollider2D() { AddKind(kCollider); }
     Vec2 size{100, 100};
     Vec2 offset;
     bool isTrigger = false;

@@ -13,7 +13,10 @@ class BoxCollider2D;
 // Something attached to a scene object and owned by it.
 class Component {
 public:
+    // What a component is, tested on every frame's walks without a dynamic cast.
+    enum Kind : unsigned { kBehaviour = 1, kGraphic = 2, kAnimator = 4, kCollider = 8, kPointerHandler = 16 };
     virtual ~Component() = default;
+    bool Is(Kind kind) const { return (kinds_ & kind) != 0; }
     GameObject* Owner() const { return owner_; }
     Engine& GetEngine() const;
     bool Enabled() const { return enabled_; }
@@ -26,9 +29,13 @@ public:
     virtual void OnAttached() {}
     virtual void OnActiveChanged(bool /*active*/) {}
 
+protected:
+    void AddKind(unsigned kind) { kinds_ |= kind; }
+
 private:
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
+    unsigned kinds_ = 0;
 };
 
 // A scripted component. Its steps run in this order:
@@ -42,6 +49,7 @@ private:
 // Its routines end with it: they are stopped when it is disabled or destroyed.
 class Behaviour : public Component {
 public:
+    Behaviour() { AddKind(kBehaviour); }
     ~Behaviour() override;
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -32,7 +32,7 @@ public:
     void Walk(const GameObject& object, Clip clip) {
         if (!object.ActiveSelf() || object.IsDestroyed()) return;
         for (const auto& c : object.Components()) {
-            if (!c->Enabled()) continue;
+            if (!c->Enabled() || !c->Is(Component::kGraphic)) continue;
             if (auto* image = dynamic_cast<const Image*>(c.get())) EmitImage(object, *image, clip);
             else if (auto* text = dynamic_cast<Text*>(c.get())) EmitText(object, *text, clip);
         }

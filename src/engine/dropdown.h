@@ -15,6 +15,7 @@ class Text;
 // (with a backdrop that closes it); tapping an option chooses it.
 class Dropdown : public Component, public IPointerHandler {
 public:
+    Dropdown() { AddKind(kPointerHandler); }
     std::vector<std::string> options;
     Text* caption = nullptr;
     float itemHeight = 90;

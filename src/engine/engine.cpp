@@ -152,7 +152,7 @@ void Engine::DestroyPending() {
 
 void Engine::CollectBehaviours(GameObject& object, std::vector<Behaviour*>& out) const {
     for (const auto& c : object.Components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
+        if (c->Is(Component::kBehaviour)) out.push_back(static_cast<Behaviour*>(c.get()));
     for (const auto& child : object.Children()) CollectBehaviours(*child, out);
 }
 
@@ -259,20 +259,21 @@ void Engine::StartPending() {
     }
 }
 
+void Engine::CollectStepBehaviours() {
+    stepBehaviours_.clear();
+    ForEachRoot([&](GameObject& root) { CollectBehaviours(root, stepBehaviours_); });
+}
+
 void Engine::UpdateBehaviours(bool late) {
-    std::vector<Behaviour*> all;
-    ForEachRoot([&](GameObject& root) { CollectBehaviours(root, all); });
-    for (Behaviour* b : all) {
+    for (Behaviour* b : stepBehaviours_) {
         if (!b->started || !b->IsActiveAndEnabled() || b->Owner()->IsDestroyed()) continue;
         late ? b->LateUpdate() : b->Update();
     }
 }
 
 void Engine::ResumeRoutines(bool endOfFrame) {
-    std::vector<Behaviour*> all;
-    ForEachRoot([&](GameObject& root) { CollectBehaviours(root, all); });
-    for (Behaviour* b : all) {
-        if (!b->IsActiveAndEnabled() || b->Owner()->IsDestroyed()) continue;
+    for (Behaviour* b : stepBehaviours_) {
+        if (b->Routines().empty() || !b->IsActiveAndEnabled() || b->Owner()->IsDestroyed()) continue;
         // Resuming may start new routines (appended) or stop them all; walk by index over a count.
         const size_t count = b->Routines().size();
         for (size_t i = 0; i < count && i < b->Routines().size(); ++i) {
@@ -298,7 +299,8 @@ void Engine::ResumeRoutines(bool endOfFrame) {
 
 void Engine::AdvanceAnimations(GameObject& object) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
-    if (auto* a = object.GetComponent<Animator>(); a && a->Enabled()) a->Advance(time_.deltaTime);
+    for (const auto& c : object.Components())
+        if (c->Is(Component::kAnimator) && c->Enabled()) static_cast<Animator*>(c.get())->Advance(time_.deltaTime);
     for (const auto& child : object.Children()) AdvanceAnimations(*child);
 }
 
@@ -308,6 +310,8 @@ void Engine::Step(double realSeconds, std::span<const InputEvent> input) {
     physics_.Step();
     HandleInput(input);
     StartPending();
+    // Behaviours added during the step wait for the next one, as their Start does.
+    CollectStepBehaviours();
     UpdateBehaviours(false);
     ResumeRoutines(false);
     AdvanceAsyncLoad();
@@ -316,8 +320,10 @@ void Engine::Step(double realSeconds, std::span<const InputEvent> input) {
     UpdateBehaviours(true);
     DestroyPending();
     Render();
+    CollectStepBehaviours();
     ResumeRoutines(true);
     DestroyPending();
+    stepBehaviours_.clear();
     inStep_ = false;
     SwitchSceneIfRequested();
 }

@@ -84,6 +84,7 @@ public:
 
 private:
     void StartPending();
+    void CollectStepBehaviours();
     void UpdateBehaviours(bool late);
     void ResumeRoutines(bool endOfFrame);
     void AdvanceAnimations(GameObject& object);
@@ -107,6 +108,7 @@ private:
     std::unique_ptr<AsyncLoad> asyncLoad_;
     std::string requestedScene_;
     std::vector<Behaviour*> pendingStart_;
+    std::vector<Behaviour*> stepBehaviours_;
     std::vector<GameObject*> pendingDestroy_;
     std::unique_ptr<DrawList> drawList_;
     bool inStep_ = false;

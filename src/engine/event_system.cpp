@@ -20,8 +20,9 @@ bool InsideMasks(const GameObject& object, Vec2 p) {
 
 IPointerHandler* HandlerOn(const GameObject& object, PointerEventKind kind) {
     for (const auto& c : object.Components()) {
+        if (!c->Is(Component::kPointerHandler) || !c->Enabled()) continue;
         auto* h = dynamic_cast<IPointerHandler*>(c.get());
-        if (h && c->Enabled() && h->Handles(kind)) return h;
+        if (h && h->Handles(kind)) return h;
     }
     return nullptr;
 }
@@ -29,8 +30,9 @@ IPointerHandler* HandlerOn(const GameObject& object, PointerEventKind kind) {
 void CollectHits(const GameObject& object, Vec2 p, std::vector<GameObject*>& out) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
     for (const auto& c : object.Components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (g && g->Enabled() && g->raycastTarget && object.WorldRect().Contains(p) && InsideMasks(object, p)) {
+        if (!c->Is(Component::kGraphic)) continue;
+        auto* g = static_cast<Graphic*>(c.get());
+        if (g->Enabled() && g->raycastTarget && object.WorldRect().Contains(p) && InsideMasks(object, p)) {
             out.push_back(const_cast<GameObject*>(&object));
             break;
         }

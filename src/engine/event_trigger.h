@@ -11,6 +11,7 @@ namespace velnora {
 // Calls the handlers bound to each pointer event kind, in the order they were added.
 class EventTrigger : public Component, public IPointerHandler {
 public:
+    EventTrigger() { AddKind(kPointerHandler); }
     using Handler = std::function<void(PointerEventData&)>;
     void Add(PointerEventKind kind, Handler handler) { handlers_[kind].push_back(std::move(handler)); }
     bool Handles(PointerEventKind kind) const override { return handlers_.count(kind) > 0; }

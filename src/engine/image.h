@@ -8,6 +8,7 @@ namespace velnora {
 // Anything drawn that can also take pointer hits.
 class Graphic : public Component {
 public:
+    Graphic() { AddKind(kGraphic); }
     Color color;
     // Takes pointer hits (and so blocks what is under it). Off = touches pass through.
     bool raycastTarget = true;

@@ -14,6 +14,7 @@ class Text;
 // being typed through an input method is shown after the text until it is committed.
 class InputField : public Behaviour, public IPointerHandler {
 public:
+    InputField() { AddKind(kPointerHandler); }
     Text* textComponent = nullptr;
     Text* placeholder = nullptr;
     int characterLimit = 0;  // 0 = no limit

@@ -11,7 +11,7 @@ namespace {
 void Collect(const GameObject& object, std::vector<BoxCollider2D*>& out) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
     for (const auto& c : object.Components())
-        if (auto* box = dynamic_cast<BoxCollider2D*>(c.get()); box && box->Enabled()) out.push_back(box);
+        if (c->Is(Component::kCollider) && c->Enabled()) out.push_back(static_cast<BoxCollider2D*>(c.get()));
     for (const auto& child : object.Children()) Collect(*child, out);
 }
 

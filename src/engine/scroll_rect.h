@@ -12,6 +12,7 @@ class GameObject;
 // leaves the viewport's bounds.
 class ScrollRect : public Behaviour, public IPointerHandler {
 public:
+    ScrollRect() { AddKind(kPointerHandler); }
     GameObject* content = nullptr;
     bool horizontal = false, vertical = true;
     bool inertia = true;

@@ -13,6 +13,7 @@ class Image;
 // image shows the value and the handle sits at its end.
 class Slider : public Component, public IPointerHandler {
 public:
+    Slider() { AddKind(kPointerHandler); }
     float minValue = 0, maxValue = 1;
     bool interactable = true;
     Image* fill = nullptr;          // filled-mode image spanning the track
