@@ -18,6 +18,8 @@ namespace fs = std::filesystem;
 constexpr int kLabelHeight = 22;
 constexpr int kGap = 8;
 constexpr std::string_view kWornLetters = "ABCDEFGHIJKLMNOPQR";
+constexpr int kCanvasWidth = 720;  // backgrounds fill the whole screen canvas, not the doll's board
+constexpr int kCanvasHeight = 1280;
 
 struct View {
     Box region;  // part of the board shown in a cell
@@ -33,6 +35,7 @@ struct Cell {
 View ViewFor(char letter) {
     if (std::string_view("ABCD").find(letter) != std::string_view::npos) return {{200, 40, 240, 250}, 1, 8};
     if (std::string_view("EFGZ").find(letter) != std::string_view::npos) return {{80, 0, 480, 760}, 0.45, 8};
+    if (letter == 'X') return {{0, 0, kCanvasWidth, kCanvasHeight}, 0.25, 8};
     return {{0, 0, 640, 960}, 0.3125, 8};
 }
 
@@ -64,6 +67,7 @@ public:
     std::vector<Cell> Cells(char letter) {
         if (letter == 'Y') return SkinCells();
         if (letter == 'Z') return HairColourCells();
+        if (letter == 'X') return BackgroundCells();
         if (kWornLetters.find(letter) != std::string_view::npos) return WornCells(letter);
         return AloneCells(letter);
     }
@@ -131,6 +135,31 @@ private:
             cells.push_back({Centred(picture), code});
         }
         return cells;
+    }
+
+    // As the game shows them: a colour fills the canvas, a picture repeats at its natural size from the
+    // bottom-left corner (an animated one shows its still).
+    std::vector<Cell> BackgroundCells() {
+        std::vector<Cell> cells;
+        for (const std::string& code : Codes('X')) {
+            Image canvas(kCanvasWidth, kCanvasHeight);
+            if (!code.empty() && code[0] == '#') {
+                std::fill(canvas.pixels.begin(), canvas.pixels.end(), 0xFF000000u | ParseColour(code));
+            } else {
+                std::optional<Image> tile = assets_.Sprite("Images/X/" + code);
+                if (!tile) tile = assets_.Sprite("ImagesAni/X/" + code);
+                if (tile) Tile(*tile, canvas);
+            }
+            cells.push_back({std::move(canvas), code});
+        }
+        return cells;
+    }
+
+    static void Tile(const Image& tile, Image& canvas) {
+        if (tile.width <= 0 || tile.height <= 0) return;
+        for (int bottom = canvas.height; bottom > 0; bottom -= tile.height) {
+            for (int left = 0; left < canvas.width; left += tile.width) DrawTinted(tile, canvas, left, bottom - tile.height, 0xFFFFFF);
+        }
     }
 
     static Image Centred(const std::optional<Image>& picture) {
