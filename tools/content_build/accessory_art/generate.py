@@ -15,7 +15,6 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 CONTENT = pathlib.Path(__file__).resolve().parents[3] / "content"
 DOLL_BOARD = [640, 960]
-CANVAS = [720, 1280]  # backgrounds fill the whole screen canvas
 
 AREAS = {
     # area: (folder, board, module whose items() lists the area's items)
@@ -24,7 +23,8 @@ AREAS = {
     "P": ("P_bags", DOLL_BOARD, "bags"),
     "Q": ("Q_hairbands", DOLL_BOARD, "headwear"),
     "R": ("R_glasses", DOLL_BOARD, "glasses"),
-    "X": ("X_backgrounds", CANVAS, "backgrounds"),
+    # Backgrounds are not on the doll's board: full pictures fill the 720 x 1280 canvas, tiles are smaller.
+    "X": ("X_backgrounds", None, "backgrounds"),
 }
 
 
@@ -71,9 +71,10 @@ def write_area(area, folder_name, board, module):
             item["touch"] = touch_box(folder, item)
     lines = ",\n    ".join(json.dumps(manifest_item(i)) for i in items)
     # Only the backgrounds have an entry shown from the start; the accessories start off.
+    board_line = f'  "board": {json.dumps(board)},\n' if board else ""
     default = f'  "default": "{items[0]["code"]}",\n' if area == "X" else ""
     (folder / "manifest.json").write_text(
-        f'{{\n  "area": "{area}",\n  "board": {json.dumps(board)},\n{default}'
+        f'{{\n  "area": "{area}",\n{board_line}{default}'
         f'  "fps": 8,\n  "items": [\n    {lines}\n  ]\n}}\n')
     (folder / "CMakeLists.txt").write_text("velnora_content_area()\n")
 
