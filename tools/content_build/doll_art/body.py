@@ -7,6 +7,7 @@ from svg import clip, document, limb, mirror_x, rim_shadow, silhouette, smooth_c
 SKIN = "#f9f9f9"        # times the skin colour: the skin itself
 SKIN_SHADOW = "#dcd0d0"  # a touch warm, so shadows come out a little more saturated than the skin
 SKIN_LINE = "#706464"    # becomes a dark tone of the skin
+SKIN_BLUSH = "#f6d8d8"   # a faint rosy cheek on every skin colour
 
 HEAD = (
     "M 320 76 C 374 76 411 114 411 168 C 411 210 394 240 364 256 "
@@ -16,8 +17,8 @@ HEAD = (
 
 LEFT_ARM = [(262, 312), (245, 350), (232, 400), (223, 440), (210, 490), (197, 536)]
 LEFT_ARM_R = [17, 15.5, 14, 12.5, 11.5, 10.5]
-LEFT_LEG = [(290, 540), (289, 610), (290, 690), (292, 740), (293, 800), (294, 872)]
-LEFT_LEG_R = [34, 30, 24, 21, 19, 14]
+LEFT_LEG = [(286, 540), (285, 610), (287, 690), (289, 740), (291, 800), (293, 872)]
+LEFT_LEG_R = [36, 32, 22.5, 23, 19.5, 13]
 
 
 def _hand(side):
@@ -29,7 +30,8 @@ def _hand(side):
 
 
 def _foot(side):
-    pts = [(280, 866), (308, 866), (312, 890), (314, 910), (302, 922), (280, 922), (270, 914), (274, 890)]
+    pts = [(283, 862), (304, 862), (308, 882), (313, 900), (311, 916), (297, 924), (278, 924), (266, 917),
+           (267, 900), (276, 882)]
     if side > 0:
         pts = mirror_x(pts)
     return f'<path d="{smooth_closed(pts)}"/>'
@@ -65,6 +67,8 @@ def skin():
         stroke("M 289 300 Q 300 306 312 304", SKIN_SHADOW, 3),                 # collarbones
         stroke("M 351 300 Q 340 306 328 304", SKIN_SHADOW, 3),
     ])
+    cheeks = "".join(f'<ellipse cx="{x}" cy="226" rx="19" ry="10" fill="{SKIN_BLUSH}" opacity="0.7"/>'
+                     for x in (268, 372))
     neck_shadow = '<path d="M 302 250 L 338 250 L 338 276 Q 320 290 302 276 Z" fill="{}"/>'.format(SKIN_SHADOW)
     return document(
         clip("body", body), clip("head", head),
@@ -73,6 +77,7 @@ def skin():
         f'<g clip-path="url(#body)">{neck_shadow}</g>',
         silhouette(head, SKIN, SKIN_LINE),
         rim_shadow("head", head, -10, -6, SKIN_SHADOW, 0.55),
+        f'<g clip-path="url(#head)">{cheeks}</g>',
         details,
     )
 

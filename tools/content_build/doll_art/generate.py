@@ -12,6 +12,9 @@ import body  # noqa: E402
 import decorations  # noqa: E402
 import face  # noqa: E402
 import hair  # noqa: E402
+import hair_back  # noqa: E402
+import hair_extensions  # noqa: E402
+import hair_front  # noqa: E402
 import palette  # noqa: E402
 
 CONTENT = pathlib.Path(__file__).resolve().parents[3] / "content"
@@ -23,9 +26,9 @@ AREAS = [
     ("B_eyes", "B", {"default": "B0000"}, face.eye_items),
     ("C_mouths", "C", {"default": "C0000"}, face.mouth_items),
     ("D_face_decorations", "D", {}, decorations.items),
-    ("E_front_hair", "E", {"default": "E0000O"}, lambda: hair.items(hair.FRONT)),
-    ("F_back_hair", "F", {}, lambda: hair.items(hair.BACK)),
-    ("G_hair_extensions", "G", {}, lambda: hair.items(hair.EXTENSIONS)),
+    ("E_front_hair", "E", {"default": "E0000O"}, lambda: hair.items(hair_front.FRONT)),
+    ("F_back_hair", "F", {}, lambda: hair.items(hair_back.BACK)),
+    ("G_hair_extensions", "G", {}, lambda: hair.items(hair_extensions.EXTENSIONS)),
     ("Y_skin_colours", "Y", {}, palette.skin_items),
     ("Z_hair_colours", "Z", {}, palette.hair_items),
 ]

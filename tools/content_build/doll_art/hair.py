@@ -5,6 +5,7 @@ accessory layer in its own colours, and the untinted picture, which is the same 
 of colours with the accessory on top."""
 
 import math
+import re
 
 from svg import BOARD_H, BOARD_W, clip, document, limb, mirror_x, multiply, smooth_closed, smooth_open
 
@@ -36,10 +37,42 @@ def tail(points, radii):
     return limb(points, radii)
 
 
+def _transform(shapes, transform):
+    """Applies a transform to every element, before any it already has: clip paths take no groups."""
+    def apply(match):
+        tag, attributes = match.group(1), match.group(2)
+        existing = re.search(r'\stransform="([^"]*)"', attributes)
+        if existing:
+            attributes = attributes.replace(existing.group(0), "")
+            transform_all = f"{transform} {existing.group(1)}"
+        else:
+            transform_all = transform
+        return f'<{tag} transform="{transform_all}"{attributes}>'
+    return re.sub(r"<(path|circle|ellipse|rect)(\s[^>]*)>", apply, shapes)
+
+
+def turned(shapes, angle, cx, cy):
+    return _transform(shapes, f"rotate({angle:.2f} {cx} {cy})")
+
+
+def skewed(shapes, angle, cx, cy):
+    return _transform(shapes, f"translate({cx} {cy}) skewX({angle:.2f}) translate({-cx} {-cy})")
+
+
+def mirrored(shapes):
+    return _transform(shapes, "translate(640 0) scale(-1 1)")
+
+
+def circles(points, r):
+    return "".join(f'<circle cx="{x}" cy="{y}" r="{r}"/>' for x, y in points)
+
+
 class Hair:
-    def __init__(self, shapes, strands=(), shine=None, shadow=(-8, -10), accessory="", pair=("#9a6640", "#583620")):
+    def __init__(self, shapes, strands=(), shine=None, shadow=(-8, -10), accessory="", pair=("#9a6640", "#583620"),
+                 strand_transform=""):
         self.shapes, self.strands, self.shine = shapes, list(strands), shine
         self.shadow, self.accessory, self.pair = shadow, accessory, pair
+        self.strand_transform = strand_transform
 
 
 def _outline(shapes, colour, key):
@@ -70,8 +103,8 @@ def _line(h, key, colour):
     return "".join([
         clip(f"sil-{key}", h.shapes), shadow_mask,
         _inside(key, f'<g mask="url(#sh-{key})"><g fill="{colour}" opacity="{SHADOW_OPACITY}">{h.shapes}</g></g>'),
-        _inside(key, f'<g fill="none" stroke="{colour}" stroke-width="{STRAND_WIDTH}" stroke-linecap="round">'
-                     f'{strands}</g>'),
+        _inside(key, f'<g fill="none" stroke="{colour}" stroke-width="{STRAND_WIDTH}" stroke-linecap="round"'
+                     f' transform="{h.strand_transform}">{strands}</g>'),
         _outline(h.shapes, colour, key),
     ])
 
@@ -90,36 +123,21 @@ def pictures(code, h):
     return out
 
 
-# ---------------------------------------------------------------- shared outlines of the head
-
-CAP = blob([(222, 214), (216, 150), (240, 90), (284, 60), (320, 55), (356, 60), (400, 90), (424, 150),
-            (418, 214), (398, 150), (320, 118), (242, 150)])
-CAP_SHINE = "M 252 98 Q 320 70 388 98"
 
 
-def _side_locks(length=250, width=24, spread=0):
-    left = lock((236, 128), (232 - spread, length), width, -4)
-    right = lock((404, 128), (408 + spread, length), width, 4)
-    return left + right
-
-
-# ---------------------------------------------------------------- front hair designs
-
-def swept():
-    locks = [lock((300, 70), (248, 156), 48, -6), lock((320, 72), (282, 160), 46, -4),
-             lock((340, 74), (318, 156), 44, -3), lock((360, 78), (356, 152), 42, 2),
-             lock((382, 88), (392, 158), 40, 6), lock((400, 104), (418, 196), 30, 6)]
-    strands = ["M 296 86 Q 276 118 262 146", "M 334 90 Q 322 122 314 146", "M 372 98 Q 378 126 384 146"]
-    return Hair(CAP + "".join(locks) + _side_locks(240), strands, CAP_SHINE)
-
-
-FRONT = [("E0000O", swept)]
-BACK = []
-EXTENSIONS = []
+ANIMATION_FRAMES = 6
 
 
 def items(designs, fps=8):
+    """Still designs are drawn once; animated ones ('1' at character 4) take a phase and are drawn once
+    as their still picture and once per frame over a whole cycle."""
     out = []
     for code, make in designs:
-        out.append({"code": code, "svgs": pictures(code, make())})
+        if code[4] != "1":
+            out.append({"code": code, "svgs": pictures(code, make())})
+            continue
+        svgs = pictures(code, make(0.0))
+        for i in range(ANIMATION_FRAMES):
+            svgs.update(pictures(code[:4] + str(i + 2) + code[5:], make(2 * math.pi * i / ANIMATION_FRAMES)))
+        out.append({"code": code, "svgs": svgs, "frames": ANIMATION_FRAMES, "fps": fps})
     return out

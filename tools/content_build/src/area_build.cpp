@@ -37,12 +37,13 @@ struct SpriteRef {
 };
 
 json SpriteJson(const std::string& name, const SpriteRef& sprite) {
-    return {{"name", name}, {"texture", sprite.texture},
+    return {{"name", name},
+            {"texture", sprite.texture},
             {"rect", {sprite.rect.x, sprite.rect.y, sprite.rect.width, sprite.rect.height}}};
 }
 
 class AreaBuilder {
-public:
+  public:
     AreaBuilder(AreaSpec area, fs::path assets) : area_(std::move(area)), assets_(std::move(assets)) {}
 
     std::vector<std::string> Run() {
@@ -56,7 +57,7 @@ public:
         return errors_;
     }
 
-private:
+  private:
     fs::path Source(const std::string& name) const { return area_.folder / (name + ".svg"); }
 
     std::vector<std::string> AllPictures() const {
@@ -81,7 +82,8 @@ private:
             }
         };
         std::vector<std::jthread> threads;
-        for (unsigned t = 0; t < std::min<std::size_t>(kRenderThreads, names.size()); ++t) threads.emplace_back(worker);
+        for (unsigned t = 0; t < std::min<std::size_t>(kRenderThreads, names.size()); ++t)
+            threads.emplace_back(worker);
     }
 
     Rendered Render(const std::string& name) {
@@ -92,8 +94,8 @@ private:
             return {};
         }
         if (area_.board && (x1.boardWidth != (*area_.board)[0] || x1.boardHeight != (*area_.board)[1])) {
-            Report(name + ".svg: drawn on " + std::to_string(x1.boardWidth) + " x " + std::to_string(x1.boardHeight) +
-                   ", not on the area's board");
+            Report(name + ".svg: drawn on " + std::to_string(x1.boardWidth) + " x " +
+                   std::to_string(x1.boardHeight) + ", not on the area's board");
         }
         const Box box = VisibleBox(x1.image);
         return {std::move(x1.image), std::move(x2.image), box, {x1.boardWidth, x1.boardHeight}};
@@ -110,7 +112,8 @@ private:
         for (const ItemPlan& item : plan_.items) {
             Box box;
             for (const std::string& name : item.Pictures()) box = Union(box, rendered_.at(name).box);
-            if (item.spec->colour.empty() && box.Empty()) Report(item.spec->code + ": its pictures are blank");
+            if (item.spec->colour.empty() && box.Empty())
+                Report(item.spec->code + ": its pictures are blank");
             boxes.push_back(EvenSized(box));
         }
         return boxes;
@@ -151,7 +154,8 @@ private:
         for (std::size_t page = 0; page < pages1.size(); ++page) {
             if (pages1[page].width == 0) continue;  // an area of colours only has no pictures
             const fs::path base = assets_ / TextureName(static_cast<int>(page));
-            if (!WritePng(pages1[page], fs::path(base) += ".png") || !WritePng(pages2[page], fs::path(base) += "@2x.png")) {
+            if (!WritePng(pages1[page], fs::path(base) += ".png") ||
+                !WritePng(pages2[page], fs::path(base) += "@2x.png")) {
                 Report("cannot write " + base.string());
             }
         }
@@ -159,9 +163,11 @@ private:
 
     json AnimationJson(const AnimPlan& animation, const std::map<std::string, SpriteRef>& sprites) const {
         json frames = json::array();
-        for (const std::string& frame : animation.frames) frames.push_back(SpriteJson(frame, sprites.at(frame)));
-        return {{"type", "anim"}, {"name", animation.name}, {"fps", animation.fps}, {"loop", animation.loop},
-                {"frames", frames}, {"still", SpriteJson(animation.name, sprites.at(animation.name))}};
+        for (const std::string& frame : animation.frames)
+            frames.push_back(SpriteJson(frame, sprites.at(frame)));
+        return {{"type", "anim"},       {"name", animation.name},
+                {"fps", animation.fps}, {"loop", animation.loop},
+                {"frames", frames},     {"still", SpriteJson(animation.name, sprites.at(animation.name))}};
     }
 
     void WriteIndex(const std::map<std::string, SpriteRef>& sprites, const std::vector<Box>& boxes) {
@@ -190,7 +196,8 @@ private:
     void WriteCatalogue(const std::vector<Box>& boxes, json& index) {
         const std::string file = "data/" + fs::path(area_.catalogue).filename().string() + ".json";
         fs::create_directories(assets_ / "data");
-        if (!WriteJson(BuildCatalogue(plan_, boxes, ItemBoard()), assets_ / file)) Report("cannot write " + file);
+        if (!WriteJson(BuildCatalogue(plan_, boxes, ItemBoard()), assets_ / file))
+            Report("cannot write " + file);
         index[area_.catalogue] = {{"type", "data"}, {"file", file}};
     }
 

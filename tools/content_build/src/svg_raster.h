@@ -8,7 +8,7 @@
 namespace velnora::content {
 
 struct Raster {
-    Image image;        // empty when the file could not be read; error says why
+    Image image;         // empty when the file could not be read; error says why
     int boardWidth = 0;  // the document's own size in units, before scaling
     int boardHeight = 0;
     std::string error;
