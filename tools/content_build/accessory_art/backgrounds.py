@@ -4,16 +4,16 @@ is sized so that a whole number of copies fills the canvas exactly (widths divid
 1280), so it makes no difference which corner the tiling starts from:
   - full pictures are 720 x 1280 and are shown once;
   - patterns are small seamless tiles (80 x 80 or 240 x 256);
-  - animated scenes are seamless horizontal strips of the full width (720 x 320 or 720 x 640) whose
-    frames loop without a seam, so a few of them fill the canvas and keep the animation light.
+  - animated scenes are seamless strips of the full width (720 x 640), shown twice one above the other;
+    their frames loop without a seam, which keeps each animation to a third of a full picture's pixels.
 With the clothes menu open the doll's feet stand at about y 930 of the canvas, with it closed at
 y 1050, so every full picture puts its floor or ground line near y 780."""
 
 import math
 import random
 
-from common import circle, ellipse, heart, path, poly, rounded_star, smooth_closed, sparkle, star
-from svg import light, line_of, mix, shade
+from common import circle, ellipse, heart, path, poly, rounded_star, sparkle, star
+from svg import line_of, mix, shade
 
 W, H = 720, 1280
 
@@ -129,6 +129,21 @@ def clouds_tile():
         body += wrapped(lambda dx, dy: cloud(dx, dy, s), x, y, w, h)
     body += "".join(sparkle(x, y, 5, "#ffffff", 1, "#9fc2ec") for x, y in ((170, 40), (30, 140), (140, 230)))
     return doc(body, w, h)
+
+
+def strawberry_motif(x, y, s):
+    berry = path(f"M {x} {y + s} C {x - s * 1.1} {y + s * 0.4} {x - s * 0.9} {y - s * 0.7} {x} {y - s * 0.6} "
+                 f"C {x + s * 0.9} {y - s * 0.7} {x + s * 1.1} {y + s * 0.4} {x} {y + s} Z")
+    seeds = "".join(f'<ellipse cx="{x + dx * s:.1f}" cy="{y + dy * s:.1f}" rx="1" ry="1.5" fill="#ffe7a0"/>'
+                    for dx, dy in ((-0.4, -0.1), (0.35, -0.15), (0, 0.3), (-0.3, 0.45), (0.35, 0.4)))
+    return filled(berry, "#f0506a", None, 1.5) + seeds + filled(star(x, y - s * 0.6, s * 0.5, 5, 0.45), "#7ccf6f", None, 1.0)
+
+
+def strawberries_tile():
+    body = rect(0, 0, 80, 80, "#fff7ec")
+    body += strawberry_motif(22, 22, 11) + strawberry_motif(62, 60, 9)
+    body += '<circle cx="60" cy="18" r="3" fill="#ffd0d8"/><circle cx="20" cy="62" r="3" fill="#ffd0d8"/>'
+    return doc(body, 80, 80)
 
 
 # ---------------------------------------------------------------- full pictures
@@ -354,6 +369,82 @@ def stage():
     return doc(body)
 
 
+def cake(x, y, fill, top="#ffffff"):
+    body = filled(f'<rect x="{x - 34}" y="{y - 40}" width="68" height="44" rx="6"/>', fill, None, 2.5)
+    icing = filled(path(f"M {x - 36} {y - 36} Q {x - 24} {y - 22} {x - 12} {y - 36} Q {x} {y - 22} {x + 12} {y - 36} "
+                        f"Q {x + 24} {y - 22} {x + 36} {y - 36} L {x + 36} {y - 44} L {x - 36} {y - 44} Z"), top, None, 2)
+    return body + icing + filled(circle(x, y - 52, 8), "#f0506a", None, 2)
+
+
+def sweets_cafe():
+    body = rect(0, 0, W, 780, "#dff5ea")
+    body += "".join(rect(x, 0, 36, 540, "#cfeedf") for x in range(0, W, 72))
+    body += filled(f'<rect x="-10" y="540" width="{W + 20}" height="240"/>', "#f7c6d4", "#c98a9a", 2)
+    body += "".join(f'<path d="M {x} 560 L {x} 770" stroke="#f0b0c2" stroke-width="4"/>' for x in range(40, W, 80))
+    scallops = "".join(path(f"M {x} 0 L {x + 80} 0 L {x + 80} 60 A 40 30 0 0 1 {x} 60 Z") for x in range(0, W, 80))
+    body += filled(scallops, "#f7a6c1", None, 2.5)
+    body += "".join(rect(x + 26, 0, 28, 70, "#ffffff", ' opacity="0.9"') for x in range(0, W, 160))
+    for x in (150, 360, 570):
+        body += f'<path d="M {x} 60 L {x} 170" stroke="#8a6a7a" stroke-width="3"/>'
+        body += filled(path(f"M {x - 40} 210 Q {x} 150 {x + 40} 210 Z"), "#ffe08a", None, 2.5)
+        body += f'<ellipse cx="{x}" cy="230" rx="70" ry="40" fill="#fff6c8" opacity="0.4"/>'
+    board = filled('<rect x="40" y="260" width="170" height="220" rx="12"/>', "#4a5a52", "#b98a5a", 6)
+    lines = "".join(f'<path d="M 64 {y} L {150 + (y % 3) * 20} {y}" stroke="#ffffff" stroke-width="5" stroke-linecap="round" opacity="0.8"/>'
+                    for y in range(330, 470, 34))
+    body += board + filled(heart(125, 296, 13), "#f7a6c1", None, 1.5) + lines
+    body += filled('<rect x="500" y="300" width="190" height="14" rx="5"/>', "#d9a77a", None, 2)
+    body += filled('<rect x="500" y="420" width="190" height="14" rx="5"/>', "#d9a77a", None, 2)
+    for i, x in enumerate(range(516, 690, 44)):
+        for shelf in (300, 420):
+            c = ["#ffb3cc", "#ffe08a", "#b9ead3", "#c8b6f0"][(i + shelf // 100) % 4]
+            body += filled(f'<rect x="{x}" y="{shelf - 50}" width="30" height="50" rx="8"/>', "#ffffff", "#a8b8c8", 2)
+            body += f'<rect x="{x + 4}" y="{shelf - 34}" width="22" height="30" rx="5" fill="{c}"/>'
+            body += filled(f'<rect x="{x - 2}" y="{shelf - 58}" width="34" height="10" rx="4"/>', c, None, 1.5)
+    body += filled('<rect x="-10" y="600" width="740" height="30" rx="6"/>', "#ffffff", "#c98a9a", 2)
+    body += cake(70, 600, "#fbe3c4") + cake(650, 600, "#f6c2d2", "#fff3f7")
+    body += checked_floor()
+    return doc(body)
+
+
+def checked_floor():
+    """Pink and white tiles, a little flattened so the floor lies back."""
+    out = rect(0, 780, W, H - 780, "#ffffff")
+    for r, y in enumerate(range(780, H, 40)):
+        out += "".join(rect(x, y, 60, 40, "#f9d2dd") for x in range((r % 2) * 60, W, 120))
+    return out + f'<path d="M 0 780 L {W} 780" stroke="#c98a9a" stroke-width="3"/>'
+
+
+def pine(x, y, s):
+    layers = "".join(poly([(x, y - 150 * s + i * 50 * s), (x + (50 + i * 22) * s, y - 60 * s + i * 50 * s),
+                           (x - (50 + i * 22) * s, y - 60 * s + i * 50 * s)]) for i in range(3))
+    snow = "".join(path(f"M {x} {y - 150 * s + i * 50 * s:.0f} L {x + 24 * s:.0f} {y - 118 * s + i * 50 * s:.0f} "
+                        f"Q {x} {y - 108 * s + i * 50 * s:.0f} {x - 24 * s:.0f} {y - 118 * s + i * 50 * s:.0f} Z")
+                   for i in range(3))
+    return (filled(f'<rect x="{x - 10 * s:.0f}" y="{y + 30 * s:.0f}" width="{20 * s:.0f}" height="{40 * s:.0f}"/>',
+                   "#9a6a44", None, 2) + filled(layers, "#5fae8a", None, 2.5) + filled(snow, "#ffffff", "#a8c0dc", 1.5))
+
+
+def snowy_park():
+    rng = random.Random(17)
+    body = sky("ws", [(0, "#b8c8f0"), (1, "#eef2ff")], 780)
+    body += filled(ellipse(150, 760, 340, 120) + ellipse(620, 740, 300, 140), "#f4f7ff", "#b8c8e8", 2)
+    body += pine(70, 640, 1.3) + pine(640, 600, 1.5) + pine(560, 690, 0.9) + pine(180, 700, 0.8)
+    body += filled(f'<rect y="770" width="{W}" height="{H - 770}"/>', "#f7f9ff", "#b8c8e8", 2)
+    body += "".join(f'<ellipse cx="{rng.uniform(0, W):.0f}" cy="{rng.uniform(820, 1260):.0f}" rx="{rng.uniform(40, 90):.0f}" '
+                    f'ry="10" fill="#dde6fa"/>' for _ in range(10))
+    snowman = circle(110, 1090, 70) + circle(110, 980, 50)
+    body += filled(snowman, "#ffffff", "#a8b8d8", 3)
+    body += "".join(filled(circle(x, y, 5), "#3a3456", None, 1) for x, y in ((94, 970), (126, 970), (110, 1060), (110, 1090), (110, 1120)))
+    body += filled(path("M 110 984 L 146 992 L 110 994 Z"), "#ff9a4a", None, 1.5)
+    body += filled(path("M 62 1010 Q 110 1030 158 1010 L 158 1024 Q 110 1044 62 1024 Z") +
+                   path("M 140 1018 L 150 1070 L 132 1068 L 128 1022 Z"), "#e8445e", None, 2)
+    body += filled('<rect x="78" y="900" width="64" height="38" rx="4"/><rect x="64" y="934" width="92" height="10" rx="4"/>',
+                   "#3a3456", None, 2)
+    body += "".join(f'<circle cx="{rng.uniform(0, W):.0f}" cy="{rng.uniform(0, 780):.0f}" r="{rng.uniform(2, 5):.1f}" '
+                    f'fill="#ffffff" opacity="0.9"/>' for _ in range(70))
+    return doc(body)
+
+
 # ---------------------------------------------------------------- animated scenes
 
 def petal(x, y, s, angle, fill):
@@ -364,26 +455,40 @@ def petal(x, y, s, angle, fill):
     return f'<g transform="rotate({angle:.1f} {x:.1f} {y:.1f})">{filled(shape, fill, None, 1.4)}{notch}</g>'
 
 
-def falling_petals(frame, frames=8):
-    """Two layers of petals in a 720 x 320 strip: near ones fall a whole strip per loop, far ones half a
-    strip (so they repeat every 160); both sway. Frame `frame` of `frames`; frame 0 is also the still."""
-    w, h = 720, 320
+def falling(frame, frames, layers, draw, w=720, h=640, seed=21):
+    """Things falling through a seamless w x h strip. Each layer is (count, fall, sway): every thing falls
+    `fall` units per loop and is drawn h / fall times down the strip. Copy j must become copy j + 1 after
+    one loop, so each copy sways and turns a step further along, and the copies do not look alike."""
     t = frame / frames
-    body = rect(0, 0, w, h, "#ffeef4")
-    rng = random.Random(21)
-    for _ in range(6):
-        body += wrapped(lambda dx, dy: f'<circle cx="{dx:.0f}" cy="{dy:.0f}" r="46" fill="#ffe0ea"/>',
-                        rng.uniform(0, w), rng.uniform(0, h), w, h)
-    for layer, (count, fall, size, colours) in enumerate(((10, 160, 10, ["#fbd0dc", "#ffe0ea"]), (10, 320, 16, ["#f7a6c1", "#ffc4d6"]))):
+    rng = random.Random(seed)
+    out = ""
+    for layer, (count, fall, sway) in enumerate(layers):
+        copies = h // fall
         for i in range(count):
             x0, y0, phase = rng.uniform(0, w), rng.uniform(0, fall), rng.uniform(0, 2 * math.pi)
-            x = x0 + 14 * math.sin(phase + 2 * math.pi * t)
-            y = (y0 + fall * t) % fall
-            angle = math.degrees(phase) + 360 * t * (1 if i % 2 else -1)
-            colour = colours[i % len(colours)]
-            for copy in range(h // fall):
-                body += wrapped(lambda dx, dy: petal(dx, dy, size, angle, colour), x, y + copy * fall, w, h)
-    return doc(body, w, h)
+            spin = rng.choice((-1, 1)) * 360 / copies
+            for j in range(copies):
+                turn = (t + j) / copies  # sway and spin have a period of `copies` loops
+                x = x0 + sway * math.sin(phase + 2 * math.pi * turn)
+                y = (y0 + fall * (t + j)) % h
+                angle = math.degrees(phase) + spin * (t + j)
+                out += wrapped(lambda dx, dy: draw(dx, dy, angle, layer, i), x, y, w, h)
+    return out
+
+
+def falling_petals(frame, frames=8):
+    """Near petals fall half the strip per loop, far ones a quarter; frame 0 is also the still."""
+    body = rect(0, 0, 720, 640, "#ffeef4")
+    rng = random.Random(21)
+    for _ in range(10):
+        body += wrapped(lambda dx, dy: f'<circle cx="{dx:.0f}" cy="{dy:.0f}" r="46" fill="#ffe0ea"/>',
+                        rng.uniform(0, 720), rng.uniform(0, 640), 720, 640)
+
+    def draw(x, y, angle, layer, i):
+        size = (10, 16)[layer]
+        colour = (("#fbd0dc", "#ffe0ea"), ("#f7a6c1", "#ffc4d6"))[layer][i % 2]
+        return petal(x, y, size, angle, colour)
+    return doc(body + falling(frame, frames, ((10, 160, 18), (11, 320, 30)), draw), 720, 640)
 
 
 def twinkling_stars(frame, frames=4):
@@ -418,6 +523,15 @@ def drifting_clouds(frame, frames=8):
     return doc(body, w, h)
 
 
+def falling_snow(frame, frames=8):
+    """Snow: small far flakes fall a quarter of the strip per loop, big near ones half of it."""
+    def draw(x, y, angle, layer, i):
+        r = (2.2 + (i % 3) * 0.8, 4.5 + (i % 3) * 1.5)[layer]
+        return f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r:.1f}" fill="#ffffff" opacity="{0.65 + 0.35 * layer}"/>'
+    body = rect(0, 0, 720, 640, "#5a6aa8")
+    return doc(body + falling(frame, frames, ((26, 160, 12), (16, 320, 24)), draw, seed=55), 720, 640)
+
+
 def animated(code, frames, fps):
     svgs = {code: frames[0]}
     for i, frame in enumerate(frames):
@@ -430,7 +544,7 @@ COLOURS = ["#ffe4ec", "#fff3d6", "#dff5ea", "#dcecff", "#ece3ff", "#2e2a4f"]
 
 def items():
     pictures = [dreamy, dots_tile, stripes_tile, gingham_tile, hearts_tile, stars_tile, diagonal_tile, floral_tile,
-                clouds_tile, bedroom, garden, beach, city_dusk, stage]
+                clouds_tile, strawberries_tile, bedroom, garden, beach, city_dusk, stage, sweets_cafe, snowy_park]
     out = [{"code": "X0000", "svgs": {"X0000": dreamy()}}]
     out += [{"colour": c} for c in COLOURS]
     out += [{"code": f"X{i:03d}0", "svgs": {f"X{i:03d}0": p()}} for i, p in enumerate(pictures) if i > 0]
@@ -438,4 +552,5 @@ def items():
     out.append(animated(f"X{n:03d}1", [falling_petals(f) for f in range(8)], 8))
     out.append(animated(f"X{n + 1:03d}1", [twinkling_stars(f) for f in range(4)], 4))
     out.append(animated(f"X{n + 2:03d}1", [drifting_clouds(f) for f in range(8)], 6))
+    out.append(animated(f"X{n + 3:03d}1", [falling_snow(f) for f in range(8)], 8))
     return out

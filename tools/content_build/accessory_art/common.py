@@ -7,7 +7,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "doll_art"))
 
-from svg import document, light, line_of, mirror_x, shade, smooth_closed, smooth_open  # noqa: E402,F401
+from svg import document, light, line_of, shade, smooth_closed  # noqa: E402,F401
 
 # Where the doll is, read off her body and face: the accessories hang from these points.
 EAR_LOBE = (224, 199)        # viewer's left ear; the right one is its mirror image about x = 320

@@ -6,6 +6,7 @@ the lobe and mirrored onto the right one."""
 from common import (EAR_LOBE, GOLD, PEARL, SILVER, circle, cord, ellipse, heart, outlined, path, poly,
                     crescent, rounded_star, shaded, sparkle, star, turned)
 from necklaces import animated, daisy, still
+from svg import line_of
 
 X, Y = EAR_LOBE
 
@@ -58,11 +59,14 @@ def cherries(side):
     return stems + leaf + fruit
 
 
-def tassels(side):
-    fringe = "".join(f'<path d="M {X + dx:.1f} {Y + 10} L {X + dx * 1.3:.1f} {Y + 34}"/>' for dx in (-4, -2, 0, 2, 4))
+def tassels(side, colour="#ef7aa8", swing=0.0):
+    """A tassel; `swing` (units) moves the fringe's ends sideways, the same way on both ears."""
+    s = swing if side < 0 else -swing
+    fringe = "".join(f'<path d="M {X + dx:.1f} {Y + 10} Q {X + dx * 1.1 + s * 0.3:.1f} {Y + 22} '
+                     f'{X + dx * 1.3 + s:.1f} {Y + 34}"/>' for dx in (-4, -2, 0, 2, 4))
     cap = shaded(f"tc{side}", ellipse(X, Y + 8, 4.5, 4), GOLD, -1, -1, 1.4)
-    return (hook(5) + f'<g stroke="#9c2f5a" stroke-width="4.4" stroke-linecap="round">{fringe}</g>'
-            f'<g stroke="#ef7aa8" stroke-width="2.2" stroke-linecap="round">{fringe}</g>' + cap)
+    return (hook(5) + f'<g stroke="{line_of(colour)}" stroke-width="4.4" stroke-linecap="round" fill="none">{fringe}</g>'
+            f'<g stroke="{colour}" stroke-width="2.2" stroke-linecap="round" fill="none">{fringe}</g>' + cap)
 
 
 def moons(side):
@@ -120,4 +124,6 @@ def items():
     out = [still(f"O{i:03d}0", pair(d)) for i, d in enumerate(designs)]
     out.append(dict(animated("O0121", [pair(diamond_stud(p)) for p in range(4)]), fps=8))
     out.append(dict(animated("O0131", [pair(swinging_heart(a)) for a in (-14, -5, 8, 14, 5, -8)]), fps=8))
+    out.append(dict(animated("O0141", [pair(lambda side, w=w: tassels(side, "#8fc8f0", w)) for w in (-5, -2, 2, 5, 2, -2)]),
+                    fps=8))
     return out

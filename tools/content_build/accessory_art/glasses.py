@@ -105,8 +105,18 @@ def glinting_shades(step):
                       glare=glare, extra=glint)
 
 
+def twinkling_stars(step):
+    """Star glasses whose lenses shimmer: each frame lights a different pair of glints."""
+    spots = [(EYES[0] - 12, EYE_Y - 12), (EYES[1] + 14, EYE_Y - 10), (EYES[0] + 12, EYE_Y + 12),
+             (EYES[1] - 12, EYE_Y + 14)]
+    glints = "".join(sparkle(x, y, 8 if i == step else 3.5, "#ffffff", 1 if i == step else 0.6)
+                     for i, (x, y) in enumerate(spots))
+    return spectacles("tw", lens_star, "#b07ae0", "#e8d4ff", 0.5, extra=glints)
+
+
 def items():
     from necklaces import animated, still
     out = [still(f"R{i:03d}0", art) for i, art in enumerate(designs())]
     out.append(dict(animated("R0091", [glinting_shades(s) for s in range(4)]), fps=6))
+    out.append(dict(animated("R0101", [twinkling_stars(s) for s in range(4)]), fps=6))
     return out

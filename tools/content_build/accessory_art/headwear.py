@@ -2,7 +2,6 @@
 top of her head a little inside the hair's outline (they read as sitting on the hair whatever its
 colour), and hats cover the crown down to the top of the fringe, never her eyebrows."""
 
-import math
 
 from common import (GOLD, PEARL, circle, cord, cubic_points, ellipse, even_points, heart, outlined, path, poly,
                     rounded_star, shaded, sparkle, star, turned)
@@ -70,12 +69,13 @@ def cat_ears():
     return band("#4a3a52", 10) + ears + f'<g transform="matrix(-1 0 0 1 640 0)">{ears}</g>'
 
 
-def bunny_ears():
-    one = (shaded("b1", ellipse(284, 46, 16, 36, -14), "#fdfbff", -4, -4, 3) +
-           outlined(ellipse(285, 49, 7.5, 25, -14), "#f7b8cf", 0.8))
-    other = (shaded("b2", ellipse(356, 46, 16, 36, 14), "#fdfbff", -4, -4, 3) +
-             outlined(ellipse(355, 49, 7.5, 25, 14), "#f7b8cf", 0.8))
-    return one + other + band("#fdfbff", 11)
+def bunny_ears(flop=0.0, fill="#fdfbff", inner="#f7b8cf"):
+    """A band with bunny ears; `flop` (degrees) tips the right ear outwards, for the twitching ear."""
+    one = (shaded("b1", ellipse(284, 46, 16, 36, -14), fill, -4, -4, 3) +
+           outlined(ellipse(285, 49, 7.5, 25, -14), inner, 0.8))
+    other = (shaded("b2", ellipse(356, 46, 16, 36, 14), fill, -4, -4, 3) +
+             outlined(ellipse(355, 49, 7.5, 25, 14), inner, 0.8))
+    return one + turned(other, flop, 352, 80) + band(fill, 11)
 
 
 def flower_crown():
@@ -172,9 +172,11 @@ def sparkling_tiara(phase):
 
 
 def items():
-    designs = [plain_band, big_bow, dotted_band, cat_ears, bunny_ears, flower_crown, crown, beret, sun_hat,
+    designs = [plain_band, big_bow, dotted_band, cat_ears, lambda: bunny_ears(), flower_crown, crown, beret, sun_hat,
                beanie, cap, witch_hat, star_clips, pearl_band]
     out = [still(f"Q{i:03d}0", d()) for i, d in enumerate(designs)]
     out.append(dict(animated("Q0141", [swaying_bow(a) for a in (-6, -2, 3, 6, 2, -3)]), fps=8))
     out.append(dict(animated("Q0151", [sparkling_tiara(p) for p in range(4)]), fps=6))
+    twitch = [0, 0, 0, 14, 26, 14]  # rests, then the ear tips over and back
+    out.append(dict(animated("Q0161", [bunny_ears(a, "#f3e4d0", "#f7b8cf") for a in twitch]), fps=8))
     return out
