@@ -12,23 +12,23 @@ from svg import light, line_of
 TOP = (303, 287)   # where the chain leaves the neck's side and goes behind it
 
 
-def chain_points(drop, spread=11, n=24):
+def chain_points(drop, spread=18, n=24):
     """The visible front of a chain, neck side to neck side, lowest at (320, drop)."""
     left = cubic_points(TOP, (TOP[0] - spread, 304), (302, drop + 1), (320, drop), n)
     right = [(mirror(x), y) for x, y in reversed(left[:-1])]
     return left + right
 
 
-def chain_d(drop, spread=11):
+def chain_d(drop, spread=18):
     pts = chain_points(drop, spread)
     return "M " + " L ".join(f"{x:.1f} {y:.1f}" for x, y in pts)
 
 
-def chain(drop, colour=GOLD, width=2.6, spread=11):
+def chain(drop, colour=GOLD, width=2.6, spread=18):
     return cord(chain_d(drop, spread), colour, width)
 
 
-def beads(drop, r, colours, spread=11, count=None):
+def beads(drop, r, colours, spread=18, count=None):
     pts = chain_points(drop, spread, 60)
     count = count or max(3, int(sum(math.dist(a, b) for a, b in zip(pts, pts[1:])) / (r * 2.05)))
     out = []
@@ -50,12 +50,12 @@ def gem_shine(x, y, r):
 
 
 def heart_pendant():
-    return chain(318) + bail(321) + shaded("h", heart(320, 335, 11), "#f06a8a", -4, -4, 2.2,
+    return chain(318) + bail(321) + shaded("h", heart(320, 336, 12.5), "#f06a8a", -4, -4, 2.2,
                                            shine="M 311 330 Q 312 324 318 324")
 
 
 def pearls():
-    return beads(312, 4.6, [PEARL], spread=12)
+    return beads(312, 4.6, [PEARL])
 
 
 def choker(band, gem, ribbon=True):
@@ -86,11 +86,11 @@ def star_pendant():
 def layered():
     coin = shaded("coin", circle(320, 352, 9.5), GOLD, -3, -3, 2.0) + \
         outlined(star(320, 352, 5), light(GOLD), 0.8, "#c08d28")
-    return chain(312, GOLD, 2.0, 9) + chain(338, GOLD, 2.4, 15) + bail(340) + coin
+    return chain(312, GOLD, 2.0, 14) + chain(338, GOLD, 2.4, 22) + bail(340) + coin
 
 
 def candy_beads():
-    return beads(316, 5.2, ["#ff9eb8", "#ffe08a", "#9fe0c8", "#a9c8f6", "#d7b6f4"], spread=12)
+    return beads(316, 5.2, ["#ff9eb8", "#ffe08a", "#9fe0c8", "#a9c8f6", "#d7b6f4"])
 
 
 def daisy(x, y, r, petal="#ffffff", centre="#ffd45c", key="d"):
@@ -100,15 +100,15 @@ def daisy(x, y, r, petal="#ffffff", centre="#ffd45c", key="d"):
 
 
 def daisy_chain():
-    pts = even_points(chain_points(314, 12, 60), 9)
-    stem = cord(chain_d(314, 12), "#7cc68d", 2.0)
+    pts = even_points(chain_points(314, 18, 60), 9)
+    stem = cord(chain_d(314), "#7cc68d", 2.0)
     flowers = "".join(daisy(x, y, 10, ["#ffffff", "#ffd1e0"][i % 2], key=f"dc{i}") for i, (x, y) in enumerate(pts))
     return stem + flowers
 
 
 def locket():
     body = ellipse(320, 347, 11, 13.5)
-    return (chain(327, GOLD, 2.2, 12) + bail(330) + shaded("l", body, GOLD, -4, -4, 2.2) +
+    return (chain(327, GOLD, 2.2) + bail(330) + shaded("l", body, GOLD, -4, -4, 2.2) +
             outlined(ellipse(320, 347, 6.5, 8.5), "#e8b440", 0.9, "#b07d22") +
             outlined(heart(320, 347, 3.6), "#f06a8a", 0.7, "#9c2f4a"))
 
@@ -120,8 +120,8 @@ def moon_pendant():
 
 
 def gem_collar():
-    pts = even_points(chain_points(310, 11, 60), 11)
-    out = cord(chain_d(310, 11), SILVER, 2.6)
+    pts = even_points(chain_points(310, 18, 60), 11)
+    out = cord(chain_d(310), SILVER, 2.6)
     for i, (x, y) in enumerate(pts[1:-1]):
         r = 4.2 + 2.6 * math.sin(math.pi * (i + 1) / (len(pts) - 1))
         drop = poly([(x, y - r * 0.6), (x + r * 0.8, y + r * 0.2), (x, y + r * 1.4), (x - r * 0.8, y + r * 0.2)])
@@ -130,8 +130,8 @@ def gem_collar():
 
 
 def shell_cord():
-    out = cord(chain_d(318, 12), "#c79a6a", 2.2)
-    for i, (x, y) in enumerate(even_points(chain_points(318, 12, 60), 7)[1:-1]):
+    out = cord(chain_d(318), "#c79a6a", 2.2)
+    for i, (x, y) in enumerate(even_points(chain_points(318, 18, 60), 7)[1:-1]):
         angle = math.degrees(math.atan2(y - 300, x - 320)) - 90
         shell = ellipse(x, y + 3, 4.5, 6.5)
         out += turned(shaded(f"sh{i}", shell, "#fff3e4", -1.5, -1.5, 1.4) +
