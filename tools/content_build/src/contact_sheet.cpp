@@ -20,6 +20,8 @@ namespace fs = std::filesystem;
 constexpr int kLabelHeight = 22;
 constexpr int kGap = 8;
 constexpr std::string_view kWornLetters = "ABCDEFGHIJKLMNOPQR";
+constexpr int kCanvasWidth = 720;  // backgrounds fill the whole screen canvas, not the doll's board
+constexpr int kCanvasHeight = 1280;
 
 struct View {
     Box region;  // part of the board shown in a cell
@@ -37,6 +39,11 @@ View ViewFor(char letter) {
     if (letter == 'E') return {{140, 20, 360, 340}, 0.75, 8};
     if (letter == 'Y') return {{120, 40, 400, 560}, 0.55, 6};
     if (std::string_view("FGZ").find(letter) != std::string_view::npos) return {{60, 0, 520, 880}, 0.42, 8};
+    if (letter == 'N') return {{200, 220, 240, 200}, 1, 8};
+    if (letter == 'O' || letter == 'R') return {{180, 110, 280, 170}, 1, 8};
+    if (letter == 'P') return {{160, 250, 360, 470}, 0.6, 8};
+    if (letter == 'Q') return {{140, 0, 360, 300}, 0.75, 8};
+    if (letter == 'X') return {{0, 0, kCanvasWidth, kCanvasHeight}, 0.25, 8};
     return {{0, 0, 640, 960}, 0.3125, 8};
 }
 
@@ -69,8 +76,28 @@ class SheetMaker {
     std::vector<Cell> Cells(char letter) {
         if (letter == 'Y') return SkinCells();
         if (letter == 'Z') return HairColourCells();
+        if (letter == 'X') return BackgroundCells();
         if (kWornLetters.find(letter) != std::string_view::npos) return WornCells(letter);
         return AloneCells(letter);
+    }
+
+    // Each necklace over the first coat and under it: the two orders of the necklace's layer switch.
+    std::vector<Cell> NecklaceCoatCells() {
+        const std::vector<std::string> coats = Codes('K');
+        std::vector<Cell> cells;
+        if (coats.empty()) return cells;
+        std::string under(DollDrawingOrder());
+        under.erase(under.find('N'), 1);
+        under.insert(under.find('K'), 1, 'N');
+        for (const std::string& code : Codes('N')) {
+            Outfit outfit = BaseOutfit();
+            outfit.codes['K'] = coats.front();
+            outfit.codes['N'] = code;
+            cells.push_back({painter_.Paint(outfit), code + " over"});
+            outfit.order = under;
+            cells.push_back({painter_.Paint(outfit), code + " under"});
+        }
+        return cells;
     }
 
   private:
@@ -145,6 +172,33 @@ class SheetMaker {
     }
 
     // Pictures larger than the board (backgrounds) are shrunk to fit it.
+    // As the game shows them: a colour fills the canvas, a picture repeats at its natural size from the
+    // bottom-left corner (an animated one shows its still).
+    std::vector<Cell> BackgroundCells() {
+        std::vector<Cell> cells;
+        for (const std::string& code : Codes('X')) {
+            Image canvas(kCanvasWidth, kCanvasHeight);
+            if (IsColourString(code)) {
+                std::fill(canvas.pixels.begin(), canvas.pixels.end(), 0xFF000000u | ParseColour(code));
+            } else {
+                std::optional<Image> tile = assets_.Sprite("Images/X/" + code);
+                if (!tile) tile = assets_.Sprite("ImagesAni/X/" + code);
+                if (tile) Tile(*tile, canvas);
+            }
+            cells.push_back({std::move(canvas), code});
+        }
+        return cells;
+    }
+
+    static void Tile(const Image& tile, Image& canvas) {
+        if (tile.width <= 0 || tile.height <= 0) return;
+        for (int bottom = canvas.height; bottom > 0; bottom -= tile.height) {
+            for (int left = 0; left < canvas.width; left += tile.width) {
+                DrawTinted(tile, canvas, left, bottom - tile.height, 0xFFFFFF);
+            }
+        }
+    }
+
     static Image Centred(std::optional<Image> picture) {
         Image board(640, 960);
         if (!picture) return board;
@@ -227,6 +281,10 @@ std::vector<std::string> WriteContactSheets(const fs::path& assets, const fs::pa
         std::vector<Cell> cells = maker.Cells(letter);
         const fs::path path = out / (std::string(1, letter) + ".png");
         if (!WriteSheet(cells, ViewFor(letter), path)) problems.push_back("cannot write " + path.string());
+    }
+    if (std::vector<Cell> cells = maker.NecklaceCoatCells(); !cells.empty()) {
+        const fs::path path = out / "N_coat.png";
+        if (!WriteSheet(cells, ViewFor('N'), path)) problems.push_back("cannot write " + path.string());
     }
     // The labels' fonts stay cached for the process unless released; releasing them keeps leak checkers
     // quiet.

@@ -22,6 +22,10 @@ bool DecorationAbove(const std::string& code) {
 
 }  // namespace
 
+std::string_view DollDrawingOrder() {
+    return kDrawingOrder;
+}
+
 std::uint32_t ParseColour(const std::string& text) {
     if (text.size() < 7 || text[0] != '#') return kWhite;
     return static_cast<std::uint32_t>(std::stoul(text.substr(1, 6), nullptr, 16));
@@ -29,7 +33,7 @@ std::uint32_t ParseColour(const std::string& text) {
 
 Image DollPainter::Paint(const Outfit& outfit) {
     Image board(kBoardWidth, kBoardHeight);
-    for (char step : kDrawingOrder) {
+    for (char step : outfit.order.empty() ? kDrawingOrder : std::string_view(outfit.order)) {
         if (step == '#') {
             PaintBody(board, outfit.skin);
             continue;

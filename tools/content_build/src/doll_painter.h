@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "asset_reader.h"
 #include "image.h"
@@ -19,7 +20,11 @@ struct Outfit {
     std::map<char, std::string> codes;  // category letter to the code worn
     std::uint32_t skin = 0xFFFFFF;
     std::map<char, HairTint> hair;  // hair parts shown tinted; the others show their untinted picture
+    std::string order;  // a drawing order to use instead of the doll's own, as the layer switches make
 };
+
+// The doll's objects from back to front, by category letter (see doll_painter.cpp).
+std::string_view DollDrawingOrder();
 
 // Paints the doll on its 640 x 960 board from built assets, in the doll's drawing order, with the
 // catalogue positions and the tints the game applies.
