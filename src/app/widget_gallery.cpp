@@ -10,6 +10,7 @@
 #include "engine/scroll_rect.h"
 #include "engine/slider.h"
 #include "engine/text.h"
+#include "popups/localisation/localisation.h"
 
 namespace velnora {
 
@@ -40,14 +41,21 @@ Text* Label(GameObject* parent, const std::string& name, Vec2 at, Vec2 size, con
     return t;
 }
 
-void AddImages(GameObject* root) {
+void AddImages(Engine& engine, GameObject* root) {
+    // Pictures from the content where there are some, so the draw modes show on real art.
+    const Sprite* pattern = engine.GetResources().LoadSprite("Images/X/X0010");
+    const Sprite* item = engine.GetResources().LoadSprite("Images/E/E0000O");
     Label(root, "ImagesTitle", {0, 580}, {680, 50}, "Images: simple, tiled, filled", 30);
-    Box(root, "ImageSimple", {-220, 480}, {180, 120}, kRose);
+    GameObject* simple = Box(root, "ImageSimple", {-220, 480}, {180, 120}, item ? Color{1, 1, 1, 1} : kRose);
+    simple->GetComponent<Image>()->sprite = item;
     GameObject* tiled = Box(root, "ImageTiled", {0, 480}, {180, 120}, {0.7f, 0.85f, 0.95f, 1});
     tiled->GetComponent<Image>()->drawMode = DrawMode::Tiled;
+    tiled->GetComponent<Image>()->sprite = pattern;
+    tiled->GetComponent<Image>()->tileScale = 0.5f;
     GameObject* filled = Box(root, "ImageFilled", {220, 480}, {180, 120}, {0.75f, 0.9f, 0.75f, 1});
     filled->GetComponent<Image>()->drawMode = DrawMode::Filled;
     filled->GetComponent<Image>()->fillAmount = 0.6f;
+    filled->GetComponent<Image>()->sprite = pattern;
 }
 
 void AddControls(GameObject* root) {
@@ -108,14 +116,42 @@ void AddScrollView(GameObject* root) {
     scroll->SetNormalizedPosition(0);
 }
 
+void AddLanguageRows(Engine& engine, GameObject* root) {
+    const DataAsset* data = engine.GetResources().LoadData("Localisation/Texts");
+    LocalisationLoad load = Localisation::Load(data ? data->text : "");
+    if (!load.table) {
+        Label(root, "Problem", {0, 0}, {680, 200}, "No localisation table: " + load.sError, 28);
+        return;
+    }
+    const char* const labels[] = {"Full Screen", "Share", "Reset", "Save / Load", "Settings", "Tutorial", "More Games",
+                                  "Exit Game"};
+    for (int language = 0; language < kLanguageCount; ++language) {
+        std::string row;
+        for (const char* label : labels) row += (row.empty() ? "" : "  ·  ") + load.table->Get(label, language);
+        const float y = 590 - 88.0f * static_cast<float>(language);
+        Text* name = Label(root, "Language" + std::to_string(language), {-290, y}, {130, 80},
+                           std::string(load.table->LanguageName(language)), 20, TextAlign::MiddleLeft);
+        name->color = kRose;
+        Text* text = Label(root, "Labels" + std::to_string(language), {70, y}, {570, 84}, row, 19, TextAlign::MiddleLeft);
+        text->bestFit = true;
+        text->minSize = 12;
+    }
+}
+
 }  // namespace
 
 void InstallWidgetGallery(Engine& engine) {
-    engine.RegisterScene(kWidgetGalleryScene, {{}, [](GameObject& scene) {
+    engine.RegisterScene(kLanguageGalleryScene, {{}, [&engine](GameObject& scene) {
+        GameObject* root = scene.AddChild("Languages");
+        root->SetSize({kCanvasWidth, kCanvasHeight});
+        root->AddComponent<Image>()->color = {0.99f, 0.96f, 0.97f, 1};
+        AddLanguageRows(engine, root);
+    }});
+    engine.RegisterScene(kWidgetGalleryScene, {{}, [&engine](GameObject& scene) {
         GameObject* root = scene.AddChild("Gallery");
         root->SetSize({kCanvasWidth, kCanvasHeight});
         root->AddComponent<Image>()->color = {0.99f, 0.96f, 0.97f, 1};
-        AddImages(root);
+        AddImages(engine, root);
         AddControls(root);
         AddScrollView(root);
     }});

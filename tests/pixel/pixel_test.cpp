@@ -108,6 +108,7 @@ TEST_P(PixelTest, SceneLooksLikeItsReference) {
 
 const Case kCases[] = {
     {"widget_gallery", kWidgetGalleryScene, "frames 3\ntap ButtonGallery\ntap InputField\ntype Hello\nframes 2\n"},
+    {"language_gallery", kLanguageGalleryScene, "frames 2\n"},
     {"editor_dressed", "04.Game",
      "frames 3\ntap ButtonClose\nwait 0.6\ntap Img_Category5\ntap Button_2\ntap Img_Category3\ntap Button_1\n"
      "tap Img_Category4\ntap Button_5\nframes 2\n"},
