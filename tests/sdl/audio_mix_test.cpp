@@ -13,6 +13,7 @@
 
 #include "platform/sdl/desktop_file_system.h"
 #include "platform/sdl/sdl_audio_device.h"
+#include "temp_folder.h"
 
 namespace velnora::sdl {
 namespace {
@@ -54,12 +55,10 @@ double ToneLevel(const std::vector<std::int16_t>& stereo, std::size_t firstFrame
 class AudioMixTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::path(::testing::TempDir()) / "velnora-audio-test";
-        fs::create_directories(folder_);
+        folder_ = FreshTestFolder();
         WriteSine(folder_ / "music.wav", kMusicHz, 1);
         WriteSine(folder_ / "click.wav", kClickHz, 1);
         mix_ = folder_ / "mix.raw";
-        fs::remove(mix_);
         setenv("SDL_DISKAUDIOFILE", mix_.c_str(), 1);
         setenv("SDL_DISKAUDIODELAY", "0", 1);  // as fast as it can mix: no waiting for real time
         files_ = std::make_unique<DesktopFileSystem>(folder_.string(), folder_.string());
@@ -96,6 +95,11 @@ protected:
         std::ifstream in(mix_, std::ios::binary);
         in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
         return samples;
+    }
+
+    void TearDown() override {
+        audio_.reset();
+        fs::remove_all(folder_);
     }
 
     fs::path folder_, mix_;

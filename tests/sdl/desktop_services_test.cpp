@@ -9,6 +9,7 @@
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/locale_tag.h"
 #include "platform/sdl/sdl_system.h"
+#include "temp_folder.h"
 
 namespace velnora::sdl {
 namespace {
@@ -39,12 +40,12 @@ TEST(SdlSystemTest, OverrideWinsAndOnlyWebAddressesOpen) {
 class DesktopFileSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::path(::testing::TempDir()) / "velnora-files-test";
-        fs::remove_all(root_);
+        root_ = FreshTestFolder();
         fs::create_directories(root_ / "assets/index");
         std::ofstream(root_ / "assets/index/a.json") << "{}";
         std::ofstream(root_ / "secret") << "x";
     }
+    void TearDown() override { fs::remove_all(root_); }
     fs::path root_;
 };
 

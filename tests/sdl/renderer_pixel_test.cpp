@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         SdlOptions options;
         options.assetsDir = VELNORA_ASSETS_DIR;
-        options.dataDir = ::testing::TempDir() + "velnora-renderer-test";
+        options.dataDir = ::testing::TempDir() + "velnora-unused-data";  // these tests write nothing
         options.softwareRenderer = true;
         options.hiddenWindow = true;
         options.windowWidth = 360;

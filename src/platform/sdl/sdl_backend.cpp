@@ -17,6 +17,9 @@ void SetHints(const SdlOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    // The software renderer's frame goes to the window as a plain surface, without loading OpenGL
+    // to upload it: the same pixels everywhere, and no GPU driver in pixel tests.
+    if (options.softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 void DefaultWindowSize(int& width, int& height) {
