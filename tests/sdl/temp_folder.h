@@ -8,7 +8,8 @@
 // An empty folder of the running test's own: ctest runs tests in parallel processes.
 inline std::filesystem::path FreshTestFolder() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("velnora-") + test->test_suite_name() + "-" + test->name() + "-" + std::to_string(getpid());
+    std::string name = std::string("velnora-") + test->test_suite_name() + "-" + test->name() + "-" +
+                       std::to_string(getpid());
     for (char& c : name) {
         if (c == '/') c = '_';
     }

@@ -89,7 +89,9 @@ std::string DesktopFileSystem::Resolve(const std::string& path) const {
     return fs::path(path).is_absolute() ? path : (fs::path(DataDir()) / path).string();
 }
 
-std::optional<Bytes> DesktopFileSystem::ReadFile(const std::string& path) const { return ReadWhole(Resolve(path)); }
+std::optional<Bytes> DesktopFileSystem::ReadFile(const std::string& path) const {
+    return ReadWhole(Resolve(path));
+}
 
 bool DesktopFileSystem::WriteFileAtomic(const std::string& path, const Bytes& data) {
     const fs::path target = Resolve(path);

@@ -25,12 +25,14 @@ InputEvent Text(InputEvent::Kind kind, const char* text, int cursor) {
 }
 
 bool IsBackKey(const SDL_KeyboardEvent& key) {
-    return !key.repeat && (key.keysym.scancode == SDL_SCANCODE_ESCAPE || key.keysym.scancode == SDL_SCANCODE_AC_BACK);
+    return !key.repeat &&
+           (key.keysym.scancode == SDL_SCANCODE_ESCAPE || key.keysym.scancode == SDL_SCANCODE_AC_BACK);
 }
 
 }  // namespace
 
-void SdlInput::Translate(const SDL_Event& event, const Letterbox& canvas, Vec2 windowSize, std::vector<InputEvent>& out) {
+void SdlInput::Translate(const SDL_Event& event, const Letterbox& canvas, Vec2 windowSize,
+                         std::vector<InputEvent>& out) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -65,7 +67,7 @@ void SdlInput::Translate(const SDL_Event& event, const Letterbox& canvas, Vec2 w
             SetPaused(false, out);
             break;
         case SDL_QUIT:
-            out.push_back(Simple(InputEvent::Kind::Quit));
+            Quit(out);
             break;
         default:
             break;
@@ -79,7 +81,9 @@ void SdlInput::Mouse(const SDL_Event& event, const Letterbox& canvas, std::vecto
     if (fromTouch || finger_) return;
     if (event.type == SDL_MOUSEMOTION) {
         if (mouseDown_) {
-            out.push_back(Pointer(InputEvent::Kind::PointerMove, OutputToCanvas(canvas, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))));
+            out.push_back(Pointer(InputEvent::Kind::PointerMove,
+                                  OutputToCanvas(canvas, static_cast<float>(event.motion.x),
+                                                 static_cast<float>(event.motion.y))));
         }
         return;
     }
@@ -87,11 +91,13 @@ void SdlInput::Mouse(const SDL_Event& event, const Letterbox& canvas, std::vecto
     const bool down = event.type == SDL_MOUSEBUTTONDOWN;
     if (down == mouseDown_) return;
     mouseDown_ = down;
-    out.push_back(Pointer(down ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp,
-                          OutputToCanvas(canvas, static_cast<float>(event.button.x), static_cast<float>(event.button.y))));
+    out.push_back(Pointer(
+        down ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp,
+        OutputToCanvas(canvas, static_cast<float>(event.button.x), static_cast<float>(event.button.y))));
 }
 
-void SdlInput::Finger(const SDL_Event& event, const Letterbox& canvas, Vec2 windowSize, std::vector<InputEvent>& out) {
+void SdlInput::Finger(const SDL_Event& event, const Letterbox& canvas, Vec2 windowSize,
+                      std::vector<InputEvent>& out) {
     const SDL_TouchFingerEvent& touch = event.tfinger;
     const Vec2 position = OutputToCanvas(canvas, touch.x * windowSize.x, touch.y * windowSize.y);
     if (event.type == SDL_FINGERDOWN) {
@@ -120,7 +126,7 @@ void SdlInput::Window(const SDL_WindowEvent& event, std::vector<InputEvent>& out
             SetPaused(false, out);
             break;
         case SDL_WINDOWEVENT_CLOSE:
-            out.push_back(Simple(InputEvent::Kind::Quit));
+            Quit(out);
             break;
         default:
             break;
@@ -132,6 +138,13 @@ void SdlInput::SetPaused(bool paused, std::vector<InputEvent>& out) {
     if (paused == paused_) return;
     paused_ = paused;
     out.push_back(Simple(paused ? InputEvent::Kind::Pause : InputEvent::Kind::Resume));
+}
+
+// Closing the window also makes SDL post a quit event; the engine hears one Quit.
+void SdlInput::Quit(std::vector<InputEvent>& out) {
+    if (quit_) return;
+    quit_ = true;
+    out.push_back(Simple(InputEvent::Kind::Quit));
 }
 
 }  // namespace velnora::sdl
