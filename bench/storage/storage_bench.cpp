@@ -1,0 +1,119 @@
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/sqlite/sqlite_preferences.h"
+#include "save_data_json.h"
+#include "storage/codec/save_record.h"
+
+namespace velnora {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSlots = 999 * 3;
+
+std::string ReadFixture(const std::string& name) {
+    std::ifstream in(std::string(VELNORA_SAVE_FIXTURES) + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// 300 stickers of every kind with long bubble texts: the largest record the editor makes.
+const SaveData& FullRecord() {
+    static const SaveData data = *SaveDataFromJson(ReadFixture("max_stickers.json")).value;
+    return data;
+}
+
+void EncodeFullRecord(benchmark::State& state) {
+    const SaveData& data = FullRecord();
+    for (auto _ : state) benchmark::DoNotOptimize(EncodeSaveText(data));
+}
+BENCHMARK(EncodeFullRecord)->Unit(benchmark::kMicrosecond);
+
+void DecodeFullRecord(benchmark::State& state) {
+    const std::string text = EncodeSaveText(FullRecord());
+    for (auto _ : state) benchmark::DoNotOptimize(DecodeSaveText(text));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(DecodeFullRecord)->Unit(benchmark::kMicrosecond);
+
+// The same record as the reference serialiser stored it, with its 128 KiB buffer of padding.
+void DecodeFullRecordPadded(benchmark::State& state) {
+    const std::string text = ReadFixture("max_stickers.txt");
+    for (auto _ : state) benchmark::DoNotOptimize(DecodeSaveText(text));
+}
+BENCHMARK(DecodeFullRecordPadded)->Unit(benchmark::kMicrosecond);
+
+// A store holding every slot full, made once for the flush benchmarks.
+class FullStore {
+  public:
+    FullStore() : dir_(fs::temp_directory_path() / ("velnora-bench-" + std::to_string(getpid()))) {
+        fs::create_directories(dir_);
+        SqlitePreferences store(dir_.string());
+        const std::string text = EncodeSaveText(FullRecord());
+        for (int slot = 0; slot < kSlots; ++slot) store.SetString("SaveData" + std::to_string(slot), text);
+        store.Flush();
+    }
+    ~FullStore() { fs::remove_all(dir_); }
+    std::string Dir() const { return dir_.string(); }
+
+  private:
+    fs::path dir_;
+};
+
+const FullStore& TheFullStore() {
+    static const FullStore store;
+    return store;
+}
+
+void FlushOneSettingInFullStore(benchmark::State& state) {
+    SqlitePreferences store(TheFullStore().Dir());
+    int value = 0;
+    for (auto _ : state) {
+        store.SetInt("CurrentData", ++value % kSlots);
+        if (!store.Flush()) state.SkipWithError("flush failed");
+    }
+}
+BENCHMARK(FlushOneSettingInFullStore)->Unit(benchmark::kMillisecond);
+
+void FlushOneSlotInFullStore(benchmark::State& state) {
+    SqlitePreferences store(TheFullStore().Dir());
+    SaveData data = FullRecord();
+    int slot = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        data.iBackgroundIndex = ++slot;
+        const std::string text = EncodeSaveText(data);
+        state.ResumeTiming();
+        store.SetString("SaveData" + std::to_string(slot % kSlots), text);
+        if (!store.Flush()) state.SkipWithError("flush failed");
+    }
+}
+BENCHMARK(FlushOneSlotInFullStore)->Unit(benchmark::kMillisecond);
+
+// Opening checks the whole file for damage, so it grows with the store.
+void OpenFullStore(benchmark::State& state) {
+    const std::string dir = TheFullStore().Dir();
+    for (auto _ : state) {
+        SqlitePreferences store(dir);
+        benchmark::DoNotOptimize(store.IsOpen());
+    }
+}
+BENCHMARK(OpenFullStore)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void ReadEverySlotOfFullStore(benchmark::State& state) {
+    SqlitePreferences store(TheFullStore().Dir());
+    for (auto _ : state) {
+        std::size_t total = 0;
+        for (int slot = 0; slot < kSlots; ++slot)
+            total += store.GetString("SaveData" + std::to_string(slot), "").size();
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(ReadEverySlotOfFullStore)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+}  // namespace velnora

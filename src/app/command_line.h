@@ -1,0 +1,22 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace velnora {
+
+struct CommandLine {
+    std::string dataDir;         // empty: the user's data folder
+    std::string assetsDir;       // empty: the folder the build wrote
+    bool headless = false;
+    std::string scriptFile;
+    std::string startScene;
+    std::string systemLanguage;  // empty: what the device reports
+    std::optional<int> market;
+    bool help = false;
+};
+
+// Parses the arguments; on a bad argument returns nothing and sets the reason.
+std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, std::string* error);
+const char* Usage();
+
+}  // namespace velnora

@@ -1,0 +1,62 @@
+#include "app/game_install.h"
+
+#include "app/singleton.h"
+#include "editor/game_scene.h"
+#include "engine/audio_source.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+
+namespace velnora {
+
+namespace {
+
+// What the editor scene decodes while the loading bar runs: catalogues, sheets and every picture.
+std::vector<std::string> GamePreload(Engine& engine) {
+    std::vector<std::string> paths = {"UI/UI", "Images/S/S", "Images/T/T", "Images/U/U", "Images/W/W", "Data/Body"};
+    for (int c = 0; c < 26; ++c) paths.push_back(std::string("Data/Data") + static_cast<char>('A' + c));
+    for (const std::string& p : engine.GetResources().PathsWithPrefix("Images/")) paths.push_back(p);
+    paths.push_back("Music/Game");
+    return paths;
+}
+
+// The start-up scene: sets the application up as the intro does (the application-wide object and
+// its settings), then opens the scene it was asked for.
+class StartAt : public Behaviour {
+public:
+    std::string scene;
+    void Start() override { GetEngine().LoadScene(scene); }
+};
+
+std::string gFirstScene = "01.Intro";
+
+}  // namespace
+
+void InstallGame(Engine& engine, const GameSettings& settings) {
+    Engine* e = &engine;
+    const int market = settings.iMarket;
+    engine.RegisterScene("01.Intro", {{"Music/Main"}, [e, market](GameObject& root) {
+                                          BuildIntroScene(*e, root);
+                                          if (Singleton::instance) Singleton::instance->iMarket = market;
+                                      }});
+    engine.RegisterScene("02.Main", {{"Music/Main"}, [e](GameObject& root) { BuildMainScene(*e, root); }});
+    engine.RegisterScene("03.Loading", {{}, [e](GameObject& root) { BuildLoadingScene(*e, root); }});
+    engine.RegisterScene("04.Game", {GamePreload(engine), [e](GameObject& root) { BuildGameScene(*e, root); }});
+    engine.RegisterScene("00.Start", {{}, [market](GameObject& root) {
+                                          GameObject* singleton = root.AddChild("Singleton");
+                                          singleton->AddComponent<AudioSource>()->loop = true;
+                                          singleton->AddComponent<Singleton>()->iMarket = market;
+                                          root.AddChild("StartAt")->AddComponent<StartAt>()->scene = gFirstScene;
+                                      }});
+    RegisterStickerTemplates(engine);
+}
+
+void StartGame(Engine& engine, const std::string& firstScene) {
+    if (firstScene == "01.Intro") {
+        engine.LoadScene("01.Intro");
+        return;
+    }
+    gFirstScene = firstScene;
+    engine.LoadScene("00.Start");
+}
+
+}  // namespace velnora

@@ -1,0 +1,24 @@
+#include "app/look.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
+
+namespace velnora::look {
+
+const Sprite* Ui(Engine& engine, const std::string& name) {
+    const SpriteSheet* sheet = engine.GetResources().LoadSheet("UI/UI");
+    return sheet ? sheet->Find(name) : nullptr;
+}
+
+const Sprite* Picture(Engine& engine, const std::string& path) { return engine.GetResources().LoadSprite(path); }
+
+void FitSprite(GameObject* object, const Sprite* sprite, float box) {
+    if (!sprite || sprite->width <= 0 || sprite->height <= 0) return;
+    const float scale = std::min(box / sprite->width, box / sprite->height);
+    object->SetSize({sprite->width * scale, sprite->height * scale});
+}
+
+}  // namespace velnora::look

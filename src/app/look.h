@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+#include "platform/types.h"
+
+namespace velnora {
+
+class Engine;
+class GameObject;
+class Image;
+struct Sprite;
+
+// The game's palette and the pictures of the UI sheet, shared by every screen's layout.
+namespace look {
+
+inline constexpr Color kCream{1.0f, 0.97f, 0.95f, 1};
+inline constexpr Color kRose{0.95f, 0.55f, 0.66f, 1};
+inline constexpr Color kRoseDeep{0.78f, 0.33f, 0.48f, 1};
+inline constexpr Color kPeach{1.0f, 0.82f, 0.7f, 1};
+inline constexpr Color kButter{1.0f, 0.93f, 0.66f, 1};
+inline constexpr Color kMint{0.72f, 0.92f, 0.82f, 1};
+inline constexpr Color kSky{0.72f, 0.86f, 0.98f, 1};
+inline constexpr Color kLavender{0.84f, 0.78f, 0.96f, 1};
+inline constexpr Color kInk{0.34f, 0.2f, 0.3f, 1};
+inline constexpr Color kWhite{1, 1, 1, 1};
+inline constexpr Color kShade{0.2f, 0.1f, 0.16f, 0.45f};
+
+// A picture of the UI sheet by its name, or null when the sheet has none of that name.
+const Sprite* Ui(Engine& engine, const std::string& name);
+// A picture by resource path, or null.
+const Sprite* Picture(Engine& engine, const std::string& path);
+// Scales an image's object so its sprite fits inside the box, keeping its proportions.
+void FitSprite(GameObject* object, const Sprite* sprite, float box);
+
+}  // namespace look
+}  // namespace velnora

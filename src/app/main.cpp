@@ -1,0 +1,132 @@
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/command_line.h"
+#include "app/demo_scene.h"
+#include "app/game_install.h"
+#include "app/widget_gallery.h"
+#include "engine/engine.h"
+#include "engine/script.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sqlite/sqlite_preferences.h"
+
+#ifndef VELNORA_DEFAULT_ASSETS
+#define VELNORA_DEFAULT_ASSETS "assets"
+#endif
+
+namespace velnora {
+namespace {
+
+std::string AssetsDir(const CommandLine& options) {
+    return options.assetsDir.empty() ? VELNORA_DEFAULT_ASSETS : options.assetsDir;
+}
+
+// Sets the game up on an engine and opens its first scene; false (with a message) when it cannot.
+bool Boot(Engine& engine, const CommandLine& options) {
+    if (std::string problem = engine.GetResources().LoadIndex(); !problem.empty())
+        std::fprintf(stderr, "velnora: the assets are damaged (%s); starting with what could be read\n", problem.c_str());
+    InstallDemo(engine);
+    InstallWidgetGallery(engine);
+    InstallGame(engine, {options.market.value_or(0)});
+    const std::string first = options.startScene.empty() ? "01.Intro" : options.startScene;
+    StartGame(engine, first);
+    if (!engine.ActiveScene()) {
+        std::fprintf(stderr, "velnora: no scene named %s\n", first.c_str());
+        return false;
+    }
+    return true;
+}
+
+int Finish(const ScriptRunner* runner) {
+    if (runner && runner->GetStatus() == ScriptRunner::Status::Failed) {
+        std::fprintf(stderr, "velnora: %s\n", runner->Error().c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int RunHeadless(const CommandLine& options, const std::string& script) {
+    std::unique_ptr<IPreferences> prefs;
+    if (!options.dataDir.empty()) prefs = std::make_unique<SqlitePreferences>(options.dataDir);
+    HeadlessBackend backend(AssetsDir(options), std::move(prefs));
+    if (!options.systemLanguage.empty()) backend.system.language = options.systemLanguage;
+    Engine engine(backend.GetPlatform());
+    if (!Boot(engine, options)) return 1;
+    ScriptRunner runner(engine, script.empty() ? "wait 3\nquit\n" : script);
+    while (runner.GetStatus() == ScriptRunner::Status::Running && !engine.QuitRequested()) {
+        const auto events = runner.Next();
+        if (runner.GetStatus() != ScriptRunner::Status::Running) break;
+        engine.Step(HeadlessBackend::kFrameSeconds, events);
+        runner.AfterStep();
+    }
+    backend.Preferences()->Flush();
+    return Finish(&runner);
+}
+
+int RunWindow(const CommandLine& options, const std::string& script) {
+    SdlOptions sdl;
+    sdl.assetsDir = AssetsDir(options);
+    sdl.dataDir = options.dataDir;
+    sdl.systemLanguage = options.systemLanguage;
+    std::string error;
+    auto backend = SdlBackend::Create(sdl, &error);
+    if (!backend) {
+        std::fprintf(stderr, "velnora: cannot open the window: %s\n", error.c_str());
+        return 1;
+    }
+    SqlitePreferences prefs(backend->GetPlatform().files->DataDir());
+    if (std::string notice = prefs.OpenProblem(); !notice.empty()) std::fprintf(stderr, "velnora: %s\n", notice.c_str());
+    backend->SetPreferences(&prefs);
+    Engine engine(backend->GetPlatform());
+    if (!Boot(engine, options)) return 1;
+    std::unique_ptr<ScriptRunner> runner;
+    if (!script.empty()) runner = std::make_unique<ScriptRunner>(engine, script);
+    std::vector<InputEvent> events;
+    double dt = 1.0 / 60;
+    while (!engine.QuitRequested()) {
+        events.clear();
+        if (!backend->PumpEvents(events)) break;
+        if (runner) {
+            auto scripted = runner->Next();
+            if (runner->GetStatus() != ScriptRunner::Status::Running) break;
+            events.insert(events.end(), scripted.begin(), scripted.end());
+        }
+        engine.Step(dt, events);
+        if (runner) runner->AfterStep();
+        dt = backend->WaitForNextFrame();
+    }
+    prefs.Flush();
+    return Finish(runner.get());
+}
+
+}  // namespace
+}  // namespace velnora
+
+int main(int argc, char** argv) {
+    using namespace velnora;
+    std::string error;
+    const auto options = ParseCommandLine(argc, argv, &error);
+    if (!options) {
+        std::fprintf(stderr, "velnora: %s\n%s", error.c_str(), Usage());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(Usage(), stdout);
+        return 0;
+    }
+    std::string script;
+    if (!options->scriptFile.empty()) {
+        std::ifstream in(options->scriptFile);
+        if (!in) {
+            std::fprintf(stderr, "velnora: cannot read script %s\n", options->scriptFile.c_str());
+            return 1;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        script = text.str();
+    }
+    return options->headless ? RunHeadless(*options, script) : RunWindow(*options, script);
+}

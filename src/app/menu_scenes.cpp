@@ -1,0 +1,131 @@
+#include "app/game_install.h"
+#include "app/look.h"
+#include "app/scene_controllers.h"
+#include "app/singleton.h"
+#include "app/sounds_controller.h"
+#include "engine/audio_source.h"
+#include "engine/button.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
+#include "engine/slider.h"
+#include "engine/text.h"
+#include "engine/ui_builder.h"
+
+namespace velnora {
+
+namespace {
+
+Image* Backdrop(Engine& engine, GameObject& root, const char* picture, Color fallback) {
+    GameObject* bg = ui::Fill(&root, "Background");
+    auto* image = bg->AddComponent<Image>();
+    image->sprite = look::Picture(engine, picture);
+    image->color = image->sprite ? look::kWhite : fallback;
+    image->raycastTarget = false;
+    return image;
+}
+
+// A title lettering: its picture when the content has one, else the name set in type.
+GameObject* Title(Engine& engine, GameObject* parent, const std::string& name, const std::string& text) {
+    const Sprite* sprite = look::Picture(engine, "Screens/" + name.substr(3));
+    GameObject* title = ui::Node(parent, name, {0, 330}, {620, 260});
+    if (sprite) {
+        title->AddComponent<Image>()->sprite = sprite;
+        look::FitSprite(title, sprite, 620);
+    } else {
+        ui::AddText(title, "Lettering", {0, 0}, {620, 220}, text, 120, look::kRoseDeep);
+    }
+    if (auto* image = title->GetComponent<Image>()) image->raycastTarget = false;
+    title->SetActive(false);
+    return title;
+}
+
+Button* PillButton(Engine& engine, GameObject* parent, const std::string& name, Vec2 at, Vec2 size, Color color,
+                   const std::string& label, std::function<void()> onClick) {
+    Button* b = ui::AddButton(parent, name, at, size, color, std::move(onClick), look::Ui(engine, "PillButton"));
+    if (!label.empty()) ui::AddText(b->Owner(), "Label", {0, 0}, {size.x - 30, size.y - 20}, label, size.y * 0.4f, look::kWhite);
+    return b;
+}
+
+}  // namespace
+
+void BuildIntroScene(Engine& engine, GameObject& root) {
+    GameObject* singleton = root.AddChild("Singleton");
+    singleton->AddComponent<AudioSource>()->loop = true;
+    singleton->AddComponent<Singleton>();
+    Backdrop(engine, root, "Screens/IntroBackground", look::kCream);
+    GameObject* logo = ui::Node(&root, "Logo", {0, 60}, {560, 360});
+    if (const Sprite* mark = look::Picture(engine, "Screens/Logo")) {
+        logo->AddComponent<Image>()->sprite = mark;
+        look::FitSprite(logo, mark, 560);
+    } else {
+        ui::AddText(logo, "Lettering", {0, 0}, {560, 200}, "Velnora", 130, look::kRoseDeep);
+    }
+    Text* loading = ui::AddText(&root, "GO_LoadingText", {0, -480}, {600, 80}, "Loading...", 40, look::kInk);
+    GameObject* controller = root.AddChild("IntroController");
+    auto* intro = controller->AddComponent<IntroController>();
+    intro->GO_LoadingText = loading->Owner();
+    auto* presentation = controller->AddComponent<LogoPresentation>();
+    presentation->intro = intro;
+    presentation->logo = logo;
+}
+
+void BuildMainScene(Engine& engine, GameObject& root) {
+    Backdrop(engine, root, "Screens/MainBackground", look::kPeach);
+    GameObject* controllerObject = root.AddChild("MenuController");
+    controllerObject->SetActive(false);  // its references are set before it wakes
+    auto* menu = controllerObject->AddComponent<MenuController>();
+    GameObject* sounds = root.AddChild("SoundsController");
+    menu->SC_Sounds = SoundsController::Build(*sounds);
+
+    GameObject* titles = ui::Node(&root, "Titles");
+    menu->GO_TitleE = Title(engine, titles, "GO_TitleE", "Velnora");
+    menu->GO_TitleJ = Title(engine, titles, "GO_TitleJ", "ヴェルノラ");
+    menu->GO_TitleK = Title(engine, titles, "GO_TitleK", "벨노라");
+    menu->GO_TitleCN = Title(engine, titles, "GO_TitleCN", "薇诺拉");
+    menu->GO_TitleTW = Title(engine, titles, "GO_TitleTW", "薇諾拉");
+    menu->GO_TitleS = Title(engine, titles, "GO_TitleS", "Velnora");
+    menu->GO_TitleP = Title(engine, titles, "GO_TitleP", "Velnora");
+    menu->GO_TitleR = Title(engine, titles, "GO_TitleR", "Велнора");
+    menu->GO_TitleT = Title(engine, titles, "GO_TitleT", "เวลโนรา");
+    menu->GO_TitleV = Title(engine, titles, "GO_TitleV", "Velnora");
+
+    // Buttons are placed from the bottom edge of the canvas.
+    GameObject* bottom = ui::Node(&root, "Bottom", {0, -kCanvasHeight / 2});
+    PillButton(engine, bottom, "ButtonPlay", {0, 420}, {400, 140}, look::kRose, "Play", [menu] { menu->OnClickPlay(); });
+    menu->GO_ButtonExit =
+        PillButton(engine, bottom, "GO_ButtonExit", {-170, 230}, {280, 110}, look::kLavender, "Exit", [menu] { menu->OnClickExit(); })
+            ->Owner();
+    menu->GO_ButtonReview =
+        PillButton(engine, bottom, "GO_ButtonReview", {170, 230}, {280, 110}, look::kSky, "Review", {})->Owner();
+    menu->GO_ButtonOtherGames =
+        PillButton(engine, bottom, "GO_ButtonOtherGames", {230, 230}, {200, 110}, look::kMint, "", {})->Owner();
+    menu->GO_ButtonOtherGames->SetActive(false);
+    Button* privacy = ui::AddButton(bottom, "ButtonPrivacy", {0, 90}, {420, 88}, {1, 1, 1, 0.01f},
+                                    [menu] { menu->OnClickPrivacy(); });
+    menu->Txt_Privacy = ui::AddText(privacy->Owner(), "Txt_Privacy", {0, 0}, {400, 60}, "Privacy Policy", 30, look::kInk);
+    GameObject* review = ui::Node(&root, "GO_WindowReview", {0, 0}, {560, 420});
+    review->SetActive(false);
+    menu->GO_WindowReview = review;
+    controllerObject->SetActive(true);
+}
+
+void BuildLoadingScene(Engine& engine, GameObject& root) {
+    Backdrop(engine, root, "Screens/LoadingBackground", look::kLavender);
+    ui::AddText(&root, "Caption", {0, 80}, {600, 90}, "Loading...", 48, look::kInk);
+    GameObject* track = ui::AddImage(&root, "Sli_Loading", {0, -40}, {520, 44}, look::kWhite,
+                                     look::Ui(engine, "LoadingBarFrame"))
+                            ->Owner();
+    Image* fill = ui::AddImage(track, "Fill", {0, 0}, {508, 32}, look::kRose, look::Ui(engine, "LoadingBarFill"));
+    fill->drawMode = DrawMode::Filled;
+    auto* slider = track->AddComponent<Slider>();
+    slider->interactable = false;
+    slider->fill = fill;
+    slider->SetValueWithoutNotify(0);
+    GameObject* controller = root.AddChild("LoadingController");
+    controller->SetActive(false);
+    controller->AddComponent<LoadingController>()->Sli_Loading = slider;
+    controller->SetActive(true);
+}
+
+}  // namespace velnora

@@ -1,0 +1,159 @@
+#include "app/scene_controllers.h"
+
+#include <algorithm>
+
+#include "app/singleton.h"
+#include "app/sounds_controller.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
+#include "engine/slider.h"
+#include "engine/text.h"
+
+namespace velnora {
+
+namespace {
+// Linear interpolation that lands exactly on the target once t reaches 1.
+float Glide(float from, float to, float t) { return t >= 1 ? to : from + (to - from) * t; }
+}  // namespace
+
+void IntroController::Start() {
+    S_Singleton = Singleton::instance;
+    if (S_Singleton) S_Singleton->PlayMusic();
+    if (GO_LoadingText && GO_LoadingText->ActiveSelf()) GO_LoadingText->SetActive(false);
+}
+
+void IntroController::OnDestroy() {
+    S_Singleton = nullptr;
+    GO_LoadingText = nullptr;
+}
+
+void IntroController::CallbackShowLoading() { StartRoutine(ShowLoading()); }
+
+Routine IntroController::ShowLoading() {
+    if (GO_LoadingText) GO_LoadingText->SetActive(true);
+    AsyncLoad* load = GetEngine().LoadSceneAsync("02.Main");
+    while (load && !load->IsDone()) co_await NextFrame();
+}
+
+void LogoPresentation::Start() { StartRoutine(Present()); }
+
+Routine LogoPresentation::Present() {
+    if (logo) {
+        logo->SetLocalScale({0.6f, 0.6f});
+        GetEngine().Tweens().Scale(*logo, {1, 1}, 0.7f).SetEase(Ease::OutCirc);
+    }
+    co_await WaitSeconds(1.6);
+    if (intro) intro->CallbackShowLoading();
+}
+
+GameObject* MenuController::TitleFor(int iLanguage) const {
+    switch (iLanguage) {
+        case 1: return GO_TitleJ;
+        case 2: return GO_TitleK;
+        case 3: return GO_TitleCN;
+        case 4: return GO_TitleTW;
+        case 7: return GO_TitleS;
+        case 8: return GO_TitleP;
+        case 9: return GO_TitleR;
+        case 10: return GO_TitleT;
+        case 11: return GO_TitleV;
+        default: return GO_TitleE;
+    }
+}
+
+void MenuController::Start() {
+    S_Singleton = Singleton::instance;
+    if (!S_Singleton) return;
+    if (!S_Singleton->IsPlayMusic()) S_Singleton->PlayMusic();
+    if (GO_WindowReview) GO_WindowReview->SetActive(false);
+    if (GameObject* title = TitleFor(S_Singleton->iLanguage)) title->SetActive(true);
+    V_Position = {0, 230};
+    if (S_Singleton->iMarket != 0) {
+        if (GO_ButtonExit) GO_ButtonExit->SetLocalPosition(-230, V_Position.y);
+        if (GO_ButtonReview) GO_ButtonReview->SetLocalPosition(V_Position.x, V_Position.y);
+        if (GO_ButtonOtherGames) GO_ButtonOtherGames->SetActive(true);
+    }
+    if (!S_Singleton->bExitMainAd) {
+        S_Singleton->SetExitMainAd();
+    } else if (S_Singleton->bAdFullFirst) {
+        if (S_Singleton->iShowAdFull == 1) S_Singleton->ShowInterstitialAD();
+        else S_Singleton->InitAdFull();
+    } else {
+        S_Singleton->ShowInterstitialAD();
+    }
+    if (Txt_Privacy) Txt_Privacy->text = S_Singleton->Text("Privacy Policy");
+}
+
+void MenuController::Update() {
+    if (GetEngine().BackPressed() && S_Singleton && !S_Singleton->bShowReviewPopup) OnClickExit();
+}
+
+void MenuController::OnDestroy() {
+    S_Singleton = nullptr;
+    SC_Sounds = nullptr;
+    GO_WindowReview = GO_ButtonReview = GO_ButtonExit = GO_ButtonOtherGames = nullptr;
+    Txt_Privacy = nullptr;
+}
+
+void MenuController::OnClickPlay() {
+    if (SC_Sounds) SC_Sounds->PlayGame();
+    StartRoutine(CallLoading());
+}
+
+Routine MenuController::CallLoading() {
+    co_await WaitSeconds(0.5);
+    if (S_Singleton) S_Singleton->SetLoadState(0);
+    GetEngine().LoadScene("03.Loading");
+}
+
+void MenuController::OnClickExit() {
+    if (SC_Sounds) SC_Sounds->PlayClick();
+    if (auto* system = GetEngine().GetPlatform().system) system->Quit();
+}
+
+void MenuController::OnClickPrivacy() {
+    if (SC_Sounds) SC_Sounds->PlayClick();
+    if (auto* system = GetEngine().GetPlatform().system) system->OpenUrl(sPrivacyUrl);
+}
+
+void LoadingController::Start() {
+    S_Singleton = Singleton::instance;
+    if (S_Singleton) {
+        S_Singleton->HideBannerAD();
+        S_Singleton->StopMusic();
+    }
+    StartRoutine(Loading());
+}
+
+void LoadingController::OnDestroy() {
+    S_Singleton = nullptr;
+    Sli_Loading = nullptr;
+}
+
+Routine LoadingController::Loading() {
+    const bool toGame = !S_Singleton || S_Singleton->iLoadState == 0;
+    AsyncLoad* load = GetEngine().LoadSceneAsync(toGame ? "04.Game" : "02.Main");
+    if (!load) co_return;
+    load->allowSceneActivation = false;
+    double t = 0;
+    if (load->IsDone()) co_return;
+    co_await NextFrame();
+    while (true) {
+        t += GetEngine().GetTime().deltaTime;
+        const float p = load->Progress();
+        const float v = Sli_Loading ? Sli_Loading->Value() : 0;
+        const float k = static_cast<float>(std::clamp(t, 0.0, 1.0));
+        if (p >= 0.9f) {
+            if (Sli_Loading) Sli_Loading->SetValue(Glide(v, 1, k));
+            if (!Sli_Loading || Sli_Loading->Value() == 1) load->allowSceneActivation = true;
+        } else {
+            if (Sli_Loading) Sli_Loading->SetValue(Glide(v, p, k));
+            if (!Sli_Loading || Sli_Loading->Value() >= load->Progress()) t = 0;
+        }
+        if (load->IsDone()) co_return;
+        co_await NextFrame();
+    }
+}
+
+}  // namespace velnora

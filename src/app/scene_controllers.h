@@ -1,0 +1,80 @@
+#pragma once
+#include "engine/component.h"
+#include "platform/types.h"
+
+namespace velnora {
+
+class AsyncLoad;
+class GameObject;
+class Singleton;
+class Slider;
+class SoundsController;
+class Text;
+
+// The intro: plays the logo presentation, then loads the main menu.
+class IntroController : public Behaviour {
+public:
+    Singleton* S_Singleton = nullptr;
+    GameObject* GO_LoadingText = nullptr;
+    void Start() override;
+    void OnDestroy() override;
+    void CallbackShowLoading();
+
+private:
+    Routine ShowLoading();
+};
+
+// The main menu: title lettering by language, Play, Exit, privacy; the back key quits.
+class MenuController : public Behaviour {
+public:
+    Singleton* S_Singleton = nullptr;
+    SoundsController* SC_Sounds = nullptr;
+    GameObject *GO_WindowReview = nullptr, *GO_ButtonReview = nullptr, *GO_ButtonExit = nullptr,
+               *GO_ButtonOtherGames = nullptr;
+    Text* Txt_Privacy = nullptr;
+    GameObject *GO_TitleE = nullptr, *GO_TitleJ = nullptr, *GO_TitleK = nullptr, *GO_TitleCN = nullptr,
+               *GO_TitleTW = nullptr, *GO_TitleS = nullptr, *GO_TitleP = nullptr, *GO_TitleR = nullptr,
+               *GO_TitleT = nullptr, *GO_TitleV = nullptr;
+    GameObject *GO_OrvaneAd1 = nullptr, *GO_OrvaneAd2 = nullptr, *GO_OrvaneAd3 = nullptr;
+    int iOrvaneAdsMax = 3;
+    Vec2 V_Position;
+    // Where the privacy-policy page lives (a setting of the build).
+    const char* sPrivacyUrl = "https://velnora.example/privacy";
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnClickPlay();
+    void OnClickExit();
+    void OnClickPrivacy();
+    GameObject* TitleFor(int iLanguage) const;
+
+private:
+    Routine CallLoading();
+};
+
+// The loading screen: a bar that glides towards the load's progress and fills before the next
+// scene is shown.
+class LoadingController : public Behaviour {
+public:
+    Singleton* S_Singleton = nullptr;
+    Slider* Sli_Loading = nullptr;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    Routine Loading();
+};
+
+// The opening presentation of the intro: the logo grows in, rests, then hands over.
+class LogoPresentation : public Behaviour {
+public:
+    IntroController* intro = nullptr;
+    GameObject* logo = nullptr;
+    void Start() override;
+
+private:
+    Routine Present();
+};
+
+}  // namespace velnora

@@ -1,0 +1,52 @@
+#include "app/sounds_controller.h"
+#include "editor/game_controller.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
+#include "engine/input_field.h"
+
+namespace velnora {
+
+void GameController::DragBegin(GameObject* icon) {
+    if (!icon) return;
+    iItemLayout = icon->SiblingIndex();
+    icon->SetAsLastSibling();
+    if (GO_MenuCategory) GO_MenuCategory->SetActive(false);
+    if (GO_TrashArea) GO_TrashArea->SetActive(true);
+}
+
+void GameController::DragEnd(GameObject* icon, bool edit) {
+    if (!icon) return;
+    if (iItemLayout >= 0) icon->SetSiblingIndex(iItemLayout);
+    iItemLayout = -1;
+    if (bDelete) {
+        if (SC_Sounds) SC_Sounds->PlayDelete();
+        const auto* image = icon->GetComponent<Image>();
+        const char letter = image && !image->SpriteName().empty() ? image->SpriteName()[0] : '\0';
+        if (letter >= 'A' && letter <= 'R') {
+            icon->SetActive(false);
+        } else {
+            if (letter >= 'S' && letter <= 'W') {
+                const StickerKind kind = Kind(18 + (letter - 'S'));
+                for (size_t n = kind.objects->size(); n-- > 0;) {
+                    if ((*kind.objects)[n]->Name() != icon->Name()) continue;
+                    kind.objects->erase(kind.objects->begin() + static_cast<long>(n));
+                    if (n < kind.mirrors->size()) kind.mirrors->erase(kind.mirrors->begin() + static_cast<long>(n));
+                }
+            }
+            GetEngine().Destroy(icon);
+            ChangeItemsName();
+        }
+        bDelete = false;
+    }
+    if (GO_MenuCategory) GO_MenuCategory->SetActive(true);
+    if (GO_TrashArea) GO_TrashArea->SetActive(false);
+    if (edit && !icon->IsDestroyed()) {
+        if (InputField* field = icon->GetComponentInChildren<InputField>()) {
+            field->interactable = true;
+            field->Focus();
+        }
+    }
+}
+
+}  // namespace velnora

@@ -1,0 +1,94 @@
+#include "editor/drag_drop_controller.h"
+
+#include "app/singleton.h"
+#include "editor/game_controller.h"
+#include "engine/animator.h"
+#include "engine/collider.h"
+#include "engine/engine.h"
+#include "engine/event_system.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
+#include "engine/input_field.h"
+#include "engine/ui_builder.h"
+
+namespace velnora {
+
+void DragDropController::Start() { S_Singleton = Singleton::instance; }
+
+void DragDropController::OnDestroy() {
+    S_Singleton = nullptr;
+    GC_Controller = nullptr;
+    T_Trash = nullptr;
+    icon = nullptr;
+    R_Hit.clear();
+}
+
+Vec2 DragDropController::getScreenPosition() const { return GetEngine().Events().PointerPosition(); }
+
+bool DragDropController::Refused() const {
+    const Singleton* s = S_Singleton ? S_Singleton : Singleton::instance;
+    if (s && (s->bShowSettingPopup || s->bShowTutorialPopup || s->bShowInfoPopup)) return true;
+    return GC_Controller && GC_Controller->bSaveLoad;
+}
+
+void DragDropController::OnPointerDown() {
+    if (Refused() || !GC_Controller) return;
+    const Vec2 p = getScreenPosition();
+    resPos = {p.x, p.y, 0};
+    R_Hit = GetEngine().Physics().OverlapPointAll(p);
+    if (R_Hit.empty()) return;
+    icon = GetEngine().Find(R_Hit.back()->Owner()->Name());
+    if (!icon) return;
+    if (T_Trash) T_Trash->SetObjectName(icon->Name());
+    GC_Controller->DragBegin(icon);
+}
+
+void DragDropController::OnDragBegin() {
+    bSpeechBubbleMove = true;
+    prevDragPos = getScreenPosition();
+}
+
+void DragDropController::OnDrag() {
+    if (!icon || icon->IsDestroyed()) return;
+    const Vec2 c = getScreenPosition();
+    const Vec3 at = icon->WorldPosition();
+    resPos = {at.x + c.x - prevDragPos.x, at.y + c.y - prevDragPos.y, at.z};
+    icon->SetWorldPosition(resPos);
+    prevDragPos = c;
+}
+
+void DragDropController::OnPointerUp() {
+    if (Refused()) return;
+    if (icon && GC_Controller && !icon->IsDestroyed()) {
+        const bool edit = !bSpeechBubbleMove && icon->Name().find("Image_SpeechBubble") != std::string::npos;
+        GC_Controller->DragEnd(icon, edit);
+    }
+    icon = nullptr;
+    if (T_Trash) T_Trash->SetObjectName("");
+    bSpeechBubbleMove = false;
+}
+
+namespace {
+void SetAreaColour(Trash& trash, const char* html) {
+    ui::ParseHtmlColor(html, &trash.C_Area);
+    if (auto* image = trash.Owner()->GetComponent<Image>()) image->color = trash.C_Area;
+}
+}  // namespace
+
+void Trash::OnTriggerEnter2D(BoxCollider2D& other) {
+    if (other.Owner()->Name() != sObjectName || sObjectName.empty()) return;
+    if (auto* animator = Owner()->GetComponentInChildren<Animator>()) animator->SetEnabled(false);
+    SetAreaColour(*this, "#DC3232C8");
+    if (GC_Controller) GC_Controller->DeleteIcon(true);
+}
+
+void Trash::OnTriggerExit2D(BoxCollider2D&) {
+    SetAreaColour(*this, "#781919C8");
+    if (GC_Controller) GC_Controller->DeleteIcon(false);
+}
+
+void SpeechBubbleDisable::DisableSpeechBubble() {
+    if (IF_SpeechBubble) IF_SpeechBubble->interactable = false;
+}
+
+}  // namespace velnora

@@ -1,0 +1,60 @@
+#pragma once
+#include <vector>
+
+#include "engine/component.h"
+#include "platform/types.h"
+
+namespace velnora {
+
+class BoxCollider2D;
+class GameController;
+class GameObject;
+class Singleton;
+class Trash;
+
+// Picks the item under the finger by a point query, moves it with the finger and drops it back into
+// its stacking position, or into the trash.
+class DragDropController : public Behaviour {
+public:
+    Singleton* S_Singleton = nullptr;
+    GameController* GC_Controller = nullptr;
+    Vec2 prevDragPos;
+    GameObject* icon = nullptr;
+    Vec3 resPos;
+    std::vector<BoxCollider2D*> R_Hit;
+    Trash* T_Trash = nullptr;
+    bool bSpeechBubbleMove = false;
+
+    void Start() override;
+    void OnDestroy() override;
+    void OnPointerDown();
+    void OnDragBegin();
+    void OnDrag();
+    void OnPointerUp();
+    Vec2 getScreenPosition() const;
+
+private:
+    bool Refused() const;
+};
+
+// The trash area: turns red while the dragged item is over it and marks the item for deletion.
+class Trash : public Behaviour {
+public:
+    GameController* GC_Controller = nullptr;
+    Color C_Area;
+    std::string sObjectName;
+
+    void SetObjectName(const std::string& sParam) { sObjectName = sParam; }
+    void OnTriggerEnter2D(BoxCollider2D& other) override;
+    void OnTriggerExit2D(BoxCollider2D& other) override;
+    void OnDestroy() override { GC_Controller = nullptr; }
+};
+
+// Disables a speech bubble's text field again after typing, so the bubble can be dragged.
+class SpeechBubbleDisable : public Component {
+public:
+    class InputField* IF_SpeechBubble = nullptr;
+    void DisableSpeechBubble();
+};
+
+}  // namespace velnora

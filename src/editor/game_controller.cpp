@@ -1,0 +1,256 @@
+#include "editor/game_controller.h"
+
+#include "app/singleton.h"
+#include "app/sounds_controller.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
+#include "engine/scroll_rect.h"
+#include "engine/text.h"
+#include "popups/info_controller.h"
+
+namespace velnora {
+
+namespace {
+// Half a centimetre at the canvas's density: the canvas is about 6.5 cm wide on a phone.
+constexpr float kDragThresholdUnits = 720.0f / 6.5f * 0.5f;
+constexpr float kSlideSeconds = 0.3f;
+constexpr double kSlideEndWait = 0.2;
+}  // namespace
+
+InfoController* GameController::Info() const { return GO_WindowInfo ? GO_WindowInfo->GetComponent<InfoController>() : nullptr; }
+
+void GameController::SetUiSprite(GameObject* object, int index) const {
+    if (!object || index < 0 || index >= static_cast<int>(Spr_ImagesUI.size())) return;
+    if (auto* image = object->GetComponent<Image>()) image->sprite = Spr_ImagesUI[index];
+}
+
+void GameController::Start() {
+    Engine& engine = GetEngine();
+    eventSystem = &engine.Events();
+    eventSystem->dragThreshold = static_cast<float>(static_cast<int>(kDragThresholdUnits));
+    S_Singleton = Singleton::instance;
+    if (S_Singleton) S_Singleton->PlayMusic();
+    Resources& resources = engine.GetResources();
+    auto sheet = [&](const char* path, std::vector<const Sprite*>& into) {
+        if (const SpriteSheet* s = resources.LoadSheet(path)) into = s->sprites;
+    };
+    sheet("UI/UI", Spr_ImagesUI);
+    sheet("Images/S/S", Spr_ImagesS);
+    sheet("Images/T/T", Spr_ImagesT);
+    sheet("Images/U/U", Spr_ImagesU);
+    sheet("Images/W/W", Spr_ImagesW);
+    for (GameObject* o : {GO_TrashArea, GO_ButtonLayer, GO_ButtonFullScreenCancel, GO_WindowSetting, GO_WindowTutorial,
+                          GO_WindowMoreApps, GO_WindowInfo, GO_WindowColor, GO_MenuPanel})
+        if (o) o->SetActive(false);
+    C_Background = C_Skin = C_Hair = C_Font = {0, 0, 0, 0};
+    PD_Data.clear();
+    for (int i = 0; i < iCategoryCount; ++i) PD_Data.push_back(NuvelData::Load(resources, CategoryLetter(i)));
+    bMirror.assign(iCategoryCount - 8, false);
+    V_ClothesSize = V_ClothesColliderSize = V_ClothesColliderOffset = {};
+    V_ClothesPosition = {};
+    V_ClothesMirror = {1, 1};
+    if (Img_Category[0] && Spr_ImagesUI.size() > 1) Img_Category[0]->sprite = Spr_ImagesUI[1];
+    if (S_Singleton) {
+        S_Singleton->ShowBannerAD();
+        S_Singleton->StartCountAdFullTime();
+        if (S_Singleton->bTutorial) {
+            S_Singleton->SetTutorial(false);
+            S_Singleton->SetShowTutorialPopup(true);
+            if (GO_WindowTutorial) GO_WindowTutorial->SetActive(true);
+        }
+    }
+}
+
+void GameController::Update() {
+    const bool back = GetEngine().BackPressed();
+    if (bMenu && back) OnClickMenu();
+}
+
+void GameController::OnDestroy() {
+    S_Singleton = nullptr;
+    SC_Sounds = nullptr;
+    eventSystem = nullptr;
+    Spr_ImagesUI.clear();
+    Spr_ImagesS.clear();
+    Spr_ImagesT.clear();
+    Spr_ImagesU.clear();
+    Spr_ImagesW.clear();
+    PD_Data.clear();
+    L_EtcFront.clear();
+    L_EtcBack.clear();
+    L_Pet.clear();
+    L_SpeechBubble.clear();
+    L_Font.clear();
+}
+
+void GameController::OnClickMenu() {
+    if (SC_Sounds) SC_Sounds->PlayClick();
+    if (!bMenu) {
+        const std::pair<Text*, const char*> labels[] = {
+            {Txt_FullScreen, "Full Screen"}, {Txt_Share, "Share"},       {Txt_Init, "Reset"},
+            {Txt_SaveLoad, "Save / Load"},   {Txt_Settings, "Settings"}, {Txt_Tutorial, "Tutorial"},
+            {Txt_MoreApps, "More Games"},    {Txt_Exit, "Exit Game"}};
+        for (auto [text, english] : labels)
+            if (text && S_Singleton) text->text = S_Singleton->Text(english);
+        if (GO_MenuPanel) GO_MenuPanel->SetActive(true);
+        if (GO_SubMenu) GO_SubMenu->SetActive(true);
+        bMenu = true;
+    } else {
+        CloseSideMenu();
+    }
+}
+
+void GameController::CloseSideMenu() {
+    if (GO_MenuPanel) GO_MenuPanel->SetActive(false);
+    if (GO_SubMenu) GO_SubMenu->SetActive(false);
+    bMenu = false;
+}
+
+void GameController::SlideBy(GameObject* object, float dy, bool last) {
+    if (!object) return;
+    Tween& t = GetEngine().Tweens().LocalMoveY(*object, object->LocalPosition().y + dy, kSlideSeconds).SetEase(Ease::OutCirc);
+    if (last) t.OnComplete([this] { CallbackToggleMenu(); });
+}
+
+void GameController::OnClickToggleMenu() {
+    if (iMenuClothes == 2 || iMenuClothes == 3) return;
+    if (SC_Sounds) SC_Sounds->PlayClick();
+    const bool opening = iMenuClothes == 0;
+    iMenuClothes = opening ? 3 : 2;
+    const float move = opening ? 305 : -305;
+    const float dollY = opening ? 155 : 30;
+    const float colourY = opening ? 240 : 120;
+    TweenManager& tweens = GetEngine().Tweens();
+    if (GO_GameObjects) tweens.LocalMoveY(*GO_GameObjects, dollY, kSlideSeconds).SetEase(Ease::OutCirc);
+    if (GO_WindowColor) tweens.LocalMoveY(*GO_WindowColor, colourY, kSlideSeconds).SetEase(Ease::OutCirc);
+    for (GameObject* o : {GO_ButtonColor, GO_ButtonMenu, GO_ButtonLayer, GO_ButtonMirror, GO_ButtonToggle, GO_ButtonDelete,
+                          GO_ButtonUndo, GO_ButtonRedo, GO_TrashArea, GO_MenuCategory})
+        SlideBy(o, move, false);
+    SlideBy(GO_MenuClothes, move, true);
+}
+
+void GameController::CallbackToggleMenu() {
+    StartRoutine([](GameController* self) -> Routine {
+        co_await WaitSeconds(kSlideEndWait);
+        if (self->iMenuClothes == 3) {
+            self->iMenuClothes = 1;
+            self->SetUiSprite(self->GO_ButtonToggle, 84);
+        } else if (self->iMenuClothes == 2) {
+            self->iMenuClothes = 0;
+            self->SetUiSprite(self->GO_ButtonToggle, 85);
+        }
+    }(this));
+}
+
+void GameController::ShowColourControls(int c) {
+    const bool skin = c < 4 || c == 10;
+    const bool hair = c >= 4 && c <= 6;
+    if (skin || hair) {
+        if (GO_WindowColor && bColorToggle) GO_WindowColor->SetActive(true);
+        if (GO_ButtonColor) GO_ButtonColor->SetActive(true);
+        if (GO_CategoryColorSkin) GO_CategoryColorSkin->SetActive(skin);
+        if (GO_CategoryColorHair) GO_CategoryColorHair->SetActive(hair);
+        if (SR_Color) SR_Color->content = skin ? GO_CategoryColorSkin : GO_CategoryColorHair;
+    } else {
+        if (GO_WindowColor) GO_WindowColor->SetActive(false);
+        if (GO_ButtonColor) GO_ButtonColor->SetActive(false);
+    }
+}
+
+void GameController::ShowLayerButton(int c) {
+    if (!GO_ButtonLayer) return;
+    const int* value = c == 7 ? &iLayerShirt : c == 12 ? &iLayerShoes : c == 13 ? &iLayerNecklace : nullptr;
+    GO_ButtonLayer->SetActive(value != nullptr);
+    if (value) SetUiSprite(GO_ButtonLayer, *value != 0 ? 89 : 88);
+}
+
+void GameController::OnClickCategory(int c) {
+    if (SC_Sounds) SC_Sounds->PlayClick();
+    const int old = iCurrentCategory;
+    if (Img_Category[old]) SetUiSprite(Img_Category[old]->Owner(), 2 * old);
+    if (GO_Category[old]) GO_Category[old]->SetActive(false);
+    iCurrentCategory = c;
+    if (Img_Category[c]) SetUiSprite(Img_Category[c]->Owner(), 2 * c + 1);
+    if (GO_Category[c]) GO_Category[c]->SetActive(true);
+    if (SR_Clothes) {
+        SR_Clothes->content = GO_Category[c];
+        SR_Clothes->SetNormalizedPosition(0);
+    }
+    ShowColourControls(c);
+    ShowLayerButton(c);
+    if (GO_ButtonUndo) GO_ButtonUndo->SetActive(c < 18);
+    if (GO_ButtonRedo) GO_ButtonRedo->SetActive(c < 18);
+    ResetUndoRedo();
+}
+
+void GameController::OnClickInit() {
+    CloseSideMenu();
+    if (InfoController* info = Info()) info->Warning(0);
+}
+
+void GameController::Init() {
+    bColorToggle = false;
+    if (GO_WindowColor) GO_WindowColor->SetActive(false);
+    if (GO_ButtonColor) GO_ButtonColor->SetActive(true);
+    if (SR_Color) SR_Color->content = GO_CategoryColorSkin;
+    iColorSkinIndex = iColorHairFrontIndex = iColorHairBackIndex = iColorHairAddIndex = 0;
+    ApplyColorSkin();
+    if (GO_CategoryColorSkin) GO_CategoryColorSkin->SetActive(true);
+    if (GO_CategoryColorHair) GO_CategoryColorHair->SetActive(false);
+    for (GameObject* base : {GO_HairFrontBase, GO_HairBackBase, GO_HairAddBase})
+        if (auto* image = base ? base->GetComponent<Image>() : nullptr) image->color = {1, 1, 1, 1};
+    if (GO_ButtonLayer) GO_ButtonLayer->SetActive(false);
+    iLayerShirt = 1;
+    iLayerShoes = 0;
+    iLayerNecklace = 1;
+    AdjustLayer();
+    for (GameObject* o : {GO_FaceAdorment, GO_HairBackBase, GO_HairAddBase, GO_Shirt, GO_Pants, GO_PoseBase, GO_Socks,
+                          GO_Shoes, GO_AccGlass, GO_AccHairband, GO_AccNecklace, GO_AccEarring, GO_AccBag})
+        if (o) o->SetActive(false);
+    ResetUndoRedo();
+    InitMultiItems();
+    if (GO_Category[iCurrentCategory]) GO_Category[iCurrentCategory]->SetActive(false);
+    if (Img_Category[iCurrentCategory]) SetUiSprite(Img_Category[iCurrentCategory]->Owner(), 2 * iCurrentCategory);
+    if (Img_Category[0]) SetUiSprite(Img_Category[0]->Owner(), 1);
+    for (int c : {4, 2, 1, 0}) {
+        iCurrentCategory = c;
+        ApplyClothes(CategoryObject(c), 0);
+    }
+    if (GO_Category[0]) GO_Category[0]->SetActive(true);
+    if (SR_Clothes) SR_Clothes->content = GO_Category[0];
+    ShowColourControls(0);
+    ShowLayerButton(0);
+    if (GO_ButtonUndo) GO_ButtonUndo->SetActive(true);
+    if (GO_ButtonRedo) GO_ButtonRedo->SetActive(true);
+    ApplyBackground(0);
+}
+
+void GameController::OnClickExit() {
+    CloseSideMenu();
+    if (InfoController* info = Info()) info->Warning(1);
+}
+
+void GameController::Exit() {
+    if (!S_Singleton) return;
+    S_Singleton->SetLoadState(1);
+    S_Singleton->StopCountAdFullTime();
+    GetEngine().LoadScene("03.Loading");
+}
+
+namespace {
+void OpenPopup(GameController& gc, GameObject* window, void (Singleton::*setFlag)(bool)) {
+    if (!window || !gc.S_Singleton) return;
+    gc.GetEngine().GetTime().timeScale = 0;
+    if (gc.SC_Sounds) gc.SC_Sounds->PlayClick();
+    gc.CloseSideMenu();
+    (gc.S_Singleton->*setFlag)(true);
+    window->SetActive(true);
+}
+}  // namespace
+
+void GameController::OnClickSetting() { OpenPopup(*this, GO_WindowSetting, &Singleton::SetShowSettingPopup); }
+void GameController::OnClickTutorial() { OpenPopup(*this, GO_WindowTutorial, &Singleton::SetShowTutorialPopup); }
+void GameController::OnClickMoreApps() { OpenPopup(*this, GO_WindowMoreApps, &Singleton::SetShowMoreAppsPopup); }
+
+}  // namespace velnora

@@ -1,0 +1,251 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "editor/nuvel_data.h"
+#include "engine/component.h"
+#include "platform/types.h"
+
+namespace velnora {
+
+class DragDropController;
+class EventSystem;
+class GameObject;
+class Image;
+class InfoController;
+class SaveLoadController;
+class ScrollRect;
+class Singleton;
+class SoundsController;
+class Text;
+struct Sprite;
+
+// The dress-up editor's controller: the catalogue, the worn items, stickers, colours, layers, mirror
+// flags, undo and redo, and the editor's menus. Its operations are split over the files of this folder
+// by concern (scene and menus, wearing, colours, backgrounds, layers and deletion, undo).
+class GameController : public Behaviour {
+public:
+    static constexpr int kCategoryCount = 26;
+    static constexpr int kTabCount = 24;
+    static constexpr int kSingleCount = 18;
+
+    // References and sheets.
+    Singleton* S_Singleton = nullptr;
+    SoundsController* SC_Sounds = nullptr;
+    EventSystem* eventSystem = nullptr;
+    GameObject* GO_BannerAds = nullptr;
+    std::vector<const Sprite*> Spr_ImagesUI, Spr_ImagesS, Spr_ImagesT, Spr_ImagesU, Spr_ImagesW;
+
+    // Menu and toolbar.
+    GameObject *GO_ButtonDelete = nullptr, *GO_ButtonMenu = nullptr, *GO_MenuPanel = nullptr, *GO_SubMenu = nullptr;
+    GameObject *GO_ButtonLayer = nullptr, *GO_ButtonToggle = nullptr, *GO_ButtonMirror = nullptr;
+    GameObject *GO_TrashArea = nullptr, *GO_MenuCategory = nullptr, *GO_MenuClothes = nullptr;
+    GameObject *GO_ButtonFullScreenCancel = nullptr, *GO_GameObjects = nullptr;
+    GameObject *GO_WindowSetting = nullptr, *GO_WindowTutorial = nullptr, *GO_WindowMoreApps = nullptr,
+               *GO_WindowInfo = nullptr;
+    Text *Txt_FullScreen = nullptr, *Txt_Share = nullptr, *Txt_Init = nullptr, *Txt_SaveLoad = nullptr,
+         *Txt_Settings = nullptr, *Txt_Tutorial = nullptr, *Txt_MoreApps = nullptr, *Txt_Exit = nullptr;
+
+    // Background and colours.
+    GameObject* GO_Background = nullptr;
+    Color C_Background{0, 0, 0, 0};
+    int iBackgroundIndex = 0;
+    GameObject *GO_WindowColor = nullptr, *GO_ButtonColor = nullptr;
+    Color C_Skin{0, 0, 0, 0}, C_Hair{0, 0, 0, 0}, C_Font{0, 0, 0, 0};
+    int iColorSkinIndex = 0, iColorHairFrontIndex = 0, iColorHairBackIndex = 0, iColorHairAddIndex = 0;
+    Image* Img_Skin = nullptr;
+
+    // Doll objects.
+    GameObject *GO_HairBackBase = nullptr, *GO_HairBackLine = nullptr, *GO_HairBackAcc = nullptr;
+    GameObject *GO_Body = nullptr, *GO_FaceAdorment = nullptr, *GO_Eyebrow = nullptr, *GO_Eye = nullptr,
+               *GO_Mouth = nullptr;
+    GameObject *GO_Shirt = nullptr, *GO_Pants = nullptr, *GO_PoseBase = nullptr, *GO_PoseLine = nullptr;
+    GameObject *GO_HairFrontBase = nullptr, *GO_HairFrontLine = nullptr, *GO_HairFrontAcc = nullptr;
+    GameObject *GO_HairAddBase = nullptr, *GO_HairAddLine = nullptr, *GO_HairAddAcc = nullptr;
+    GameObject *GO_Socks = nullptr, *GO_Shoes = nullptr, *GO_AccGlass = nullptr, *GO_AccHairband = nullptr,
+               *GO_AccNecklace = nullptr, *GO_AccEarring = nullptr, *GO_AccBag = nullptr;
+    GameObject *GO_EtcBack = nullptr, *GO_EtcFront = nullptr, *GO_Pet = nullptr, *GO_SpeechBubble = nullptr,
+               *GO_Font = nullptr;
+    DragDropController* DD = nullptr;
+
+    // Stickers and mirror.
+    std::vector<GameObject*> L_EtcFront, L_EtcBack, L_Pet, L_SpeechBubble, L_Font;
+    int iMaxItemCount = 300;
+    bool bMirrorToggle = false;
+    std::vector<bool> bMirror;
+    std::vector<bool> L_MEtcFront, L_MEtcBack, L_MPet, L_MSpeechBubble, L_MFont;
+
+    // Category menu.
+    std::array<Image*, kTabCount> Img_Category{};
+    std::array<GameObject*, kTabCount> GO_Category{};
+    ScrollRect* SR_Clothes = nullptr;
+    GameObject *GO_CategoryColorSkin = nullptr, *GO_CategoryColorHair = nullptr;
+    ScrollRect* SR_Color = nullptr;
+    int iCurrentCategory = 0;
+    int iCategoryCount = kCategoryCount;
+    std::vector<NuvelData> PD_Data;
+
+    // Scratch values of the wear, load and layer operations.
+    Vec2 V_ClothesSize, V_ClothesColliderSize, V_ClothesColliderOffset;
+    Vec3 V_ClothesPosition;
+    Vec2 V_ClothesMirror{1, 1};
+
+    // Drag and layers.
+    int iItemLayout = -1;
+    bool bDelete = false;
+    int iLayerShirt = 1, iLayerShoes = 0, iLayerNecklace = 1;
+
+    // Storage and capture.
+    SaveLoadController* SL_Controller = nullptr;
+    bool bSaveLoad = false;
+    GameObject *GO_ButtonPicture = nullptr, *GO_ButtonMovie = nullptr, *GO_Flash = nullptr,
+               *GO_RecordingBackground = nullptr, *GO_Recording = nullptr;
+    Text *Txt_Recording = nullptr, *Txt_Progress = nullptr;
+    bool bPicture = false, bMovie = false, bFullScreen = false, bShare = false;
+    int iAndroidSDK = 0;
+
+    // Menus.
+    bool bMenu = false, bColorToggle = false;
+    int iMenuClothes = 1;
+
+    // Undo and redo.
+    GameObject* GO_ButtonUndo = nullptr;
+    bool bUndo = false;
+    int iUndo = 0;
+    Vec3 V_Undo;
+    bool bUndoMirror = false;
+    GameObject* GO_ButtonRedo = nullptr;
+    bool bRedo = false;
+    int iRedo = 0;
+    Vec3 V_Redo;
+    bool bRedoMirror = false;
+
+    // Scene, menus and the reset (game_controller.cpp).
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnClickMenu();
+    void OnClickToggleMenu();
+    void CallbackToggleMenu();
+    void OnClickCategory(int iClickedCategory);
+    void OnClickInit();
+    void Init();
+    int GetMaxItemCount() const { return iMaxItemCount; }
+    bool GetSaveLoad() const { return bSaveLoad; }
+    void OnClickExit();
+    void Exit();
+    void OnClickSetting();
+    void OnClickTutorial();
+    void OnClickMoreApps();
+    void CloseSideMenu();
+    InfoController* Info() const;
+
+    // Wearing (wearing.cpp).
+    void OnClickItem();
+    void ApplyClothes(GameObject* GO_Category, int iClickedIndex);
+    void LoadClothes(GameObject* GO_Category, int iCategory, int iIndex, int iPositionX, int iPositionY);
+    int NuvelDataCode(GameObject* GO_Category) const;
+    bool NuvelDataMirror(GameObject* GO_Category) const;
+    GameObject* CategoryObject(int iCategory) const;
+    // The index of the selected button ("Button_" + index).
+    int SelectedButtonIndex() const;
+    const Contents& Entry(int iCategory, int iIndex) const;
+
+    // Colours (colours.cpp).
+    void OnClickColor();
+    void OnClickColorItem();
+    void ApplyColorSkin();
+    void ApplyHairColor(int iFlag, const std::string& sCode, GameObject* base, GameObject* line, GameObject* acc);
+    void ApplyColorHair(int iFlag, GameObject* base, GameObject* line, GameObject* acc);
+    void ApplyColorHairOriginal(int iFlag, const std::string& sCode);
+    void ApplyPoseColor(const std::string& sCode);
+    void SetColorCode(int iFlag, int iColorIndex);
+    int GetColorIndex(int iParam) const;
+    std::string GetColorSkinCode(int iColorIndex) const;
+    std::string GetColorHairCode(int iColorIndex) const;
+
+    // Backgrounds (backgrounds.cpp).
+    void OnClickBackground();
+    void ApplyBackground(int iClickedIndex);
+    int GetBackgroundIndex() const { return iBackgroundIndex; }
+
+    // Mirror, layers and deletion (layers.cpp).
+    void OnClickMirror();
+    void OnClickLayer();
+    void AdjustLayer();
+    void OnClickDelete();
+    void DeleteAllItems();
+    void SetMirror(int iCategory, bool bParam) { bMirror[iCategory] = bParam; }
+    bool GetMirror(int iCategory) const { return bMirror[iCategory]; }
+    void SetLayerShirt(int v) { iLayerShirt = v; }
+    void SetLayerShoes(int v) { iLayerShoes = v; }
+    void SetLayerNecklace(int v) { iLayerNecklace = v; }
+    int GetLayerShirt() const { return iLayerShirt; }
+    int GetLayerShoes() const { return iLayerShoes; }
+    int GetLayerNecklace() const { return iLayerNecklace; }
+
+    // Undo and redo (undo.cpp).
+    void UndoAvailable(GameObject* GO_Category);
+    void RedoAvailable(GameObject* GO_Category);
+    void ResetUndoRedo();
+    void ClearRedo();
+    void OnClickUndo();
+    void OnClickRedo();
+
+    // Stickers (stickers.cpp).
+    struct StickerKind {
+        std::vector<GameObject*>* objects;
+        std::vector<bool>* mirrors;
+        GameObject* parent;
+        const char* templatePath;
+        const char* prefix;
+        const char* tag;
+        int band;
+    };
+    StickerKind Kind(int iCategory);
+    void OnClickMultiItems();
+    void ChangeItemsName();
+    void LoadChangeItemsName(int iCategory);
+    void InitMultiItems();
+    void LoadMultiItems(int iCategory, int iIndex, int iPositionX, int iPositionY, const std::string& sText);
+    std::vector<GameObject*>& GetListEtcFront() { return L_EtcFront; }
+    std::vector<GameObject*>& GetListEtcBack() { return L_EtcBack; }
+    std::vector<GameObject*>& GetListPet() { return L_Pet; }
+    std::vector<GameObject*>& GetListSpeechBubble() { return L_SpeechBubble; }
+    std::vector<GameObject*>& GetListFont() { return L_Font; }
+    void AddListMEtcFront(bool b) { L_MEtcFront.push_back(b); }
+    void AddListMEtcBack(bool b) { L_MEtcBack.push_back(b); }
+    void AddListMPet(bool b) { L_MPet.push_back(b); }
+    void AddListMSpeechBubble(bool b) { L_MSpeechBubble.push_back(b); }
+    void AddListMFont(bool b) { L_MFont.push_back(b); }
+    bool GetListMEtcFront(int i) const { return L_MEtcFront.at(i); }
+    bool GetListMEtcBack(int i) const { return L_MEtcBack.at(i); }
+    bool GetListMPet(int i) const { return L_MPet.at(i); }
+    bool GetListMSpeechBubble(int i) const { return L_MSpeechBubble.at(i); }
+    bool GetListMFont(int i) const { return L_MFont.at(i); }
+
+    // Drag and trash (drag.cpp).
+    void DragBegin(GameObject* GO_Icon);
+    void DragEnd(GameObject* GO_Icon, bool bSpeechBubbleEdit);
+    void DeleteIcon(bool bFlag) { bDelete = bFlag; }
+
+    // Shows UI sheet picture `index` on an object's image.
+    void SetUiSprite(GameObject* object, int index) const;
+
+private:
+    void SetSpriteOrAnimation(GameObject* object, int iCategory, const std::string& sCode);
+    void PlaceFaceDecoration(const std::string& sCode);
+    void HairFollowUp(int iCategory, const std::string& sCode, bool loading);
+    void CoatFollowUp(const std::string& sCode);
+    void ApplySpeechBubbleTextBox(GameObject* bubble, int iTextBoxEntry);
+    void AttachStickerHandlers(GameObject* sticker);
+    void ShowColourControls(int c);
+    void ShowLayerButton(int c);
+    void SlideBy(GameObject* object, float dy, bool last);
+};
+
+// The depth (local z) written for a worn item of a category.
+float CategoryDepth(int iCategory);
+
+}  // namespace velnora

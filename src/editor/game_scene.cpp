@@ -1,0 +1,69 @@
+#include "editor/game_scene.h"
+
+#include "app/singleton.h"
+#include "app/sounds_controller.h"
+#include "editor/drag_drop_controller.h"
+#include "editor/game_controller.h"
+#include "engine/animator.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
+#include "engine/ui_builder.h"
+#include "popups/popup_windows.h"
+#include "storage/save_load_controller.h"
+
+namespace velnora {
+
+void BuildGameScene(Engine& engine, GameObject& root) {
+    GameObject* canvas = ui::Fill(&root, "Canvas");
+    GameObject* controllerObject = canvas->AddChild("GameController");
+    controllerObject->SetActive(false);  // references are set before it wakes
+    auto* gc = controllerObject->AddComponent<GameController>();
+    gc->SC_Sounds = SoundsController::Build(*canvas->AddChild("SoundsController"));
+    gc->SL_Controller = canvas->AddChild("SaveLoadController")->AddComponent<SaveLoadController>();
+
+    GameObject* background = ui::Fill(canvas, "GO_Background");
+    auto* bgImage = background->AddComponent<Image>();
+    bgImage->raycastTarget = false;
+    background->AddComponent<Animator>();
+    gc->GO_Background = background;
+
+    GameObject* gameObjects = ui::Node(canvas, "GO_GameObjects", {0, 155}, {640, 960});
+    gc->GO_GameObjects = gameObjects;
+    GameObject* ddObject = canvas->AddChild("DragDropController");
+    gc->DD = ddObject->AddComponent<DragDropController>();
+    gc->DD->GC_Controller = gc;
+    BuildDoll(engine, *gc, gameObjects);
+
+    gc->GO_BannerAds = ui::Node(canvas, "GO_BannerAds", {0, 585}, {720, 110});
+    BuildColourWindow(engine, *gc, canvas);
+    BuildToolbar(engine, *gc, canvas);
+    BuildCategoryMenu(engine, *gc, canvas);
+    BuildSideMenu(engine, *gc, canvas);
+
+    PopupSet popups = BuildEditorPopups(engine, *canvas, gc->SC_Sounds);
+    gc->GO_WindowInfo = popups.info;
+    gc->GO_WindowSetting = popups.setting;
+    gc->GO_WindowTutorial = popups.tutorial;
+    gc->GO_WindowMoreApps = popups.moreApps;
+    ConnectInfoPopup(*popups.info, gc, gc->SL_Controller);
+    DressAsAuthored(engine, *gc);
+    controllerObject->SetActive(true);
+}
+
+void DressAsAuthored(Engine& engine, GameController& gc) {
+    // The doll as first shown is the state a reset produces: the first front hair, mouth, eyes and
+    // eyebrows, skin colour 0 and background 0.
+    for (int c = 0; c < GameController::kCategoryCount; ++c)
+        gc.PD_Data.push_back(NuvelData::Load(engine.GetResources(), CategoryLetter(c)));
+    gc.bMirror.assign(GameController::kSingleCount, false);
+    for (int c : {4, 2, 1, 0}) {
+        gc.iCurrentCategory = c;
+        gc.ApplyClothes(gc.CategoryObject(c), 0);
+    }
+    gc.iCurrentCategory = 0;
+    gc.ApplyColorSkin();
+    gc.ApplyBackground(0);
+}
+
+}  // namespace velnora

@@ -1,0 +1,269 @@
+#include <cmath>
+
+#include "app/look.h"
+#include "editor/drag_drop_controller.h"
+#include "editor/game_controller.h"
+#include "editor/game_scene.h"
+#include "engine/animator.h"
+#include "engine/button.h"
+#include "engine/collider.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
+#include "engine/scroll_rect.h"
+#include "engine/text.h"
+#include "engine/ui_builder.h"
+
+namespace velnora {
+
+namespace {
+
+constexpr float kMenuTop = -kCanvasHeight / 2 + 315;  // top edge of the clothes menu while it is open
+constexpr float kTabSize = 92;
+constexpr float kItemSize = 112;
+const char* const kTabLabels[GameController::kTabCount] = {
+    "Brow", "Eyes", "Lips", "Face", "Bangs", "Hair", "Extra", "Tops", "Skirts", "Pants", "Coats", "Socks",
+    "Shoes", "Neck", "Ears", "Bags", "Hats", "Specs", "Deco", "Wings", "Pets", "Talk", "Text", "Scene"};
+
+GameObject* IconButton(Engine& engine, GameObject* parent, const std::string& name, Vec2 at, const std::string& glyph,
+                       int uiIndex, std::function<void()> onClick) {
+    const Sprite* sprite = nullptr;
+    if (const SpriteSheet* sheet = engine.GetResources().LoadSheet("UI/UI"); sheet && uiIndex >= 0 &&
+                                                                            uiIndex < static_cast<int>(sheet->sprites.size()))
+        sprite = sheet->sprites[uiIndex];
+    if (!sprite) sprite = look::Ui(engine, name);
+    Button* b = ui::AddButton(parent, name, at, {92, 92}, sprite ? look::kWhite : look::kRose, std::move(onClick), sprite);
+    if (!sprite) ui::AddText(b->Owner(), "Glyph", {0, 0}, {84, 60}, glyph, 24, look::kWhite);
+    return b->Owner();
+}
+
+}  // namespace
+
+void BuildToolbar(Engine& engine, GameController& gc, GameObject* canvas) {
+    GameController* g = &gc;
+    const float bottom = kMenuTop + 60;
+    const float left = -kCanvasWidth / 2 + 58, right = kCanvasWidth / 2 - 58;
+    gc.GO_ButtonUndo = IconButton(engine, canvas, "GO_ButtonUndo", {left, bottom}, "Undo", 94, [g] { g->OnClickUndo(); });
+    gc.GO_ButtonRedo = IconButton(engine, canvas, "GO_ButtonRedo", {left, bottom + 104}, "Redo", 96, [g] { g->OnClickRedo(); });
+    gc.GO_ButtonMirror =
+        IconButton(engine, canvas, "GO_ButtonMirror", {left, bottom + 208}, "Flip", 91, [g] { g->OnClickMirror(); });
+    gc.GO_ButtonLayer =
+        IconButton(engine, canvas, "GO_ButtonLayer", {left, bottom + 312}, "Layer", 89, [g] { g->OnClickLayer(); });
+    gc.GO_ButtonToggle =
+        IconButton(engine, canvas, "GO_ButtonToggle", {right, bottom}, "Hide", 84, [g] { g->OnClickToggleMenu(); });
+    gc.GO_ButtonDelete =
+        IconButton(engine, canvas, "GO_ButtonDelete", {right, bottom + 104}, "Del", -1, [g] { g->OnClickDelete(); });
+    gc.GO_ButtonColor =
+        IconButton(engine, canvas, "GO_ButtonColor", {right, bottom + 208}, "Color", -1, [g] { g->OnClickColor(); });
+    gc.GO_ButtonMenu = IconButton(engine, canvas, "GO_ButtonMenu", {right, bottom + 312}, "Menu", -1, [g] { g->OnClickMenu(); });
+}
+
+namespace {
+
+// The picture an item button shows: its still picture (for hair the untinted one, for stickers the
+// sheet's sprite), or a swatch for a colour entry.
+const Sprite* ItemPicture(Engine& engine, int c, const std::string& code) {
+    Resources& r = engine.GetResources();
+    const std::string letter(1, CategoryLetter(c));
+    const char* sheets[] = {"Images/S/S", "Images/T/T", "Images/U/U", nullptr, "Images/W/W"};
+    if (c >= 18 && c <= 22 && sheets[c - 18]) {
+        const SpriteSheet* sheet = r.LoadSheet(sheets[c - 18]);
+        return sheet ? sheet->Find(code) : nullptr;
+    }
+    return r.LoadSprite("Images/" + letter + "/" + code);
+}
+
+GameObject* ItemButton(Engine& engine, GameObject* panel, int i, Vec2 at, int c, const Contents& e,
+                       std::function<void()> onClick) {
+    Button* b = ui::AddButton(panel, "Button_" + std::to_string(i), at, {kItemSize - 8, kItemSize - 8}, look::kWhite,
+                              std::move(onClick), look::Ui(engine, "ItemSlot"));
+    GameObject* o = b->Owner();
+    Color swatch;
+    if (ui::ParseHtmlColor(e.sCode, &swatch)) {
+        ui::AddImage(o, "Swatch", {0, 0}, {76, 76}, swatch, look::Ui(engine, "Swatch"))->raycastTarget = false;
+        return o;
+    }
+    if (const Sprite* picture = ItemPicture(engine, c, e.sCode)) {
+        Image* icon = ui::AddImage(o, "Icon", {0, 0}, {90, 90}, look::kWhite, picture);
+        icon->raycastTarget = false;
+        look::FitSprite(icon->Owner(), picture, 90);
+        // Coats with a skin-coloured part show their line layer over the base.
+        if (c == 10 && e.sCode.size() > 5 && e.sCode[5] != 'O') {
+            if (const Sprite* line = engine.GetResources().LoadSprite("Images/K/" + e.sCode.substr(0, 5) + "C")) {
+                icon->color = look::kPeach;
+                Image* l = ui::AddImage(o, "IconLine", {0, 0}, icon->Owner()->Size(), look::kWhite, line);
+                l->raycastTarget = false;
+            }
+        }
+    } else {
+        ui::AddText(o, "Code", {0, 0}, {96, 40}, e.sCode, 20, look::kInk)->bestFit = true;
+    }
+    if (e.sCode.size() > 4 && e.sCode[4] == '1')
+        ui::AddImage(o, "AnimatedMark", {38, 38}, {18, 18}, look::kRoseDeep, look::Ui(engine, "AnimatedMark"))->raycastTarget =
+            false;
+    return o;
+}
+
+// A panel of item buttons in two rows that scrolls sideways.
+GameObject* ItemPanel(Engine& engine, GameController& gc, GameObject* viewport, int c, const NuvelData& data) {
+    const int count = c == 21 ? static_cast<int>(data.Llist.size()) / 2 : static_cast<int>(data.Llist.size());
+    const int columns = (count + 1) / 2;
+    const float width = std::max(viewport->Size().x, columns * kItemSize + 16);
+    GameObject* panel = ui::Node(viewport, "GO_Category" + std::to_string(c), {0, 0}, {width, 2 * kItemSize});
+    GameController* g = &gc;
+    for (int i = 0; i < count; ++i) {
+        const Contents& e = data.Llist[c == 21 ? 2 * i : i];
+        const Vec2 at{-width / 2 + 8 + kItemSize * (static_cast<float>(i / 2) + 0.5f), kItemSize / 2 - kItemSize * static_cast<float>(i % 2)};
+        std::function<void()> click;
+        if (c < 18) click = [g] { g->OnClickItem(); };
+        else if (c < 23) click = [g] { g->OnClickMultiItems(); };
+        else click = [g] { g->OnClickBackground(); };
+        ItemButton(engine, panel, i, at, c, e, std::move(click));
+    }
+    panel->SetActive(c == 0);
+    return panel;
+}
+
+}  // namespace
+
+void BuildCategoryMenu(Engine& engine, GameController& gc, GameObject* canvas) {
+    // The tab strip (swapped for the trash area while an item is held).
+    const float stripY = kMenuTop - kTabSize / 2 - 4;
+    GameObject* strip = ui::AddImage(canvas, "GO_MenuCategory", {0, stripY}, {kCanvasWidth, kTabSize + 8}, look::kLavender,
+                                     look::Ui(engine, "CategoryStrip"))
+                            ->Owner();
+    strip->AddComponent<RectMask>();
+    GameObject* tabs = ui::Node(strip, "Tabs", {0, 0}, {GameController::kTabCount * kTabSize, kTabSize});
+    const SpriteSheet* sheet = engine.GetResources().LoadSheet("UI/UI");
+    GameController* g = &gc;
+    for (int c = 0; c < GameController::kTabCount; ++c) {
+        const Sprite* sprite = sheet && 2 * c < static_cast<int>(sheet->sprites.size()) ? sheet->sprites[2 * c] : nullptr;
+        const float x = -tabs->Size().x / 2 + kTabSize * (static_cast<float>(c) + 0.5f);
+        Button* tab = ui::AddButton(tabs, "Img_Category" + std::to_string(c), {x, 0}, {kTabSize - 6, kTabSize - 6},
+                                    sprite ? look::kWhite : look::kCream, [g, c] { g->OnClickCategory(c); }, sprite);
+        if (!sprite) ui::AddText(tab->Owner(), "Label", {0, 0}, {kTabSize - 12, 40}, kTabLabels[c], 20, look::kInk);
+        gc.Img_Category[c] = tab->Owner()->GetComponent<Image>();
+    }
+    auto* tabScroll = strip->AddComponent<ScrollRect>();
+    tabScroll->content = tabs;
+    tabScroll->horizontal = true;
+    tabScroll->vertical = false;
+    tabs->SetLocalPosition((tabs->Size().x - kCanvasWidth) / 2, 0);
+    gc.GO_MenuCategory = strip;
+
+    GameObject* trash = ui::AddImage(canvas, "GO_TrashArea", {0, stripY}, {kCanvasWidth, kTabSize + 8}, look::kWhite,
+                                     look::Ui(engine, "TrashArea"))
+                            ->Owner();
+    ui::ParseHtmlColor("#781919C8", &trash->GetComponent<Image>()->color);
+    auto* area = trash->AddComponent<BoxCollider2D>();
+    area->size = {kCanvasWidth, kTabSize + 8};
+    area->isTrigger = true;
+    area->body = true;
+    auto* bin = trash->AddComponent<Trash>();
+    bin->GC_Controller = &gc;
+    gc.DD->T_Trash = bin;
+    ui::AddText(trash, "Label", {0, 0}, {600, 60}, "🗑", 48, look::kWhite);
+    if (const Animation* idle = engine.GetResources().LoadAnimation("UI/TrashIdle")) {
+        Image* icon = ui::AddImage(trash, "Idle", {0, 0}, {80, 80}, look::kWhite);
+        icon->raycastTarget = false;
+        icon->Owner()->AddComponent<Animator>()->SetAnimation(idle);
+    }
+    gc.GO_TrashArea = trash;
+
+    // The item panel area with its scroll view; the panels are its possible contents.
+    const float panelHeight = 2 * kItemSize + 8;
+    GameObject* clothes = ui::AddImage(canvas, "GO_MenuClothes", {0, -kCanvasHeight / 2 + panelHeight / 2 + 4},
+                                       {kCanvasWidth, panelHeight}, look::kCream, look::Ui(engine, "ItemPanel"))
+                              ->Owner();
+    clothes->AddComponent<RectMask>();
+    gc.GO_MenuClothes = clothes;
+    auto* scroll = clothes->AddComponent<ScrollRect>();
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    gc.SR_Clothes = scroll;
+    for (int c = 0; c < GameController::kTabCount; ++c) {
+        const NuvelData data = NuvelData::Load(engine.GetResources(), CategoryLetter(c));
+        gc.GO_Category[c] = ItemPanel(engine, gc, clothes, c, data);
+    }
+    scroll->content = gc.GO_Category[0];
+}
+
+void BuildColourWindow(Engine& engine, GameController& gc, GameObject* canvas) {
+    GameObject* anchor = ui::Node(canvas, "ColorAnchor", {0, -500});
+    GameObject* window = ui::AddImage(anchor, "GO_WindowColor", {0, 240}, {560, 112}, {1, 1, 1, 0.92f},
+                                      look::Ui(engine, "ColorWindow"))
+                             ->Owner();
+    window->AddComponent<RectMask>();
+    auto* scroll = window->AddComponent<ScrollRect>();
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    gc.SR_Color = scroll;
+    GameController* g = &gc;
+    const NuvelData skins = NuvelData::Load(engine.GetResources(), 'Y');
+    const NuvelData hairs = NuvelData::Load(engine.GetResources(), 'Z');
+    auto panel = [&](const std::string& name, int count, auto colourOf) {
+        const float width = std::max(560.0f, count * 96.0f + 16);
+        GameObject* p = ui::Node(window, name, {(width - 560) / 2, 0}, {width, 104});
+        for (int i = 0; i < count; ++i) {
+            Button* b = ui::AddButton(p, "Button_" + std::to_string(i), {-width / 2 + 56 + 96.0f * i, 0}, {88, 88},
+                                      look::kWhite, [g] { g->OnClickColorItem(); }, look::Ui(engine, "ItemSlot"));
+            colourOf(b->Owner(), i);
+        }
+        return p;
+    };
+    gc.GO_CategoryColorSkin = panel("GO_CategoryColorSkin", static_cast<int>(skins.Llist.size()), [&](GameObject* o, int i) {
+        Color c;
+        if (ui::ParseHtmlColor(skins.Llist[i].sCode, &c))
+            ui::AddImage(o, "Swatch", {0, 0}, {64, 64}, c, look::Ui(engine, "Swatch"))->raycastTarget = false;
+    });
+    const int pairs = static_cast<int>(hairs.Llist.size()) / 2;
+    gc.GO_CategoryColorHair = panel("GO_CategoryColorHair", pairs + 1, [&](GameObject* o, int k) {
+        if (k == 0) {
+            ui::AddText(o, "Original", {0, 0}, {80, 60}, "✕", 40, look::kInk);
+            return;
+        }
+        Color base, line;
+        ui::ParseHtmlColor(hairs.Llist[2 * k - 2].sCode, &base);
+        ui::ParseHtmlColor(hairs.Llist[2 * k - 1].sCode, &line);
+        ui::AddImage(o, "Line", {0, 0}, {68, 68}, line, look::Ui(engine, "Swatch"))->raycastTarget = false;
+        ui::AddImage(o, "Base", {0, 0}, {52, 52}, base, look::Ui(engine, "Swatch"))->raycastTarget = false;
+    });
+    gc.GO_CategoryColorHair->SetActive(false);
+    scroll->content = gc.GO_CategoryColorSkin;
+    gc.GO_WindowColor = window;
+}
+
+void BuildSideMenu(Engine& engine, GameController& gc, GameObject* canvas) {
+    GameController* g = &gc;
+    GameObject* panel = ui::Fill(canvas, "GO_MenuPanel");
+    panel->AddComponent<Image>()->color = look::kShade;
+    panel->AddComponent<Button>()->AddOnClick([g] { g->OnClickMenu(); });
+    GameObject* sub = ui::AddImage(panel, "GO_SubMenu", {150, 40}, {400, 900}, look::kCream, look::Ui(engine, "SideMenu"))->Owner();
+    struct Entry {
+        const char* button;
+        const char* label;
+        const char* textName;
+        Text** field;
+        std::function<void()> onClick;
+    };
+    const Entry entries[] = {
+        {"ButtonFullScreen", "Full Screen", "Txt_FullScreen", &gc.Txt_FullScreen, [g] { g->CloseSideMenu(); }},
+        {"ButtonShare", "Share", "Txt_Share", &gc.Txt_Share, [g] { g->CloseSideMenu(); }},
+        {"ButtonInit", "Reset", "Txt_Init", &gc.Txt_Init, [g] { g->OnClickInit(); }},
+        {"ButtonSaveLoad", "Save / Load", "Txt_SaveLoad", &gc.Txt_SaveLoad, [g] { g->CloseSideMenu(); }},
+        {"ButtonSetting", "Settings", "Txt_Settings", &gc.Txt_Settings, [g] { g->OnClickSetting(); }},
+        {"ButtonTutorial", "Tutorial", "Txt_Tutorial", &gc.Txt_Tutorial, [g] { g->OnClickTutorial(); }},
+        {"ButtonMoreApps", "More Games", "Txt_MoreApps", &gc.Txt_MoreApps, [g] { g->OnClickMoreApps(); }},
+        {"ButtonExit", "Exit Game", "Txt_Exit", &gc.Txt_Exit, [g] { g->OnClickExit(); }},
+    };
+    float y = 350;
+    for (const Entry& e : entries) {
+        Button* b = ui::AddButton(sub, e.button, {0, y}, {340, 92}, look::kRose, e.onClick, look::Ui(engine, "PillButton"));
+        *e.field = ui::AddText(b->Owner(), e.textName, {0, 0}, {310, 70}, e.label, 32, look::kWhite);
+        y -= 100;
+    }
+    gc.GO_MenuPanel = panel;
+    gc.GO_SubMenu = sub;
+}
+
+}  // namespace velnora

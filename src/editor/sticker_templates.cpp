@@ -1,0 +1,58 @@
+#include "editor/drag_drop_controller.h"
+#include "editor/game_scene.h"
+#include "engine/animator.h"
+#include "engine/collider.h"
+#include "engine/engine.h"
+#include "engine/event_trigger.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
+#include "engine/input_field.h"
+#include "engine/text.h"
+
+namespace velnora {
+
+namespace {
+
+constexpr int kBubbleCharacterLimit = 60;
+
+GameObject* Sticker(GameObject& parent, const char* name, const char* tag) {
+    GameObject* o = parent.AddChild(name);
+    o->SetTag(tag);
+    o->AddComponent<Image>();
+    o->AddComponent<Animator>();
+    o->AddComponent<BoxCollider2D>();
+    o->AddComponent<EventTrigger>();
+    return o;
+}
+
+GameObject* SpeechBubble(GameObject& parent) {
+    GameObject* bubble = Sticker(parent, "Image_SpeechBubble", "SpeechBubble");
+    GameObject* box = bubble->AddChild("IF_SpeechBubble");
+    auto* field = box->AddComponent<InputField>();
+    field->interactable = false;
+    field->characterLimit = kBubbleCharacterLimit;
+    GameObject* textObject = box->AddChild("Text");
+    textObject->SetStretch(true);
+    auto* text = textObject->AddComponent<Text>();
+    text->fontSize = 30;
+    text->bestFit = true;
+    text->minSize = 14;
+    field->textComponent = text;
+    auto* disable = bubble->AddComponent<SpeechBubbleDisable>();
+    disable->IF_SpeechBubble = field;
+    field->onEndEdit = [disable](const std::string&) { disable->DisableSpeechBubble(); };
+    return bubble;
+}
+
+}  // namespace
+
+void RegisterStickerTemplates(Engine& engine) {
+    Resources& r = engine.GetResources();
+    r.RegisterTemplate("Prefab/Image_EtcFront", [](GameObject& p) { return Sticker(p, "Image_EtcFront", "EtcFront"); });
+    r.RegisterTemplate("Prefab/Image_EtcBack", [](GameObject& p) { return Sticker(p, "Image_EtcBack", "EtcBack"); });
+    r.RegisterTemplate("Prefab/Image_Pet", [](GameObject& p) { return Sticker(p, "Image_Pet", "Pet"); });
+    r.RegisterTemplate("Prefab/Image_SpeechBubble", [](GameObject& p) { return SpeechBubble(p); });
+    r.RegisterTemplate("Prefab/Image_Font", [](GameObject& p) { return Sticker(p, "Image_Font", "Font"); });
+}
+
+}  // namespace velnora

@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/component.h"
+#include "engine/resources.h"
+
+namespace velnora {
+
+class Image;
+
+// Plays a frame animation into the image on the same object, on game time.
+class Animator : public Component {
+public:
+    void SetAnimation(const Animation* animation);  // restarts at frame 0; null stops
+    const Animation* GetAnimation() const { return animation_; }
+    void Advance(double deltaTime);
+    int Frame() const { return frame_; }
+
+private:
+    void Show();
+    const Animation* animation_ = nullptr;
+    double elapsed_ = 0;
+    int frame_ = 0;
+};
+
+}  // namespace velnora

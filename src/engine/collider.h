@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/component.h"
+#include "platform/types.h"
+
+namespace velnora {
+
+// A 2D box for point queries and trigger events. Trigger events are computed between a collider
+// on an object with a body (body = true) and every other collider, so a scene with many items and
+// one moving sensor costs one pass.
+class BoxCollider2D : public Component {
+public:
+    Vec2 size{100, 100};
+    Vec2 offset;
+    bool isTrigger = false;
+    bool body = false;
+    Rect WorldBox() const;
+};
+
+}  // namespace velnora

@@ -1,0 +1,119 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animator.h"
+#include "engine/audio_source.h"
+#include "engine/button.h"
+#include "engine/collider.h"
+#include "engine/engine.h"
+#include "engine/event_trigger.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
+
+namespace velnora {
+
+const std::string& Image::SpriteName() const {
+    static const std::string kNone;
+    return sprite ? sprite->name : kNone;
+}
+
+void Animator::SetAnimation(const Animation* animation) {
+    animation_ = animation;
+    elapsed_ = 0;
+    frame_ = 0;
+    Show();
+}
+
+void Animator::Advance(double deltaTime) {
+    if (!animation_ || animation_->frames.empty() || animation_->fps <= 0) return;
+    elapsed_ += deltaTime;
+    const int count = static_cast<int>(animation_->frames.size());
+    const int frame = static_cast<int>(elapsed_ * animation_->fps);
+    const int next = animation_->loop ? frame % count : std::min(frame, count - 1);
+    if (next != frame_) {
+        frame_ = next;
+        Show();
+    }
+}
+
+void Animator::Show() {
+    if (!animation_ || animation_->frames.empty()) return;
+    if (auto* image = Owner()->GetComponent<Image>()) image->sprite = animation_->frames[frame_];
+}
+
+Rect BoxCollider2D::WorldBox() const {
+    const Vec3 p = Owner()->WorldPosition();
+    const Vec2 s = Owner()->WorldScale();
+    return {p.x + offset.x * s.x, p.y + offset.y * s.y, size.x * std::fabs(s.x), size.y * std::fabs(s.y)};
+}
+
+void AudioSource::SetVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (auto* device = GetEngine().GetPlatform().audio; device && voice_ != kNoVoice) device->SetVolume(voice_, volume_);
+}
+
+void AudioSource::Play() {
+    auto* device = GetEngine().GetPlatform().audio;
+    if (!device || !clip) return;
+    if (voice_ != kNoVoice) device->Stop(voice_);
+    voice_ = device->Play(clip->id, volume_, loop, ignoreListenerVolume);
+}
+
+void AudioSource::PlayOneShot(const AudioClip* oneShot, float volumeScale) {
+    auto* device = GetEngine().GetPlatform().audio;
+    if (!device || !oneShot) return;
+    device->Play(oneShot->id, volume_ * volumeScale, false, ignoreListenerVolume);
+}
+
+void AudioSource::Stop() {
+    auto* device = GetEngine().GetPlatform().audio;
+    if (device && voice_ != kNoVoice) device->Stop(voice_);
+    voice_ = kNoVoice;
+}
+
+void AudioSource::Pause() {
+    if (auto* device = GetEngine().GetPlatform().audio; device && voice_ != kNoVoice) device->Pause(voice_);
+}
+
+void AudioSource::UnPause() {
+    if (auto* device = GetEngine().GetPlatform().audio; device && voice_ != kNoVoice) device->Resume(voice_);
+}
+
+bool AudioSource::IsPlaying() const {
+    auto* device = GetEngine().GetPlatform().audio;
+    return device && voice_ != kNoVoice && device->IsPlaying(voice_);
+}
+
+void AudioSource::OnActiveChanged(bool active) {
+    if (active && playOnAwake && !started_) {
+        started_ = true;
+        Play();
+    } else if (!active) {
+        Stop();
+    }
+}
+
+void EventTrigger::OnPointerEvent(PointerEventKind kind, PointerEventData& data) {
+    auto it = handlers_.find(kind);
+    if (it == handlers_.end()) return;
+    // A handler may add handlers; call the ones present now.
+    const std::vector<Handler> current = it->second;
+    for (const Handler& h : current) h(data);
+}
+
+bool Button::Handles(PointerEventKind kind) const {
+    return kind == PointerEventKind::Down || kind == PointerEventKind::Up || kind == PointerEventKind::Click;
+}
+
+void Button::OnPointerEvent(PointerEventKind kind, PointerEventData&) {
+    if (kind == PointerEventKind::Down) pressed_ = interactable;
+    if (kind == PointerEventKind::Up) pressed_ = false;
+    if (kind == PointerEventKind::Click && interactable && IsActiveAndEnabled()) Click();
+}
+
+void Button::Click() {
+    const auto handlers = onClick_;
+    for (const auto& h : handlers) h();
+}
+
+}  // namespace velnora

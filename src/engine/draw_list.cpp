@@ -1,0 +1,141 @@
+#include "engine/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/button.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
+#include "engine/input_field.h"
+#include "engine/text.h"
+
+namespace velnora {
+
+namespace {
+
+struct Clip {
+    bool on = false;
+    Rect rect;
+};
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float l = std::max(a.cx - a.w / 2, b.cx - b.w / 2), r = std::min(a.cx + a.w / 2, b.cx + b.w / 2);
+    const float d = std::max(a.cy - a.h / 2, b.cy - b.h / 2), u = std::min(a.cy + a.h / 2, b.cy + b.h / 2);
+    return {(l + r) / 2, (d + u) / 2, std::max(0.0f, r - l), std::max(0.0f, u - d)};
+}
+
+class Builder {
+public:
+    explicit Builder(DrawList& out) : out_(out) {}
+
+    void Walk(const GameObject& object, Clip clip) {
+        if (!object.ActiveSelf() || object.IsDestroyed()) return;
+        for (const auto& c : object.Components()) {
+            if (!c->Enabled()) continue;
+            if (auto* image = dynamic_cast<const Image*>(c.get())) EmitImage(object, *image, clip);
+            else if (auto* text = dynamic_cast<Text*>(c.get())) EmitText(object, *text, clip);
+        }
+        if (object.GetComponent<RectMask>()) {
+            const Rect r = object.WorldRect();
+            clip = {true, clip.on ? Intersect(clip.rect, r) : r};
+        }
+        for (const auto& child : object.Children()) Walk(*child, clip);
+    }
+
+private:
+    void Push(const GameObject& owner, DrawQuad q, const Clip& clip) {
+        q.clipped = clip.on;
+        q.clip = clip.rect;
+        out_.quads.push_back(q);
+        out_.owners.push_back(&owner);
+    }
+
+    void EmitImage(const GameObject& object, const Image& image, const Clip& clip) {
+        if (image.color.a <= 0) return;
+        const Rect r = object.WorldRect();
+        const bool mirrored = object.WorldScale().x < 0;
+        DrawQuad q;
+        q.tint = image.color;
+        if (auto* button = object.GetComponent<Button>(); button && button->Pressed()) {
+            q.tint = {q.tint.r * button->pressedTint.r, q.tint.g * button->pressedTint.g,
+                      q.tint.b * button->pressedTint.b, q.tint.a};
+        }
+        q.dest = r;
+        if (image.sprite && image.sprite->texture) {
+            q.texture = image.sprite->texture->id;
+            q.source = image.sprite->rect;
+        }
+        if (image.drawMode == DrawMode::Tiled && image.sprite && image.sprite->width > 0) {
+            EmitTiles(object, image, q, clip);
+            return;
+        }
+        if (image.drawMode == DrawMode::Filled) ApplyFill(image, q);
+        if (mirrored) q.dest.w = -q.dest.w;
+        Push(object, q, clip);
+    }
+
+    void ApplyFill(const Image& image, DrawQuad& q) {
+        const float f = std::clamp(image.fillAmount, 0.0f, 1.0f);
+        if (image.fillOrigin == FillOrigin::Left) {
+            const float w = q.dest.w * f;
+            q.dest.cx = q.dest.cx - q.dest.w / 2 + w / 2;
+            q.dest.w = w;
+            q.source.w = static_cast<int>(std::lround(q.source.w * f));
+        } else {
+            const float h = q.dest.h * f;
+            q.dest.cy = q.dest.cy - q.dest.h / 2 + h / 2;
+            q.dest.h = h;
+            const int sh = static_cast<int>(std::lround(q.source.h * f));
+            q.source.y += q.source.h - sh;
+            q.source.h = sh;
+        }
+    }
+
+    void EmitTiles(const GameObject& object, const Image& image, DrawQuad base, const Clip& clip) {
+        const Rect r = base.dest;
+        const Vec2 scale = object.WorldScale();
+        const float tw = image.sprite->width * std::fabs(scale.x) * image.tileScale;
+        const float th = image.sprite->height * std::fabs(scale.y) * image.tileScale;
+        if (tw <= 0.5f || th <= 0.5f) return;
+        const float left = r.cx - r.w / 2, top = r.cy + r.h / 2;
+        const PixelRect src = image.sprite->rect;
+        for (float y = 0; y < r.h; y += th) {
+            const float h = std::min(th, r.h - y);
+            for (float x = 0; x < r.w; x += tw) {
+                const float w = std::min(tw, r.w - x);
+                DrawQuad q = base;
+                q.dest = {left + x + w / 2, top - y - h / 2, w, h};
+                q.source = {src.x, src.y, static_cast<int>(std::lround(src.w * w / tw)),
+                            static_cast<int>(std::lround(src.h * h / th))};
+                Push(object, q, clip);
+            }
+        }
+    }
+
+    void EmitText(const GameObject& object, Text& text, const Clip& clip) {
+        if (text.color.a <= 0) return;
+        const Texture* t = text.Rendered();
+        if (!t || t->width == 0) return;
+        DrawQuad q;
+        q.texture = t->id;
+        q.source = {0, 0, t->width, t->height};
+        const Rect r = object.WorldRect();
+        q.dest = r;  // the picture is rendered at the box's size
+        q.tint = text.color;
+        Push(object, q, clip);
+    }
+
+    DrawList& out_;
+};
+
+}  // namespace
+
+void BuildDrawList(Engine& engine, DrawList& out) {
+    out.quads.clear();
+    out.owners.clear();
+    Builder builder(out);
+    engine.ForEachRoot([&](const GameObject& root) { builder.Walk(root, {}); });
+}
+
+}  // namespace velnora

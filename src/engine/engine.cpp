@@ -1,0 +1,333 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+
+#include "engine/animator.h"
+#include "engine/collider.h"
+#include "engine/component.h"
+#include "engine/draw_list.h"
+#include "engine/game_object.h"
+#include "engine/input_field.h"
+
+namespace velnora {
+
+namespace {
+// How many resources a held-back asynchronous load decodes per frame step.
+constexpr size_t kDecodesPerStep = 24;
+}  // namespace
+
+Engine::Engine(const Platform& platform)
+    : platform_(platform),
+      resources_(std::make_unique<Resources>(platform.files, platform.renderer, platform.audio)),
+      events_(*this),
+      physics_(*this),
+      persistent_(std::make_unique<GameObject>(*this, "DontDestroyOnLoad")),
+      drawList_(std::make_unique<DrawList>()) {
+    persistent_->SetSize({kCanvasWidth, kCanvasHeight});
+}
+
+Engine::~Engine() {
+    scene_.reset();
+    persistent_.reset();
+    resources_.reset();
+}
+
+void Engine::RegisterScene(const std::string& name, SceneDefinition definition) {
+    definitions_[name] = std::move(definition);
+}
+
+void Engine::LoadScene(const std::string& name) {
+    if (!definitions_.count(name)) return;
+    requestedScene_ = name;
+    if (!inStep_) SwitchSceneIfRequested();
+}
+
+AsyncLoad* Engine::LoadSceneAsync(const std::string& name) {
+    auto it = definitions_.find(name);
+    if (it == definitions_.end()) return nullptr;
+    asyncLoad_ = std::make_unique<AsyncLoad>();
+    asyncLoad_->scene_ = name;
+    asyncLoad_->pending_ = it->second.preload;
+    std::reverse(asyncLoad_->pending_.begin(), asyncLoad_->pending_.end());
+    asyncLoad_->total_ = asyncLoad_->pending_.size();
+    return asyncLoad_.get();
+}
+
+void Engine::AdvanceAsyncLoad() {
+    if (!asyncLoad_ || asyncLoad_->done_) return;
+    AsyncLoad& load = *asyncLoad_;
+    for (size_t i = 0; i < kDecodesPerStep && !load.pending_.empty(); ++i) {
+        resources_->Preload(load.pending_.back());
+        load.pending_.pop_back();
+    }
+    const size_t done = load.total_ - load.pending_.size();
+    load.progress_ = load.total_ == 0 ? 0.9f : 0.9f * static_cast<float>(done) / static_cast<float>(load.total_);
+    if (load.pending_.empty() && load.allowSceneActivation) requestedScene_ = load.scene_;
+}
+
+void Engine::SwitchSceneIfRequested() {
+    if (requestedScene_.empty()) return;
+    const std::string name = std::exchange(requestedScene_, "");
+    Activate(name);
+}
+
+void Engine::Activate(const std::string& name) {
+    DestroyPending();
+    if (scene_) {
+        GameObject& root = scene_->Root();
+        while (root.ChildCount() > 0) DestroyNow(root.Child(root.ChildCount() - 1));
+        scene_.reset();
+    }
+    scene_ = std::make_unique<Scene>(*this, name);
+    const SceneDefinition& def = definitions_[name];
+    for (const std::string& path : def.preload) resources_->Preload(path);
+    if (def.build) def.build(scene_->Root());
+    if (asyncLoad_ && asyncLoad_->scene_ == name) {
+        asyncLoad_->progress_ = 1;
+        asyncLoad_->done_ = true;  // kept until the next asynchronous load, so its holder can read it
+    }
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) {
+    GameObject* parent = object.Parent();
+    if (!parent || parent == persistent_.get()) return;
+    persistent_->AdoptChild(parent->ReleaseChild(&object));
+}
+
+GameObject* Engine::CreateObject(const std::string& name, GameObject* parent) {
+    if (!parent) parent = scene_ ? &scene_->Root() : persistent_.get();
+    return parent->AddChild(name);
+}
+
+GameObject* Engine::Instantiate(const std::string& templatePath, GameObject& parent) {
+    const TemplateBuilder* builder = resources_->LoadTemplate(templatePath);
+    return builder ? (*builder)(parent) : nullptr;
+}
+
+void Engine::Destroy(GameObject* object) {
+    if (!object || object->IsDestroyed()) return;
+    object->MarkDestroyed();
+    pendingDestroy_.push_back(object);
+}
+
+void Engine::DestroyNow(GameObject* object) {
+    std::vector<Behaviour*> behaviours;
+    CollectBehaviours(*object, behaviours);
+    const bool active = object->ActiveInHierarchy();
+    for (Behaviour* b : behaviours) {
+        if (active && b->IsActiveAndEnabled()) {
+            b->StopAllRoutines();
+            b->OnDisable();
+        }
+    }
+    for (Behaviour* b : behaviours)
+        if (b->awoken) b->OnDestroy();
+    std::vector<BoxCollider2D*> colliders;
+    object->GetComponentsInChildren(colliders);
+    for (auto* c : colliders) physics_.Forget(c);
+    std::vector<GameObject*> stack{object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        tweens_.KillTarget(o);
+        events_.Forget(o);
+        for (auto& child : o->Children()) stack.push_back(child.get());
+    }
+    if (GameObject* parent = object->Parent()) parent->ReleaseChild(object);
+}
+
+void Engine::DestroyPending() {
+    while (!pendingDestroy_.empty()) {
+        std::vector<GameObject*> batch;
+        batch.swap(pendingDestroy_);
+        for (GameObject* o : batch) {
+            // Skip objects whose ancestor was destroyed in the same batch (already gone).
+            bool ancestorPending = false;
+            for (GameObject* p = o->Parent(); p && !ancestorPending; p = p->Parent())
+                ancestorPending = std::find(batch.begin(), batch.end(), p) != batch.end();
+            if (!ancestorPending) DestroyNow(o);
+        }
+    }
+}
+
+void Engine::CollectBehaviours(GameObject& object, std::vector<Behaviour*>& out) const {
+    for (const auto& c : object.Components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
+    for (const auto& child : object.Children()) CollectBehaviours(*child, out);
+}
+
+namespace {
+GameObject* FindActive(const GameObject& from, const std::string& name) {
+    for (const auto& c : from.Children()) {
+        if (!c->ActiveSelf() || c->IsDestroyed()) continue;
+        if (c->Name() == name) return c.get();
+        if (auto* f = FindActive(*c, name)) return f;
+    }
+    return nullptr;
+}
+
+void CollectTag(const GameObject& from, const std::string& tag, std::vector<GameObject*>& out) {
+    for (const auto& c : from.Children()) {
+        if (!c->ActiveSelf() || c->IsDestroyed()) continue;
+        if (c->Tag() == tag) out.push_back(c.get());
+        CollectTag(*c, tag, out);
+    }
+}
+}  // namespace
+
+GameObject* Engine::Find(const std::string& name) const {
+    GameObject* found = nullptr;
+    ForEachRoot([&](const GameObject& root) {
+        if (!found) found = FindActive(root, name);
+    });
+    return found;
+}
+
+GameObject* Engine::FindAny(const std::string& name) const {
+    GameObject* found = nullptr;
+    ForEachRoot([&](const GameObject& root) {
+        if (!found) found = root.FindInDescendants(name);
+    });
+    return found;
+}
+
+GameObject* Engine::FindPath(const std::string& path) const {
+    GameObject* found = nullptr;
+    ForEachRoot([&](const GameObject& root) {
+        if (!found) found = root.FindPath(path);
+    });
+    return found;
+}
+
+std::vector<GameObject*> Engine::FindAllWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    ForEachRoot([&](const GameObject& root) { CollectTag(root, tag, out); });
+    return out;
+}
+
+bool Engine::QuitRequested() const { return quit_ || (platform_.system && platform_.system->QuitRequested()); }
+
+void Engine::Register(Behaviour* behaviour) { pendingStart_.push_back(behaviour); }
+
+void Engine::Unregister(Behaviour* behaviour) { std::erase(pendingStart_, behaviour); }
+
+void Engine::Awaken(Behaviour* behaviour) {
+    if (behaviour->awoken) return;
+    behaviour->awoken = true;
+    behaviour->Awake();
+}
+
+void Engine::HandleInput(std::span<const InputEvent> events) {
+    backPressed_ = false;
+    for (const InputEvent& e : events) {
+        switch (e.kind) {
+            case InputEvent::Kind::PointerDown: events_.PointerDown(e.position); break;
+            case InputEvent::Kind::PointerMove: events_.PointerMove(e.position); break;
+            case InputEvent::Kind::PointerUp: events_.PointerUp(e.position); break;
+            case InputEvent::Kind::Back: backPressed_ = true; break;
+            case InputEvent::Kind::TextInput:
+                if (auto* f = events_.Focused()) {
+                    if (e.text == "\b") f->Backspace();
+                    else f->Type(e.text);
+                }
+                break;
+            case InputEvent::Kind::TextComposition:
+                if (auto* f = events_.Focused()) f->Compose(e.text, e.cursor);
+                break;
+            case InputEvent::Kind::Pause:
+            case InputEvent::Kind::Resume: {
+                paused_ = e.kind == InputEvent::Kind::Pause;
+                std::vector<Behaviour*> all;
+                ForEachRoot([&](GameObject& root) { CollectBehaviours(root, all); });
+                for (Behaviour* b : all) b->OnApplicationPause(paused_);
+                break;
+            }
+            case InputEvent::Kind::Quit: quit_ = true; break;
+        }
+    }
+}
+
+void Engine::StartPending() {
+    // Start runs for behaviours that are active and enabled; the others wait for their activation.
+    std::vector<Behaviour*> ready;
+    for (Behaviour* b : pendingStart_)
+        if (b->IsActiveAndEnabled() && !b->Owner()->IsDestroyed()) ready.push_back(b);
+    std::erase_if(pendingStart_, [&](Behaviour* b) { return std::find(ready.begin(), ready.end(), b) != ready.end(); });
+    for (Behaviour* b : ready) {
+        b->started = true;
+        b->Start();
+    }
+}
+
+void Engine::UpdateBehaviours(bool late) {
+    std::vector<Behaviour*> all;
+    ForEachRoot([&](GameObject& root) { CollectBehaviours(root, all); });
+    for (Behaviour* b : all) {
+        if (!b->started || !b->IsActiveAndEnabled() || b->Owner()->IsDestroyed()) continue;
+        late ? b->LateUpdate() : b->Update();
+    }
+}
+
+void Engine::ResumeRoutines(bool endOfFrame) {
+    std::vector<Behaviour*> all;
+    ForEachRoot([&](GameObject& root) { CollectBehaviours(root, all); });
+    for (Behaviour* b : all) {
+        if (!b->IsActiveAndEnabled() || b->Owner()->IsDestroyed()) continue;
+        // Resuming may start new routines (appended) or stop them all; walk by index over a count.
+        const size_t count = b->Routines().size();
+        for (size_t i = 0; i < count && i < b->Routines().size(); ++i) {
+            Routine& r = b->Routines()[i];
+            const WaitKind wait = r.Waiting();
+            bool ready = false;
+            if (endOfFrame) {
+                ready = wait == WaitKind::EndOfFrame;
+            } else if (wait == WaitKind::NextFrame) {
+                ready = true;
+            } else if (wait == WaitKind::GameSeconds || wait == WaitKind::RealSeconds) {
+                r.Remaining() -= wait == WaitKind::GameSeconds ? time_.deltaTime : time_.unscaledDeltaTime;
+                ready = r.Remaining() <= 1e-9;
+            }
+            if (!ready) continue;
+            Routine running = std::move(r);  // keep it alive even if the behaviour stops all routines
+            running.Resume();
+            if (i < b->Routines().size() && b->Routines()[i].Done()) b->Routines()[i] = std::move(running);
+        }
+        std::erase_if(b->Routines(), [](const Routine& r) { return r.Done(); });
+    }
+}
+
+void Engine::AdvanceAnimations(GameObject& object) {
+    if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    if (auto* a = object.GetComponent<Animator>(); a && a->Enabled()) a->Advance(time_.deltaTime);
+    for (const auto& child : object.Children()) AdvanceAnimations(*child);
+}
+
+void Engine::Step(double realSeconds, std::span<const InputEvent> input) {
+    inStep_ = true;
+    time_.Advance(realSeconds);
+    physics_.Step();
+    HandleInput(input);
+    StartPending();
+    UpdateBehaviours(false);
+    ResumeRoutines(false);
+    AdvanceAsyncLoad();
+    tweens_.Update(time_.deltaTime, time_.unscaledDeltaTime);
+    ForEachRoot([&](GameObject& root) { AdvanceAnimations(root); });
+    UpdateBehaviours(true);
+    DestroyPending();
+    Render();
+    ResumeRoutines(true);
+    DestroyPending();
+    inStep_ = false;
+    SwitchSceneIfRequested();
+}
+
+void Engine::Render() {
+    BuildDrawList(*this, *drawList_);
+    if (!platform_.renderer) return;
+    platform_.renderer->BeginFrame(drawList_->clear);
+    platform_.renderer->Draw(drawList_->quads);
+    platform_.renderer->EndFrame();
+}
+
+}  // namespace velnora

@@ -1,0 +1,124 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/event_system.h"
+#include "engine/physics.h"
+#include "engine/resources.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+#include "engine/tween.h"
+#include "platform/platform.h"
+
+namespace velnora {
+
+class Behaviour;
+class GameObject;
+struct DrawList;
+
+// The engine: owns the scenes, time, resources, tweens, physics and events, and runs one frame
+// step at a time. Backends own the loop and call Step(); nothing in a step blocks.
+//
+// A step, in order: trigger events; input (pointer events, back key, text); Start of new
+// behaviours; Update; routines (next-frame and timed waits); tweens; animations; LateUpdate;
+// destruction of objects destroyed during the step; drawing; end-of-frame routines; scene switch.
+class Engine {
+public:
+    explicit Engine(const Platform& platform);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    const Platform& GetPlatform() const { return platform_; }
+    // The language texts are shown in (a BCP 47 tag), for the glyph forms of shared scripts.
+    std::string textLanguage;
+    Time& GetTime() { return time_; }
+    Resources& GetResources() { return *resources_; }
+    TweenManager& Tweens() { return tweens_; }
+    EventSystem& Events() { return events_; }
+    Physics2D& Physics() { return physics_; }
+
+    // Scenes.
+    void RegisterScene(const std::string& name, SceneDefinition definition);
+    // Replaces the current scene at the end of this step (immediately when no step runs).
+    void LoadScene(const std::string& name);
+    AsyncLoad* LoadSceneAsync(const std::string& name);
+    Scene* ActiveScene() const { return scene_.get(); }
+    // Keeps a top-level object (and its tree) across scene loads.
+    void DontDestroyOnLoad(GameObject& object);
+    GameObject& PersistentRoot() { return *persistent_; }
+
+    // Objects.
+    GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
+    GameObject* Instantiate(const std::string& templatePath, GameObject& parent);
+    // Destroys at the end of the current frame step (of the next one when no step runs); until then
+    // the object is skipped by lookups, drawing, hits and updates.
+    void Destroy(GameObject* object);
+    // Active objects only, scene and persistent trees, in tree order.
+    GameObject* Find(const std::string& name) const;
+    // Active or not: for tools that must tell a hidden object from a missing one.
+    GameObject* FindAny(const std::string& name) const;
+    // Finds by path from a top-level object: "Canvas/Menu/ButtonPlay".
+    GameObject* FindPath(const std::string& path) const;
+    std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
+    template <class F>
+    void ForEachRoot(F&& f) const;
+
+    // Input state of the current step.
+    bool BackPressed() const { return backPressed_; }
+    bool Paused() const { return paused_; }
+    bool QuitRequested() const;
+
+    void Step(double realSeconds, std::span<const InputEvent> events = {});
+    void Render();
+    const DrawList& LastDrawList() const { return *drawList_; }
+
+    // Internal: behaviour registration and lifecycle.
+    void Register(Behaviour* behaviour);
+    void Unregister(Behaviour* behaviour);
+    void Awaken(Behaviour* behaviour);
+    bool InStep() const { return inStep_; }
+
+private:
+    void StartPending();
+    void UpdateBehaviours(bool late);
+    void ResumeRoutines(bool endOfFrame);
+    void AdvanceAnimations(GameObject& object);
+    void DestroyPending();
+    void DestroyNow(GameObject* object);
+    void SwitchSceneIfRequested();
+    void AdvanceAsyncLoad();
+    void Activate(const std::string& name);
+    void HandleInput(std::span<const InputEvent> events);
+    void CollectBehaviours(GameObject& object, std::vector<Behaviour*>& out) const;
+
+    Platform platform_;
+    Time time_;
+    std::unique_ptr<Resources> resources_;
+    TweenManager tweens_;
+    EventSystem events_;
+    Physics2D physics_;
+    std::map<std::string, SceneDefinition> definitions_;
+    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<GameObject> persistent_;
+    std::unique_ptr<AsyncLoad> asyncLoad_;
+    std::string requestedScene_;
+    std::vector<Behaviour*> pendingStart_;
+    std::vector<GameObject*> pendingDestroy_;
+    std::unique_ptr<DrawList> drawList_;
+    bool inStep_ = false;
+    bool backPressed_ = false;
+    bool paused_ = false;
+    bool quit_ = false;
+};
+
+template <class F>
+void Engine::ForEachRoot(F&& f) const {
+    if (scene_) f(scene_->Root());
+    f(*persistent_);
+}
+
+}  // namespace velnora

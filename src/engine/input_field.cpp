@@ -1,0 +1,105 @@
+#include "engine/input_field.h"
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/text.h"
+
+namespace velnora {
+
+int CodePointCount(const std::string& utf8) {
+    int n = 0;
+    for (unsigned char c : utf8)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::string FirstCodePoints(const std::string& utf8, int n) {
+    int seen = 0;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80 && seen++ == n) return utf8.substr(0, i);
+    }
+    return utf8;
+}
+
+void InputField::SetValue(const std::string& value) {
+    value_ = characterLimit > 0 ? FirstCodePoints(value, characterLimit) : value;
+    Refresh();
+}
+
+void InputField::Focus() {
+    if (!interactable) return;
+    GetEngine().Events().SetFocused(this);
+}
+
+void InputField::Blur() {
+    if (focused_) GetEngine().Events().SetFocused(nullptr);
+}
+
+void InputField::OnFocusChanged(bool focused) {
+    focused_ = focused;
+    composition_.clear();
+    auto* device = GetEngine().GetPlatform().textInput;
+    if (focused) {
+        focusTime_ = GetEngine().GetTime().unscaledTime;
+        if (device) device->StartTextInput(Owner()->WorldRect());
+    } else {
+        if (device) device->StopTextInput();
+        if (onEndEdit) onEndEdit(value_);
+    }
+    Refresh();
+}
+
+void InputField::Type(const std::string& utf8) {
+    if (!focused_) return;
+    composition_.clear();
+    std::string next = value_;
+    for (char c : utf8) {
+        if (c == '\n' && !multiLine) {
+            Submit();
+            return;
+        }
+        next.push_back(c);
+    }
+    if (characterLimit > 0) next = FirstCodePoints(next, characterLimit);
+    if (next != value_) {
+        value_ = next;
+        if (onValueChanged) onValueChanged(value_);
+    }
+    Refresh();
+}
+
+void InputField::Compose(const std::string& utf8, int) {
+    if (!focused_) return;
+    composition_ = utf8;
+    Refresh();
+}
+
+void InputField::Backspace() {
+    if (!focused_ || value_.empty()) return;
+    size_t i = value_.size() - 1;
+    while (i > 0 && (static_cast<unsigned char>(value_[i]) & 0xC0) == 0x80) --i;
+    value_.erase(i);
+    if (onValueChanged) onValueChanged(value_);
+    Refresh();
+}
+
+void InputField::Submit() { Blur(); }
+
+bool InputField::CaretVisible() const {
+    if (!focused_) return false;
+    const double t = GetEngine().GetTime().unscaledTime - focusTime_;
+    return static_cast<long>(t * 2) % 2 == 0;  // blinks twice a second
+}
+
+void InputField::OnPointerEvent(PointerEventKind kind, PointerEventData&) {
+    if (kind == PointerEventKind::Click) Focus();
+}
+
+void InputField::Refresh() {
+    const std::string typed = value_ + composition_;
+    const std::string shown = CaretVisible() ? typed + "|" : typed;
+    if (textComponent && textComponent->text != shown) textComponent->text = shown;
+    if (placeholder) placeholder->Owner()->SetActive(typed.empty() && !focused_);
+}
+
+}  // namespace velnora

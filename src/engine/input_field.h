@@ -1,0 +1,56 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/component.h"
+#include "engine/pointer.h"
+
+namespace velnora {
+
+class Text;
+
+// A one- or multi-line text entry. Tapping it focuses it and opens the device's text input;
+// typed text is appended up to the character limit (counted in code points); the composition
+// being typed through an input method is shown after the text until it is committed.
+class InputField : public Behaviour, public IPointerHandler {
+public:
+    Text* textComponent = nullptr;
+    Text* placeholder = nullptr;
+    int characterLimit = 0;  // 0 = no limit
+    bool interactable = true;
+    bool multiLine = true;
+    std::function<void(const std::string&)> onValueChanged;
+    std::function<void(const std::string&)> onEndEdit;
+
+    const std::string& Value() const { return value_; }
+    void SetValue(const std::string& value);
+    bool Focused() const { return focused_; }
+    void Focus();
+    void Blur();
+    void Type(const std::string& utf8);  // committed text
+    void Compose(const std::string& utf8, int cursor);
+    void Backspace();
+    void Submit();
+    const std::string& Composition() const { return composition_; }
+    bool CaretVisible() const;
+
+    bool Handles(PointerEventKind kind) const override { return kind == PointerEventKind::Click; }
+    void OnPointerEvent(PointerEventKind kind, PointerEventData& data) override;
+    void OnFocusChanged(bool focused);
+    void OnDisable() override { Blur(); }
+    void Update() override { Refresh(); }
+
+private:
+    void Refresh();
+    std::string value_;
+    std::string composition_;
+    bool focused_ = false;
+    double focusTime_ = 0;
+};
+
+// Number of Unicode code points in UTF-8 text.
+int CodePointCount(const std::string& utf8);
+// The first n code points of UTF-8 text.
+std::string FirstCodePoints(const std::string& utf8, int n);
+
+}  // namespace velnora

@@ -1,0 +1,204 @@
+#include "engine/resources.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/png.h"
+
+namespace velnora {
+
+using nlohmann::json;
+
+struct Resources::Entry {
+    std::string type;
+    json spec;
+    const Sprite* sprite = nullptr;
+    std::unique_ptr<SpriteSheet> sheet;
+    std::unique_ptr<Animation> animation;
+    std::unique_ptr<DataAsset> data;
+    std::unique_ptr<AudioClip> audio;
+    std::unique_ptr<FontAsset> font;
+    bool loaded = false;
+};
+
+const Sprite* SpriteSheet::Find(const std::string& name) const {
+    for (const Sprite* s : sprites)
+        if (s->name == name) return s;
+    return nullptr;
+}
+
+Resources::Resources(IFileSystem* files, IRenderer* renderer, IAudioDevice* audio)
+    : files_(files), renderer_(renderer), audio_(audio) {}
+
+Resources::~Resources() {
+    if (!renderer_) return;
+    for (auto& [name, texture] : textures_)
+        if (texture->id != kWhiteTexture) renderer_->DestroyTexture(texture->id);
+}
+
+std::string Resources::LoadIndex() {
+    if (!files_) return "no file system";
+    for (const std::string& name : files_->ListAssets("index")) {
+        auto bytes = files_->ReadAsset("index/" + name);
+        if (!bytes) return "cannot read index/" + name;
+        json parsed = json::parse(bytes->begin(), bytes->end(), nullptr, false);
+        if (parsed.is_discarded() || !parsed.is_object()) return "index/" + name + " is not a JSON object";
+        if (std::string problem = AddIndex(parsed); !problem.empty()) return "index/" + name + ": " + problem;
+    }
+    return "";
+}
+
+std::string Resources::AddIndex(const json& entries) {
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        if (!it->is_object() || !it->contains("type") || !(*it)["type"].is_string())
+            return "entry " + it.key() + " has no type";
+        auto entry = std::make_unique<Entry>();
+        entry->type = (*it)["type"].get<std::string>();
+        entry->spec = *it;
+        entries_[it.key()] = std::move(entry);
+    }
+    return "";
+}
+
+bool Resources::Has(const std::string& path) const { return entries_.count(path) > 0 || templates_.count(path) > 0; }
+
+std::vector<std::string> Resources::PathsWithPrefix(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (auto it = entries_.lower_bound(prefix); it != entries_.end() && it->first.rfind(prefix, 0) == 0; ++it)
+        out.push_back(it->first);
+    return out;
+}
+
+const Texture* Resources::LoadTexture(const std::string& name) {
+    if (auto it = textures_.find(name); it != textures_.end()) return it->second.get();
+    auto texture = std::make_unique<Texture>();
+    const bool wantHigh = renderer_ && renderer_->Density() >= 1.5f;
+    std::optional<Bytes> bytes;
+    if (wantHigh && files_ && (bytes = files_->ReadAsset(name + "@2x.png"))) texture->pixelsPerUnit = 2;
+    if (!bytes && files_) bytes = files_->ReadAsset(name + ".png");
+    std::optional<ImageRgba> image;
+    if (bytes) image = DecodePng(*bytes);
+    if (image) {
+        texture->width = image->width;
+        texture->height = image->height;
+        if (renderer_) texture->id = renderer_->CreateTexture(*image);
+    }
+    return (textures_[name] = std::move(texture)).get();
+}
+
+const Sprite* Resources::MakeSprite(const json& frame) {
+    auto sprite = std::make_unique<Sprite>();
+    sprite->name = frame.value("name", "");
+    const std::string textureName = frame.value("texture", "");
+    sprite->texture = LoadTexture(textureName);
+    const json rect = frame.value("rect", json::array({0, 0, 0, 0}));
+    const float scale = sprite->texture->pixelsPerUnit;
+    if (rect.is_array() && rect.size() == 4) {
+        sprite->width = rect[2].get<float>();
+        sprite->height = rect[3].get<float>();
+        sprite->rect = {static_cast<int>(rect[0].get<float>() * scale), static_cast<int>(rect[1].get<float>() * scale),
+                        static_cast<int>(sprite->width * scale), static_cast<int>(sprite->height * scale)};
+    }
+    sprites_.push_back(std::move(sprite));
+    return sprites_.back().get();
+}
+
+const Sprite* Resources::LoadSprite(const std::string& path) {
+    auto it = entries_.find(path);
+    if (it == entries_.end()) return nullptr;
+    Entry& e = *it->second;
+    // An animation loaded as a picture is its still picture.
+    if (e.type == "anim") {
+        if (!e.sprite && e.spec.contains("still")) e.sprite = MakeSprite(e.spec["still"]);
+        return e.sprite;
+    }
+    if (e.type != "sprite") return nullptr;
+    if (!e.sprite) {
+        json spec = e.spec;
+        if (!spec.contains("name")) spec["name"] = path.substr(path.rfind('/') + 1);
+        e.sprite = MakeSprite(spec);
+    }
+    return e.sprite;
+}
+
+const SpriteSheet* Resources::LoadSheet(const std::string& path) {
+    auto it = entries_.find(path);
+    if (it == entries_.end() || it->second->type != "sheet") return nullptr;
+    Entry& e = *it->second;
+    if (!e.sheet) {
+        e.sheet = std::make_unique<SpriteSheet>();
+        for (const json& frame : e.spec.value("sprites", json::array())) e.sheet->sprites.push_back(MakeSprite(frame));
+    }
+    return e.sheet.get();
+}
+
+const Animation* Resources::LoadAnimation(const std::string& path) {
+    auto it = entries_.find(path);
+    if (it == entries_.end() || it->second->type != "anim") return nullptr;
+    Entry& e = *it->second;
+    if (!e.animation) {
+        e.animation = std::make_unique<Animation>();
+        e.animation->name = e.spec.value("name", path.substr(path.rfind('/') + 1));
+        e.animation->fps = e.spec.value("fps", 8.0f);
+        e.animation->loop = e.spec.value("loop", true);
+        for (const json& frame : e.spec.value("frames", json::array()))
+            e.animation->frames.push_back(MakeSprite(frame));
+    }
+    return e.animation.get();
+}
+
+const DataAsset* Resources::LoadData(const std::string& path) {
+    auto it = entries_.find(path);
+    if (it == entries_.end() || it->second->type != "data") return nullptr;
+    Entry& e = *it->second;
+    if (!e.data) {
+        auto bytes = files_ ? files_->ReadAsset(e.spec.value("file", "")) : std::nullopt;
+        if (!bytes) return nullptr;
+        e.data = std::make_unique<DataAsset>();
+        e.data->text.assign(bytes->begin(), bytes->end());
+        json parsed = json::parse(e.data->text, nullptr, false);
+        if (!parsed.is_discarded()) e.data->json = std::make_shared<const json>(std::move(parsed));
+    }
+    return e.data.get();
+}
+
+const AudioClip* Resources::LoadAudio(const std::string& path) {
+    auto it = entries_.find(path);
+    if (it == entries_.end() || it->second->type != "audio") return nullptr;
+    Entry& e = *it->second;
+    if (!e.audio) {
+        e.audio = std::make_unique<AudioClip>();
+        e.audio->path = path;
+        if (audio_) e.audio->id = audio_->LoadClip(e.spec.value("file", ""));
+    }
+    return e.audio.get();
+}
+
+const FontAsset* Resources::LoadFont(const std::string& path) {
+    auto it = entries_.find(path);
+    if (it == entries_.end() || it->second->type != "font") return nullptr;
+    Entry& e = *it->second;
+    if (!e.font) e.font = std::make_unique<FontAsset>(FontAsset{e.spec.value("file", "")});
+    return e.font.get();
+}
+
+void Resources::RegisterTemplate(const std::string& path, TemplateBuilder builder) {
+    templates_[path] = std::move(builder);
+}
+
+const TemplateBuilder* Resources::LoadTemplate(const std::string& path) const {
+    auto it = templates_.find(path);
+    return it == templates_.end() ? nullptr : &it->second;
+}
+
+void Resources::Preload(const std::string& path) {
+    auto it = entries_.find(path);
+    if (it == entries_.end()) return;
+    const std::string& type = it->second->type;
+    if (type == "sprite") LoadSprite(path);
+    else if (type == "sheet") LoadSheet(path);
+    else if (type == "anim") LoadAnimation(path);
+    else if (type == "data") LoadData(path);
+    else if (type == "audio") LoadAudio(path);
+}
+
+}  // namespace velnora

@@ -1,0 +1,105 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/audio.h"
+#include "platform/files.h"
+#include "platform/renderer.h"
+
+namespace velnora {
+
+class GameObject;
+
+// A decoded picture on the renderer. Pixels per layout unit is 1 or 2.
+struct Texture {
+    TextureId id = kWhiteTexture;
+    int width = 0, height = 0;
+    float pixelsPerUnit = 1;
+};
+
+// A rectangle of a texture, with the name the content gave it.
+struct Sprite {
+    std::string name;
+    const Texture* texture = nullptr;
+    PixelRect rect;  // in texture pixels
+    float width = 0, height = 0;  // natural size in layout units
+};
+
+struct SpriteSheet {
+    std::vector<const Sprite*> sprites;  // in content order
+    const Sprite* Find(const std::string& name) const;
+};
+
+// A frame animation ("animation controller"): named as its item, played on game time.
+struct Animation {
+    std::string name;
+    float fps = 8;
+    bool loop = true;
+    std::vector<const Sprite*> frames;
+};
+
+struct DataAsset {
+    std::string text;
+    std::shared_ptr<const nlohmann::json> json;  // null when the text is not JSON
+};
+
+struct AudioClip {
+    std::string path;
+    ClipId id = kNoClip;
+};
+
+struct FontAsset {
+    std::string file;  // relative to the assets folder
+};
+
+// Builds a new object tree under the given parent; registered by the game under a resource path.
+using TemplateBuilder = std::function<GameObject*(GameObject& parent)>;
+
+// Content by resource path. Loads are cached; a path that holds nothing loads as nothing
+// (nullptr), which is how the game asks whether something exists.
+class Resources {
+public:
+    Resources(IFileSystem* files, IRenderer* renderer, IAudioDevice* audio);
+    ~Resources();
+
+    // Reads every index file under index/. Returns a description of the first problem, or "".
+    std::string LoadIndex();
+    // Adds entries directly (tests, generated content). The JSON has the index file shape.
+    std::string AddIndex(const nlohmann::json& entries);
+
+    const Sprite* LoadSprite(const std::string& path);
+    const SpriteSheet* LoadSheet(const std::string& path);
+    const Animation* LoadAnimation(const std::string& path);
+    const DataAsset* LoadData(const std::string& path);
+    const AudioClip* LoadAudio(const std::string& path);
+    const FontAsset* LoadFont(const std::string& path);
+    void RegisterTemplate(const std::string& path, TemplateBuilder builder);
+    const TemplateBuilder* LoadTemplate(const std::string& path) const;
+
+    // Decodes what a path needs (its textures) ahead of use: the loading screen's real work.
+    void Preload(const std::string& path);
+    bool Has(const std::string& path) const;
+    // Every indexed path that starts with the prefix, in order.
+    std::vector<std::string> PathsWithPrefix(const std::string& prefix) const;
+    int DecodedTextureCount() const { return static_cast<int>(textures_.size()); }
+
+private:
+    struct Entry;
+    const Texture* LoadTexture(const std::string& name);
+    const Sprite* MakeSprite(const nlohmann::json& frame);
+
+    IFileSystem* files_;
+    IRenderer* renderer_;
+    IAudioDevice* audio_;
+    std::map<std::string, std::unique_ptr<Entry>> entries_;
+    std::map<std::string, std::unique_ptr<Texture>> textures_;
+    std::vector<std::unique_ptr<Sprite>> sprites_;
+    std::map<std::string, TemplateBuilder> templates_;
+};
+
+}  // namespace velnora

@@ -1,0 +1,149 @@
+#include "engine/script.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/png.h"
+
+namespace velnora {
+
+namespace {
+constexpr int kDragFrames = 12;
+
+std::string Trim(const std::string& s) {
+    const size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return "";
+    return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
+}
+
+InputEvent Pointer(InputEvent::Kind kind, float x, float y) {
+    InputEvent e;
+    e.kind = kind;
+    e.position = {x, y};
+    return e;
+}
+}  // namespace
+
+ScriptRunner::ScriptRunner(Engine& engine, const std::string& script) : engine_(engine) {
+    std::istringstream in(script);
+    for (std::string l; std::getline(in, l);) lines_.push_back(l);
+}
+
+void ScriptRunner::Fail(const std::string& reason) {
+    status_ = Status::Failed;
+    error_ = "line " + std::to_string(line_) + ": " + reason;
+}
+
+bool ScriptRunner::ResolvePoint(const std::string& spec, float* x, float* y) {
+    if (spec.find(',') != std::string::npos && spec.find('/') == std::string::npos) {
+        std::istringstream in(spec);
+        char comma = 0;
+        if (in >> *x >> comma >> *y && comma == ',') return true;
+    }
+    const bool isPath = spec.find('/') != std::string::npos;
+    GameObject* object = isPath ? engine_.FindPath(spec) : engine_.Find(spec);
+    if (!object && !isPath) object = engine_.FindAny(spec);
+    if (!object) {
+        Fail("no object named \"" + spec + "\"");
+        return false;
+    }
+    if (!object->ActiveInHierarchy()) {
+        Fail("\"" + spec + "\" is hidden");
+        return false;
+    }
+    const Rect r = object->WorldRect();
+    *x = r.cx;
+    *y = r.cy;
+    return true;
+}
+
+bool ScriptRunner::Begin(const std::string& raw) {
+    const std::string line = Trim(raw);
+    if (line.empty() || line[0] == '#') return false;
+    const size_t space = line.find(' ');
+    const std::string verb = line.substr(0, space);
+    const std::string rest = space == std::string::npos ? "" : Trim(line.substr(space + 1));
+    float x = 0, y = 0;
+    if (verb == "tap") {
+        if (!ResolvePoint(rest, &x, &y)) return true;
+        queued_.push_back({Pointer(InputEvent::Kind::PointerDown, x, y), Pointer(InputEvent::Kind::PointerUp, x, y)});
+    } else if (verb == "drag") {
+        const size_t to = rest.find(" to ");
+        float x2 = 0, y2 = 0;
+        if (to == std::string::npos) {
+            Fail("drag needs \"FROM to TO\"");
+            return true;
+        }
+        if (!ResolvePoint(Trim(rest.substr(0, to)), &x, &y) || !ResolvePoint(Trim(rest.substr(to + 4)), &x2, &y2))
+            return true;
+        queued_.push_back({Pointer(InputEvent::Kind::PointerDown, x, y)});
+        for (int i = 1; i <= kDragFrames; ++i) {
+            const float t = static_cast<float>(i) / kDragFrames;
+            queued_.push_back({Pointer(InputEvent::Kind::PointerMove, x + (x2 - x) * t, y + (y2 - y) * t)});
+        }
+        queued_.push_back({Pointer(InputEvent::Kind::PointerUp, x2, y2)});
+    } else if (verb == "back") {
+        queued_.push_back({InputEvent{InputEvent::Kind::Back, {}, "", 0}});
+    } else if (verb == "type") {
+        queued_.push_back({InputEvent{InputEvent::Kind::TextInput, {}, rest, 0}});
+    } else if (verb == "wait") {
+        try {
+            secondsLeft_ = std::stod(rest);
+        } catch (...) {
+            Fail("wait needs a number of seconds");
+        }
+    } else if (verb == "frames") {
+        try {
+            framesLeft_ = std::stoi(rest);
+        } catch (...) {
+            Fail("frames needs a whole number");
+        }
+    } else if (verb == "screenshot") {
+        if (rest.empty()) Fail("screenshot needs a file name");
+        screenshot_ = rest;
+        framesLeft_ = 1;  // the picture is of the next drawn frame
+    } else if (verb == "quit") {
+        status_ = Status::Finished;
+    } else {
+        Fail("unknown action \"" + verb + "\"");
+    }
+    return true;
+}
+
+std::vector<InputEvent> ScriptRunner::Next() {
+    while (status_ == Status::Running && queued_.empty() && framesLeft_ <= 0 && secondsLeft_ <= 0) {
+        if (line_ >= lines_.size()) {
+            status_ = Status::Finished;
+            break;
+        }
+        ++line_;
+        Begin(lines_[line_ - 1]);
+    }
+    if (status_ != Status::Running) return {};
+    if (!queued_.empty()) {
+        std::vector<InputEvent> events = std::move(queued_.front());
+        queued_.erase(queued_.begin());
+        return events;
+    }
+    return {};
+}
+
+void ScriptRunner::AfterStep() {
+    if (status_ != Status::Running) return;
+    if (framesLeft_ > 0) --framesLeft_;
+    if (secondsLeft_ > 0) {
+        const Time& t = engine_.GetTime();
+        secondsLeft_ -= t.timeScale > 0 ? t.deltaTime : t.unscaledDeltaTime;
+    }
+    if (!screenshot_.empty() && framesLeft_ == 0 && engine_.GetPlatform().renderer) {
+        const Bytes png = EncodePng(engine_.GetPlatform().renderer->ReadScreen());
+        std::ofstream out(screenshot_, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        if (!out) Fail("cannot write " + screenshot_);
+        screenshot_.clear();
+    }
+}
+
+}  // namespace velnora

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "engine/image.h"
+#include "platform/text.h"
+
+namespace velnora {
+
+// A text filling the object's rectangle. Rasterised by the device's text service when it changes.
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+    ~Text() override;
+    std::string text;
+    float fontSize = 32;
+    TextAlign align = TextAlign::MiddleCenter;
+    bool wrap = true;
+    bool bestFit = false;
+    float minSize = 10;
+    bool bold = false;
+
+    // The rendered picture for the current settings (re-rendered only when they change).
+    const Texture* Rendered();
+    float UsedFontSize() const { return used_; }
+
+private:
+    void Release();
+    TextRequest last_;
+    Texture texture_;
+    bool valid_ = false;
+    float used_ = 0;
+};
+
+}  // namespace velnora

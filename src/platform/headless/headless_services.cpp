@@ -1,0 +1,105 @@
+#include "platform/headless/headless_services.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace velnora {
+
+namespace {
+int CodePoints(const std::string& s) {
+    return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+}  // namespace
+
+TextImage BlockTextRasterizer::Render(const TextRequest& request, float density) {
+    ++renders_;
+    TextImage out;
+    out.density = density;
+    out.usedSize = request.fontSize;
+    const int w = std::max(1, static_cast<int>(std::lround(request.boxWidth * density)));
+    const int h = std::max(1, static_cast<int>(std::lround(request.boxHeight * density)));
+    out.image = {w, h, std::vector<std::uint8_t>(static_cast<size_t>(w) * h * 4, 0)};
+    const int cell = std::max(2, static_cast<int>(request.fontSize * 0.6f * density));
+    const int perLine = std::max(1, w / cell);
+    const int count = CodePoints(request.utf8);
+    const int lines = (count + perLine - 1) / perLine;
+    const int y0 = std::max(0, (h - lines * cell) / 2);
+    for (int i = 0; i < count; ++i) {
+        const int cx = (i % perLine) * cell, cy = y0 + (i / perLine) * cell;
+        for (int y = cy + 1; y < std::min(h, cy + cell - 1); ++y)
+            for (int x = cx + 1; x < std::min(w, cx + cell - 1); ++x)
+                for (int k = 0; k < 4; ++k) out.image.pixels[(static_cast<size_t>(y) * w + x) * 4 + k] = 255;
+    }
+    return out;
+}
+
+ClipId RecordingAudio::LoadClip(const std::string& file) {
+    clips_.push_back(file);
+    return static_cast<ClipId>(clips_.size());
+}
+
+VoiceId RecordingAudio::Play(ClipId clip, float volume, bool loop, bool ignoreListener) {
+    if (clip == kNoClip || clip > clips_.size()) return kNoVoice;
+    voices_.push_back({clip, clips_[clip - 1], volume, loop, ignoreListener, true, false});
+    return static_cast<VoiceId>(voices_.size());
+}
+
+void RecordingAudio::Stop(VoiceId v) {
+    if (v != kNoVoice && v <= voices_.size()) voices_[v - 1].playing = false;
+}
+void RecordingAudio::Pause(VoiceId v) {
+    if (v != kNoVoice && v <= voices_.size()) voices_[v - 1].paused = true;
+}
+void RecordingAudio::Resume(VoiceId v) {
+    if (v != kNoVoice && v <= voices_.size()) voices_[v - 1].paused = false;
+}
+bool RecordingAudio::IsPlaying(VoiceId v) const {
+    return v != kNoVoice && v <= voices_.size() && voices_[v - 1].playing && !voices_[v - 1].paused;
+}
+void RecordingAudio::SetVolume(VoiceId v, float volume) {
+    if (v != kNoVoice && v <= voices_.size()) voices_[v - 1].volume = volume;
+}
+
+float RecordingAudio::HeardLevel(VoiceId v) const {
+    if (v == kNoVoice || v > voices_.size()) return 0;
+    const Voice& voice = voices_[v - 1];
+    return voice.ignoreListener ? voice.volume : voice.volume * listener_;
+}
+
+std::vector<std::string> RecordingAudio::PlayedFiles() const {
+    std::vector<std::string> out;
+    for (const Voice& v : voices_) out.push_back(v.file);
+    return out;
+}
+
+std::optional<Bytes> MemoryFileSystem::ReadAsset(const std::string& relativePath) const {
+    if (assets_.empty() || relativePath.find("..") != std::string::npos) return std::nullopt;
+    std::ifstream in(assets_ + "/" + relativePath, std::ios::binary);
+    if (!in) return std::nullopt;
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> MemoryFileSystem::ListAssets(const std::string& relativeFolder) const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(assets_ + "/" + relativeFolder, ec))
+        if (e.is_regular_file()) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::optional<Bytes> MemoryFileSystem::ReadFile(const std::string& path) const {
+    auto it = files_.find(path);
+    if (it == files_.end()) return std::nullopt;
+    return it->second;
+}
+
+bool MemoryFileSystem::WriteFileAtomic(const std::string& path, const Bytes& data) {
+    files_[path] = data;
+    return true;
+}
+
+}  // namespace velnora

@@ -1,0 +1,78 @@
+#include "platform/headless/software_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velnora {
+
+SoftwareRenderer::SoftwareRenderer() { textures_[kWhiteTexture] = ImageRgba{1, 1, {255, 255, 255, 255}}; }
+
+TextureId SoftwareRenderer::CreateTexture(const ImageRgba& image) {
+    const TextureId id = next_++;
+    textures_[id] = image;
+    return id;
+}
+
+void SoftwareRenderer::DestroyTexture(TextureId id) {
+    if (id != kWhiteTexture) textures_.erase(id);
+}
+
+void SoftwareRenderer::BeginFrame(Color clear) {
+    clear_ = clear;
+    frame_.clear();
+}
+
+void SoftwareRenderer::Draw(std::span<const DrawQuad> quads) { frame_.insert(frame_.end(), quads.begin(), quads.end()); }
+
+ImageRgb SoftwareRenderer::ReadScreen() {
+    const int w = static_cast<int>(kCanvasWidth), h = static_cast<int>(kCanvasHeight);
+    ImageRgb out{w, h, std::vector<std::uint8_t>(static_cast<size_t>(w) * h * 3)};
+    for (int i = 0; i < w * h; ++i) {
+        out.pixels[i * 3 + 0] = static_cast<std::uint8_t>(clear_.r * 255);
+        out.pixels[i * 3 + 1] = static_cast<std::uint8_t>(clear_.g * 255);
+        out.pixels[i * 3 + 2] = static_cast<std::uint8_t>(clear_.b * 255);
+    }
+    for (const DrawQuad& q : frame_) Rasterise(q, out);
+    return out;
+}
+
+void SoftwareRenderer::Rasterise(const DrawQuad& q, ImageRgb& target) const {
+    auto it = textures_.find(q.texture);
+    if (it == textures_.end()) return;
+    const ImageRgba& tex = it->second;
+    const PixelRect src = q.source.w > 0 && q.source.h > 0 ? q.source : PixelRect{0, 0, tex.width, tex.height};
+    const float w = std::fabs(q.dest.w), h = q.dest.h;
+    if (w <= 0 || h <= 0) return;
+    // Canvas (centre origin, y up) to pixel rows (top-left origin).
+    float left = q.dest.cx - w / 2 + kCanvasWidth / 2, top = kCanvasHeight / 2 - (q.dest.cy + h / 2);
+    float right = left + w, bottom = top + h;
+    float cl = left, cr = right, ct = top, cb = bottom;
+    if (q.clipped) {
+        cl = std::max(cl, q.clip.cx - q.clip.w / 2 + kCanvasWidth / 2);
+        cr = std::min(cr, q.clip.cx + q.clip.w / 2 + kCanvasWidth / 2);
+        ct = std::max(ct, kCanvasHeight / 2 - (q.clip.cy + q.clip.h / 2));
+        cb = std::min(cb, kCanvasHeight / 2 - (q.clip.cy - q.clip.h / 2));
+    }
+    const int x0 = std::max(0, static_cast<int>(std::floor(cl))), x1 = std::min(target.width, static_cast<int>(std::ceil(cr)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(ct))), y1 = std::min(target.height, static_cast<int>(std::ceil(cb)));
+    const bool mirror = q.dest.w < 0;
+    for (int y = y0; y < y1; ++y) {
+        const float v = (y + 0.5f - top) / h;
+        if (v < 0 || v >= 1) continue;
+        const int sy = std::clamp(src.y + static_cast<int>(v * src.h), 0, tex.height - 1);
+        for (int x = x0; x < x1; ++x) {
+            float u = (x + 0.5f - left) / w;
+            if (u < 0 || u >= 1) continue;
+            if (mirror) u = 1 - u;
+            const int sx = std::clamp(src.x + static_cast<int>(u * src.w), 0, tex.width - 1);
+            const std::uint8_t* p = &tex.pixels[(static_cast<size_t>(sy) * tex.width + sx) * 4];
+            const float a = p[3] / 255.0f * q.tint.a;
+            if (a <= 0) continue;
+            std::uint8_t* d = &target.pixels[(static_cast<size_t>(y) * target.width + x) * 3];
+            const float c[3] = {p[0] * q.tint.r, p[1] * q.tint.g, p[2] * q.tint.b};
+            for (int k = 0; k < 3; ++k) d[k] = static_cast<std::uint8_t>(std::lround(c[k] * a + d[k] * (1 - a)));
+        }
+    }
+}
+
+}  // namespace velnora

@@ -1,0 +1,59 @@
+#include "platform/memory/buffered_preferences.h"
+
+namespace velnora {
+
+std::optional<PreferenceValue> BufferedPreferences::Read(const std::string& key) const {
+    const auto it = pending_.find(key);
+    return it != pending_.end() ? it->second : ReadStored(key);
+}
+
+template <typename T>
+T BufferedPreferences::Get(const std::string& key, const T& fallback) const {
+    const auto value = Read(key);
+    if (!value) return fallback;
+    const T* typed = std::get_if<T>(&*value);
+    return typed ? *typed : fallback;
+}
+
+int BufferedPreferences::GetInt(const std::string& key, int fallback) const {
+    return Get(key, fallback);
+}
+float BufferedPreferences::GetFloat(const std::string& key, float fallback) const {
+    return Get(key, fallback);
+}
+bool BufferedPreferences::GetBool(const std::string& key, bool fallback) const {
+    return Get(key, fallback);
+}
+std::string BufferedPreferences::GetString(const std::string& key, const std::string& fallback) const {
+    return Get(key, fallback);
+}
+
+void BufferedPreferences::SetInt(const std::string& key, int value) {
+    pending_[key] = value;
+}
+void BufferedPreferences::SetFloat(const std::string& key, float value) {
+    pending_[key] = value;
+}
+void BufferedPreferences::SetBool(const std::string& key, bool value) {
+    pending_[key] = value;
+}
+void BufferedPreferences::SetString(const std::string& key, const std::string& value) {
+    pending_[key] = value;
+}
+
+bool BufferedPreferences::HasKey(const std::string& key) const {
+    return Read(key).has_value();
+}
+
+void BufferedPreferences::DeleteKey(const std::string& key) {
+    pending_[key] = std::nullopt;
+}
+
+bool BufferedPreferences::Flush() {
+    if (pending_.empty()) return true;
+    if (!WriteStored(pending_)) return false;
+    pending_.clear();
+    return true;
+}
+
+}  // namespace velnora

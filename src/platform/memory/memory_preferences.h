@@ -1,0 +1,30 @@
+#pragma once
+#include <map>
+#include <string>
+#include <utility>
+
+#include "platform/memory/buffered_preferences.h"
+
+namespace velnora {
+
+// The preference store of the headless backend: "disk" is a map that only Flush writes to, so a test can
+// drop the unflushed writes as a killed process would.
+class MemoryPreferences final : public BufferedPreferences {
+  public:
+    explicit MemoryPreferences(std::string startupNotice = {}) : notice_(std::move(startupNotice)) {}
+
+    std::string TakeStartupNotice() override { return std::exchange(notice_, {}); }
+
+    // What a restart after a kill would find: every write since the last flush is gone.
+    void DiscardUnflushed() { DiscardPending(); }
+
+  protected:
+    std::optional<PreferenceValue> ReadStored(const std::string& key) const override;
+    bool WriteStored(const Changes& changes) override;
+
+  private:
+    std::map<std::string, PreferenceValue> stored_;
+    std::string notice_;
+};
+
+}  // namespace velnora

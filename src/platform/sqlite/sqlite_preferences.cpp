@@ -1,0 +1,257 @@
+#include "platform/sqlite/sqlite_preferences.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <filesystem>
+#include <utility>
+
+#include "platform/sqlite/sqlite_statement.h"
+
+namespace velnora {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFileName = "preferences.db";
+
+// The stored type of a value, kept beside it so a value reads back as what was written.
+enum class StoredType : int { Int = 0, Float = 1, Bool = 2, String = 3 };
+
+std::string TimeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &local);
+    return text;
+}
+
+bool IsBusy(int rc) {
+    return (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED;
+}
+
+bool Step(const SqliteStatement& statement) {
+    const int rc = sqlite3_step(statement.Get());
+    statement.Reset();
+    return rc == SQLITE_DONE || rc == SQLITE_ROW;
+}
+
+void BindValue(sqlite3_stmt* stmt, const PreferenceValue& value) {
+    if (const int* i = std::get_if<int>(&value)) {
+        sqlite3_bind_int(stmt, 2, static_cast<int>(StoredType::Int));
+        sqlite3_bind_int(stmt, 3, *i);
+    } else if (const float* f = std::get_if<float>(&value)) {
+        sqlite3_bind_int(stmt, 2, static_cast<int>(StoredType::Float));
+        sqlite3_bind_double(stmt, 3, *f);
+    } else if (const bool* b = std::get_if<bool>(&value)) {
+        sqlite3_bind_int(stmt, 2, static_cast<int>(StoredType::Bool));
+        sqlite3_bind_int(stmt, 3, *b ? 1 : 0);
+    } else {
+        const std::string& s = std::get<std::string>(value);
+        sqlite3_bind_int(stmt, 2, static_cast<int>(StoredType::String));
+        sqlite3_bind_text(stmt, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+    }
+}
+
+}  // namespace
+
+std::string SqlitePreferences::StorePath(const std::string& dataDir) {
+    return (fs::path(dataDir) / kFileName).string();
+}
+
+SqlitePreferences::SqlitePreferences(const std::string& dataDir, OnDamage onDamage) {
+    const std::string path = StorePath(dataDir);
+    std::error_code ignored;
+    if (onDamage == OnDamage::SetAside) fs::create_directories(dataDir, ignored);
+    const OpenResult result = Open(path);
+    if (result == OpenResult::Opened) return;
+    Close();
+    if (result == OpenResult::Busy) {
+        notice_ = "Your saved data is in use by another copy of the game. Changes made now will not be kept.";
+        return;
+    }
+    if (onDamage == OnDamage::Refuse) return;
+    if (!SetAside(path) || Open(path) != OpenResult::Opened) {
+        Close();
+        notice_ = "Your saved data could not be read. Changes made now will not be kept.";
+    }
+}
+
+SqlitePreferences::~SqlitePreferences() {
+    Close();
+}
+
+SqlitePreferences::OpenResult SqlitePreferences::Open(const std::string& path) {
+    const int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        problem_ = path + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+        return IsBusy(rc) ? OpenResult::Busy : OpenResult::Damaged;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 2000);
+    const OpenResult result = Check();
+    if (result != OpenResult::Opened) problem_ = path + ": " + problem_;
+    return result;
+}
+
+// The first column of a pragma's first row; rc is the step's result.
+std::optional<std::string> SqlitePreferences::Pragma(const char* sql, int& rc) const {
+    SqliteStatement statement(db_, sql);
+    rc = statement.Valid() ? sqlite3_step(statement.Get()) : sqlite3_errcode(db_);
+    if (rc != SQLITE_ROW) return std::nullopt;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.Get(), 0));
+    return std::string(text ? text : "");
+}
+
+// Makes sure the file is a sound store of ours before anything is read from it.
+SqlitePreferences::OpenResult SqlitePreferences::Check() {
+    int rc = SQLITE_OK;
+    const auto mode = Pragma("PRAGMA journal_mode=WAL", rc);
+    if (!mode) {
+        problem_ = sqlite3_errmsg(db_);
+        return IsBusy(rc) ? OpenResult::Busy : OpenResult::Damaged;
+    }
+    if (*mode != "wal") {
+        problem_ = "the journal cannot be switched to write-ahead logging";
+        return OpenResult::Damaged;
+    }
+    const auto verdict = Pragma("PRAGMA quick_check", rc);
+    if (!verdict) {
+        problem_ = sqlite3_errmsg(db_);
+        return IsBusy(rc) ? OpenResult::Busy : OpenResult::Damaged;
+    }
+    if (*verdict != "ok") {
+        problem_ = "damaged database: " + *verdict;
+        return OpenResult::Damaged;
+    }
+    if (!Run("PRAGMA synchronous=FULL") ||
+        !Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+             "value)") ||
+        !Prepare()) {
+        problem_ = sqlite3_errmsg(db_);
+        return IsBusy(sqlite3_errcode(db_)) ? OpenResult::Busy : OpenResult::Damaged;
+    }
+    SqliteStatement foreign(db_, "SELECT 1 FROM preferences WHERE type NOT BETWEEN 0 AND 3 LIMIT 1");
+    if (!foreign.Valid() || sqlite3_step(foreign.Get()) != SQLITE_DONE) {
+        problem_ = "values of unknown type";
+        return OpenResult::Damaged;
+    }
+    return OpenResult::Opened;
+}
+
+bool SqlitePreferences::Prepare() {
+    select_ = std::make_unique<SqliteStatement>(db_, "SELECT type, value FROM preferences WHERE key = ?1");
+    exists_ = std::make_unique<SqliteStatement>(db_, "SELECT 1 FROM preferences WHERE key = ?1");
+    upsert_ = std::make_unique<SqliteStatement>(
+        db_,
+        "INSERT INTO preferences (key, type, value) VALUES (?1, ?2, ?3) "
+        "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value");
+    erase_ = std::make_unique<SqliteStatement>(db_, "DELETE FROM preferences WHERE key = ?1");
+    begin_ = std::make_unique<SqliteStatement>(db_, "BEGIN IMMEDIATE");
+    commit_ = std::make_unique<SqliteStatement>(db_, "COMMIT");
+    rollback_ = std::make_unique<SqliteStatement>(db_, "ROLLBACK");
+    for (const auto* s : {&select_, &exists_, &upsert_, &erase_, &begin_, &commit_, &rollback_}) {
+        if (!(*s)->Valid()) return false;
+    }
+    return true;
+}
+
+void SqlitePreferences::Close() {
+    for (auto* s : {&select_, &exists_, &upsert_, &erase_, &begin_, &commit_, &rollback_}) s->reset();
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+bool SqlitePreferences::Run(const char* sql) const {
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// Renames the store file and its journal files so that nothing in them is lost; false when there was
+// no file to rename or it could not be renamed.
+bool SqlitePreferences::SetAside(const std::string& path) {
+    std::string aside = path + ".damaged-" + TimeStamp();
+    std::error_code error;
+    for (int n = 2; fs::exists(aside, error); ++n)
+        aside = path + ".damaged-" + TimeStamp() + "-" + std::to_string(n);
+    if (!fs::exists(path, error)) return false;
+    fs::rename(path, aside, error);
+    if (error) return false;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        if (fs::exists(path + suffix, error)) fs::rename(path + suffix, aside + suffix, error);
+    }
+    notice_ = "Your saved data could not be read. It was kept as " + fs::path(aside).filename().string() +
+              " and the game starts with fresh settings.";
+    return true;
+}
+
+std::string SqlitePreferences::TakeStartupNotice() {
+    return std::exchange(notice_, {});
+}
+
+std::optional<PreferenceValue> SqlitePreferences::ReadStored(const std::string& key) const {
+    if (!db_) return std::nullopt;
+    sqlite3_stmt* stmt = select_->Get();
+    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    std::optional<PreferenceValue> value;
+    if (sqlite3_step(stmt) == SQLITE_ROW) {
+        switch (static_cast<StoredType>(sqlite3_column_int(stmt, 0))) {
+            case StoredType::Int:
+                value = sqlite3_column_int(stmt, 1);
+                break;
+            case StoredType::Float:
+                value = static_cast<float>(sqlite3_column_double(stmt, 1));
+                break;
+            case StoredType::Bool:
+                value = sqlite3_column_int(stmt, 1) != 0;
+                break;
+            case StoredType::String: {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+                value =
+                    std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 1)));
+                break;
+            }
+        }
+    }
+    select_->Reset();
+    return value;
+}
+
+bool SqlitePreferences::HasStored(const std::string& key) const {
+    if (!db_) return false;
+    sqlite3_bind_text(exists_->Get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    const bool found = sqlite3_step(exists_->Get()) == SQLITE_ROW;
+    exists_->Reset();
+    return found;
+}
+
+bool SqlitePreferences::WriteStored(const Changes& changes) {
+    if (!db_ || !Step(*begin_)) return false;
+    for (const auto& [key, value] : changes) {
+        const SqliteStatement& statement = value ? *upsert_ : *erase_;
+        sqlite3_bind_text(statement.Get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (value) BindValue(statement.Get(), *value);
+        if (!Step(statement)) {
+            Step(*rollback_);
+            return false;
+        }
+    }
+    if (!Step(*commit_)) {
+        Step(*rollback_);
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> SqlitePreferences::StoredKeys() const {
+    std::vector<std::string> keys;
+    if (!db_) return keys;
+    SqliteStatement all(db_, "SELECT key FROM preferences ORDER BY key");
+    while (all.Valid() && sqlite3_step(all.Get()) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(all.Get(), 0));
+        keys.emplace_back(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(all.Get(), 0)));
+    }
+    return keys;
+}
+
+}  // namespace velnora

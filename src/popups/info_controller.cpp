@@ -1,0 +1,179 @@
+#include "popups/info_controller.h"
+
+#include "app/singleton.h"
+#include "app/sounds_controller.h"
+#include "editor/game_controller.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/text.h"
+#include "storage/save_load_controller.h"
+
+namespace velnora {
+
+namespace {
+constexpr int kLastLegacyStorageApi = 28;
+}
+
+void InfoController::Awake() {
+    PopupController::Awake();
+    HideButtons();
+}
+
+bool InfoController::IsShown() const { return S_Singleton && S_Singleton->bShowInfoPopup; }
+void InfoController::SetShown(bool shown) {
+    if (S_Singleton) S_Singleton->SetShowInfoPopup(shown);
+}
+
+void InfoController::HideButtons() {
+    for (GameObject* b : {GO_ButtonOkay, GO_ButtonAccept, GO_ButtonCancel, GO_ButtonDeleteAllItems, GO_ButtonDeleteSave,
+                          GO_ButtonOverwrite})
+        if (b) b->SetActive(false);
+}
+
+void InfoController::Show(Sound sound, bool freeze, std::initializer_list<GameObject*> buttons) {
+    if (!S_Singleton) S_Singleton = Singleton::instance;
+    SetShown(true);
+    if (SC_Sounds && sound == Sound::Click) SC_Sounds->PlayClick();
+    if (SC_Sounds && sound == Sound::Warning) SC_Sounds->PlayWarning();
+    if (freeze) GetEngine().GetTime().timeScale = 0;
+    Owner()->SetActive(true);
+    for (GameObject* b : buttons)
+        if (b) b->SetActive(true);
+}
+
+void InfoController::SetText(const std::string& text) {
+    if (Txt_Info) Txt_Info->text = text;
+}
+
+std::string InfoController::FolderLine(const char* androidFolder) const {
+    const int sdk = GC_Controller ? GC_Controller->iAndroidSDK : 0;
+    return sdk > kLastLegacyStorageApi ? "\n\nPictures" : std::string("\n\n") + androidFolder;
+}
+
+void InfoController::Warning(int iParam) {
+    Show(Sound::Click, true, {GO_ButtonAccept, GO_ButtonCancel});
+    iWarning = iParam;
+    SetText(S_Singleton->Text(iParam == 0 ? "Any unsaved data will be deleted.\nWould you like to reset it?"
+                                          : "Any unsaved data will be deleted.\nAre you sure you want to exit the game?"));
+}
+
+void InfoController::LimitItemMaxcount(int iMaxCount) {
+    Show(Sound::Warning, true, {GO_ButtonOkay});
+    SetText(S_Singleton->Text("Maximum number of items has been reached.\n\n") + std::to_string(iMaxCount));
+}
+
+void InfoController::FailDelete() {
+    Show(Sound::Warning, true, {GO_ButtonOkay});
+    SetText(S_Singleton->Text("Front Hair, Facial Expressions, Colors, and Backgrounds can not be removed."));
+}
+
+void InfoController::DeleteAllItems(int iParam) {
+    static const char* const kTexts[] = {
+        "Are you sure you want to delete all the 'Misc.' items?", "Are you sure you want to delete all the 'Wing' items?",
+        "Are you sure you want to delete all the 'Animals'?", "Are you sure you want to delete all the 'Speech Bubbles'?",
+        "Are you sure you want to delete all the 'Letters'?"};
+    Show(Sound::None, true, {GO_ButtonDeleteAllItems, GO_ButtonCancel});
+    if (iParam >= 0 && iParam < 5) SetText(S_Singleton->Text(kTexts[iParam]));
+}
+
+void InfoController::FailedSearch() {
+    Show(Sound::Warning, true, {GO_ButtonOkay});
+    SetText(S_Singleton->Text("Please enter a number between 1 and 999."));
+}
+
+void InfoController::DeleteSave() {
+    Show(Sound::None, true, {GO_ButtonDeleteSave, GO_ButtonCancel});
+    SetText(S_Singleton->Text("Are you sure you want to delete the data?"));
+}
+
+void InfoController::SaveOverwrite() {
+    Show(Sound::None, true, {GO_ButtonOverwrite, GO_ButtonCancel});
+    SetText(S_Singleton->Text("Saved data already exists.\nDo you want to overwrite it?"));
+}
+
+void InfoController::LoadEmpty() {
+    Show(Sound::None, true, {GO_ButtonOkay});
+    SetText(S_Singleton->Text("Saved data does not exist."));
+}
+
+void InfoController::CompletePicture() {
+    Show(Sound::Click, false, {GO_ButtonOkay});
+    if (S_Singleton->iMarket == 2)
+        SetText(S_Singleton->Text("The screenshot image has been saved in the following album.\n\nVelnora"));
+    else
+        SetText(S_Singleton->Text("The screenshot image has been saved in the following folder.") +
+                FolderLine("Velnora/Pictures"));
+}
+
+void InfoController::CompleteMovie() {
+    Show(Sound::Click, false, {GO_ButtonOkay});
+    if (S_Singleton->iMarket == 2)
+        SetText(S_Singleton->Text("The video has been saved in the following album.\n\nVelnora"));
+    else
+        SetText(S_Singleton->Text("The video has been saved in the following folder.") + FolderLine("Velnora/Movies"));
+}
+
+void InfoController::FailMovie() {
+    Show(Sound::Warning, false, {GO_ButtonOkay});
+    SetText(S_Singleton->Text("Failed to create a video file.\n\nPlease try again later."));
+}
+
+void InfoController::FailedPermission() {
+    Show(Sound::Warning, false, {GO_ButtonOkay});
+    SetText(S_Singleton->Text("Failed to create the image.\n\nPlease check permissions of the app and try again."));
+}
+
+void InfoController::OnClickClose() {
+    iWarning = -1;
+    StartClosing();
+}
+
+void InfoController::OnClickWarning() { StartClosing(); }
+
+void InfoController::OnClickDeleteAllItems() {
+    bDeleteAllItem = true;
+    OnClickClose();
+}
+
+void InfoController::OnClickDeleteSaveData() {
+    bDeleteSave = true;
+    OnClickClose();
+}
+
+void InfoController::OnClickOverwrite() {
+    bOverWrite = true;
+    OnClickClose();
+}
+
+void InfoController::OnDisable() {
+    PopupController::OnDisable();
+    HideButtons();
+    if (Owner()->IsDestroyed()) return;  // the scene is being torn down: nothing is pending any more
+    const int warning = iWarning;
+    iWarning = -1;
+    if (GC_Controller && warning == 1) GC_Controller->Exit();
+    else if (GC_Controller && warning == 0) GC_Controller->Init();
+    if (bDeleteAllItem) {
+        bDeleteAllItem = false;
+        if (GC_Controller) GC_Controller->DeleteAllItems();
+    }
+    if (bDeleteSave) {
+        bDeleteSave = false;
+        if (SL_Controller) SL_Controller->DeleteData();
+    }
+    if (bOverWrite) {
+        bOverWrite = false;
+        if (SL_Controller) SL_Controller->SaveData();
+    }
+}
+
+void InfoController::OnDestroy() {
+    PopupController::OnDestroy();
+    GO_ButtonOkay = GO_ButtonAccept = GO_ButtonCancel = GO_ButtonDeleteAllItems = GO_ButtonDeleteSave =
+        GO_ButtonOverwrite = nullptr;
+    Txt_Info = nullptr;
+    GC_Controller = nullptr;
+    SL_Controller = nullptr;
+}
+
+}  // namespace velnora

@@ -1,0 +1,62 @@
+#include "popups/popup_controller.h"
+
+#include "app/singleton.h"
+#include "app/sounds_controller.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
+
+namespace velnora {
+
+void PopupController::Awake() { S_Singleton = Singleton::instance; }
+
+void PopupController::OnEnable() {
+    if (!S_Singleton) S_Singleton = Singleton::instance;
+    if (GO_Panel) GO_Panel->SetActive(true);
+    closing_ = false;
+    // Entrance: a short spring from a little smaller, on unscaled time because time is frozen.
+    GameObject& window = *Owner();
+    if (auto* image = window.GetComponent<Image>()) image->color.a = 1;
+    window.SetLocalScale({0.86f, 0.86f});
+    GetEngine().Tweens().Scale(window, {1, 1}, kEntranceSeconds).SetEase(Ease::OutCirc).SetUnscaled();
+}
+
+void PopupController::OnDisable() {
+    if (GO_Panel) GO_Panel->SetActive(false);
+}
+
+void PopupController::OnDestroy() {
+    S_Singleton = nullptr;
+    SC_Sounds = nullptr;
+    GO_Panel = GO_Window = nullptr;
+}
+
+void PopupController::Update() {
+    if (GetEngine().BackPressed() && BackKeyApplies()) OnClickClose();
+}
+
+void PopupController::OnClickClose() { StartClosing(); }
+
+void PopupController::StartClosing() {
+    if (SC_Sounds) SC_Sounds->PlayClick();
+    GameObject& window = *Owner();
+    Engine& engine = GetEngine();
+    // Starting again while closing restarts both tweens from where they are.
+    engine.Tweens().KillTarget(&window);
+    closing_ = true;
+    engine.Tweens().Scale(window, {0, 0}, kCloseSeconds).SetEase(Ease::InBack).SetUnscaled();
+    if (auto* image = window.GetComponent<Image>()) {
+        engine.Tweens().Fade(*image, 0, kCloseSeconds).SetUnscaled().OnComplete([this] { CallbackShowOff(); });
+    } else {
+        engine.Tweens().Value(window, kCloseSeconds, [](float) {}).SetUnscaled().OnComplete([this] { CallbackShowOff(); });
+    }
+}
+
+void PopupController::CallbackShowOff() {
+    closing_ = false;
+    GetEngine().GetTime().timeScale = 1;
+    SetShown(false);
+    Owner()->SetActive(false);
+}
+
+}  // namespace velnora

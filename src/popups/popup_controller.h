@@ -1,0 +1,42 @@
+#pragma once
+#include "engine/component.h"
+
+namespace velnora {
+
+class GameObject;
+class Singleton;
+class SoundsController;
+
+// What every modal popup shares: a window with its controller on it, a full-screen backdrop that
+// takes the touches meant for the scene, a shown flag on Singleton, an entrance on unscaled time and
+// the closing scale and fade of 0.4 s, after which the window is hidden and time runs again.
+class PopupController : public Behaviour {
+public:
+    Singleton* S_Singleton = nullptr;
+    SoundsController* SC_Sounds = nullptr;
+    GameObject* GO_Panel = nullptr;
+    GameObject* GO_Window = nullptr;
+
+    static constexpr float kCloseSeconds = 0.4f;
+    static constexpr float kEntranceSeconds = 0.22f;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    virtual void OnClickClose();
+    virtual void CallbackShowOff();
+
+protected:
+    virtual bool IsShown() const = 0;
+    virtual void SetShown(bool shown) = 0;
+    // Whether this popup's back-key handler acts in this frame.
+    virtual bool BackKeyApplies() const { return IsShown(); }
+    // Plays the click and starts the closing animation.
+    void StartClosing();
+    bool closing_ = false;
+};
+
+}  // namespace velnora

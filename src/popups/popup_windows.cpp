@@ -1,0 +1,100 @@
+#include "popups/popup_windows.h"
+
+#include "app/look.h"
+#include "app/singleton.h"
+#include "engine/button.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
+#include "engine/text.h"
+#include "engine/ui_builder.h"
+#include "popups/info_controller.h"
+#include "popups/simple_popup.h"
+
+namespace velnora {
+
+namespace {
+
+struct Frame {
+    GameObject* panel;
+    GameObject* window;
+};
+
+// The backdrop and the (inactive) window, so the controller's references are set before it wakes.
+Frame PopupFrame(Engine& engine, GameObject& canvas, const std::string& name, Vec2 size) {
+    GameObject* panel = ui::Fill(&canvas, name + "Panel");
+    panel->AddComponent<Image>()->color = look::kShade;
+    panel->SetActive(false);
+    GameObject* window = ui::Node(&canvas, name, {0, 40}, size);
+    window->SetActive(false);
+    auto* image = window->AddComponent<Image>();
+    image->sprite = look::Ui(engine, "PopupWindow");
+    image->color = look::kCream;
+    return {panel, window};
+}
+
+GameObject* LabelledButton(Engine& engine, GameObject* window, const std::string& name, Vec2 at, Color colour,
+                           const std::string& label, std::function<void()> onClick) {
+    Button* b = ui::AddButton(window, name, at, {220, 96}, colour, std::move(onClick), look::Ui(engine, "PillButton"));
+    const Singleton* s = Singleton::instance;
+    ui::AddText(b->Owner(), "Label", {0, 0}, {200, 70}, s ? s->Text(label) : label, 34, look::kWhite);
+    return b->Owner();
+}
+
+GameObject* BuildInfo(Engine& engine, GameObject& canvas, SoundsController* sounds) {
+    Frame f = PopupFrame(engine, canvas, "GO_WindowInfo", {620, 560});
+    auto* info = f.window->AddComponent<InfoController>();
+    info->SC_Sounds = sounds;
+    info->GO_Panel = f.panel;
+    info->GO_Window = f.window;
+    info->Txt_Info = ui::AddText(f.window, "Txt_Info", {0, 70}, {540, 320}, "", 36, look::kInk);
+    info->Txt_Info->bestFit = true;
+    const float y = -190;
+    info->GO_ButtonOkay = LabelledButton(engine, f.window, "GO_ButtonOkay", {0, y}, look::kRose, "OK", [info] { info->OnClickClose(); });
+    info->GO_ButtonAccept =
+        LabelledButton(engine, f.window, "GO_ButtonAccept", {-130, y}, look::kRose, "Accept", [info] { info->OnClickWarning(); });
+    info->GO_ButtonCancel =
+        LabelledButton(engine, f.window, "GO_ButtonCancel", {130, y}, look::kLavender, "Cancel", [info] { info->OnClickClose(); });
+    info->GO_ButtonDeleteAllItems = LabelledButton(engine, f.window, "GO_ButtonDeleteAllItems", {-130, y}, look::kRoseDeep,
+                                                   "Delete", [info] { info->OnClickDeleteAllItems(); });
+    info->GO_ButtonDeleteSave = LabelledButton(engine, f.window, "GO_ButtonDeleteSave", {-130, y}, look::kRoseDeep, "Delete",
+                                               [info] { info->OnClickDeleteSaveData(); });
+    info->GO_ButtonOverwrite = LabelledButton(engine, f.window, "GO_ButtonOverwrite", {-130, y}, look::kRose, "Overwrite",
+                                              [info] { info->OnClickOverwrite(); });
+    return f.window;
+}
+
+GameObject* BuildSimple(Engine& engine, GameObject& canvas, SoundsController* sounds, const std::string& name,
+                        const std::string& title, bool Singleton::*flag, bool yieldsToInfo) {
+    Frame f = PopupFrame(engine, canvas, name, {620, 760});
+    auto* popup = f.window->AddComponent<SimplePopup>();
+    popup->SC_Sounds = sounds;
+    popup->GO_Panel = f.panel;
+    popup->GO_Window = f.window;
+    popup->flag = flag;
+    popup->yieldsToInfo = yieldsToInfo;
+    const Singleton* s = Singleton::instance;
+    ui::AddText(f.window, "Title", {0, 300}, {540, 90}, s ? s->Text(title) : title, 48, look::kRoseDeep);
+    LabelledButton(engine, f.window, "ButtonClose", {0, -290}, look::kRose, "OK", [popup] { popup->OnClickClose(); });
+    return f.window;
+}
+
+}  // namespace
+
+PopupSet BuildEditorPopups(Engine& engine, GameObject& canvas, SoundsController* sounds) {
+    PopupSet set;
+    set.setting = BuildSimple(engine, canvas, sounds, "GO_WindowSetting", "Settings", &Singleton::bShowSettingPopup, true);
+    set.tutorial = BuildSimple(engine, canvas, sounds, "GO_WindowTutorial", "Tutorial", &Singleton::bShowTutorialPopup, false);
+    set.moreApps = BuildSimple(engine, canvas, sounds, "GO_WindowMoreApps", "More Games", &Singleton::bShowMoreAppsPopup, false);
+    set.info = BuildInfo(engine, canvas, sounds);
+    return set;
+}
+
+void ConnectInfoPopup(GameObject& infoWindow, GameController* gc, SaveLoadController* sl) {
+    if (auto* info = infoWindow.GetComponent<InfoController>()) {
+        info->GC_Controller = gc;
+        info->SL_Controller = sl;
+    }
+}
+
+}  // namespace velnora

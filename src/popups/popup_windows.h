@@ -1,0 +1,23 @@
+#pragma once
+
+namespace velnora {
+
+class Engine;
+class GameController;
+class GameObject;
+class SaveLoadController;
+class SoundsController;
+
+struct PopupSet {
+    GameObject* info = nullptr;
+    GameObject* setting = nullptr;
+    GameObject* tutorial = nullptr;
+    GameObject* moreApps = nullptr;
+};
+
+// Builds the editor's popup windows, each with its backdrop, over everything else of the canvas.
+PopupSet BuildEditorPopups(Engine& engine, GameObject& canvas, SoundsController* sounds);
+// Sets the information popup's references into the editor and the save/load window.
+void ConnectInfoPopup(GameObject& infoWindow, GameController* gc, SaveLoadController* sl);
+
+}  // namespace velnora

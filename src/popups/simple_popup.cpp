@@ -1,0 +1,17 @@
+#include "popups/simple_popup.h"
+
+#include "app/singleton.h"
+
+namespace velnora {
+
+bool SimplePopup::IsShown() const { return S_Singleton && flag && S_Singleton->*flag; }
+
+void SimplePopup::SetShown(bool shown) {
+    if (S_Singleton && flag) S_Singleton->*flag = shown;
+}
+
+bool SimplePopup::BackKeyApplies() const {
+    return IsShown() && !(yieldsToInfo && S_Singleton && S_Singleton->bShowInfoPopup);
+}
+
+}  // namespace velnora

@@ -1,0 +1,16 @@
+#include "storage/codec/base64.h"
+#include "storage/codec/save_record.h"
+
+namespace velnora {
+
+std::string EncodeSaveText(const SaveData& data) {
+    return EncodeBase64(WriteSaveRecord(data));
+}
+
+Result<SaveData> DecodeSaveText(std::string_view text) {
+    auto bytes = DecodeBase64(text);
+    if (!bytes.Ok()) return Result<SaveData>::Failure(bytes.error);
+    return ReadSaveRecord(*bytes.value);
+}
+
+}  // namespace velnora

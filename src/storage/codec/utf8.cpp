@@ -1,0 +1,142 @@
+#include "storage/codec/utf8.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace velnora {
+namespace {
+
+// A table-driven automaton: texts that mix scripts change sequence length from one character to the
+// next, which branches would mispredict. The byte classes and states follow the well-formed byte
+// sequences table of the Unicode standard.
+enum State : std::uint8_t {
+    kAccept,
+    kReject,
+    kNeed1,
+    kNeed2,
+    kAfterE0,
+    kAfterED,
+    kNeed3,
+    kAfterF0,
+    kAfterF4
+};
+constexpr int kClasses = 12;
+constexpr int kStates = 9;
+
+constexpr std::array<std::uint8_t, 256> MakeClasses() {
+    std::array<std::uint8_t, 256> c{};
+    for (int b = 0; b < 256; ++b) {
+        if (b < 0x80)
+            c[b] = 0;
+        else if (b < 0x90)
+            c[b] = 1;
+        else if (b < 0xA0)
+            c[b] = 2;
+        else if (b < 0xC0)
+            c[b] = 3;
+        else if (b < 0xC2 || b > 0xF4)
+            c[b] = 4;
+        else if (b < 0xE0)
+            c[b] = 5;
+        else if (b == 0xE0)
+            c[b] = 6;
+        else if (b == 0xED)
+            c[b] = 8;
+        else if (b < 0xF0)
+            c[b] = 7;
+        else if (b == 0xF0)
+            c[b] = 9;
+        else if (b < 0xF4)
+            c[b] = 10;
+        else
+            c[b] = 11;
+    }
+    return c;
+}
+
+constexpr std::array<std::uint8_t, kStates * kClasses> MakeTransitions() {
+    std::array<std::uint8_t, kStates * kClasses> t{};
+    t.fill(kReject);
+    const auto set = [&t](State from, std::initializer_list<int> classes, State to) {
+        for (const int c : classes) t[from * kClasses + c] = to;
+    };
+    set(kAccept, {0}, kAccept);
+    set(kAccept, {5}, kNeed1);
+    set(kAccept, {6}, kAfterE0);
+    set(kAccept, {7}, kNeed2);
+    set(kAccept, {8}, kAfterED);
+    set(kAccept, {9}, kAfterF0);
+    set(kAccept, {10}, kNeed3);
+    set(kAccept, {11}, kAfterF4);
+    set(kNeed1, {1, 2, 3}, kAccept);
+    set(kNeed2, {1, 2, 3}, kNeed1);
+    set(kAfterE0, {3}, kNeed1);
+    set(kAfterED, {1, 2}, kNeed1);
+    set(kNeed3, {1, 2, 3}, kNeed2);
+    set(kAfterF0, {2, 3}, kNeed2);
+    set(kAfterF4, {1}, kNeed2);
+    return t;
+}
+
+// Each byte's row holds, for every state, six bits naming the next state (as its shift within a row):
+// the only work that depends on the previous byte is one shift and one mask.
+constexpr std::array<std::uint64_t, 256> MakeRows() {
+    const auto classes = MakeClasses();
+    const auto next = MakeTransitions();
+    std::array<std::uint64_t, 256> rows{};
+    for (int b = 0; b < 256; ++b) {
+        for (int state = 0; state < kStates; ++state) {
+            const std::uint64_t to = next[state * kClasses + classes[b]];
+            rows[b] |= (to * 6) << (state * 6);
+        }
+    }
+    return rows;
+}
+
+constexpr std::array<std::uint64_t, 256> kRows = MakeRows();
+
+std::uint64_t Step(std::uint64_t state, unsigned char byte) {
+    return (kRows[byte] >> state) & 63;
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = p + text.size();
+    std::uint64_t state = kAccept;
+    // Eight bytes at a time: all ASCII between characters is skipped, anything else stepped through.
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t block = 0;
+        std::memcpy(&block, p, 8);
+        if (state == kAccept && (block & 0x8080808080808080u) == 0) continue;
+        for (int i = 0; i < 8; ++i) state = Step(state, p[i]);
+    }
+    for (; p < end; ++p) state = Step(state, *p);
+    return state == kAccept;
+}
+
+std::string RepairUtf8(std::string_view text) {
+    constexpr std::uint64_t kRejected = kReject * 6;
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::uint64_t state = kAccept;
+        std::size_t length = 0;
+        do {
+            state = Step(state, static_cast<unsigned char>(text[i + length++]));
+        } while (state != kAccept && state != kRejected && i + length < text.size());
+        if (state == kAccept) {
+            out.append(text.substr(i, length));
+            i += length;
+        } else {
+            out += "\xEF\xBF\xBD";
+            ++i;
+        }
+    }
+    return out;
+}
+
+}  // namespace velnora

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/engine.h"
+#include "engine/png.h"
+#include "engine/resources.h"
+#include "platform/headless/headless_backend.h"
+
+namespace velnora {
+namespace {
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::path(::testing::TempDir()) /
+              ("velnora_assets_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "index");
+        std::filesystem::create_directories(dir / "tex");
+        ImageRgba red{4, 2, std::vector<std::uint8_t>(4 * 2 * 4, 255)};
+        Write("tex/S.png", EncodePng(red));
+        const nlohmann::json index = {
+            {"Images/S/S", {{"type", "sheet"}, {"sprites", {{{"name", "S0010"}, {"texture", "tex/S"}, {"rect", {0, 0, 2, 2}}},
+                                                          {{"name", "S0000"}, {"texture", "tex/S"}, {"rect", {2, 0, 2, 2}}}}}}},
+            {"Images/H/H0000", {{"type", "sprite"}, {"texture", "tex/S"}, {"rect", {0, 0, 4, 2}}}},
+            {"Data/DataA", {{"type", "data"}, {"file", "data/a.json"}}},
+            {"ImagesAni/H/H0011",
+             {{"type", "anim"}, {"name", "H0011"}, {"frames", {{{"name", "H0021"}, {"texture", "tex/S"}, {"rect", {0, 0, 2, 2}}}}},
+              {"still", {{"name", "H0011"}, {"texture", "tex/S"}, {"rect", {2, 0, 2, 2}}}}}},
+        };
+        const std::string text = index.dump();
+        Write("index/pictures.json", Bytes(text.begin(), text.end()));
+        std::filesystem::create_directories(dir / "data");
+        const std::string data = R"({"Llist": []})";
+        Write("data/a.json", Bytes(data.begin(), data.end()));
+    }
+    void Write(const std::string& rel, const Bytes& bytes) {
+        std::ofstream(dir / rel, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(ResourcesTest, PathsThatHoldNothingLoadAsNothing) {
+    Harness h(dir.string());
+    Resources& r = h.GetEngine().GetResources();
+    ASSERT_EQ(r.LoadIndex(), "");
+    EXPECT_NE(r.LoadSprite("Images/H/H0000"), nullptr);
+    EXPECT_EQ(r.LoadSprite("Images/H/H0001"), nullptr);
+    EXPECT_EQ(r.LoadAnimation("Images/H/H0000"), nullptr);  // a sprite is not an animation
+    EXPECT_EQ(r.LoadSprite("Images/S/S"), nullptr);
+    EXPECT_EQ(r.LoadTemplate("Prefab/Nothing"), nullptr);
+    const Sprite* still = r.LoadSprite("ImagesAni/H/H0011");  // an animation asked for as a picture
+    ASSERT_NE(still, nullptr);
+    EXPECT_EQ(still->name, "H0011");
+    EXPECT_EQ(r.LoadAnimation("ImagesAni/H/H0011")->frames.front()->name, "H0021");
+    const DataAsset* data = r.LoadData("Data/DataA");
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(data->json);
+    EXPECT_TRUE(data->json->contains("Llist"));
+}
+
+TEST_F(ResourcesTest, SheetKeepsContentOrderAndDecodesItsTexture) {
+    Harness h(dir.string());
+    Resources& r = h.GetEngine().GetResources();
+    ASSERT_EQ(r.LoadIndex(), "");
+    const SpriteSheet* sheet = r.LoadSheet("Images/S/S");
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->sprites.size(), 2u);
+    EXPECT_EQ(sheet->sprites[0]->name, "S0010");
+    EXPECT_EQ(sheet->Find("S0000"), sheet->sprites[1]);
+    EXPECT_EQ(sheet->Find("S9999"), nullptr);
+    EXPECT_EQ(sheet->sprites[1]->rect, (PixelRect{2, 0, 2, 2}));
+    EXPECT_EQ(sheet->sprites[0]->texture->width, 4);
+    EXPECT_EQ(h.Backend().renderer.TextureCount(), 2);  // the white pixel and the sheet's texture
+}
+
+TEST_F(ResourcesTest, BrokenIndexIsReported) {
+    const std::string bad = "[1, 2]";
+    Write("index/zz_bad.json", Bytes(bad.begin(), bad.end()));
+    Harness h(dir.string());
+    EXPECT_NE(h.GetEngine().GetResources().LoadIndex().find("zz_bad.json"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velnora

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "engine/button.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
+#include "engine/input_field.h"
+#include "engine/text.h"
+#include "platform/headless/headless_backend.h"
+
+namespace velnora {
+namespace {
+
+class ScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameObject* menu = e.CreateObject("Menu");
+        GameObject* play = menu->AddChild("ButtonPlay");
+        play->AddComponent<Image>();
+        play->AddComponent<Button>()->AddOnClick([this] { ++clicks; });
+        GameObject* hidden = menu->AddChild("Hidden");
+        hidden->SetActive(false);
+        GameObject* field = menu->AddChild("Field");
+        field->SetLocalPosition(0, 300);
+        field->AddComponent<Image>();
+        input = field->AddComponent<InputField>();
+        input->textComponent = field->AddChild("Text")->AddComponent<Text>();
+        input->characterLimit = 5;
+    }
+    Harness h;
+    Engine& e = h.GetEngine();
+    InputField* input = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(ScriptTest, ActionsRunInOrderAndTimeAdvances) {
+    EXPECT_EQ(h.RunScript("# a comment\n\ntap ButtonPlay\nwait 0.5\ntap Menu/ButtonPlay\nframes 3\n"), "");
+    EXPECT_EQ(clicks, 2);
+    EXPECT_NEAR(e.GetTime().time, 0.5 + 5 / 60.0, 1.5 / 60);
+}
+
+TEST_F(ScriptTest, TypingGoesToTheTappedFieldUpToItsLimit) {
+    EXPECT_EQ(h.RunScript("tap Field\ntype héllo wörld\n"), "");
+    EXPECT_EQ(input->Value(), "héllo");
+    EXPECT_TRUE(h.Backend().textInput.open);
+}
+
+TEST_F(ScriptTest, LinesThatCannotBeCarriedOutStopTheRunWithAReason) {
+    struct Case {
+        std::string script, error;
+    };
+    const Case cases[] = {
+        {"tap ButtonPlay\ntap Nobody\ntap ButtonPlay\n", "line 2: no object named \"Nobody\""},
+        {"tap Hidden\n", "line 1: \"Hidden\" is hidden"},
+        {"dance\n", "line 1: unknown action \"dance\""},
+        {"wait soon\n", "line 1: wait needs a number of seconds"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(h.RunScript(c.script), c.error) << c.script;
+    EXPECT_EQ(clicks, 1);  // the run stopped at the failing line
+}
+
+}  // namespace
+}  // namespace velnora

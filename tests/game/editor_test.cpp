@@ -1,0 +1,92 @@
+#include "engine/scroll_rect.h"
+#include "engine/image.h"
+#include "engine/text.h"
+#include "game_fixture.h"
+
+namespace velnora::testing {
+namespace {
+
+TEST(EditorTest, SlideButtonTappedTwiceQuicklySlidesOnce) {
+    Game game;
+    GameController& gc = game.Editor();
+    const float y = gc.GO_MenuClothes->LocalPosition().y;
+    const size_t before = game.H().Backend().audio.Voices().size();
+    game.Tap("GO_ButtonToggle");
+    game.H().Frames(2);
+    game.Tap("GO_ButtonToggle");  // ignored while sliding: no sound either
+    EXPECT_EQ(game.H().Backend().audio.Voices().size(), before + 1);
+    game.H().Seconds(0.6);
+    EXPECT_EQ(gc.iMenuClothes, 0);
+    EXPECT_FLOAT_EQ(gc.GO_MenuClothes->LocalPosition().y, y - 305);
+    EXPECT_FLOAT_EQ(gc.GO_GameObjects->LocalPosition().y, 30);
+    game.Tap("GO_ButtonToggle");
+    game.H().Seconds(0.6);
+    EXPECT_EQ(gc.iMenuClothes, 1);
+    EXPECT_FLOAT_EQ(gc.GO_GameObjects->LocalPosition().y, 155);
+}
+
+TEST(EditorTest, SideMenuOpensInTheLanguageAndTheBackKeyClosesIt) {
+    MemoryPreferences store;
+    store.SetInt("Language", 9);
+    store.SetBool("Tutorial", false);
+    Game game(&store);
+    GameController& gc = game.Editor();
+    game.H().Back();  // closed side menu: nothing happens
+    EXPECT_FALSE(gc.bMenu);
+    game.Tap("GO_ButtonMenu");
+    EXPECT_TRUE(gc.bMenu);
+    EXPECT_EQ(gc.Txt_FullScreen->text, "Полный Экран");
+    game.H().Back();
+    EXPECT_FALSE(gc.bMenu);
+    EXPECT_FALSE(game.Shown("GO_SubMenu"));
+}
+
+TEST(EditorTest, TabsSwitchPanelsAndTheirControls) {
+    Game game;
+    GameController& gc = game.Editor();
+    struct Case {
+        int tab;
+        bool colour, skinPanel, layer, undo;
+    };
+    const Case cases[] = {{10, true, true, false, true}, {7, false, false, true, true}, {5, true, false, false, true},
+                          {19, false, false, false, false}, {23, false, false, false, false}};
+    for (const Case& c : cases) {
+        gc.OnClickCategory(c.tab);
+        EXPECT_EQ(gc.iCurrentCategory, c.tab);
+        EXPECT_TRUE(gc.GO_Category[c.tab]->ActiveSelf());
+        EXPECT_EQ(gc.SR_Clothes->content, gc.GO_Category[c.tab]);
+        EXPECT_EQ(gc.GO_ButtonColor->ActiveSelf(), c.colour) << c.tab;
+        if (c.colour) {
+            EXPECT_EQ(gc.GO_CategoryColorSkin->ActiveSelf(), c.skinPanel) << c.tab;
+        }
+        EXPECT_EQ(gc.GO_ButtonLayer->ActiveSelf(), c.layer) << c.tab;
+        EXPECT_EQ(gc.GO_ButtonUndo->ActiveSelf(), c.undo) << c.tab;
+        EXPECT_FALSE(gc.bUndo);
+        int shownPanels = 0;
+        for (GameObject* panel : gc.GO_Category) shownPanels += panel->ActiveSelf() ? 1 : 0;
+        EXPECT_EQ(shownPanels, 1);
+    }
+}
+
+TEST(EditorTest, ResetAsksFirstAndPutsTheDefaultFaceOnMirroredWhenTheMirrorIsOn) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.OnClickCategory(5);
+    game.TapItem(gc, 2);
+    ASSERT_TRUE(gc.GO_HairBackBase->ActiveSelf());
+    gc.OnClickMirror();
+    gc.OnClickInit();
+    game.H().Frames(1);
+    EXPECT_TRUE(game.S().GetShowInfoPopup());
+    EXPECT_TRUE(gc.GO_HairBackBase->ActiveSelf());  // nothing happens before the answer
+    game.Tap("GO_ButtonAccept");
+    game.H().RealSeconds(0.5);
+    EXPECT_FALSE(gc.GO_HairBackBase->ActiveSelf());
+    EXPECT_EQ(gc.iCurrentCategory, 0);
+    EXPECT_FLOAT_EQ(gc.GO_Eye->LocalScale().x, -1);
+    EXPECT_FLOAT_EQ(gc.GO_HairFrontBase->LocalScale().x, -1);
+    EXPECT_FLOAT_EQ(game.E().GetTime().timeScale, 1);
+}
+
+}  // namespace
+}  // namespace velnora::testing

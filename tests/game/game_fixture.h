@@ -1,0 +1,88 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/game_install.h"
+#include "app/singleton.h"
+#include "editor/game_controller.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/memory/memory_preferences.h"
+
+namespace velnora::testing {
+
+// Lets a test keep one preference store across several runs of the game ("restarts").
+class SharedPreferences : public IPreferences {
+public:
+    explicit SharedPreferences(MemoryPreferences& store) : store_(store) {}
+    int GetInt(const std::string& k, int f) const override { return store_.GetInt(k, f); }
+    float GetFloat(const std::string& k, float f) const override { return store_.GetFloat(k, f); }
+    bool GetBool(const std::string& k, bool f) const override { return store_.GetBool(k, f); }
+    std::string GetString(const std::string& k, const std::string& f) const override { return store_.GetString(k, f); }
+    void SetInt(const std::string& k, int v) override { store_.SetInt(k, v); }
+    void SetFloat(const std::string& k, float v) override { store_.SetFloat(k, v); }
+    void SetBool(const std::string& k, bool v) override { store_.SetBool(k, v); }
+    void SetString(const std::string& k, const std::string& v) override { store_.SetString(k, v); }
+    bool HasKey(const std::string& k) const override { return store_.HasKey(k); }
+    void DeleteKey(const std::string& k) override { store_.DeleteKey(k); }
+    bool Flush() override { return store_.Flush(); }
+    std::string TakeStartupNotice() override { return store_.TakeStartupNotice(); }
+
+private:
+    MemoryPreferences& store_;
+};
+
+// The whole game on the headless backend with the built assets.
+class Game {
+public:
+    explicit Game(MemoryPreferences* store = nullptr, const std::string& language = "en", int market = 0)
+        : harness_(VELNORA_TEST_ASSETS,
+                   store ? std::unique_ptr<IPreferences>(std::make_unique<SharedPreferences>(*store)) : nullptr) {
+        harness_.Backend().system.language = language;
+        harness_.GetEngine().GetResources().LoadIndex();
+        InstallGame(harness_.GetEngine(), {market});
+    }
+    Harness& H() { return harness_; }
+    Engine& E() { return harness_.GetEngine(); }
+    // Opens a scene as the start-up would, and lets its start-up run.
+    void Start(const std::string& scene) {
+        StartGame(E(), scene);
+        harness_.Frames(3);
+    }
+    // The editor with the first-start tutorial closed.
+    GameController& Editor() {
+        if (!E().Find("GameController")) {
+            Start("04.Game");
+            if (E().Find("ButtonClose")) {
+                harness_.Tap("ButtonClose");
+                harness_.RealSeconds(0.6);
+            }
+        }
+        return *E().Find("GameController")->GetComponent<GameController>();
+    }
+    Singleton& S() { return *Singleton::instance; }
+    GameObject* Find(const std::string& name) { return harness_.Find(name); }
+    bool Shown(const std::string& name) {
+        GameObject* o = E().FindAny(name);
+        return o && o->ActiveInHierarchy();
+    }
+    void Tap(const std::string& name) { ASSERT_TRUE(harness_.Tap(name)) << name; }
+    // Taps an item button of the current panel.
+    void TapItem(GameController& gc, int index) {
+        GameObject* button = gc.GO_Category[gc.iCurrentCategory]->FindChild("Button_" + std::to_string(index));
+        ASSERT_NE(button, nullptr);
+        gc.eventSystem->SetSelected(button);
+        if (gc.iCurrentCategory < 18) gc.OnClickItem();
+        else if (gc.iCurrentCategory < 23) gc.OnClickMultiItems();
+        else gc.OnClickBackground();
+        harness_.Frames(1);
+    }
+
+private:
+    Harness harness_;
+};
+
+}  // namespace velnora::testing

@@ -1,0 +1,144 @@
+#include "engine/text.h"
+#include "engine/slider.h"
+#include "game_fixture.h"
+
+namespace velnora::testing {
+namespace {
+
+TEST(SingletonTest, FirstLanguageComesFromTheDeviceAndTheStoredChoiceWinsLater) {
+    struct Case {
+        const char* device;
+        int index;
+    };
+    for (const Case& c : {Case{"fr-FR", 5}, {"zh", 0}, {"zh-Hant-TW", 4}, {"id", 13}, {"nl", 0}}) {
+        Game game(nullptr, c.device);
+        game.Start("02.Main");
+        EXPECT_EQ(game.S().GetLanguage(), c.index) << c.device;
+    }
+    MemoryPreferences store;
+    {
+        Game game(&store, "fr");
+        game.Start("02.Main");
+        game.S().SetLanguage(9);
+        game.S().SetCurrentData(4);  // flushes
+    }
+    Game again(&store, "fr");
+    again.Start("02.Main");
+    EXPECT_EQ(again.S().GetLanguage(), 9);
+    EXPECT_EQ(again.S().GetCurrentData(), 4);
+}
+
+TEST(SingletonTest, TutorialOpensOnTheFirstStartOnlyEvenIfTheProcessDiesRightAfter) {
+    MemoryPreferences store;
+    {
+        Game game(&store);
+        game.Start("04.Game");
+        EXPECT_TRUE(game.S().GetShowTutorialPopup());
+        EXPECT_TRUE(game.Shown("GO_WindowTutorial"));
+        store.DiscardUnflushed();  // killed: only flushed values survive
+    }
+    Game again(&store);
+    again.Start("04.Game");
+    EXPECT_FALSE(again.Shown("GO_WindowTutorial"));
+    EXPECT_FLOAT_EQ(again.S().GetMusicVolume(), 1);
+    EXPECT_FLOAT_EQ(again.S().GetSoundVolume(), 1);
+}
+
+TEST(SingletonTest, OpeningTheIntroAgainLeavesOneApplicationObject) {
+    Game game;
+    game.Start("01.Intro");
+    Singleton* first = Singleton::instance;
+    game.E().LoadScene("01.Intro");
+    game.H().Frames(3);
+    EXPECT_EQ(Singleton::instance, first);
+    int count = 0;
+    for (const auto& child : game.E().PersistentRoot().Children())
+        if (!child->IsDestroyed() && child->GetComponent<Singleton>()) ++count;
+    EXPECT_EQ(count, 1);
+}
+
+TEST(SoundTest, MusicAndEffectVolumesAreIndependent) {
+    Game game;
+    GameController& gc = game.Editor();
+    RecordingAudio& audio = game.H().Backend().audio;
+    game.S().SetSoundVolume(0.25f);
+    game.S().SetMusicVolume(0.5f);
+    gc.OnClickMenu();
+    const auto& voices = audio.Voices();
+    VoiceId music = 0, click = 0;
+    for (size_t i = 0; i < voices.size(); ++i) {
+        if (voices[i].file.find("Game") != std::string::npos && voices[i].playing) music = static_cast<VoiceId>(i + 1);
+        if (voices[i].file.find("Click") != std::string::npos) click = static_cast<VoiceId>(i + 1);
+    }
+    ASSERT_NE(music, 0u);
+    ASSERT_NE(click, 0u);
+    EXPECT_FLOAT_EQ(audio.HeardLevel(music), 0.5f);
+    EXPECT_FLOAT_EQ(audio.HeardLevel(click), 0.25f);
+    game.S().SetSoundVolume(0);
+    EXPECT_FLOAT_EQ(audio.HeardLevel(music), 0.5f);
+}
+
+TEST(SceneFlowTest, PlayLeadsThroughTheLoadingBarToTheEditorAndExitLeadsBack) {
+    Game game;
+    game.Start("02.Main");
+    game.Tap("ButtonPlay");
+    game.H().Seconds(0.55);
+    ASSERT_EQ(game.E().ActiveScene()->Name(), "03.Loading");
+    Slider* bar = game.E().Find("Sli_Loading")->GetComponent<Slider>();
+    float last = 0;
+    while (game.E().ActiveScene()->Name() == "03.Loading") {
+        bar = game.E().Find("Sli_Loading")->GetComponent<Slider>();
+        EXPECT_GE(bar->Value(), last);
+        last = bar->Value();
+        game.H().Frames(1);
+    }
+    EXPECT_FLOAT_EQ(last, 1);  // full before the editor was shown
+    ASSERT_EQ(game.E().ActiveScene()->Name(), "04.Game");
+    game.H().Frames(2);
+    game.Tap("ButtonClose");  // the first start's tutorial
+    game.H().RealSeconds(0.6);
+
+    GameController& gc = game.Editor();
+    gc.OnClickExit();
+    game.H().Frames(1);
+    game.Tap("GO_ButtonCancel");
+    game.H().RealSeconds(0.5);
+    EXPECT_EQ(game.E().ActiveScene()->Name(), "04.Game");  // cancelling leaves the editor as it was
+    gc.OnClickExit();
+    game.H().Frames(1);
+    game.Tap("GO_ButtonAccept");
+    game.H().RealSeconds(0.5);
+    EXPECT_EQ(game.E().ActiveScene()->Name(), "03.Loading");
+    game.H().Seconds(3);
+    EXPECT_EQ(game.E().ActiveScene()->Name(), "02.Main");
+    EXPECT_TRUE(game.S().IsPlayMusic());
+}
+
+TEST(MainMenuTest, TitleAndPrivacyLabelFollowTheLanguage) {
+    struct Case {
+        int language;
+        const char* title;
+        const char* privacy;
+    };
+    const Case cases[] = {{12, "GO_TitleE", "Privacy Policy"}, {13, "GO_TitleE", "Privacy Policy"},
+                          {6, "GO_TitleE", "Datenschutz-Bestimmungen"}, {10, "GO_TitleT", "นโยบายความเป็นส่วนตัว"}};
+    for (const Case& c : cases) {
+        MemoryPreferences store;
+        store.SetInt("Language", c.language);
+        Game game(&store);
+        game.Start("02.Main");
+        EXPECT_TRUE(game.Shown(c.title)) << c.language;
+        EXPECT_EQ(game.E().Find("Txt_Privacy")->GetComponent<Text>()->text, c.privacy);
+        EXPECT_FALSE(game.Shown("GO_ButtonOtherGames"));
+    }
+}
+
+TEST(MainMenuTest, BackKeyQuitsAtOnce) {
+    Game game;
+    game.Start("02.Main");
+    game.H().Back();
+    EXPECT_TRUE(game.E().QuitRequested());
+}
+
+}  // namespace
+}  // namespace velnora::testing

@@ -1,0 +1,106 @@
+#include "engine/animator.h"
+#include "engine/image.h"
+#include "engine/ui_builder.h"
+#include "game_fixture.h"
+
+namespace velnora::testing {
+namespace {
+
+int IndexOf(const GameController& gc, int c, const std::string& code) {
+    const auto& list = gc.PD_Data[c].Llist;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].sCode == code) return static_cast<int>(i);
+    return -1;
+}
+
+std::string Sprite(GameObject* o) { return o->GetComponent<Image>()->SpriteName(); }
+
+TEST(WearingTest, FaceDecorationLandsAboveTheBodyOrBelowTheSocksByItsLetter) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.OnClickCategory(3);
+    game.TapItem(gc, IndexOf(gc, 3, "D0000D"));
+    EXPECT_EQ(gc.GO_FaceAdorment->SiblingIndex(), gc.GO_Body->SiblingIndex() + 1);
+    game.TapItem(gc, IndexOf(gc, 3, "D0100S"));
+    EXPECT_EQ(gc.GO_FaceAdorment->SiblingIndex(), gc.GO_Socks->SiblingIndex() - 1);
+    EXPECT_EQ(Sprite(gc.GO_FaceAdorment), "D0100S");
+}
+
+TEST(WearingTest, HairComesUpTintedInItsPartsColourAndColourZeroBringsBackTheOriginal) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.OnClickCategory(5);
+    gc.SetColorCode(2, 2);  // back hair colour 2: list entries 2 and 3
+    game.TapItem(gc, 0);
+    const std::string code = gc.PD_Data[5].Llist[0].sCode;
+    EXPECT_EQ(Sprite(gc.GO_HairBackBase), code.substr(0, 5) + "B");
+    EXPECT_EQ(Sprite(gc.GO_HairBackLine), code.substr(0, 5) + "L");
+    EXPECT_TRUE(gc.GO_HairBackLine->ActiveSelf());
+    Color base, line;
+    ui::ParseHtmlColor(gc.GetColorHairCode(2), &base);
+    ui::ParseHtmlColor(gc.GetColorHairCode(3), &line);
+    EXPECT_EQ(gc.GO_HairBackBase->GetComponent<Image>()->color, base);
+    EXPECT_EQ(gc.GO_HairBackLine->GetComponent<Image>()->color, line);
+    // Colour 0 from the hair panel: the untinted picture, line and accessory hidden.
+    gc.eventSystem->SetSelected(gc.GO_CategoryColorHair->FindChild("Button_0"));
+    gc.OnClickColorItem();
+    EXPECT_EQ(Sprite(gc.GO_HairBackBase), code);
+    EXPECT_FALSE(gc.GO_HairBackLine->ActiveSelf());
+    EXPECT_FALSE(gc.GO_HairBackAcc->ActiveSelf());
+    EXPECT_EQ(gc.iColorHairBackIndex, 0);
+    EXPECT_EQ(gc.GO_HairBackBase->GetComponent<Image>()->color, (Color{1, 1, 1, 1}));
+}
+
+TEST(WearingTest, MirrorNegatesTheCatalogueXOfWornItemsAndRecordsTheFlag) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.OnClickCategory(6);
+    gc.OnClickMirror();
+    game.TapItem(gc, 1);
+    const Contents& e = gc.PD_Data[6].Llist[1];
+    EXPECT_FLOAT_EQ(gc.GO_HairAddBase->LocalPosition().x, static_cast<float>(-e.iXPosition));
+    EXPECT_FLOAT_EQ(gc.GO_HairAddBase->LocalScale().x, -1);
+    EXPECT_TRUE(gc.GetMirror(6));
+    EXPECT_TRUE(gc.NuvelDataMirror(gc.GO_HairAddBase));
+    EXPECT_FLOAT_EQ(gc.GO_HairAddBase->LocalPosition().z, 7);
+}
+
+TEST(WearingTest, AnimationFramesAndTintedLayersAreRecognisedAsTheirItem) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.OnClickCategory(0);
+    int animated = -1;
+    for (size_t i = 0; i < gc.PD_Data[0].Llist.size(); ++i)
+        if (gc.PD_Data[0].Llist[i].sCode[4] == '1') animated = static_cast<int>(i);
+    ASSERT_GE(animated, 0);
+    game.TapItem(gc, animated);
+    game.H().Seconds(0.3);  // past the first frame
+    EXPECT_NE(Sprite(gc.GO_Eyebrow)[4], '1');
+    EXPECT_EQ(gc.NuvelDataCode(gc.GO_Eyebrow), animated);
+    gc.OnClickCategory(5);
+    gc.SetColorCode(2, 1);
+    game.TapItem(gc, 3);
+    EXPECT_EQ(Sprite(gc.GO_HairBackBase).back(), 'B');
+    EXPECT_EQ(gc.NuvelDataCode(gc.GO_HairBackBase), 3);
+}
+
+TEST(UndoTest, UndoAndRedoSwapTheLastTwoItemsOfTheTab) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.OnClickCategory(2);
+    game.TapItem(gc, 2);
+    game.TapItem(gc, 5);
+    gc.OnClickUndo();
+    EXPECT_EQ(gc.NuvelDataCode(gc.GO_Mouth), 2);
+    EXPECT_TRUE(gc.bRedo);
+    gc.OnClickRedo();
+    EXPECT_EQ(gc.NuvelDataCode(gc.GO_Mouth), 5);
+    gc.OnClickUndo();
+    game.TapItem(gc, 7);  // a new item after an undo drops the redo
+    EXPECT_FALSE(gc.bRedo);
+    gc.OnClickCategory(1);
+    EXPECT_FALSE(gc.bUndo);
+}
+
+}  // namespace
+}  // namespace velnora::testing

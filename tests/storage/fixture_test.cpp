@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "fixtures.h"
+#include "save_data_json.h"
+#include "storage/codec/base64.h"
+#include "storage/codec/save_record.h"
+
+namespace velnora {
+namespace {
+
+class SaveRecordFixture : public testing::TestWithParam<std::string> {};
+
+TEST_P(SaveRecordFixture, DecodesToExactlyItsJson) {
+    const std::string text = test::ReadFixture(GetParam() + ".txt");
+    ASSERT_FALSE(text.empty()) << "fixture missing";
+    const auto data = DecodeSaveText(text);
+    ASSERT_TRUE(data.Ok()) << data.error;
+    EXPECT_EQ(SaveDataToJson(*data.value), test::ReadFixture(GetParam() + ".json"));
+}
+
+TEST_P(SaveRecordFixture, EncodedValuesDecodeToTheSameValues) {
+    const auto values = SaveDataFromJson(test::ReadFixture(GetParam() + ".json"));
+    ASSERT_TRUE(values.Ok()) << values.error;
+    const std::string text = EncodeSaveText(*values.value);
+    const auto decoded = DecodeSaveText(text);
+    ASSERT_TRUE(decoded.Ok()) << decoded.error;
+    EXPECT_TRUE(*decoded.value == *values.value);
+}
+
+// Ids are four bytes wide whatever their value, so the same sequence of records has the same length
+// even though the reference serialiser skips some ids. Only shared_strings differs: it shares one text
+// object between several places, which the game never does.
+TEST_P(SaveRecordFixture, WriterProducesTheReferenceRecordSequence) {
+    const auto stored = DecodeBase64(test::ReadFixture(GetParam() + ".txt"));
+    ASSERT_TRUE(stored.Ok());
+    std::vector<std::uint8_t> message = *stored.value;
+    while (!message.empty() && message.back() == 0) message.pop_back();
+
+    const auto values = SaveDataFromJson(test::ReadFixture(GetParam() + ".json"));
+    ASSERT_TRUE(values.Ok());
+    const std::vector<std::uint8_t> written = WriteSaveRecord(*values.value);
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written.back(), 0x0B) << "the message must end with its end record, unpadded";
+
+    const auto preambleEnd = std::mismatch(written.begin(), written.end(), message.begin(), message.end());
+    EXPECT_GT(preambleEnd.first - written.begin(), 1200) << "header, library and class record must match";
+    if (GetParam() != "shared_strings") {
+        EXPECT_EQ(written.size(), message.size());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, SaveRecordFixture, testing::ValuesIn(test::kFixtureNames),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace velnora

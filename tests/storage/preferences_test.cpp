@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+
+#include "platform/memory/memory_preferences.h"
+#include "platform/sqlite/sqlite_preferences.h"
+#include "temp_dir.h"
+
+namespace velnora {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A store that can be "restarted": what a new process would find after this one ended without a flush.
+class MemoryStore {
+  public:
+    IPreferences& Get() { return store_; }
+    void Restart() { store_.DiscardUnflushed(); }
+
+  private:
+    MemoryPreferences store_;
+};
+
+class SqliteStore {
+  public:
+    IPreferences& Get() { return *store_; }
+    void Restart() {
+        store_.reset();
+        store_ = std::make_unique<SqlitePreferences>(dir_.String());
+    }
+
+  private:
+    test::TempDir dir_;
+    std::unique_ptr<SqlitePreferences> store_ = std::make_unique<SqlitePreferences>(dir_.String());
+};
+
+template <typename Store>
+class PreferenceStore : public testing::Test {
+  protected:
+    Store store_;
+};
+
+using Stores = testing::Types<MemoryStore, SqliteStore>;
+TYPED_TEST_SUITE(PreferenceStore, Stores);
+
+TYPED_TEST(PreferenceStore, AbsentKeysGiveTheirDefaults) {
+    IPreferences& p = this->store_.Get();
+    EXPECT_FLOAT_EQ(p.GetFloat("MusicVolume", 1.0f), 1.0f);
+    EXPECT_EQ(p.GetInt("CurrentData", 0), 0);
+    EXPECT_TRUE(p.GetBool("Tutorial", true));
+    EXPECT_EQ(p.GetString("SaveData0", "empty"), "empty");
+    EXPECT_FALSE(p.HasKey("SaveData0"));
+    EXPECT_EQ(p.TakeStartupNotice(), "");
+}
+
+TYPED_TEST(PreferenceStore, FlushedValuesSurviveARestartAndUnflushedOnesDoNot) {
+    IPreferences& p = this->store_.Get();
+    const std::string text("bubble \xF0\x9F\x8C\xB8 with a \0 inside", 28);
+    p.SetInt("CurrentData", 2996);
+    p.SetFloat("MusicVolume", 0.25f);
+    p.SetBool("Tutorial", false);
+    p.SetString("SaveData7", text);
+    p.SetString("SaveData8", "");
+    EXPECT_EQ(p.GetInt("CurrentData", 0), 2996) << "pending writes are read back at once";
+    ASSERT_TRUE(p.Flush());
+    p.SetInt("CurrentData", 5);
+    p.SetString("Unflushed", "x");
+    this->store_.Restart();
+
+    IPreferences& q = this->store_.Get();
+    EXPECT_EQ(q.GetInt("CurrentData", 0), 2996);
+    EXPECT_FLOAT_EQ(q.GetFloat("MusicVolume", 1.0f), 0.25f);
+    EXPECT_FALSE(q.GetBool("Tutorial", true));
+    EXPECT_EQ(q.GetString("SaveData7", "empty"), text);
+    EXPECT_TRUE(q.HasKey("SaveData8"));
+    EXPECT_EQ(q.GetString("SaveData8", "empty"), "");
+    EXPECT_FALSE(q.HasKey("Unflushed"));
+}
+
+TYPED_TEST(PreferenceStore, ReadingAsAnotherTypeGivesTheFallback) {
+    IPreferences& p = this->store_.Get();
+    p.SetString("Language", "5");
+    p.SetInt("Tutorial", 1);
+    ASSERT_TRUE(p.Flush());
+    this->store_.Restart();
+    IPreferences& q = this->store_.Get();
+    EXPECT_EQ(q.GetInt("Language", 0), 0);
+    EXPECT_TRUE(q.GetBool("Tutorial", true));
+    EXPECT_TRUE(q.HasKey("Language"));
+}
+
+TYPED_TEST(PreferenceStore, DeletionReachesTheStoreAtTheFlush) {
+    IPreferences& p = this->store_.Get();
+    p.SetString("SaveData3", "record");
+    ASSERT_TRUE(p.Flush());
+    p.DeleteKey("SaveData3");
+    EXPECT_FALSE(p.HasKey("SaveData3"));
+    this->store_.Restart();
+    EXPECT_TRUE(this->store_.Get().HasKey("SaveData3")) << "an unflushed deletion is lost like any write";
+    this->store_.Get().DeleteKey("SaveData3");
+    ASSERT_TRUE(this->store_.Get().Flush());
+    this->store_.Restart();
+    EXPECT_FALSE(this->store_.Get().HasKey("SaveData3"));
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<fs::path> SetAsideFiles(const fs::path& dir) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().filename().string().starts_with("preferences.db.damaged-"))
+            found.push_back(entry.path());
+    }
+    return found;
+}
+
+// A real store cut in the middle of its pages.
+std::string TruncatedStore(const test::TempDir& scratch) {
+    {
+        SqlitePreferences p(scratch.String());
+        for (int i = 0; i < 200; ++i) p.SetString("SaveData" + std::to_string(i), std::string(3000, 'x'));
+        EXPECT_TRUE(p.Flush());
+    }
+    std::string bytes = ReadFile(SqlitePreferences::StorePath(scratch.String()));
+    bytes.resize(bytes.size() / 2);
+    return bytes;
+}
+
+TEST(SqlitePreferences, SetsADamagedStoreAsideAndStartsWithDefaults) {
+    test::TempDir scratch;
+    const std::pair<const char*, std::string> damages[] = {
+        {"not a database", "these are not the bytes of a database, but they are the player's"},
+        {"cut in half", TruncatedStore(scratch)},
+    };
+    for (const auto& [what, bytes] : damages) {
+        SCOPED_TRACE(what);
+        test::TempDir dir;
+        const fs::path db = SqlitePreferences::StorePath(dir.String());
+        WriteFile(db, bytes);
+        SqlitePreferences p(dir.String());
+        ASSERT_TRUE(p.IsOpen());
+        EXPECT_EQ(p.GetString("SaveData0", "empty"), "empty");
+        const std::string notice = p.TakeStartupNotice();
+        EXPECT_NE(notice, "");
+        EXPECT_EQ(p.TakeStartupNotice(), "") << "the player is told once";
+        const auto aside = SetAsideFiles(dir.Path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadFile(aside[0]), bytes) << "the damaged file is kept as it was";
+        EXPECT_NE(notice.find(aside[0].filename().string()), std::string::npos) << notice;
+        p.SetInt("CurrentData", 4);
+        EXPECT_TRUE(p.Flush());
+    }
+}
+
+TEST(SqlitePreferences, RefusePolicyLeavesADamagedStoreAlone) {
+    test::TempDir dir;
+    const fs::path db = SqlitePreferences::StorePath(dir.String());
+    WriteFile(db, "garbage garbage garbage garbage garbage garbage garbage garbage garbage garbage garbage");
+    SqlitePreferences p(dir.String(), SqlitePreferences::OnDamage::Refuse);
+    EXPECT_FALSE(p.IsOpen());
+    EXPECT_NE(p.OpenProblem(), "");
+    EXPECT_TRUE(SetAsideFiles(dir.Path()).empty());
+    p.SetInt("CurrentData", 1);
+    EXPECT_FALSE(p.Flush());
+    EXPECT_EQ(p.GetInt("CurrentData", 0), 1) << "a failed flush keeps the changes pending";
+}
+
+TEST(SqlitePreferences, AFolderInPlaceOfTheFileIsSetAsideToo) {
+    test::TempDir dir;
+    fs::create_directory(SqlitePreferences::StorePath(dir.String()));
+    SqlitePreferences p(dir.String());
+    EXPECT_TRUE(p.IsOpen());
+    EXPECT_NE(p.TakeStartupNotice(), "");
+    EXPECT_EQ(SetAsideFiles(dir.Path()).size(), 1u);
+}
+
+TEST(SqlitePreferences, MakesTheDataFolderOnFirstStart) {
+    test::TempDir dir;
+    const std::string inner = (dir.Path() / "first" / "start").string();
+    {
+        SqlitePreferences p(inner);
+        EXPECT_EQ(p.TakeStartupNotice(), "");
+        p.SetBool("Tutorial", false);
+        EXPECT_TRUE(p.Flush());
+    }
+    EXPECT_FALSE(SqlitePreferences(inner).GetBool("Tutorial", true));
+}
+
+}  // namespace
+}  // namespace velnora

@@ -1,0 +1,65 @@
+#!/bin/sh
+# velnora-slots from the outside: slot texts and JSON both ways, a store's slots, and refusals that
+# explain themselves in one line and write nothing.
+#   slots_tool_test.sh TOOL FIXTURES_DIR
+set -eu
+tool=$1
+fixtures=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# refuse NAME COMMAND...: the command must exit non-zero with one line on stderr and nothing on stdout.
+refuse() {
+  name=$1
+  shift
+  if "$@" >"$work/out" 2>"$work/err"; then fail "$name: accepted"; fi
+  [ -s "$work/out" ] && fail "$name: wrote to standard output"
+  [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$name: reason is not one line: $(cat "$work/err")"
+  return 0
+}
+
+for name in full_outfit max_stickers; do
+  "$tool" decode <"$fixtures/$name.txt" >"$work/$name.json"
+  cmp -s "$work/$name.json" "$fixtures/$name.json" || fail "decode $name differs from its JSON"
+  "$tool" encode <"$fixtures/$name.json" >"$work/$name.txt"
+  "$tool" decode <"$work/$name.txt" | cmp -s - "$fixtures/$name.json" || fail "encode $name does not round-trip"
+done
+
+printf 'not base64!' >"$work/garbage"
+refuse "decode garbage" "$tool" decode <"$work/garbage"
+printf 'empty' >"$work/empty"
+refuse "decode empty slot" "$tool" decode <"$work/empty"
+printf '{"sEye": 5}' >"$work/wrong.json"
+refuse "encode wrong type" "$tool" encode <"$work/wrong.json"
+printf '{"sNoSuchMember": null}' >"$work/unknown.json"
+refuse "encode unknown key" "$tool" encode <"$work/unknown.json"
+refuse "unknown command" "$tool" frobnicate
+
+data=$work/data
+mkdir "$data"
+refuse "list without store" "$tool" list --data-dir "$data"
+"$tool" import --data-dir "$data" 5 <"$fixtures/full_outfit.json"
+"$tool" import --data-dir "$data" 2996 <"$fixtures/default_doll.json"
+"$tool" list --data-dir "$data" >"$work/list"
+grep -q '^slot 5: 11 stickers (front 3, back 2, pets 3, bubbles 2, labels 1)$' "$work/list" || fail "list: $(cat "$work/list")"
+grep -q '^slot 2996: 0 stickers' "$work/list" || fail "list: $(cat "$work/list")"
+[ "$(wc -l <"$work/list")" -eq 2 ] || fail "list shows unoccupied slots: $(cat "$work/list")"
+"$tool" export --data-dir "$data" 5 | cmp -s - "$fixtures/full_outfit.json" || fail "export differs from import"
+
+refuse "import bad JSON" "$tool" import --data-dir "$data" 5 <"$work/wrong.json"
+"$tool" export --data-dir "$data" 5 | cmp -s - "$fixtures/full_outfit.json" || fail "a refused import changed the slot"
+refuse "export empty slot" "$tool" export --data-dir "$data" 6
+refuse "slot past the last" "$tool" export --data-dir "$data" 2997
+refuse "slot with leading zero" "$tool" export --data-dir "$data" 05
+
+printf 'this is not a database, and it must stay as it is' >"$data/preferences.db"
+rm -f "$data/preferences.db-wal" "$data/preferences.db-shm"
+refuse "list damaged store" "$tool" list --data-dir "$data"
+[ "$(cat "$data/preferences.db")" = 'this is not a database, and it must stay as it is' ] || fail "damaged store touched"
+ls "$data" | grep -q damaged && fail "the tool set the store aside"
+echo "slots tool: all passed"

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "storage/codec/utf8.h"
+
+namespace velnora {
+namespace {
+
+// The definition spelled out plainly: decode one sequence, then check the code point's range.
+bool ReferenceValid(const std::string& bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        int length = lead < 0x80                   ? 1
+                     : lead >= 0xC0 && lead < 0xE0 ? 2
+                     : lead >= 0xE0 && lead < 0xF0 ? 3
+                     : lead >= 0xF0 && lead < 0xF8 ? 4
+                                                   : 0;
+        if (length == 0 || i + length > bytes.size()) return false;
+        std::uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = code << 6 | (next & 0x3F);
+        }
+        const std::uint32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < shortest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        i += length;
+    }
+    return true;
+}
+
+TEST(Utf8, AgreesWithTheDefinitionOnEveryShortSequence) {
+    const unsigned char tails[] = {0x00, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xFF};
+    for (int a = 0; a < 256; ++a) {
+        for (int b = 0; b < 256; ++b) {
+            const std::string two{static_cast<char>(a), static_cast<char>(b)};
+            ASSERT_EQ(IsValidUtf8(two), ReferenceValid(two)) << std::hex << a << " " << b;
+            for (const unsigned char c : tails) {
+                const std::string three = two + static_cast<char>(c);
+                ASSERT_EQ(IsValidUtf8(three), ReferenceValid(three))
+                    << std::hex << a << " " << b << " " << +c;
+                for (const unsigned char d : tails) {
+                    // Behind eight bytes of ASCII the sequence starts in a later block.
+                    const std::string four = "abcdefg" + three + static_cast<char>(d);
+                    ASSERT_EQ(IsValidUtf8(four), ReferenceValid(four)) << std::hex << a << " " << b;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velnora

@@ -1,0 +1,240 @@
+#include "area_build.h"
+
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "area_plan.h"
+#include "catalogue.h"
+#include "json_file.h"
+#include "packer.h"
+#include "png_io.h"
+#include "svg_raster.h"
+
+namespace velnora::content {
+
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::ordered_json;
+
+constexpr int kMaxPageSide = 2048;  // at 1x; the 2x page is twice as large, within what phones accept
+constexpr int kPadding = 2;
+constexpr unsigned kRenderThreads = 3;
+
+// A picture at 1x, kept only within its visible box; the 2x picture is rendered once the item's box is known.
+struct Rendered {
+    Image visible;
+    Box box;
+    Board board;
+    Image x2;
+};
+
+struct SpriteRef {
+    std::string texture;
+    Box rect;
+};
+
+json SpriteJson(const std::string& name, const SpriteRef& sprite) {
+    return {{"name", name},
+            {"texture", sprite.texture},
+            {"rect", {sprite.rect.x, sprite.rect.y, sprite.rect.width, sprite.rect.height}}};
+}
+
+class AreaBuilder {
+  public:
+    AreaBuilder(AreaSpec area, fs::path assets) : area_(std::move(area)), assets_(std::move(assets)) {}
+
+    std::vector<std::string> Run() {
+        plan_ = PlanArea(area_, [this](const std::string& name) { return fs::exists(Source(name)); });
+        if (!plan_.errors.empty()) return plan_.errors;
+        RenderAll();
+        const std::vector<Box> boxes = MeasureItems();
+        if (!errors_.empty()) return errors_;
+        const std::map<std::string, SpriteRef> sprites = PackAndWrite(boxes);
+        WriteIndex(sprites, boxes);
+        return errors_;
+    }
+
+  private:
+    fs::path Source(const std::string& name) const { return area_.folder / (name + ".svg"); }
+
+    std::vector<std::string> AllPictures() const {
+        std::vector<std::string> names;
+        for (const ItemPlan& item : plan_.items) {
+            for (const std::string& name : item.Pictures()) {
+                if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+            }
+        }
+        return names;
+    }
+
+    template <typename Work>
+    static void InParallel(std::size_t count, const Work& work) {
+        std::atomic<std::size_t> next = 0;
+        auto worker = [&] {
+            for (std::size_t i = next++; i < count; i = next++) work(i);
+        };
+        std::vector<std::jthread> threads;
+        for (unsigned t = 0; t < std::min<std::size_t>(kRenderThreads, count); ++t)
+            threads.emplace_back(worker);
+    }
+
+    void RenderAll() {
+        const std::vector<std::string> names = AllPictures();
+        for (const std::string& name : names) rendered_[name];  // the map's shape is fixed before the threads
+        InParallel(names.size(), [&](std::size_t i) { rendered_.at(names[i]) = Render(names[i]); });
+    }
+
+    Rendered Render(const std::string& name) {
+        Raster x1 = RenderSvg(Source(name), 1);
+        if (!x1.error.empty()) {
+            Report(name + ".svg: " + x1.error);
+            return {};
+        }
+        if (area_.board && (x1.boardWidth != (*area_.board)[0] || x1.boardHeight != (*area_.board)[1])) {
+            Report(name + ".svg: drawn on " + std::to_string(x1.boardWidth) + " x " +
+                   std::to_string(x1.boardHeight) + ", not on the area's board");
+        }
+        const Box box = VisibleBox(x1.image);
+        return {Crop(x1.image, box), box, {x1.boardWidth, x1.boardHeight}, {}};
+    }
+
+    void RenderDoubles(const std::vector<std::pair<std::string, Box>>& crops) {
+        InParallel(crops.size(), [&](std::size_t i) {
+            const auto& [name, box] = crops[i];
+            Raster x2 = RenderSvg(Source(name), 2, Scaled(box, 2));
+            if (!x2.error.empty()) Report(name + ".svg: " + x2.error);
+            rendered_.at(name).x2 = std::move(x2.image);
+        });
+    }
+
+    static Image CropVisible(const Rendered& picture, const Box& box) {
+        return Crop(picture.visible, {box.x - picture.box.x, box.y - picture.box.y, box.width, box.height});
+    }
+
+    void Report(std::string message) {
+        const std::lock_guard lock(reportGuard_);
+        errors_.push_back(area_.name + ": " + std::move(message));
+    }
+
+    // Every picture of an item (layers, frames) shares one box, because the game shows them in one rectangle.
+    std::vector<Box> MeasureItems() {
+        std::vector<Box> boxes;
+        for (const ItemPlan& item : plan_.items) {
+            Box box;
+            for (const std::string& name : item.Pictures()) box = Union(box, rendered_.at(name).box);
+            if (item.spec->colour.empty() && box.Empty())
+                Report(item.spec->code + ": its pictures are blank");
+            boxes.push_back(EvenSized(box));
+        }
+        return boxes;
+    }
+
+    std::string TextureName(int page) const {
+        return "tex/" + area_.name + (page == 0 ? "" : "_" + std::to_string(page + 1));
+    }
+
+    std::map<std::string, SpriteRef> PackAndWrite(const std::vector<Box>& boxes) {
+        std::vector<std::pair<std::string, Box>> crops;
+        for (std::size_t i = 0; i < plan_.items.size(); ++i) {
+            for (const std::string& name : plan_.items[i].Pictures()) crops.emplace_back(name, boxes[i]);
+        }
+        std::vector<Size> sizes;
+        for (const auto& [name, box] : crops) sizes.push_back({box.width, box.height});
+        const Packing packing = Pack(sizes, kMaxPageSide, kPadding);
+        RenderDoubles(crops);
+        std::vector<Image> pages1, pages2;
+        for (const Size& page : packing.pages) {
+            pages1.emplace_back(page.width, page.height);
+            pages2.emplace_back(page.width * 2, page.height * 2);
+        }
+        std::map<std::string, SpriteRef> sprites;
+        for (std::size_t i = 0; i < crops.size(); ++i) {
+            const auto& [name, box] = crops[i];
+            const Placement& at = packing.placements[i];
+            const Rendered& picture = rendered_.at(name);
+            Blit(CropVisible(picture, box), pages1[at.page], at.x, at.y);
+            if (picture.x2.width == box.width * 2) Blit(picture.x2, pages2[at.page], at.x * 2, at.y * 2);
+            sprites[name] = {TextureName(at.page), {at.x, at.y, box.width, box.height}};
+        }
+        WritePages(pages1, pages2);
+        return sprites;
+    }
+
+    void WritePages(const std::vector<Image>& pages1, const std::vector<Image>& pages2) {
+        fs::create_directories(assets_ / "tex");
+        for (std::size_t page = 0; page < pages1.size(); ++page) {
+            if (pages1[page].width == 0) continue;  // an area of colours only has no pictures
+            const fs::path base = assets_ / TextureName(static_cast<int>(page));
+            if (!WritePng(pages1[page], fs::path(base) += ".png") ||
+                !WritePng(pages2[page], fs::path(base) += "@2x.png")) {
+                Report("cannot write " + base.string());
+            }
+        }
+    }
+
+    json AnimationJson(const AnimPlan& animation, const std::map<std::string, SpriteRef>& sprites) const {
+        json frames = json::array();
+        for (const std::string& frame : animation.frames)
+            frames.push_back(SpriteJson(frame, sprites.at(frame)));
+        return {{"type", "anim"},       {"name", animation.name},
+                {"fps", animation.fps}, {"loop", animation.loop},
+                {"frames", frames},     {"still", SpriteJson(animation.name, sprites.at(animation.name))}};
+    }
+
+    void WriteIndex(const std::map<std::string, SpriteRef>& sprites, const std::vector<Box>& boxes) {
+        json index = json::object();
+        json sheet = json::array();
+        for (const ItemPlan& item : plan_.items) {
+            for (const std::string& still : item.stills) {
+                json sprite = SpriteJson(still, sprites.at(still));
+                if (area_.sheet.empty()) {
+                    sprite["type"] = "sprite";
+                    index["Images/" + area_.name + "/" + still] = sprite;
+                } else {
+                    sheet.push_back(sprite);
+                }
+            }
+            for (const AnimPlan& animation : item.animations) {
+                index["ImagesAni/" + area_.name + "/" + animation.name] = AnimationJson(animation, sprites);
+            }
+        }
+        if (!area_.sheet.empty()) index[area_.sheet] = {{"type", "sheet"}, {"sprites", sheet}};
+        if (!area_.catalogue.empty()) WriteCatalogue(boxes, index);
+        fs::create_directories(assets_ / "index");
+        if (!WriteJson(index, assets_ / "index" / (area_.name + ".json"))) Report("cannot write the index");
+    }
+
+    void WriteCatalogue(const std::vector<Box>& boxes, json& index) {
+        const std::string file = "data/" + fs::path(area_.catalogue).filename().string() + ".json";
+        fs::create_directories(assets_ / "data");
+        if (!WriteJson(BuildCatalogue(plan_, boxes, ItemBoard()), assets_ / file))
+            Report("cannot write " + file);
+        index[area_.catalogue] = {{"type", "data"}, {"file", file}};
+    }
+
+    Board ItemBoard() const {
+        if (area_.board) return {(*area_.board)[0], (*area_.board)[1]};
+        return rendered_.empty() ? Board{} : rendered_.begin()->second.board;
+    }
+
+    AreaSpec area_;
+    fs::path assets_;
+    AreaPlan plan_;
+    std::map<std::string, Rendered> rendered_;
+    std::vector<std::string> errors_;
+    std::mutex reportGuard_;
+};
+
+}  // namespace
+
+std::vector<std::string> BuildArea(const fs::path& manifest, const fs::path& assets) {
+    ManifestResult read = ReadManifest(manifest);
+    if (!read.area) return {read.error};
+    return AreaBuilder(std::move(*read.area), assets).Run();
+}
+
+}  // namespace velnora::content

@@ -1,0 +1,63 @@
+#include "manifest.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace velnora::content {
+
+namespace {
+
+using nlohmann::json;
+
+TextBox ParseTextBox(const json& node) {
+    return {node.value("width", 0), node.value("height", 0), node.value("x", 0), node.value("y", 0),
+            node.value("colour", std::string())};
+}
+
+ItemSpec ParseItem(const json& node) {
+    ItemSpec item;
+    item.code = node.value("code", std::string());
+    item.colour = node.value("colour", std::string());
+    item.frames = node.value("frames", 0);
+    item.fps = node.value("fps", 0);
+    item.loop = node.value("loop", true);
+    if (node.contains("touch")) item.touch = node.at("touch").get<std::array<int, 4>>();
+    item.layers = node.value("layers", std::vector<std::string>());
+    if (node.contains("textbox")) item.textBox = ParseTextBox(node.at("textbox"));
+    return item;
+}
+
+AreaSpec ParseArea(const json& root, const std::filesystem::path& folder) {
+    AreaSpec area;
+    area.name = root.at("area").get<std::string>();
+    area.folder = folder;
+    if (root.contains("board")) area.board = root.at("board").get<std::array<int, 2>>();
+    const std::optional<char> letter = area.name.size() == 1 && area.name[0] >= 'A' && area.name[0] <= 'Z'
+                                           ? std::optional(area.name[0])
+                                           : std::nullopt;
+    area.catalogue = root.value("catalogue", letter ? "Data/Data" + area.name : std::string());
+    area.sheet = root.value("sheet", std::string());
+    area.defaultCode = root.value("default", std::string());
+    area.fps = root.value("fps", 8);
+    for (const json& node : root.at("items")) area.items.push_back(ParseItem(node));
+    return area;
+}
+
+}  // namespace
+
+ManifestResult ReadManifest(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    if (!in) return {std::nullopt, path.string() + ": cannot be read"};
+    try {
+        return {ParseArea(json::parse(in), path.parent_path()), {}};
+    } catch (const json::exception& error) {
+        return {std::nullopt, path.string() + ": " + error.what()};
+    }
+}
+
+std::optional<char> CategoryLetter(const AreaSpec& area) {
+    if (area.name.size() != 1 || area.name[0] < 'A' || area.name[0] > 'Z') return std::nullopt;
+    return area.name[0];
+}
+
+}  // namespace velnora::content

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velnora::content {
+
+// A speech bubble's text box: the entry written right after the bubble's own.
+struct TextBox {
+    int width = 0;
+    int height = 0;
+    int x = 0;
+    int y = 0;
+    std::string colour;
+};
+
+struct ItemSpec {
+    std::string code;    // item code, or a picture name in areas that are not categories
+    std::string colour;  // set instead of code for colour entries
+    int frames = 0;      // animated items: frame count
+    int fps = 0;         // 0: the area's rate
+    bool loop = true;
+    std::optional<std::array<int, 4>> touch;  // authored touch box: width, height, offset x, offset y
+    std::vector<std::string> layers;          // extra pictures sharing the item's box
+    std::optional<TextBox> textBox;
+};
+
+struct AreaSpec {
+    std::string name;
+    std::filesystem::path folder;  // where the SVG sources are
+    std::optional<std::array<int, 2>> board;
+    std::string catalogue;  // resource path of the catalogue, empty for none
+    std::string sheet;      // resource path of the sprite sheet, empty for one path per picture
+    std::string defaultCode;
+    int fps = 8;
+    std::vector<ItemSpec> items;
+};
+
+struct ManifestResult {
+    std::optional<AreaSpec> area;
+    std::string error;
+};
+
+ManifestResult ReadManifest(const std::filesystem::path& path);
+
+// An area named by one capital letter is that item category.
+std::optional<char> CategoryLetter(const AreaSpec& area);
+
+}  // namespace velnora::content

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+namespace velnora::content {
+
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+struct Placement {
+    int page = 0;
+    int x = 0;
+    int y = 0;
+};
+
+struct Packing {
+    std::vector<Placement> placements;  // one per size, in the order given
+    std::vector<Size> pages;
+};
+
+// Shelf packing, tallest first, onto pages of at most maxSide x maxSide; `padding` transparent pixels
+// around each rectangle keep filtered neighbours from bleeding into each other.
+Packing Pack(const std::vector<Size>& sizes, int maxSide, int padding);
+
+}  // namespace velnora::content

@@ -1,0 +1,202 @@
+// velnora-slots: reads and writes the saved outfits of a preference store, for players' backups and for
+// maintainers looking into a slot.
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/sqlite/sqlite_preferences.h"
+#include "save_data_json.h"
+#include "storage/codec/save_record.h"
+
+namespace velnora {
+namespace {
+
+constexpr int kSlotCount = 999 * 3;
+constexpr std::string_view kSlotPrefix = "SaveData";
+
+constexpr const char* kUsage =
+    "usage: velnora-slots decode | encode | list --data-dir DIR | export --data-dir DIR N | "
+    "import --data-dir DIR N";
+
+struct Arguments {
+    std::string command;
+    std::string dataDir;
+    std::vector<std::string> rest;
+};
+
+// A refusal: its reason goes to standard error as one line.
+struct Refusal {
+    std::string reason;
+};
+
+using Outcome = std::optional<Refusal>;
+
+std::string ReadAll(std::istream& in) {
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string_view TrimEnd(std::string_view text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// "0" to "2996", written as the slot keys write them.
+std::optional<int> ParseSlot(std::string_view text) {
+    if (text.empty() || (text.size() > 1 && text[0] == '0')) return std::nullopt;
+    int slot = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), slot);
+    if (error != std::errc() || end != text.data() + text.size() || slot < 0 || slot >= kSlotCount) {
+        return std::nullopt;
+    }
+    return slot;
+}
+
+std::string SlotKey(int slot) {
+    return std::string(kSlotPrefix) + std::to_string(slot);
+}
+
+Result<SaveData> DecodeSlotText(std::string_view text) {
+    if (text == kEmptySlotText) return Result<SaveData>::Failure("the slot is empty");
+    return DecodeSaveText(text);
+}
+
+Outcome Decode() {
+    const std::string input = ReadAll(std::cin);
+    const auto data = DecodeSlotText(TrimEnd(input));
+    if (!data.Ok()) return Refusal{data.error};
+    std::cout << SaveDataToJson(*data.value);
+    return std::nullopt;
+}
+
+Outcome Encode() {
+    const auto data = SaveDataFromJson(ReadAll(std::cin));
+    if (!data.Ok()) return Refusal{data.error};
+    std::cout << EncodeSaveText(*data.value) << '\n';
+    return std::nullopt;
+}
+
+// Opens an existing store without ever moving it aside: damage is for the game to deal with.
+Outcome OpenStore(const std::string& dataDir, bool mustExist, std::optional<SqlitePreferences>& store) {
+    if (dataDir.empty()) return Refusal{"--data-dir is missing"};
+    std::error_code error;
+    if (!std::filesystem::is_directory(dataDir, error)) return Refusal{dataDir + " is not a folder"};
+    if (mustExist && !std::filesystem::exists(SqlitePreferences::StorePath(dataDir), error)) {
+        return Refusal{"no preference store in " + dataDir};
+    }
+    store.emplace(dataDir, SqlitePreferences::OnDamage::Refuse);
+    if (!store->IsOpen()) {
+        const std::string notice = store->TakeStartupNotice();
+        return Refusal{"cannot open the store: " + (notice.empty() ? store->OpenProblem() : notice)};
+    }
+    return std::nullopt;
+}
+
+std::string Summary(int slot, const SaveData& data) {
+    const long total = static_cast<long>(data.iCountEtcFront) + data.iCountEtcBack + data.iCountPet +
+                       data.iCountSpeechBubble + data.iCountFont;
+    return "slot " + std::to_string(slot) + ": " + std::to_string(total) + " stickers (front " +
+           std::to_string(data.iCountEtcFront) + ", back " + std::to_string(data.iCountEtcBack) + ", pets " +
+           std::to_string(data.iCountPet) + ", bubbles " + std::to_string(data.iCountSpeechBubble) +
+           ", labels " + std::to_string(data.iCountFont) + ")";
+}
+
+Outcome List(const Arguments& args) {
+    if (!args.rest.empty()) return Refusal{kUsage};
+    std::optional<SqlitePreferences> store;
+    if (auto refused = OpenStore(args.dataDir, true, store)) return refused;
+    std::vector<int> slots;
+    for (const std::string& key : store->StoredKeys()) {
+        if (!key.starts_with(kSlotPrefix)) continue;
+        if (const auto slot = ParseSlot(std::string_view(key).substr(kSlotPrefix.size())))
+            slots.push_back(*slot);
+    }
+    std::sort(slots.begin(), slots.end());
+    std::string out;
+    for (const int slot : slots) {
+        const std::string text = store->GetString(SlotKey(slot), std::string(kEmptySlotText));
+        if (text == kEmptySlotText) continue;
+        const auto data = DecodeSaveText(text);
+        out += data.Ok() ? Summary(slot, *data.value)
+                         : "slot " + std::to_string(slot) + ": unreadable: " + data.error;
+        out += '\n';
+    }
+    std::cout << out;
+    return std::nullopt;
+}
+
+Outcome SlotArgument(const Arguments& args, int& slot) {
+    if (args.rest.size() != 1) return Refusal{kUsage};
+    const auto parsed = ParseSlot(args.rest[0]);
+    if (!parsed) return Refusal{"the slot must be a number from 0 to " + std::to_string(kSlotCount - 1)};
+    slot = *parsed;
+    return std::nullopt;
+}
+
+Outcome Export(const Arguments& args) {
+    int slot = 0;
+    if (auto refused = SlotArgument(args, slot)) return refused;
+    std::optional<SqlitePreferences> store;
+    if (auto refused = OpenStore(args.dataDir, true, store)) return refused;
+    const auto data = DecodeSlotText(store->GetString(SlotKey(slot), std::string(kEmptySlotText)));
+    if (!data.Ok()) return Refusal{"slot " + std::to_string(slot) + ": " + data.error};
+    std::cout << SaveDataToJson(*data.value);
+    return std::nullopt;
+}
+
+Outcome Import(const Arguments& args) {
+    int slot = 0;
+    if (auto refused = SlotArgument(args, slot)) return refused;
+    const auto data = SaveDataFromJson(ReadAll(std::cin));
+    if (!data.Ok()) return Refusal{data.error};
+    std::optional<SqlitePreferences> store;
+    if (auto refused = OpenStore(args.dataDir, false, store)) return refused;
+    store->SetString(SlotKey(slot), EncodeSaveText(*data.value));
+    if (!store->Flush()) return Refusal{"the store could not be written"};
+    return std::nullopt;
+}
+
+std::optional<Arguments> Parse(int argc, char** argv) {
+    if (argc < 2) return std::nullopt;
+    Arguments args{argv[1], {}, {}};
+    for (int i = 2; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--data-dir") {
+            if (++i == argc) return std::nullopt;
+            args.dataDir = argv[i];
+        } else {
+            args.rest.emplace_back(arg);
+        }
+    }
+    return args;
+}
+
+Outcome Run(const Arguments& args) {
+    const bool needsNoArguments = args.command == "decode" || args.command == "encode";
+    if (needsNoArguments && (!args.rest.empty() || !args.dataDir.empty())) return Refusal{kUsage};
+    if (args.command == "decode") return Decode();
+    if (args.command == "encode") return Encode();
+    if (args.command == "list") return List(args);
+    if (args.command == "export") return Export(args);
+    if (args.command == "import") return Import(args);
+    return Refusal{kUsage};
+}
+
+}  // namespace
+}  // namespace velnora
+
+int main(int argc, char** argv) {
+    const auto args = velnora::Parse(argc, argv);
+    const auto refused = args ? velnora::Run(*args) : velnora::Refusal{velnora::kUsage};
+    if (refused) {
+        std::cerr << "velnora-slots: " << refused->reason << '\n';
+        return 1;
+    }
+    return 0;
+}
