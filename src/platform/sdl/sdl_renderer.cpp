@@ -36,19 +36,17 @@ ImageRgb Downscale(const std::vector<std::uint8_t>& rgb, int width, int height, 
     ImageRgb out{width / density, height / density, {}};
     out.pixels.resize(static_cast<std::size_t>(out.width) * out.height * 3);
     const int area = density * density;
+    const std::size_t stride = static_cast<std::size_t>(width) * 3;
+    std::uint8_t* target = out.pixels.data();
     for (int y = 0; y < out.height; ++y) {
-        for (int x = 0; x < out.width; ++x) {
+        const std::uint8_t* block = rgb.data() + static_cast<std::size_t>(y) * density * stride;
+        for (int x = 0; x < out.width; ++x, block += density * 3) {
             for (int c = 0; c < 3; ++c) {
                 int sum = 0;
                 for (int v = 0; v < density; ++v) {
-                    for (int u = 0; u < density; ++u) {
-                        sum +=
-                            rgb[((static_cast<std::size_t>(y) * density + v) * width + x * density + u) * 3 +
-                                c];
-                    }
+                    for (int u = 0; u < density; ++u) sum += block[v * stride + u * 3 + c];
                 }
-                out.pixels[(static_cast<std::size_t>(y) * out.width + x) * 3 + c] =
-                    static_cast<std::uint8_t>((sum + area / 2) / area);
+                *target++ = static_cast<std::uint8_t>((sum + area / 2) / area);
             }
         }
     }
