@@ -91,6 +91,23 @@ TEST(InputTranslationTest, OnlyTheFirstFingerCountsAndTouchMiceAreIgnored) {
     EXPECT_EQ(out[1].position, (Vec2{360, 0}));  // 0.75 of 720 is the canvas's right edge
 }
 
+TEST(InputTranslationTest, BackspaceAndReturnEditTheFieldUnlessTheImeIsComposing) {
+    SDL_Event composing{};
+    composing.type = SDL_TEXTEDITING;
+    std::snprintf(composing.edit.text, sizeof composing.edit.text, "%s", "に");
+    SDL_Event committed{};
+    committed.type = SDL_TEXTINPUT;
+    std::snprintf(committed.text.text, sizeof committed.text.text, "%s", "日");
+    const auto out =
+        Translate({Key(SDL_SCANCODE_BACKSPACE), Key(SDL_SCANCODE_BACKSPACE, 1), Key(SDL_SCANCODE_RETURN),
+                   Key(SDL_SCANCODE_RETURN, 1), composing, Key(SDL_SCANCODE_BACKSPACE),
+                   Key(SDL_SCANCODE_RETURN), committed, Key(SDL_SCANCODE_KP_ENTER)});
+    std::vector<std::string> texts;
+    for (const InputEvent& e : out) texts.push_back(e.text);
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"\b", "\b", "\n", "に", "日", "\n"}));  // held backspace repeats
+}
+
 TEST(InputTranslationTest, KeysTextAndWindowEvents) {
     SDL_Event editing{};
     editing.type = SDL_TEXTEDITING;

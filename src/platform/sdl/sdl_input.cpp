@@ -45,16 +45,17 @@ void SdlInput::Translate(const SDL_Event& event, const Letterbox& canvas, Vec2 w
             Finger(event, canvas, windowSize, out);
             break;
         case SDL_KEYDOWN:
-            if (IsBackKey(event.key)) out.push_back(Simple(InputEvent::Kind::Back));
+            Key(event.key, out);
             break;
         case SDL_TEXTINPUT:
+            composing_ = false;
             out.push_back(Text(InputEvent::Kind::TextInput, event.text.text, 0));
             break;
         case SDL_TEXTEDITING:
-            out.push_back(Text(InputEvent::Kind::TextComposition, event.edit.text, event.edit.start));
+            Compose(event.edit.text, event.edit.start, out);
             break;
         case SDL_TEXTEDITING_EXT:
-            out.push_back(Text(InputEvent::Kind::TextComposition, event.editExt.text, event.editExt.start));
+            Compose(event.editExt.text, event.editExt.start, out);
             SDL_free(event.editExt.text);
             break;
         case SDL_WINDOWEVENT:
@@ -72,6 +73,24 @@ void SdlInput::Translate(const SDL_Event& event, const Letterbox& canvas, Vec2 w
         default:
             break;
     }
+}
+
+// Backspace and Return reach a text field as the characters "\b" and "\n"; while the IME is composing
+// they are the IME's, not the field's.
+void SdlInput::Key(const SDL_KeyboardEvent& key, std::vector<InputEvent>& out) {
+    const SDL_Scancode code = key.keysym.scancode;
+    if (IsBackKey(key)) {
+        out.push_back(Simple(InputEvent::Kind::Back));
+    } else if (code == SDL_SCANCODE_BACKSPACE && !composing_) {
+        out.push_back(Text(InputEvent::Kind::TextInput, "\b", 0));
+    } else if ((code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) && !key.repeat && !composing_) {
+        out.push_back(Text(InputEvent::Kind::TextInput, "\n", 0));
+    }
+}
+
+void SdlInput::Compose(const char* text, int cursor, std::vector<InputEvent>& out) {
+    composing_ = text && *text;
+    out.push_back(Text(InputEvent::Kind::TextComposition, text, cursor));
 }
 
 void SdlInput::Mouse(const SDL_Event& event, const Letterbox& canvas, std::vector<InputEvent>& out) {

@@ -19,6 +19,8 @@ class SdlInput {
                    std::vector<InputEvent>& out);
 
   private:
+    void Key(const SDL_KeyboardEvent& key, std::vector<InputEvent>& out);
+    void Compose(const char* text, int cursor, std::vector<InputEvent>& out);
     void Mouse(const SDL_Event& event, const Letterbox& canvas, std::vector<InputEvent>& out);
     void Finger(const SDL_Event& event, const Letterbox& canvas, Vec2 windowSize,
                 std::vector<InputEvent>& out);
@@ -30,6 +32,7 @@ class SdlInput {
     std::optional<SDL_FingerID> finger_;
     bool paused_ = false;
     bool quit_ = false;
+    bool composing_ = false;  // the IME holds uncommitted text
 };
 
 }  // namespace velnora::sdl
