@@ -43,7 +43,8 @@ void RenderLabel(benchmark::State& state, const char* utf8, const char* language
 }
 
 BENCHMARK_CAPTURE(RenderLabel, English, "Save / Load", "en", false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(RenderLabel, EnglishBestFit, "Sauvegarder / Charger", "fr", true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RenderLabel, EnglishBestFit, "Sauvegarder / Charger", "fr", true)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RenderLabel, Thai, "สาธิตการเล่น", "th", false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RenderLabel, Japanese, "チュートリアル", "ja", false)->Unit(benchmark::kMicrosecond);
 

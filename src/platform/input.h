@@ -10,7 +10,8 @@ struct InputEvent {
     enum class Kind { PointerDown, PointerMove, PointerUp, Back, TextInput, TextComposition, Pause, Resume, Quit };
     Kind kind = Kind::PointerMove;
     Vec2 position;      // pointer kinds
-    std::string text;   // TextInput: committed text; TextComposition: the text being composed
+    std::string text;   // TextInput: committed text, or "\b" (delete back) or "\n" (submit) from the keys;
+                        // TextComposition: the text being composed
     int cursor = 0;     // TextComposition: caret within the composed text
 };
 

@@ -5,8 +5,17 @@
 
 namespace velnora {
 
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                       LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 struct TextRequest {
     std::string utf8;
@@ -33,7 +42,7 @@ struct TextImage {
 
 // Shapes, lays out and rasterises text in every script the game shows.
 class ITextRasterizer {
-public:
+  public:
     virtual ~ITextRasterizer() = default;
     virtual TextImage Render(const TextRequest& request, float density) = 0;
 };

@@ -2,7 +2,6 @@
 // levels of a music tone and an effect tone in it are measured. Needs no sound card.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -14,6 +13,7 @@
 
 #include "platform/sdl/desktop_file_system.h"
 #include "platform/sdl/sdl_audio_device.h"
+#include "temp_folder.h"
 
 namespace velnora::sdl {
 namespace {
@@ -24,15 +24,20 @@ constexpr int kRate = 44100;
 constexpr double kToneAmplitude = 0.4;  // of full scale, so music and effect together never clip
 constexpr double kMusicHz = 440, kClickHz = 1000;
 
-void Put16(std::ofstream& out, std::uint16_t v) { out.put(static_cast<char>(v & 0xFF)).put(static_cast<char>(v >> 8)); }
-void Put32(std::ofstream& out, std::uint32_t v) { Put16(out, v & 0xFFFF), Put16(out, v >> 16); }
+void Put16(std::ofstream& out, std::uint16_t v) {
+    out.put(static_cast<char>(v & 0xFF)).put(static_cast<char>(v >> 8));
+}
+void Put32(std::ofstream& out, std::uint32_t v) {
+    Put16(out, v & 0xFFFF), Put16(out, v >> 16);
+}
 
 // A mono 16-bit WAV of a sine that loops seamlessly (a whole number of cycles).
 void WriteSine(const fs::path& path, double hz, double seconds) {
     const auto samples = static_cast<std::uint32_t>(kRate * seconds);
     std::ofstream out(path, std::ios::binary);
     out.write("RIFF", 4), Put32(out, 36 + samples * 2), out.write("WAVEfmt ", 8);
-    Put32(out, 16), Put16(out, 1), Put16(out, 1), Put32(out, kRate), Put32(out, kRate * 2), Put16(out, 2), Put16(out, 16);
+    Put32(out, 16), Put16(out, 1), Put16(out, 1), Put32(out, kRate), Put32(out, kRate * 2), Put16(out, 2),
+        Put16(out, 16);
     out.write("data", 4), Put32(out, samples * 2);
     for (std::uint32_t i = 0; i < samples; ++i) {
         const double value = kToneAmplitude * std::sin(2 * std::numbers::pi * hz * i / kRate);
@@ -41,7 +46,8 @@ void WriteSine(const fs::path& path, double hz, double seconds) {
 }
 
 // Amplitude (of full scale) of one frequency in the left channel of interleaved 16-bit stereo.
-double ToneLevel(const std::vector<std::int16_t>& stereo, std::size_t firstFrame, std::size_t frames, double hz) {
+double ToneLevel(const std::vector<std::int16_t>& stereo, std::size_t firstFrame, std::size_t frames,
+                 double hz) {
     double re = 0, im = 0;
     for (std::size_t i = 0; i < frames; ++i) {
         const double sample = stereo[(firstFrame + i) * 2] / 32768.0;
@@ -53,20 +59,12 @@ double ToneLevel(const std::vector<std::int16_t>& stereo, std::size_t firstFrame
 }
 
 class AudioMixTest : public ::testing::Test {
-protected:
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
+  protected:
     void SetUp() override {
-        // One folder per test and process: ctest runs the tests of this file side by side.
-        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        folder_ = fs::path(::testing::TempDir()) / ("velnora-audio-" + test + "-" + std::to_string(getpid()));
-        fs::create_directories(folder_);
+        folder_ = FreshTestFolder();
         WriteSine(folder_ / "music.wav", kMusicHz, 1);
         WriteSine(folder_ / "click.wav", kClickHz, 1);
         mix_ = folder_ / "mix.raw";
-        fs::remove(mix_);
         setenv("SDL_DISKAUDIOFILE", mix_.c_str(), 1);
         setenv("SDL_DISKAUDIODELAY", "0", 1);  // as fast as it can mix: no waiting for real time
         files_ = std::make_unique<DesktopFileSystem>(folder_.string(), folder_.string());
@@ -105,6 +103,11 @@ protected:
         return samples;
     }
 
+    void TearDown() override {
+        audio_.reset();
+        fs::remove_all(folder_);
+    }
+
     fs::path folder_, mix_;
     std::unique_ptr<DesktopFileSystem> files_;
     std::unique_ptr<SdlAudioDevice> audio_;
@@ -136,7 +139,8 @@ TEST_F(AudioMixTest, MusicFollowsItsVolumeEffectsFollowTheListener) {
         const double musicLevel = ToneLevel(mix, start, kWindow, kMusicHz) / kToneAmplitude;
         const double clickLevel = ToneLevel(mix, start, kWindow, kClickHz) / kToneAmplitude;
         EXPECT_NEAR(musicLevel, c.music, 0.02) << "music " << c.music << " listener " << c.listener;
-        EXPECT_NEAR(clickLevel, c.click * c.listener, 0.02) << "click " << c.click << " listener " << c.listener;
+        EXPECT_NEAR(clickLevel, c.click * c.listener, 0.02)
+            << "click " << c.click << " listener " << c.listener;
     }
 }
 

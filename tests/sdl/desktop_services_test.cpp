@@ -1,6 +1,5 @@
 // Locale tags, safe addresses, the data folder and atomic writes, the frame pacer.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/locale_tag.h"
 #include "platform/sdl/sdl_system.h"
+#include "temp_folder.h"
 
 namespace velnora::sdl {
 namespace {
@@ -17,10 +17,20 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(LocaleTagTest, PosixLocalesBecomeLanguageTags) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"fr_FR.UTF-8", "fr-FR"}, {"pt_BR.UTF-8", "pt-BR"}, {"de_DE@euro", "de-DE"}, {"ja", "ja"},
-        {"zh_CN.UTF-8", "zh-Hans"}, {"zh_SG", "zh-Hans"}, {"zh_TW.UTF-8", "zh-Hant"}, {"zh_HK", "zh-Hant"},
-        {"zh_MO", "zh-Hant"}, {"zh", "zh"}, {"C", ""}, {"POSIX", ""}, {"C.UTF-8", ""}, {"", ""}};
+    const std::pair<const char*, const char*> cases[] = {{"fr_FR.UTF-8", "fr-FR"},
+                                                         {"pt_BR.UTF-8", "pt-BR"},
+                                                         {"de_DE@euro", "de-DE"},
+                                                         {"ja", "ja"},
+                                                         {"zh_CN.UTF-8", "zh-Hans"},
+                                                         {"zh_SG", "zh-Hans"},
+                                                         {"zh_TW.UTF-8", "zh-Hant"},
+                                                         {"zh_HK", "zh-Hant"},
+                                                         {"zh_MO", "zh-Hant"},
+                                                         {"zh", "zh"},
+                                                         {"C", ""},
+                                                         {"POSIX", ""},
+                                                         {"C.UTF-8", ""},
+                                                         {"", ""}};
     for (const auto& [posix, tag] : cases) EXPECT_EQ(TagFromPosixLocale(posix), tag) << posix;
     EXPECT_EQ(TagFromLocale("ZH", "tw"), "zh-Hant");
     EXPECT_EQ(TagFromLocale("th", ""), "th");
@@ -31,24 +41,21 @@ TEST(SdlSystemTest, OverrideWinsAndOnlyWebAddressesOpen) {
     EXPECT_EQ(SdlSystem("").PlatformName(), "LinuxPlayer");
     EXPECT_TRUE(IsOpenableUrl("https://example.org/games?id=1&from=menu"));
     EXPECT_TRUE(IsOpenableUrl("mailto:help@example.org"));
-    for (const char* refused : {"--help", "file:///etc/passwd", "javascript:alert(1)", "https://a b", "https://a\n--x",
-                                "/usr/bin/xterm", ""}) {
+    for (const char* refused : {"--help", "file:///etc/passwd", "javascript:alert(1)", "https://a b",
+                                "https://a\n--x", "/usr/bin/xterm", ""}) {
         EXPECT_FALSE(IsOpenableUrl(refused)) << refused;
     }
 }
 
 class DesktopFileSystemTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        // One folder per test and process: ctest runs the tests of this file side by side.
-        root_ = fs::path(::testing::TempDir()) /
-                ("velnora-files-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                 std::to_string(getpid()));
-        fs::remove_all(root_);
+        root_ = FreshTestFolder();
         fs::create_directories(root_ / "assets/index");
         std::ofstream(root_ / "assets/index/a.json") << "{}";
         std::ofstream(root_ / "secret") << "x";
     }
+    void TearDown() override { fs::remove_all(root_); }
     fs::path root_;
 };
 
@@ -60,7 +67,8 @@ TEST_F(DesktopFileSystemTest, AtomicWriteReplacesWholeFilesAndLeavesNoTemporarie
     EXPECT_EQ(files.ReadFile("pictures/one.jpg"), (Bytes{4}));
     EXPECT_TRUE(files.Exists("pictures/one.jpg"));
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(root_ / "data/velnora/pictures")) names.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(root_ / "data/velnora/pictures"))
+        names.push_back(entry.path().filename());
     EXPECT_EQ(names, std::vector<std::string>{"one.jpg"});
     EXPECT_FALSE(files.WriteFileAtomic((root_ / "secret/inside").string(), {1}));  // parent is a file
 }
@@ -80,18 +88,23 @@ TEST(DataDirTest, FollowsXdgDataHome) {
     setenv("XDG_DATA_HOME", "/srv/share", 1);
     EXPECT_EQ(DesktopFileSystem::DefaultDataDir(), "/srv/share/velnora");
     setenv("XDG_DATA_HOME", "relative/ignored", 1);  // the XDG rules say relative values are invalid
-    EXPECT_EQ(DesktopFileSystem::DefaultDataDir(), std::string(std::getenv("HOME")) + "/.local/share/velnora");
-    if (saved) setenv("XDG_DATA_HOME", restore.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(DesktopFileSystem::DefaultDataDir(),
+              std::string(std::getenv("HOME")) + "/.local/share/velnora");
+    if (saved)
+        setenv("XDG_DATA_HOME", restore.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
 }
 
 TEST(FramePacerTest, SleepsToTheScheduleAndDoesNotCatchUpAfterALateFrame) {
     double now = 0;
     std::vector<double> sleeps;
-    FramePacer pacer(50, [&now] { return now; }, [&](double s) { sleeps.push_back(s), now += s; });
-    pacer.Wait();           // starts the schedule: one period
-    now += 0.005;           // a quick frame
+    FramePacer pacer(
+        50, [&now] { return now; }, [&](double s) { sleeps.push_back(s), now += s; });
+    pacer.Wait();  // starts the schedule: one period
+    now += 0.005;  // a quick frame
     EXPECT_NEAR(pacer.Wait(), 0.02, 1e-9);
-    now += 0.1;             // a long frame: no sleep, and the next frame gets a full period again
+    now += 0.1;  // a long frame: no sleep, and the next frame gets a full period again
     EXPECT_NEAR(pacer.Wait(), 0.1, 1e-9);
     now += 0.005;
     EXPECT_NEAR(pacer.Wait(), 0.02, 1e-9);

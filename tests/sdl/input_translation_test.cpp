@@ -57,7 +57,8 @@ SDL_Event Window(Uint8 what) {
 std::vector<InputEvent> Translate(const std::vector<SDL_Event>& events) {
     SdlInput input;
     std::vector<InputEvent> out;
-    for (const SDL_Event& event : events) input.Translate(event, FitCanvas(kWindow.x, kWindow.y), kWindow, out);
+    for (const SDL_Event& event : events)
+        input.Translate(event, FitCanvas(kWindow.x, kWindow.y), kWindow, out);
     return out;
 }
 
@@ -73,20 +74,38 @@ TEST(InputTranslationTest, MouseIsOneFingerInCanvasUnits) {
                                 MouseButton(SDL_MOUSEBUTTONDOWN, 200, 200, 0, SDL_BUTTON_RIGHT),
                                 MouseButton(SDL_MOUSEBUTTONUP, 180, 640), MouseMotion(300, 300)});
     ASSERT_EQ(Kinds(out), (std::vector<Kind>{Kind::PointerDown, Kind::PointerMove, Kind::PointerUp}));
-    EXPECT_EQ(out[0].position, (Vec2{0, 0}));       // the window's centre is the canvas origin
-    EXPECT_EQ(out[1].position, (Vec2{360, 640}));   // top-right corner of the canvas
+    EXPECT_EQ(out[0].position, (Vec2{0, 0}));      // the window's centre is the canvas origin
+    EXPECT_EQ(out[1].position, (Vec2{360, 640}));  // top-right corner of the canvas
     EXPECT_EQ(out[2].position, (Vec2{-360, -640}));
 }
 
 TEST(InputTranslationTest, OnlyTheFirstFingerCountsAndTouchMiceAreIgnored) {
-    const auto out = Translate({Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f),
-                                MouseButton(SDL_MOUSEBUTTONDOWN, 360, 320, SDL_TOUCH_MOUSEID),  // SDL's copy
-                                Finger(SDL_FINGERDOWN, 8, 0.25f, 0.25f),                        // a second finger
-                                Finger(SDL_FINGERMOTION, 8, 0.3f, 0.3f), Finger(SDL_FINGERMOTION, 7, 0.75f, 0.5f),
-                                Finger(SDL_FINGERUP, 8, 0.3f, 0.3f), Finger(SDL_FINGERUP, 7, 0.75f, 0.5f),
-                                MouseButton(SDL_MOUSEBUTTONUP, 360, 320, SDL_TOUCH_MOUSEID)});
+    const auto out =
+        Translate({Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f),
+                   MouseButton(SDL_MOUSEBUTTONDOWN, 360, 320, SDL_TOUCH_MOUSEID),  // SDL's copy
+                   Finger(SDL_FINGERDOWN, 8, 0.25f, 0.25f),                        // a second finger
+                   Finger(SDL_FINGERMOTION, 8, 0.3f, 0.3f), Finger(SDL_FINGERMOTION, 7, 0.75f, 0.5f),
+                   Finger(SDL_FINGERUP, 8, 0.3f, 0.3f), Finger(SDL_FINGERUP, 7, 0.75f, 0.5f),
+                   MouseButton(SDL_MOUSEBUTTONUP, 360, 320, SDL_TOUCH_MOUSEID)});
     ASSERT_EQ(Kinds(out), (std::vector<Kind>{Kind::PointerDown, Kind::PointerMove, Kind::PointerUp}));
     EXPECT_EQ(out[1].position, (Vec2{360, 0}));  // 0.75 of 720 is the canvas's right edge
+}
+
+TEST(InputTranslationTest, BackspaceAndReturnEditTheFieldUnlessTheImeIsComposing) {
+    SDL_Event composing{};
+    composing.type = SDL_TEXTEDITING;
+    std::snprintf(composing.edit.text, sizeof composing.edit.text, "%s", "に");
+    SDL_Event committed{};
+    committed.type = SDL_TEXTINPUT;
+    std::snprintf(committed.text.text, sizeof committed.text.text, "%s", "日");
+    const auto out =
+        Translate({Key(SDL_SCANCODE_BACKSPACE), Key(SDL_SCANCODE_BACKSPACE, 1), Key(SDL_SCANCODE_RETURN),
+                   Key(SDL_SCANCODE_RETURN, 1), composing, Key(SDL_SCANCODE_BACKSPACE),
+                   Key(SDL_SCANCODE_RETURN), committed, Key(SDL_SCANCODE_KP_ENTER)});
+    std::vector<std::string> texts;
+    for (const InputEvent& e : out) texts.push_back(e.text);
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"\b", "\b", "\n", "に", "日", "\n"}));  // held backspace repeats
 }
 
 TEST(InputTranslationTest, KeysTextAndWindowEvents) {
@@ -99,10 +118,11 @@ TEST(InputTranslationTest, KeysTextAndWindowEvents) {
     std::snprintf(typed.text.text, sizeof typed.text.text, "%s", "日本");
     SDL_Event quit{};
     quit.type = SDL_QUIT;
-    const auto out = Translate({Key(SDL_SCANCODE_ESCAPE), Key(SDL_SCANCODE_ESCAPE, 1), Key(SDL_SCANCODE_AC_BACK),
-                                Key(SDL_SCANCODE_A), editing, typed, Window(SDL_WINDOWEVENT_MINIMIZED),
-                                Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_RESTORED),
-                                Window(SDL_WINDOWEVENT_FOCUS_GAINED), quit});
+    const auto out =
+        Translate({Key(SDL_SCANCODE_ESCAPE), Key(SDL_SCANCODE_ESCAPE, 1), Key(SDL_SCANCODE_AC_BACK),
+                   Key(SDL_SCANCODE_A), editing, typed, Window(SDL_WINDOWEVENT_MINIMIZED),
+                   Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_RESTORED),
+                   Window(SDL_WINDOWEVENT_FOCUS_GAINED), quit});
     ASSERT_EQ(Kinds(out), (std::vector<Kind>{Kind::Back, Kind::Back, Kind::TextComposition, Kind::TextInput,
                                              Kind::Pause, Kind::Resume, Kind::Quit}));
     EXPECT_EQ(out[2].text, "にほ");

@@ -27,7 +27,8 @@ ImageRgb Screen(int width, int height) {
 double Psnr(const ImageRgb& a, SDL_Surface* b) {
     double error = 0;
     for (int y = 0; y < a.height; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(b->pixels) + static_cast<std::ptrdiff_t>(y) * b->pitch;
+        const auto* row =
+            static_cast<const std::uint8_t*>(b->pixels) + static_cast<std::ptrdiff_t>(y) * b->pitch;
         for (int i = 0; i < a.width * 3; ++i) {
             const double d = a.pixels[static_cast<std::size_t>(y) * a.width * 3 + i] - row[i];
             error += d * d;

@@ -29,15 +29,15 @@ TEST(LineBreakingTest, WrapsByTheRulesOfEachScript) {
         Lines expected;
     };
     const Case cases[] = {
-        {U"Save / Load", 0, {"Save / Load"}},                              // no box: one line
-        {U"Save / Load", 6, {"Save /", "Load"}},                           // at spaces, which are dropped
+        {U"Save / Load", 0, {"Save / Load"}},     // no box: one line
+        {U"Save / Load", 6, {"Save /", "Load"}},  // at spaces, which are dropped
         {U"More   Games", 5, {"More", "Games"}},
-        {U"Lernanleitung", 5, {"Lerna", "nleit", "ung"}},                  // a word wider than the box
-        {U"One\nTwo\n\nFour", 10, {"One", "Two", "", "Four"}},             // explicit breaks, empty line kept
-        {U"新手教学", 3, {"新手教", "学"}},                                 // between any two ideographs
-        {U"ゲーム終了", 2, {"ゲー", "ム終", "了"}},                          // never before the prolonged sound mark
-        {U"設定。設定", 2, {"設", "定。", "設定"}},                          // nor before a full stop
-        {U"게임 나가기", 3, {"게임", "나가기"}},                             // Korean breaks at spaces
+        {U"Lernanleitung", 5, {"Lerna", "nleit", "ung"}},       // a word wider than the box
+        {U"One\nTwo\n\nFour", 10, {"One", "Two", "", "Four"}},  // explicit breaks, empty line kept
+        {U"新手教学", 3, {"新手教", "学"}},                     // between any two ideographs
+        {U"ゲーム終了", 2, {"ゲー", "ム終", "了"}},             // never before the prolonged sound mark
+        {U"設定。設定", 2, {"設", "定。", "設定"}},             // nor before a full stop
+        {U"게임 나가기", 3, {"게임", "나가기"}},                // Korean breaks at spaces
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Wrap(c.text, c.width), c.expected) << EncodeUtf8(c.text);

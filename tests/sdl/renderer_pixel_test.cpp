@@ -12,11 +12,11 @@ namespace {
 using Rgb = std::array<int, 3>;
 
 class RendererPixelTest : public ::testing::TestWithParam<int> {
-protected:
+  protected:
     void SetUp() override {
         SdlOptions options;
         options.assetsDir = VELNORA_ASSETS_DIR;
-        options.dataDir = ::testing::TempDir() + "velnora-renderer-test";
+        options.dataDir = ::testing::TempDir() + "velnora-unused-data";  // these tests write nothing
         options.softwareRenderer = true;
         options.hiddenWindow = true;
         options.windowWidth = 360;
@@ -72,8 +72,8 @@ TEST_P(RendererPixelTest, ReadsTheWholeCanvasAtCanvasResolution) {
     const ImageRgb image = Frame({Quad(kWhiteTexture, {0, 0, 100, 100}, {0.2f, 0.4f, 0.6f, 1})});
     EXPECT_EQ(image.width, 720);
     EXPECT_EQ(image.height, 1280);
-    ExpectNear(At(image, 0, 0), {51, 102, 153});     // white pixel times the tint
-    ExpectNear(At(image, 0, 60), {0, 0, 0});         // above the quad: y grows upwards
+    ExpectNear(At(image, 0, 0), {51, 102, 153});  // white pixel times the tint
+    ExpectNear(At(image, 0, 60), {0, 0, 0});      // above the quad: y grows upwards
     ExpectNear(At(image, -355, 635), {0, 0, 0});
 }
 
@@ -86,13 +86,15 @@ TEST_P(RendererPixelTest, QuadLandsWhereTheCanvasSaysYUp) {
 }
 
 TEST_P(RendererPixelTest, NegativeWidthMirrorsAndSourceRectSelects) {
-    const TextureId texture = Stripes({{255, 0, 0, 255}, {255, 0, 0, 255}, {0, 0, 255, 255}, {0, 0, 255, 255}});
+    const TextureId texture =
+        Stripes({{255, 0, 0, 255}, {255, 0, 0, 255}, {0, 0, 255, 255}, {0, 0, 255, 255}});
     DrawQuad rightHalf = Quad(texture, {0, -300, 100, 100});
     rightHalf.source = {2, 0, 2, 1};
-    const ImageRgb image = Frame({Quad(texture, {-200, 300, 200, 100}), Quad(texture, {200, 300, -200, 100}), rightHalf});
+    const ImageRgb image =
+        Frame({Quad(texture, {-200, 300, 200, 100}), Quad(texture, {200, 300, -200, 100}), rightHalf});
     ExpectNear(At(image, -290, 300), {255, 0, 0});  // unmirrored: red on the left
     ExpectNear(At(image, -110, 300), {0, 0, 255});
-    ExpectNear(At(image, 110, 300), {0, 0, 255});   // mirrored: blue on the left
+    ExpectNear(At(image, 110, 300), {0, 0, 255});  // mirrored: blue on the left
     ExpectNear(At(image, 290, 300), {255, 0, 0});
     ExpectNear(At(image, -45, -300), {0, 0, 255});  // only the blue half of the texture
     ExpectNear(At(image, 45, -300), {0, 0, 255});
@@ -121,11 +123,10 @@ TEST_P(RendererPixelTest, StraightAlphaBlendsOverWhatIsBelow) {
     // transparent texel adds nothing, whatever colour it stores.
     const TextureId halfRed = Stripes({{255, 0, 0, 128}});
     const TextureId invisible = Stripes({{0, 255, 0, 0}});
-    const ImageRgb image = Frame({Quad(kWhiteTexture, {0, 0, 700, 400}),
-                                  Quad(kWhiteTexture, {-200, 0, 100, 100}, {1, 0, 0, 0.5f}),
-                                  Quad(halfRed, {0, 0, 100, 100}),
-                                  Quad(halfRed, {200, 0, 100, 100}, {1, 1, 1, 0.5f}),
-                                  Quad(invisible, {0, 150, 100, 100})});
+    const ImageRgb image =
+        Frame({Quad(kWhiteTexture, {0, 0, 700, 400}),
+               Quad(kWhiteTexture, {-200, 0, 100, 100}, {1, 0, 0, 0.5f}), Quad(halfRed, {0, 0, 100, 100}),
+               Quad(halfRed, {200, 0, 100, 100}, {1, 1, 1, 0.5f}), Quad(invisible, {0, 150, 100, 100})});
     ExpectNear(At(image, -200, 0), {255, 127, 127}, 3);
     ExpectNear(At(image, 0, 0), {255, 127, 127}, 3);
     ExpectNear(At(image, 200, 0), {255, 191, 191}, 3);  // alpha 0.25
@@ -140,7 +141,8 @@ TEST_P(RendererPixelTest, RunsOfOneTextureAreOneDrawCall) {
     sameTexture[3].clip = {0, 0, 4, 4};
     Frame(sameTexture);
     EXPECT_EQ(sdl.DrawCallsLastFrame(), 1);  // clipping does not break the run
-    Frame({Quad(kWhiteTexture, {0, 0, 10, 10}), Quad(other, {0, 0, 10, 10}), Quad(kWhiteTexture, {0, 0, 10, 10})});
+    Frame({Quad(kWhiteTexture, {0, 0, 10, 10}), Quad(other, {0, 0, 10, 10}),
+           Quad(kWhiteTexture, {0, 0, 10, 10})});
     EXPECT_EQ(sdl.DrawCallsLastFrame(), 3);  // order is kept: no reordering across textures
 }
 

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/sdl/sdl_backend.h"
@@ -53,8 +54,9 @@ std::vector<DrawQuad> Shapes(TextureId arrow) {
 }
 
 bool SavePng(const ImageRgb& image, const char* path) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width,
-                                                              image.height, 24, image.width * 3, SDL_PIXELFORMAT_RGB24);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width,
+                                           image.height, 24, image.width * 3, SDL_PIXELFORMAT_RGB24);
     const bool saved = surface && IMG_SavePNG(surface, path) == 0;
     SDL_FreeSurface(surface);
     return saved;
@@ -62,12 +64,15 @@ bool SavePng(const ImageRgb& image, const char* path) {
 
 }  // namespace
 
+// velnora_sdl_smoke [OUTPUT.png [ASSETS_DIR [WIDTHxHEIGHT [FRAMES]]]]
 int main(int argc, char** argv) {
     const char* output = argc > 1 ? argv[1] : "velnora_sdl_smoke.png";
     SdlOptions options;
     options.assetsDir = argc > 2 ? argv[2] : VELNORA_ASSETS_DIR;
     options.windowWidth = 720;
     options.windowHeight = 1280;
+    if (argc > 3) std::sscanf(argv[3], "%dx%d", &options.windowWidth, &options.windowHeight);
+    const int frames = argc > 4 ? std::atoi(argv[4]) : 3;
     std::string error;
     auto backend = SdlBackend::Create(options, &error);
     if (!backend) {
@@ -85,8 +90,8 @@ int main(int argc, char** argv) {
         quads.push_back(Quad(kWhiteTexture, {0, cy, 710, kRowHeight - 4}, {shade, shade, shade + 0.06f, 1}));
         const Color tint = i % 2 ? Color{1, 0.9f, 0.5f, 1} : Color{1, 1, 1, 1};
         for (std::size_t k = 0; k < 8; ++k) {
-            const Rect box{(static_cast<float>(k % 4) - 1.5f) * (kBoxWidth + 2), cy + (k < 4 ? 1 : -1) * kBoxHeight / 2,
-                           kBoxWidth, kBoxHeight};
+            const Rect box{(static_cast<float>(k % 4) - 1.5f) * (kBoxWidth + 2),
+                           cy + (k < 4 ? 1 : -1) * kBoxHeight / 2, kBoxWidth, kBoxHeight};
             TextRequest request;
             request.utf8 = kSideMenuLabels[i].labels[k];
             request.fontSize = 26;
@@ -99,7 +104,7 @@ int main(int argc, char** argv) {
         }
     }
     std::vector<InputEvent> events;
-    for (int frame = 0; frame < 3 && backend->PumpEvents(events); ++frame) {
+    for (int frame = 0; frame < frames && backend->PumpEvents(events); ++frame) {
         renderer.BeginFrame({0.08f, 0.08f, 0.1f, 1});
         renderer.Draw(quads);
         renderer.EndFrame();
@@ -109,6 +114,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velnora_sdl_smoke: cannot write %s\n", output);
         return 1;
     }
-    std::printf("wrote %s (density %.0f, %d draw calls)\n", output, renderer.Density(), backend->Renderer().DrawCallsLastFrame());
+    std::printf("wrote %s (density %.0f, %d draw calls)\n", output, renderer.Density(),
+                backend->Renderer().DrawCallsLastFrame());
     return 0;
 }

@@ -36,7 +36,8 @@ Ink InkOf(const ImageRgba& image) {
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             if (Alpha(image, x, y) <= 64) continue;
-            ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x), std::max(ink.bottom, y)};
+            ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x),
+                   std::max(ink.bottom, y)};
         }
     }
     return ink;
@@ -64,7 +65,7 @@ TextRequest Request(std::string utf8, float size, float width = 0, float height 
 }
 
 class TextRasterizerTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         ASSERT_EQ(TTF_Init(), 0);
         files_ = new DesktopFileSystem(VELNORA_ASSETS_DIR, ::testing::TempDir());
@@ -77,7 +78,9 @@ protected:
         delete files_;
         TTF_Quit();
     }
-    static TextImage Render(const TextRequest& request, float density = 1) { return text_->Render(request, density); }
+    static TextImage Render(const TextRequest& request, float density = 1) {
+        return text_->Render(request, density);
+    }
 
     static inline DesktopFileSystem* files_ = nullptr;
     static inline TtfTextRasterizer* text_ = nullptr;
@@ -102,7 +105,8 @@ TEST_F(TextRasterizerTest, WrapsInsideTheBoxAndBreaksAtNewlines) {
 
 TEST_F(TextRasterizerTest, CjkWrapsWithoutSpacesThaiNeverLosesItsMarks) {
     // Neither has a space to break at; both must still fit their box in several lines.
-    for (const char* text : {"新手教学更多游戏退出游戏新手教学更多游戏", "การตั้งค่าสาธิตการเล่นการตั้งค่าสาธิตการเล่น"}) {
+    for (const char* text :
+         {"新手教学更多游戏退出游戏新手教学更多游戏", "การตั้งค่าสาธิตการเล่นการตั้งค่าสาธิตการเล่น"}) {
         const TextImage image = Render(Request(text, 24, 120, 400));
         EXPECT_GE(InkBands(image.image), 3) << text;
         EXPECT_LE(InkOf(image.image).right, 119) << text;
@@ -114,16 +118,18 @@ TEST_F(TextRasterizerTest, AnchorsPlaceTheTextInTheBox) {
         TextAlign align;
         int column, row;  // 0 start, 1 centre, 2 end
     };
-    const Case cases[] = {{TextAlign::UpperLeft, 0, 0},   {TextAlign::UpperCenter, 1, 0}, {TextAlign::UpperRight, 2, 0},
-                          {TextAlign::MiddleLeft, 0, 1},  {TextAlign::MiddleCenter, 1, 1}, {TextAlign::MiddleRight, 2, 1},
-                          {TextAlign::LowerLeft, 0, 2},   {TextAlign::LowerCenter, 1, 2}, {TextAlign::LowerRight, 2, 2}};
+    const Case cases[] = {
+        {TextAlign::UpperLeft, 0, 0},  {TextAlign::UpperCenter, 1, 0},  {TextAlign::UpperRight, 2, 0},
+        {TextAlign::MiddleLeft, 0, 1}, {TextAlign::MiddleCenter, 1, 1}, {TextAlign::MiddleRight, 2, 1},
+        {TextAlign::LowerLeft, 0, 2},  {TextAlign::LowerCenter, 1, 2},  {TextAlign::LowerRight, 2, 2}};
     constexpr int kWidth = 400, kHeight = 200;
     for (const Case& c : cases) {
         TextRequest request = Request("Save", 30, kWidth, kHeight);
         request.align = c.align;
         const Ink ink = InkOf(Render(request).image);
         const int slackX = kWidth - ink.Width(), slackY = kHeight - ink.Height();
-        // The ink's margin before it is 0, half or all of the free space, within the font's side bearings and line gap.
+        // The ink's margin before it is 0, half or all of the free space, within the font's side bearings and
+        // line gap.
         EXPECT_NEAR(ink.left, slackX * c.column / 2, 8) << static_cast<int>(c.align);
         EXPECT_NEAR(ink.top, slackY * c.row / 2, 16) << static_cast<int>(c.align);
     }

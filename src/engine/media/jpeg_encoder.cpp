@@ -15,7 +15,9 @@ struct ErrorTrap {
     std::jmp_buf jump;
 };
 
-void JumpOnError(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorTrap*>(info->err)->jump, 1); }
+void JumpOnError(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<ErrorTrap*>(info->err)->jump, 1);
+}
 
 // Only plain C objects live in here, so the jump skips no destructor. Returns false on failure;
 // *out is malloc'ed by libjpeg either way and freed by the caller.

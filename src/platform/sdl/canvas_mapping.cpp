@@ -12,7 +12,8 @@ Letterbox FitCanvas(float outputWidth, float outputHeight) {
 }
 
 Vec2 OutputToCanvas(const Letterbox& box, float x, float y) {
-    return {(x - box.x) / box.w * kCanvasWidth - kCanvasWidth / 2, kCanvasHeight / 2 - (y - box.y) / box.h * kCanvasHeight};
+    return {(x - box.x) / box.w * kCanvasWidth - kCanvasWidth / 2,
+            kCanvasHeight / 2 - (y - box.y) / box.h * kCanvasHeight};
 }
 
 Letterbox CanvasToOutput(const Letterbox& box, const Rect& rect) {

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace velnora::sdl {
 namespace {
@@ -25,9 +24,14 @@ bool IsInsideFolder(const std::string& relativePath) {
 }
 
 std::optional<Bytes> ReadWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    Bytes bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+    return bytes;
 }
 
 bool WriteAll(int fd, const Bytes& data) {
@@ -85,7 +89,9 @@ std::string DesktopFileSystem::Resolve(const std::string& path) const {
     return fs::path(path).is_absolute() ? path : (fs::path(DataDir()) / path).string();
 }
 
-std::optional<Bytes> DesktopFileSystem::ReadFile(const std::string& path) const { return ReadWhole(Resolve(path)); }
+std::optional<Bytes> DesktopFileSystem::ReadFile(const std::string& path) const {
+    return ReadWhole(Resolve(path));
+}
 
 bool DesktopFileSystem::WriteFileAtomic(const std::string& path, const Bytes& data) {
     const fs::path target = Resolve(path);

@@ -8,7 +8,7 @@ namespace velnora::sdl {
 // Plain files on a desktop: a read-only assets folder and a writable data folder.
 // ReadFile, WriteFileAtomic, Exists and MakeDirs take absolute paths, or paths relative to the data folder.
 class DesktopFileSystem final : public IFileSystem {
-public:
+  public:
     DesktopFileSystem(std::string assetsDir, std::string dataDir);
     // $XDG_DATA_HOME/velnora, or ~/.local/share/velnora when XDG_DATA_HOME is unset or relative.
     static std::string DefaultDataDir();
@@ -22,7 +22,7 @@ public:
     bool Exists(const std::string& path) const override;
     bool MakeDirs(const std::string& path) override;
 
-private:
+  private:
     std::string Resolve(const std::string& path) const;
 
     std::string assetsDir_;

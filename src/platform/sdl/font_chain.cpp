@@ -9,11 +9,14 @@ namespace velnora::sdl {
 namespace {
 
 // Resource paths of the font index entries, per slot.
-constexpr std::array<const char*, kFontSlotCount> kRegularPaths = {"Fonts/Sans", "Fonts/Thai", "Fonts/CJK", "Fonts/Emoji"};
+constexpr std::array<const char*, kFontSlotCount> kRegularPaths = {"Fonts/Sans", "Fonts/Thai", "Fonts/CJK",
+                                                                   "Fonts/Emoji"};
 constexpr std::array<const char*, kFontSlotCount> kBoldPaths = {"Fonts/SansBold", "Fonts/ThaiBold", "", ""};
 constexpr int kNominalSize = 32;
 
-bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+bool StartsWith(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
 
 std::optional<CjkForm> FormOfLanguage(std::string_view tag) {
     if (StartsWith(tag, "ja")) return CjkForm::Japanese;
@@ -25,22 +28,30 @@ std::optional<CjkForm> FormOfLanguage(std::string_view tag) {
     return CjkForm::SimplifiedChinese;
 }
 
-bool IsKana(char32_t c) { return c >= 0x3040 && c <= 0x30FF; }
-bool IsHangul(char32_t c) { return (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x1100 && c <= 0x11FF); }
+bool IsKana(char32_t c) {
+    return c >= 0x3040 && c <= 0x30FF;
+}
+bool IsHangul(char32_t c) {
+    return (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x1100 && c <= 0x11FF);
+}
 
 // Characters drawn from the emoji font even when a text font has a glyph for them.
-bool PrefersEmoji(char32_t c, char32_t next) { return next == 0xFE0F || c >= 0x1F000; }
+bool PrefersEmoji(char32_t c, char32_t next) {
+    return next == 0xFE0F || c >= 0x1F000;
+}
 
 std::optional<std::string> IndexedFile(const nlohmann::json& index, const char* path) {
     if (!*path || !index.contains(path)) return std::nullopt;
     const auto& entry = index[path];
-    if (!entry.is_object() || entry.value("type", "") != "font" || !entry.contains("file")) return std::nullopt;
+    if (!entry.is_object() || entry.value("type", "") != "font" || !entry.contains("file"))
+        return std::nullopt;
     return entry["file"].get<std::string>();
 }
 
 }  // namespace
 
-CjkForm ChooseCjkForm(std::string_view language, std::u32string_view text, std::string_view fallbackLanguage) {
+CjkForm ChooseCjkForm(std::string_view language, std::u32string_view text,
+                      std::string_view fallbackLanguage) {
     if (auto form = FormOfLanguage(language)) return *form;
     if (std::any_of(text.begin(), text.end(), IsKana)) return CjkForm::Japanese;
     if (std::any_of(text.begin(), text.end(), IsHangul)) return CjkForm::Korean;
@@ -119,7 +130,8 @@ void FontChain::SetPixelSize(TTF_Font* font, int pixels) {
 }
 
 FontSlot FontChain::Choose(char32_t c, char32_t next, CjkForm form) {
-    if (PrefersEmoji(c, next) && TTF_GlyphIsProvided32(Get(FontSlot::Emoji, form, false), c)) return FontSlot::Emoji;
+    if (PrefersEmoji(c, next) && TTF_GlyphIsProvided32(Get(FontSlot::Emoji, form, false), c))
+        return FontSlot::Emoji;
     for (int slot = 0; slot < kFontSlotCount; ++slot) {
         TTF_Font* font = Get(static_cast<FontSlot>(slot), form, false);
         if (font && TTF_GlyphIsProvided32(font, c)) return static_cast<FontSlot>(slot);

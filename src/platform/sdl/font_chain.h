@@ -23,7 +23,7 @@ CjkForm ChooseCjkForm(std::string_view language, std::u32string_view text, std::
 
 // Owns the font files (read from the assets through the font index) and their opened faces.
 class FontChain {
-public:
+  public:
     static std::unique_ptr<FontChain> Load(const IFileSystem& files, std::string* error);
     ~FontChain();
     FontChain(const FontChain&) = delete;
@@ -38,7 +38,7 @@ public:
     // The emoji font only has one bitmap size: it is scaled to the line's text instead.
     static bool IsScalable(FontSlot slot) { return slot != FontSlot::Emoji; }
 
-private:
+  private:
     struct FontFile {
         Bytes bytes;
         std::string path;

@@ -8,10 +8,13 @@ namespace velnora::sdl {
 namespace {
 
 double CounterSeconds() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-void DelaySeconds(double seconds) { SDL_Delay(static_cast<Uint32>(std::lround(seconds * 1000))); }
+void DelaySeconds(double seconds) {
+    SDL_Delay(static_cast<Uint32>(std::lround(seconds * 1000)));
+}
 
 }  // namespace
 

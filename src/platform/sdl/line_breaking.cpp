@@ -17,24 +17,23 @@ bool InRanges(char32_t c, const Range (&ranges)[N]) {
 }
 
 constexpr Range kExtenders[] = {
-    {0x0300, 0x036F}, {0x0483, 0x0489}, {0x0E31, 0x0E31}, {0x0E34, 0x0E3A}, {0x0E47, 0x0E4E},
-    {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x200C, 0x200D}, {0x20D0, 0x20FF}, {0xFE00, 0xFE0F},
+    {0x0300, 0x036F}, {0x0483, 0x0489},   {0x0E31, 0x0E31},   {0x0E34, 0x0E3A},   {0x0E47, 0x0E4E},
+    {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF},   {0x200C, 0x200D},   {0x20D0, 0x20FF},   {0xFE00, 0xFE0F},
     {0xFE20, 0xFE2F}, {0x1F3FB, 0x1F3FF}, {0xE0020, 0xE007F}, {0xE0100, 0xE01EF},
 };
 
 // Hangul is left out: Korean separates words with spaces and breaks lines there.
 constexpr Range kBreakAnywhere[] = {
-    {0x2E80, 0x2FFF}, {0x3000, 0x303F}, {0x3040, 0x30FF}, {0x3100, 0x31FF},
-    {0x3200, 0x4DBF}, {0x4E00, 0x9FFF}, {0xF900, 0xFAFF},
-    {0xFF00, 0xFFEF}, {0x20000, 0x3FFFF},
+    {0x2E80, 0x2FFF}, {0x3000, 0x303F}, {0x3040, 0x30FF}, {0x3100, 0x31FF},   {0x3200, 0x4DBF},
+    {0x4E00, 0x9FFF}, {0xF900, 0xFAFF}, {0xFF00, 0xFFEF}, {0x20000, 0x3FFFF},
 };
 
 // Punctuation that must not start a line (closing marks, small kana, the prolonged sound mark).
 constexpr char32_t kNoBreakBefore[] = {
-    U'!', U')', U',', U'.', U':', U';', U'?', U']', U'}', U'、', U'。', U'，', U'．', U'！', U'？',
-    U'）', U'」', U'』', U'】', U'〕', U'〉', U'》', U'：', U'；', U'ー', U'々', U'ぁ', U'ぃ', U'ぅ',
-    U'ぇ', U'ぉ', U'っ', U'ゃ', U'ゅ', U'ょ', U'ァ', U'ィ', U'ゥ', U'ェ', U'ォ', U'ッ', U'ャ', U'ュ',
-    U'ョ', U'・', U'…',
+    U'!',  U')',  U',',  U'.',  U':',  U';',  U'?',  U']',  U'}',  U'、', U'。', U'，',
+    U'．', U'！', U'？', U'）', U'」', U'』', U'】', U'〕', U'〉', U'》', U'：', U'；',
+    U'ー', U'々', U'ぁ', U'ぃ', U'ぅ', U'ぇ', U'ぉ', U'っ', U'ゃ', U'ゅ', U'ょ', U'ァ',
+    U'ィ', U'ゥ', U'ェ', U'ォ', U'ッ', U'ャ', U'ュ', U'ョ', U'・', U'…',
 };
 constexpr char32_t kNoBreakAfter[] = {U'(', U'[', U'{', U'（', U'「', U'『', U'【', U'〔', U'〈', U'《'};
 
@@ -67,7 +66,7 @@ std::size_t SkipSpaces(std::u32string_view text, std::size_t begin, std::size_t 
 
 // Fills lines of one paragraph text[begin, end) into out.
 class ParagraphWrapper {
-public:
+  public:
     ParagraphWrapper(std::u32string_view text, float maxWidth, const MeasureFn& measure)
         : text_(text), maxWidth_(maxWidth), measure_(measure) {}
 
@@ -94,7 +93,7 @@ public:
         out.push_back({start, TrimEnd(text_, start, end)});
     }
 
-private:
+  private:
     bool Fits(std::size_t begin, std::size_t end) const {
         return maxWidth_ <= 0 || measure_(begin, TrimEnd(text_, begin, end)) <= maxWidth_;
     }
@@ -118,11 +117,17 @@ private:
 
 }  // namespace
 
-bool IsClusterExtender(char32_t c) { return InRanges(c, kExtenders); }
+bool IsClusterExtender(char32_t c) {
+    return InRanges(c, kExtenders);
+}
 
-bool IsBreakAnywhere(char32_t c) { return InRanges(c, kBreakAnywhere); }
+bool IsBreakAnywhere(char32_t c) {
+    return InRanges(c, kBreakAnywhere);
+}
 
-bool IsBreakingSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000 || (c >= 0x2000 && c <= 0x200A); }
+bool IsBreakingSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == 0x3000 || (c >= 0x2000 && c <= 0x200A);
+}
 
 std::vector<std::size_t> PreferredBreaks(std::u32string_view text) {
     std::vector<std::size_t> out;

@@ -23,22 +23,27 @@ ImageRgba ImageFromSurface(SDL_Surface* surface) {
 
 ImageRgba ResizeByArea(const ImageRgba& source, int width, int height) {
     ImageRgba out{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
-    const double sx = static_cast<double>(source.width) / width, sy = static_cast<double>(source.height) / height;
+    const double sx = static_cast<double>(source.width) / width,
+                 sy = static_cast<double>(source.height) / height;
     for (int y = 0; y < height; ++y) {
-        const int y0 = static_cast<int>(y * sy), y1 = std::max(y0 + 1, static_cast<int>(std::ceil((y + 1) * sy)));
+        const int y0 = static_cast<int>(y * sy),
+                  y1 = std::max(y0 + 1, static_cast<int>(std::ceil((y + 1) * sy)));
         for (int x = 0; x < width; ++x) {
-            const int x0 = static_cast<int>(x * sx), x1 = std::max(x0 + 1, static_cast<int>(std::ceil((x + 1) * sx)));
+            const int x0 = static_cast<int>(x * sx),
+                      x1 = std::max(x0 + 1, static_cast<int>(std::ceil((x + 1) * sx)));
             double sum[4] = {0, 0, 0, 0};
             int count = 0;
             for (int v = y0; v < std::min(y1, source.height); ++v) {
                 for (int u = x0; u < std::min(x1, source.width); ++u, ++count) {
-                    const std::uint8_t* p = &source.pixels[(static_cast<std::size_t>(v) * source.width + u) * 4];
+                    const std::uint8_t* p =
+                        &source.pixels[(static_cast<std::size_t>(v) * source.width + u) * 4];
                     for (int c = 0; c < 3; ++c) sum[c] += p[c] * p[3];
                     sum[3] += p[3];
                 }
             }
             std::uint8_t* q = &out.pixels[(static_cast<std::size_t>(y) * width + x) * 4];
-            for (int c = 0; c < 3 && sum[3] > 0; ++c) q[c] = static_cast<std::uint8_t>(std::lround(sum[c] / sum[3]));
+            for (int c = 0; c < 3 && sum[3] > 0; ++c)
+                q[c] = static_cast<std::uint8_t>(std::lround(sum[c] / sum[3]));
             q[3] = count ? static_cast<std::uint8_t>(std::lround(sum[3] / count)) : 0;
         }
     }
@@ -58,7 +63,8 @@ void CompositeOver(const ImageRgba& source, ImageRgba& target, int x, int y) {
             }
             const int sa = s[3], da = d[3] * (255 - sa) / 255;
             const int outA = sa + da;
-            for (int c = 0; c < 3; ++c) d[c] = static_cast<std::uint8_t>((s[c] * sa + d[c] * da + outA / 2) / outA);
+            for (int c = 0; c < 3; ++c)
+                d[c] = static_cast<std::uint8_t>((s[c] * sa + d[c] * da + outA / 2) / outA);
             d[3] = static_cast<std::uint8_t>(outA);
         }
     }
@@ -66,7 +72,9 @@ void CompositeOver(const ImageRgba& source, ImageRgba& target, int x, int y) {
 
 void BleedIntoTransparent(ImageRgba& image) {
     const std::vector<std::uint8_t> original = image.pixels;
-    const auto at = [&](int x, int y) { return &original[(static_cast<std::size_t>(y) * image.width + x) * 4]; };
+    const auto at = [&](int x, int y) {
+        return &original[(static_cast<std::size_t>(y) * image.width + x) * 4];
+    };
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             if (at(x, y)[3] != 0) continue;

@@ -11,7 +11,9 @@ namespace {
 constexpr int kInitialChannels = 16;
 constexpr int kChunkSamples = 1024;
 
-int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
 
 bool OpenMixer(const std::string& driver) {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
@@ -23,7 +25,8 @@ bool OpenMixer(const std::string& driver) {
 
 }  // namespace
 
-std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Create(const IFileSystem& files, const std::string& driver, std::string* error) {
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Create(const IFileSystem& files, const std::string& driver,
+                                                       std::string* error) {
     if (!OpenMixer(driver) && !OpenMixer("dummy")) {
         *error = std::string("cannot open audio: ") + Mix_GetError();
         return nullptr;
@@ -90,7 +93,8 @@ int SdlAudioDevice::FreeChannel() {
 
 VoiceId SdlAudioDevice::PlayEffect(Clip& clip, float volume, bool loop) {
     if (!clip.chunk) {
-        clip.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(clip.bytes.data(), static_cast<int>(clip.bytes.size())), 1);
+        clip.chunk =
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(clip.bytes.data(), static_cast<int>(clip.bytes.size())), 1);
         if (!clip.chunk) return kNoVoice;
     }
     const int channel = FreeChannel();
@@ -108,8 +112,9 @@ const SdlAudioDevice::Voice* SdlAudioDevice::Find(VoiceId voice) const {
     const auto found = voices_.find(voice);
     if (found == voices_.end()) return nullptr;
     const int channel = found->second.channel;
-    const bool current = channel == kMusicChannel ? musicVoice_ == voice
-                                                  : channelVoices_[static_cast<std::size_t>(channel)] == voice;
+    const bool current = channel == kMusicChannel
+                             ? musicVoice_ == voice
+                             : channelVoices_[static_cast<std::size_t>(channel)] == voice;
     return current ? &found->second : nullptr;
 }
 
@@ -123,7 +128,11 @@ void SdlAudioDevice::ApplyVolume(const Voice& voice) const {
 
 // Drops voices whose sound has ended, so the table does not grow with every click.
 void SdlAudioDevice::ForgetFinished() {
-    std::erase_if(voices_, [this](const auto& entry) { return !Find(entry.first) || !(entry.second.channel == kMusicChannel ? Mix_PlayingMusic() : Mix_Playing(entry.second.channel)); });
+    std::erase_if(voices_, [this](const auto& entry) {
+        return !Find(entry.first) ||
+               !(entry.second.channel == kMusicChannel ? Mix_PlayingMusic()
+                                                       : Mix_Playing(entry.second.channel));
+    });
 }
 
 void SdlAudioDevice::Stop(VoiceId voice) {

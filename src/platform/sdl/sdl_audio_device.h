@@ -16,10 +16,11 @@ namespace velnora::sdl {
 // voice is an effect on a mixer channel at its volume times the listener volume; channels are added
 // when all are busy.
 class SdlAudioDevice final : public IAudioDevice {
-public:
+  public:
     // driver: an SDL audio driver name, empty for SDL's choice. When no sound device opens, the
     // device runs on SDL's silent "dummy" driver so the game still runs.
-    static std::unique_ptr<SdlAudioDevice> Create(const IFileSystem& files, const std::string& driver, std::string* error);
+    static std::unique_ptr<SdlAudioDevice> Create(const IFileSystem& files, const std::string& driver,
+                                                  std::string* error);
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
@@ -37,7 +38,7 @@ public:
     // The SDL audio driver in use, such as "pulseaudio", "disk" or "dummy".
     std::string DriverName() const;
 
-private:
+  private:
     struct Clip {
         Bytes bytes;  // the encoded file; the mixer reads music from it while it plays
         Mix_Chunk* chunk = nullptr;

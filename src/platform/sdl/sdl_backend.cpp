@@ -17,12 +17,16 @@ void SetHints(const SdlOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    // The software renderer's frame goes to the window as a plain surface, without loading OpenGL
+    // to upload it: the same pixels everywhere, and no GPU driver in pixel tests.
+    if (options.softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 void DefaultWindowSize(int& width, int& height) {
     SDL_Rect usable{0, 0, static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight)};
     SDL_GetDisplayUsableBounds(0, &usable);
-    const float scale = std::min(1.f, std::min(usable.w / kCanvasWidth, usable.h * kDisplayShare / kCanvasHeight));
+    const float scale =
+        std::min(1.f, std::min(usable.w / kCanvasWidth, usable.h * kDisplayShare / kCanvasHeight));
     width = std::max(1, static_cast<int>(kCanvasWidth * scale));
     height = std::max(1, static_cast<int>(kCanvasHeight * scale));
 }
@@ -51,8 +55,10 @@ bool SdlBackend::Open(const SdlOptions& options, std::string* error) {
     }
     int width = options.windowWidth, height = options.windowHeight;
     if (width <= 0 || height <= 0) DefaultWindowSize(width, height);
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hiddenWindow ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    window_ = SDL_CreateWindow("Velnora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.hiddenWindow ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    window_ =
+        SDL_CreateWindow("Velnora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) {
         *error = std::string("cannot open the window: ") + SDL_GetError();
         return false;
@@ -61,7 +67,8 @@ bool SdlBackend::Open(const SdlOptions& options, std::string* error) {
     renderer_ = sdl::SdlRenderer::Create(window_, options.softwareRenderer, density, error);
     if (!renderer_) return false;
     files_ = std::make_unique<sdl::DesktopFileSystem>(
-        options.assetsDir, options.dataDir.empty() ? sdl::DesktopFileSystem::DefaultDataDir() : options.dataDir);
+        options.assetsDir,
+        options.dataDir.empty() ? sdl::DesktopFileSystem::DefaultDataDir() : options.dataDir);
     system_ = std::make_unique<sdl::SdlSystem>(options.systemLanguage);
     text_ = sdl::TtfTextRasterizer::Create(*files_, error);
     if (!text_) return false;
@@ -70,7 +77,8 @@ bool SdlBackend::Open(const SdlOptions& options, std::string* error) {
     if (!audio_) return false;
     textInput_ = std::make_unique<sdl::SdlTextInput>(window_);
     SDL_StopTextInput();  // SDL starts with text input on; the engine asks for it when a field has focus
-    platform_ = Platform{renderer_.get(), text_.get(), textInput_.get(), audio_.get(), files_.get(), nullptr, system_.get()};
+    platform_ = Platform{renderer_.get(), text_.get(), textInput_.get(), audio_.get(),
+                         files_.get(),    nullptr,     system_.get()};
     return true;
 }
 
@@ -92,8 +100,9 @@ bool SdlBackend::PumpEvents(std::vector<InputEvent>& out) {
     while (SDL_PollEvent(&event)) {
         const std::size_t before = out.size();
         input_.Translate(event, canvas, windowSize, out);
-        closed_ = closed_ || std::any_of(out.begin() + static_cast<std::ptrdiff_t>(before), out.end(),
-                                         [](const InputEvent& e) { return e.kind == InputEvent::Kind::Quit; });
+        closed_ =
+            closed_ || std::any_of(out.begin() + static_cast<std::ptrdiff_t>(before), out.end(),
+                                   [](const InputEvent& e) { return e.kind == InputEvent::Kind::Quit; });
     }
     return !closed_ && !system_->QuitRequested();
 }

@@ -19,19 +19,19 @@ namespace velnora {
 
 struct SdlOptions {
     std::string assetsDir;
-    std::string dataDir;                 // empty: $XDG_DATA_HOME/velnora or ~/.local/share/velnora
+    std::string dataDir;                    // empty: $XDG_DATA_HOME/velnora or ~/.local/share/velnora
     int windowWidth = 0, windowHeight = 0;  // 0: portrait, as tall as the display allows
-    bool softwareRenderer = false;       // SDL's software renderer: the same pixels on every machine
-    std::string systemLanguage;          // empty: the user's locale
+    bool softwareRenderer = false;          // SDL's software renderer: the same pixels on every machine
+    std::string systemLanguage;             // empty: the user's locale
     bool hiddenWindow = false;
-    int density = 0;                     // pixels per canvas unit, 1 or 2; 0: from the window's pixel size
-    std::string videoDriver;             // empty: SDL's choice; "offscreen" or "dummy" need no display
-    std::string audioDriver;             // empty: SDL's choice; "disk" writes the mix to a file
+    int density = 0;          // pixels per canvas unit, 1 or 2; 0: from the window's pixel size
+    std::string videoDriver;  // empty: SDL's choice; "offscreen" or "dummy" need no display
+    std::string audioDriver;  // empty: SDL's choice; "disk" writes the mix to a file
 };
 
 // The desktop backend: one window, SDL2 rendering, SDL2_ttf text, SDL2_mixer audio, plain files.
 class SdlBackend {
-public:
+  public:
     static std::unique_ptr<SdlBackend> Create(const SdlOptions& options, std::string* error);
     ~SdlBackend();
     SdlBackend(const SdlBackend&) = delete;
@@ -47,7 +47,7 @@ public:
     // Sleeps until the next frame of a 60-per-second schedule; returns the seconds since the last one.
     double WaitForNextFrame() { return pacer_.Wait(); }
 
-private:
+  private:
     SdlBackend() = default;
     bool Open(const SdlOptions& options, std::string* error);
 

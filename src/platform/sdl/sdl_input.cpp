@@ -25,12 +25,14 @@ InputEvent Text(InputEvent::Kind kind, const char* text, int cursor) {
 }
 
 bool IsBackKey(const SDL_KeyboardEvent& key) {
-    return !key.repeat && (key.keysym.scancode == SDL_SCANCODE_ESCAPE || key.keysym.scancode == SDL_SCANCODE_AC_BACK);
+    return !key.repeat &&
+           (key.keysym.scancode == SDL_SCANCODE_ESCAPE || key.keysym.scancode == SDL_SCANCODE_AC_BACK);
 }
 
 }  // namespace
 
-void SdlInput::Translate(const SDL_Event& event, const Letterbox& canvas, Vec2 windowSize, std::vector<InputEvent>& out) {
+void SdlInput::Translate(const SDL_Event& event, const Letterbox& canvas, Vec2 windowSize,
+                         std::vector<InputEvent>& out) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -43,16 +45,17 @@ void SdlInput::Translate(const SDL_Event& event, const Letterbox& canvas, Vec2 w
             Finger(event, canvas, windowSize, out);
             break;
         case SDL_KEYDOWN:
-            if (IsBackKey(event.key)) out.push_back(Simple(InputEvent::Kind::Back));
+            Key(event.key, out);
             break;
         case SDL_TEXTINPUT:
+            composing_ = false;
             out.push_back(Text(InputEvent::Kind::TextInput, event.text.text, 0));
             break;
         case SDL_TEXTEDITING:
-            out.push_back(Text(InputEvent::Kind::TextComposition, event.edit.text, event.edit.start));
+            Compose(event.edit.text, event.edit.start, out);
             break;
         case SDL_TEXTEDITING_EXT:
-            out.push_back(Text(InputEvent::Kind::TextComposition, event.editExt.text, event.editExt.start));
+            Compose(event.editExt.text, event.editExt.start, out);
             SDL_free(event.editExt.text);
             break;
         case SDL_WINDOWEVENT:
@@ -65,11 +68,29 @@ void SdlInput::Translate(const SDL_Event& event, const Letterbox& canvas, Vec2 w
             SetPaused(false, out);
             break;
         case SDL_QUIT:
-            out.push_back(Simple(InputEvent::Kind::Quit));
+            Quit(out);
             break;
         default:
             break;
     }
+}
+
+// Backspace and Return reach a text field as the characters "\b" and "\n"; while the IME is composing
+// they are the IME's, not the field's.
+void SdlInput::Key(const SDL_KeyboardEvent& key, std::vector<InputEvent>& out) {
+    const SDL_Scancode code = key.keysym.scancode;
+    if (IsBackKey(key)) {
+        out.push_back(Simple(InputEvent::Kind::Back));
+    } else if (code == SDL_SCANCODE_BACKSPACE && !composing_) {
+        out.push_back(Text(InputEvent::Kind::TextInput, "\b", 0));
+    } else if ((code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) && !key.repeat && !composing_) {
+        out.push_back(Text(InputEvent::Kind::TextInput, "\n", 0));
+    }
+}
+
+void SdlInput::Compose(const char* text, int cursor, std::vector<InputEvent>& out) {
+    composing_ = text && *text;
+    out.push_back(Text(InputEvent::Kind::TextComposition, text, cursor));
 }
 
 void SdlInput::Mouse(const SDL_Event& event, const Letterbox& canvas, std::vector<InputEvent>& out) {
@@ -79,7 +100,9 @@ void SdlInput::Mouse(const SDL_Event& event, const Letterbox& canvas, std::vecto
     if (fromTouch || finger_) return;
     if (event.type == SDL_MOUSEMOTION) {
         if (mouseDown_) {
-            out.push_back(Pointer(InputEvent::Kind::PointerMove, OutputToCanvas(canvas, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))));
+            out.push_back(Pointer(InputEvent::Kind::PointerMove,
+                                  OutputToCanvas(canvas, static_cast<float>(event.motion.x),
+                                                 static_cast<float>(event.motion.y))));
         }
         return;
     }
@@ -87,11 +110,13 @@ void SdlInput::Mouse(const SDL_Event& event, const Letterbox& canvas, std::vecto
     const bool down = event.type == SDL_MOUSEBUTTONDOWN;
     if (down == mouseDown_) return;
     mouseDown_ = down;
-    out.push_back(Pointer(down ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp,
-                          OutputToCanvas(canvas, static_cast<float>(event.button.x), static_cast<float>(event.button.y))));
+    out.push_back(Pointer(
+        down ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp,
+        OutputToCanvas(canvas, static_cast<float>(event.button.x), static_cast<float>(event.button.y))));
 }
 
-void SdlInput::Finger(const SDL_Event& event, const Letterbox& canvas, Vec2 windowSize, std::vector<InputEvent>& out) {
+void SdlInput::Finger(const SDL_Event& event, const Letterbox& canvas, Vec2 windowSize,
+                      std::vector<InputEvent>& out) {
     const SDL_TouchFingerEvent& touch = event.tfinger;
     const Vec2 position = OutputToCanvas(canvas, touch.x * windowSize.x, touch.y * windowSize.y);
     if (event.type == SDL_FINGERDOWN) {
@@ -120,7 +145,7 @@ void SdlInput::Window(const SDL_WindowEvent& event, std::vector<InputEvent>& out
             SetPaused(false, out);
             break;
         case SDL_WINDOWEVENT_CLOSE:
-            out.push_back(Simple(InputEvent::Kind::Quit));
+            Quit(out);
             break;
         default:
             break;
@@ -132,6 +157,13 @@ void SdlInput::SetPaused(bool paused, std::vector<InputEvent>& out) {
     if (paused == paused_) return;
     paused_ = paused;
     out.push_back(Simple(paused ? InputEvent::Kind::Pause : InputEvent::Kind::Resume));
+}
+
+// Closing the window also makes SDL post a quit event; the engine hears one Quit.
+void SdlInput::Quit(std::vector<InputEvent>& out) {
+    if (quit_) return;
+    quit_ = true;
+    out.push_back(Simple(InputEvent::Kind::Quit));
 }
 
 }  // namespace velnora::sdl

@@ -12,19 +12,27 @@ namespace velnora::sdl {
 // Turns SDL events into the engine's input events in canvas units. The mouse's left button and the
 // first finger on a touch screen are the same single finger; further fingers are ignored while it is down.
 class SdlInput {
-public:
+  public:
     // canvas: where the canvas sits in the window, in window coordinates (those of mouse events).
-    void Translate(const SDL_Event& event, const Letterbox& canvas, Vec2 windowSize, std::vector<InputEvent>& out);
+    // Frees the text of an SDL_TEXTEDITING_EXT event, which SDL leaves to the application.
+    void Translate(const SDL_Event& event, const Letterbox& canvas, Vec2 windowSize,
+                   std::vector<InputEvent>& out);
 
-private:
+  private:
+    void Key(const SDL_KeyboardEvent& key, std::vector<InputEvent>& out);
+    void Compose(const char* text, int cursor, std::vector<InputEvent>& out);
     void Mouse(const SDL_Event& event, const Letterbox& canvas, std::vector<InputEvent>& out);
-    void Finger(const SDL_Event& event, const Letterbox& canvas, Vec2 windowSize, std::vector<InputEvent>& out);
+    void Finger(const SDL_Event& event, const Letterbox& canvas, Vec2 windowSize,
+                std::vector<InputEvent>& out);
     void Window(const SDL_WindowEvent& event, std::vector<InputEvent>& out);
     void SetPaused(bool paused, std::vector<InputEvent>& out);
+    void Quit(std::vector<InputEvent>& out);
 
     bool mouseDown_ = false;
     std::optional<SDL_FingerID> finger_;
     bool paused_ = false;
+    bool quit_ = false;
+    bool composing_ = false;  // the IME holds uncommitted text
 };
 
 }  // namespace velnora::sdl

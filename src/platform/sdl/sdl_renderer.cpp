@@ -8,16 +8,20 @@
 namespace velnora::sdl {
 namespace {
 
-Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255)); }
+Uint8 ToByte(float channel) {
+    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
+}
 
-SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+SDL_Color ToSdl(Color c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
 
 // The part of box inside clip, with its texture coordinates cut in proportion. Quads are never
 // rotated, so cutting the rectangle is exact; it also keeps clipped quads in the same batch, and
 // SDL's software renderer loses textured geometry under a clip rectangle.
 bool ClipBox(PixelBox& box, SDL_FPoint& u, SDL_FPoint& v, const PixelBox& clip) {
-    const PixelBox cut{std::max(box.left, clip.left), std::max(box.top, clip.top), std::min(box.right, clip.right),
-                       std::min(box.bottom, clip.bottom)};
+    const PixelBox cut{std::max(box.left, clip.left), std::max(box.top, clip.top),
+                       std::min(box.right, clip.right), std::min(box.bottom, clip.bottom)};
     if (cut.left >= cut.right || cut.top >= cut.bottom) return false;
     const auto lerp = [](float a, float b, float t) { return a + (b - a) * t; };
     const float width = box.right - box.left, height = box.bottom - box.top;
@@ -32,16 +36,17 @@ ImageRgb Downscale(const std::vector<std::uint8_t>& rgb, int width, int height, 
     ImageRgb out{width / density, height / density, {}};
     out.pixels.resize(static_cast<std::size_t>(out.width) * out.height * 3);
     const int area = density * density;
+    const std::size_t stride = static_cast<std::size_t>(width) * 3;
+    std::uint8_t* target = out.pixels.data();
     for (int y = 0; y < out.height; ++y) {
-        for (int x = 0; x < out.width; ++x) {
+        const std::uint8_t* block = rgb.data() + static_cast<std::size_t>(y) * density * stride;
+        for (int x = 0; x < out.width; ++x, block += density * 3) {
             for (int c = 0; c < 3; ++c) {
                 int sum = 0;
                 for (int v = 0; v < density; ++v) {
-                    for (int u = 0; u < density; ++u) {
-                        sum += rgb[((static_cast<std::size_t>(y) * density + v) * width + x * density + u) * 3 + c];
-                    }
+                    for (int u = 0; u < density; ++u) sum += block[v * stride + u * 3 + c];
                 }
-                out.pixels[(static_cast<std::size_t>(y) * out.width + x) * 3 + c] = static_cast<std::uint8_t>((sum + area / 2) / area);
+                *target++ = static_cast<std::uint8_t>((sum + area / 2) / area);
             }
         }
     }
@@ -50,16 +55,20 @@ ImageRgb Downscale(const std::vector<std::uint8_t>& rgb, int width, int height, 
 
 }  // namespace
 
-std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Window* window, bool software, int density, std::string* error) {
-    const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
+std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Window* window, bool software, int density,
+                                                 std::string* error) {
+    const Uint32 flags =
+        SDL_RENDERER_TARGETTEXTURE | (software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
-    if (!renderer && !software) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_SOFTWARE);
+    if (!renderer && !software)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         *error = std::string("cannot create a renderer: ") + SDL_GetError();
         return nullptr;
     }
     SDL_Texture* canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                            static_cast<int>(kCanvasWidth) * density, static_cast<int>(kCanvasHeight) * density);
+                                            static_cast<int>(kCanvasWidth) * density,
+                                            static_cast<int>(kCanvasHeight) * density);
     if (!canvas) {
         *error = std::string("cannot create the canvas target: ") + SDL_GetError();
         SDL_DestroyRenderer(renderer);
@@ -83,7 +92,8 @@ SdlRenderer::~SdlRenderer() {
 }
 
 TextureId SdlRenderer::CreateTexture(const ImageRgba& image) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             image.width, image.height);
     if (!texture) return kWhiteTexture;
     ImageRgba bled = image;
     BleedIntoTransparent(bled);
@@ -120,7 +130,8 @@ void SdlRenderer::BeginFrame(Color clear) {
 
 void SdlRenderer::Draw(std::span<const DrawQuad> quads) {
     for (const DrawQuad& quad : quads) {
-        const TextureId texture = quad.texture < textures_.size() && textures_[quad.texture] ? quad.texture : kWhiteTexture;
+        const TextureId texture =
+            quad.texture < textures_.size() && textures_[quad.texture] ? quad.texture : kWhiteTexture;
         if (texture != batchTexture_) {
             Flush();
             batchTexture_ = texture;
@@ -132,7 +143,8 @@ void SdlRenderer::Draw(std::span<const DrawQuad> quads) {
 void SdlRenderer::Append(const DrawQuad& quad) {
     int width = 0, height = 0;
     SDL_QueryTexture(textures_[batchTexture_], nullptr, nullptr, &width, &height);
-    const PixelRect source = quad.source.w > 0 && quad.source.h > 0 ? quad.source : PixelRect{0, 0, width, height};
+    const PixelRect source =
+        quad.source.w > 0 && quad.source.h > 0 ? quad.source : PixelRect{0, 0, width, height};
     SDL_FPoint u{static_cast<float>(source.x) / width, static_cast<float>(source.x + source.w) / width};
     SDL_FPoint v{static_cast<float>(source.y) / height, static_cast<float>(source.y + source.h) / height};
     if (quad.dest.w < 0) std::swap(u.x, u.y);
@@ -151,8 +163,9 @@ void SdlRenderer::Append(const DrawQuad& quad) {
 
 void SdlRenderer::Flush() {
     if (indices_.empty()) return;
-    SDL_RenderGeometry(renderer_, textures_[batchTexture_], vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+    SDL_RenderGeometry(renderer_, textures_[batchTexture_], vertices_.data(),
+                       static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
     ++drawCalls_;
     vertices_.clear();
     indices_.clear();
@@ -172,12 +185,12 @@ void SdlRenderer::EndFrame() {
     SDL_RenderPresent(renderer_);
 }
 
-
 ImageRgb SdlRenderer::ReadScreen() {
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, canvas_);
     Flush();  // a read in the middle of a frame sees what has been drawn so far
-    const int width = static_cast<int>(kCanvasWidth) * density_, height = static_cast<int>(kCanvasHeight) * density_;
+    const int width = static_cast<int>(kCanvasWidth) * density_,
+              height = static_cast<int>(kCanvasHeight) * density_;
     std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
     SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), width * 3);
     SDL_SetRenderTarget(renderer_, previous);

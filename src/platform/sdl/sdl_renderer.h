@@ -13,8 +13,9 @@ namespace velnora::sdl {
 // Draws each frame into a canvas-sized render target (720 x 1280 times the density), then scales
 // that letterboxed into the window. Consecutive quads of one texture go out in one call.
 class SdlRenderer final : public IRenderer {
-public:
-    static std::unique_ptr<SdlRenderer> Create(SDL_Window* window, bool software, int density, std::string* error);
+  public:
+    static std::unique_ptr<SdlRenderer> Create(SDL_Window* window, bool software, int density,
+                                               std::string* error);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -30,7 +31,7 @@ public:
     // Draw calls the last finished frame needed; shows whether batching works.
     int DrawCallsLastFrame() const { return drawCallsLastFrame_; }
 
-private:
+  private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Texture* canvas, int density);
     void Append(const DrawQuad& quad);
     void Flush();

@@ -15,7 +15,8 @@ std::string FirstPreferredLocale() {
     SDL_Locale* locales = SDL_GetPreferredLocales();
     if (!locales) return "";
     std::string tag;
-    if (locales[0].language) tag = TagFromLocale(locales[0].language, locales[0].country ? locales[0].country : "");
+    if (locales[0].language)
+        tag = TagFromLocale(locales[0].language, locales[0].country ? locales[0].country : "");
     SDL_free(locales);
     return tag;
 }
@@ -29,7 +30,9 @@ std::string EnvironmentLocale() {
     return "";
 }
 
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& s, const char* prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
 
 }  // namespace
 
@@ -41,12 +44,16 @@ std::string SdlSystem::SystemLanguage() const {
 }
 
 bool IsOpenableUrl(const std::string& url) {
-    const bool known = StartsWith(url, "https://") || StartsWith(url, "http://") || StartsWith(url, "mailto:");
-    const bool clean = std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7F; });
+    const bool known =
+        StartsWith(url, "https://") || StartsWith(url, "http://") || StartsWith(url, "mailto:");
+    const bool clean =
+        std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7F; });
     return known && clean;
 }
 
 // SDL hands the address to xdg-open as one argument of a forked process; no shell reads it.
-bool SdlSystem::OpenUrl(const std::string& url) { return IsOpenableUrl(url) && SDL_OpenURL(url.c_str()) == 0; }
+bool SdlSystem::OpenUrl(const std::string& url) {
+    return IsOpenableUrl(url) && SDL_OpenURL(url.c_str()) == 0;
+}
 
 }  // namespace velnora::sdl

@@ -7,7 +7,7 @@ namespace velnora::sdl {
 
 // The language of the user's locale (or the override), and requests to the desktop.
 class SdlSystem final : public ISystem {
-public:
+  public:
     explicit SdlSystem(std::string languageOverride) : languageOverride_(std::move(languageOverride)) {}
 
     std::string SystemLanguage() const override;
@@ -16,7 +16,7 @@ public:
     void Quit() override { quitRequested_ = true; }
     bool QuitRequested() const override { return quitRequested_; }
 
-private:
+  private:
     std::string languageOverride_;
     bool quitRequested_ = false;
 };

@@ -7,12 +7,12 @@ namespace velnora::sdl {
 
 // Starts and stops SDL's text input; the area tells the IME where to put its candidate window.
 class SdlTextInput final : public ITextInput {
-public:
+  public:
     explicit SdlTextInput(SDL_Window* window) : window_(window) {}
     void StartTextInput(Rect area) override;
     void StopTextInput() override;
 
-private:
+  private:
     SDL_Window* window_;
 };
 

@@ -12,7 +12,9 @@ namespace {
 
 // Spaces, digits and ASCII punctuation stay in the run they sit in when its font has them, so a
 // Thai or CJK phrase is not cut into pieces at every space.
-bool IsNeutral(char32_t c) { return c < 0x80 && !((c | 0x20) >= 'a' && (c | 0x20) <= 'z'); }
+bool IsNeutral(char32_t c) {
+    return c < 0x80 && !((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+}
 
 }  // namespace
 
@@ -35,7 +37,9 @@ void ShapedText::AssignSlots() {
     }
 }
 
-TTF_Font* ShapedText::FontOf(FontSlot slot) { return chain_.Get(slot, form_, bold_); }
+TTF_Font* ShapedText::FontOf(FontSlot slot) {
+    return chain_.Get(slot, form_, bold_);
+}
 
 void ShapedText::SetPixelSize(int pixels) {
     pixels_ = pixels;
@@ -43,7 +47,8 @@ void ShapedText::SetPixelSize(int pixels) {
     int textHeight = 0;
     for (int s = 0; s < kFontSlotCount; ++s) {
         const auto slot = static_cast<FontSlot>(s);
-        if (!FontChain::IsScalable(slot) || std::find(slots_.begin(), slots_.end(), slot) == slots_.end()) continue;
+        if (!FontChain::IsScalable(slot) || std::find(slots_.begin(), slots_.end(), slot) == slots_.end())
+            continue;
         TTF_Font* font = FontOf(slot);
         chain_.SetPixelSize(font, pixels);
         lineHeight_ = std::max(lineHeight_, TTF_FontLineSkip(font));
@@ -73,7 +78,8 @@ std::vector<ShapedText::Piece> ShapedText::PiecesOf(std::size_t begin, std::size
 }
 
 float ShapedText::PieceWidth(const Piece& piece) {
-    const std::string utf8 = EncodeUtf8(std::u32string_view(text_).substr(piece.begin, piece.end - piece.begin));
+    const std::string utf8 =
+        EncodeUtf8(std::u32string_view(text_).substr(piece.begin, piece.end - piece.begin));
     int width = 0, height = 0;
     TTF_SizeUTF8(FontOf(piece.slot), utf8.c_str(), &width, &height);
     return FontChain::IsScalable(piece.slot) ? static_cast<float>(width) : width * emojiScale_;
@@ -94,7 +100,8 @@ void ShapedText::DrawLine(std::size_t begin, std::size_t end, ImageRgba& target,
 }
 
 void ShapedText::DrawPiece(const Piece& piece, ImageRgba& target, int x, int baseline) {
-    const std::string utf8 = EncodeUtf8(std::u32string_view(text_).substr(piece.begin, piece.end - piece.begin));
+    const std::string utf8 =
+        EncodeUtf8(std::u32string_view(text_).substr(piece.begin, piece.end - piece.begin));
     TTF_Font* font = FontOf(piece.slot);
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return;  // nothing visible, such as a run of spaces

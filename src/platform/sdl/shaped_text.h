@@ -11,7 +11,7 @@ namespace velnora::sdl {
 // A text split into runs by the chain font that has their glyphs, measured and drawn at one pixel
 // size. Each run is shaped on its own by HarfBuzz inside SDL_ttf.
 class ShapedText {
-public:
+  public:
     ShapedText(FontChain& chain, std::u32string text, CjkForm form, bool bold);
 
     const std::u32string& Text() const { return text_; }
@@ -23,7 +23,7 @@ public:
     // Draws text[begin, end) in white onto target, starting at x on the given baseline.
     void DrawLine(std::size_t begin, std::size_t end, ImageRgba& target, int x, int baseline);
 
-private:
+  private:
     struct Piece {
         std::size_t begin, end;
         FontSlot slot;

@@ -20,8 +20,9 @@ struct Layout {
 Layout LayOut(ShapedText& text, int pixels, float maxWidth) {
     text.SetPixelSize(pixels);
     Layout layout;
-    layout.lines = WrapLines(text.Text(), maxWidth,
-                             [&text](std::size_t begin, std::size_t end) { return text.Measure(begin, end); });
+    layout.lines = WrapLines(text.Text(), maxWidth, [&text](std::size_t begin, std::size_t end) {
+        return text.Measure(begin, end);
+    });
     for (const LineSpan& line : layout.lines) {
         layout.widths.push_back(text.Measure(line.begin, line.end));
         layout.width = std::max(layout.width, layout.widths.back());
@@ -47,8 +48,12 @@ int BestFitPixels(ShapedText& text, int low, int high, float wrapWidth, float bo
     return low;
 }
 
-int Column(TextAlign align) { return static_cast<int>(align) % 3; }
-int Row(TextAlign align) { return static_cast<int>(align) / 3; }
+int Column(TextAlign align) {
+    return static_cast<int>(align) % 3;
+}
+int Row(TextAlign align) {
+    return static_cast<int>(align) / 3;
+}
 
 ImageRgba Paint(ShapedText& text, const Layout& layout, int width, int height, TextAlign align) {
     ImageRgba image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
@@ -82,7 +87,8 @@ TextImage TtfTextRasterizer::Render(const TextRequest& request, float density) {
         pixels = BestFitPixels(text, low, pixels, wrapWidth, boxWidth, boxHeight);
     }
     const Layout layout = LayOut(text, pixels, wrapWidth);
-    const int width = boxWidth > 0 ? static_cast<int>(std::ceil(boxWidth)) : static_cast<int>(std::ceil(layout.width));
+    const int width =
+        boxWidth > 0 ? static_cast<int>(std::ceil(boxWidth)) : static_cast<int>(std::ceil(layout.width));
     const int height = boxHeight > 0 ? static_cast<int>(std::ceil(boxHeight)) : layout.height;
     TextImage result;
     result.image = Paint(text, layout, std::max(width, 1), std::max(height, 1), request.align);

@@ -11,7 +11,7 @@ namespace velnora::sdl {
 // Text on SDL_ttf with HarfBuzz shaping and the bundled Noto fallback chain.
 // Needs TTF_Init to have been called (SdlBackend does it; tests may call it alone, no display needed).
 class TtfTextRasterizer final : public ITextRasterizer {
-public:
+  public:
     // Reads the fonts named by assets/index/fonts.json.
     static std::unique_ptr<TtfTextRasterizer> Create(const IFileSystem& files, std::string* error);
 
@@ -19,7 +19,7 @@ public:
     // The language whose CJK glyph forms a request without its own language gets.
     void SetFallbackLanguage(std::string tag) { fallbackLanguage_ = std::move(tag); }
 
-private:
+  private:
     explicit TtfTextRasterizer(std::unique_ptr<FontChain> chain) : chain_(std::move(chain)) {}
 
     std::unique_ptr<FontChain> chain_;
