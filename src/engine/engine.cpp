@@ -61,7 +61,9 @@ void Engine::AdvanceAsyncLoad() {
         load.pending_.pop_back();
     }
     const size_t done = load.total_ - load.pending_.size();
-    load.progress_ = load.total_ == 0 ? 0.9f : 0.9f * static_cast<float>(done) / static_cast<float>(load.total_);
+    // Exactly 0.9 once everything is decoded: waiting code compares with 0.9, and 0.9 * n / n can round
+    // below it.
+    load.progress_ = done == load.total_ ? 0.9f : 0.9f * static_cast<float>(done) / static_cast<float>(load.total_);
     if (load.pending_.empty() && load.allowSceneActivation) requestedScene_ = load.scene_;
 }
 

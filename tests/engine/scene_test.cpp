@@ -14,7 +14,7 @@ TEST(AsyncLoadTest, ProgressHoldsAtNineTenthsUntilActivationIsAllowed) {
     Engine& e = h.GetEngine();
     nlohmann::json index = nlohmann::json::object();
     std::vector<std::string> preload;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 48; ++i) {  // a count where 0.9 * n / n rounds below 0.9
         const std::string path = "Data/D" + std::to_string(i);
         index[path] = {{"type", "data"}, {"file", "missing"}};
         preload.push_back(path);
@@ -29,12 +29,12 @@ TEST(AsyncLoadTest, ProgressHoldsAtNineTenthsUntilActivationIsAllowed) {
     ASSERT_NE(load, nullptr);
     load->allowSceneActivation = false;
     float last = 0;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 60; ++i) {
         h.Frames(1);
         EXPECT_GE(load->Progress(), last);  // never goes backwards
         last = load->Progress();
     }
-    EXPECT_FLOAT_EQ(load->Progress(), 0.9f);
+    EXPECT_EQ(load->Progress(), 0.9f);  // exactly: waiting code compares with it
     EXPECT_FALSE(load->IsDone());
     EXPECT_FALSE(built);
     load->allowSceneActivation = true;

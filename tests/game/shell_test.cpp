@@ -86,7 +86,7 @@ TEST(SceneFlowTest, PlayLeadsThroughTheLoadingBarToTheEditorAndExitLeadsBack) {
     ASSERT_EQ(game.E().ActiveScene()->Name(), "03.Loading");
     Slider* bar = game.E().Find("Sli_Loading")->GetComponent<Slider>();
     float last = 0;
-    while (game.E().ActiveScene()->Name() == "03.Loading") {
+    for (int frame = 0; frame < 600 && game.E().ActiveScene()->Name() == "03.Loading"; ++frame) {
         bar = game.E().Find("Sli_Loading")->GetComponent<Slider>();
         EXPECT_GE(bar->Value(), last);
         last = bar->Value();
