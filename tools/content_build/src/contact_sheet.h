@@ -8,6 +8,11 @@ namespace velnora::content {
 
 // Writes `<letter>.png` into `out` for every category with a catalogue: each entry on the doll (or alone,
 // for categories the doll does not wear), labelled with its code. Returns what could not be written.
-std::vector<std::string> WriteContactSheets(const std::filesystem::path& assets, const std::filesystem::path& out);
+std::vector<std::string> WriteContactSheets(const std::filesystem::path& assets,
+                                            const std::filesystem::path& out);
+
+// The same, unless no index or catalogue changed since the sheets were last drawn: they are a view of those.
+std::vector<std::string> UpdateContactSheets(const std::filesystem::path& assets,
+                                             const std::filesystem::path& out);
 
 }  // namespace velnora::content
