@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <memory>
 
 #include "area_plan.h"
@@ -20,6 +21,10 @@ namespace fs = std::filesystem;
 constexpr int kLabelHeight = 22;
 constexpr int kGap = 8;
 constexpr std::string_view kWornLetters = "ABCDEFGHIJKLMNOPQR";
+constexpr std::string_view kStickerLetters = "STUVW";
+// Sheets outside the categories: each picture shrunk into a cell this big, wide enough for its label.
+constexpr int kFitWidth = 210;
+constexpr int kFitHeight = 160;
 
 struct View {
     Box region;  // part of the board shown in a cell
@@ -30,6 +35,7 @@ struct View {
 struct Cell {
     Image picture;
     std::string label;
+    std::optional<Box> frame = std::nullopt;  // a speech bubble's text box, in the picture's pixels
 };
 
 View ViewFor(char letter) {
@@ -37,6 +43,7 @@ View ViewFor(char letter) {
     if (letter == 'E') return {{140, 20, 360, 340}, 0.75, 8};
     if (letter == 'Y') return {{120, 40, 400, 560}, 0.55, 6};
     if (std::string_view("FGZ").find(letter) != std::string_view::npos) return {{60, 0, 520, 880}, 0.42, 8};
+    if (kStickerLetters.find(letter) != std::string_view::npos) return {{0, 0, 640, 960}, 0.375, 8};
     return {{0, 0, 640, 960}, 0.3125, 8};
 }
 
@@ -70,7 +77,34 @@ class SheetMaker {
         if (letter == 'Y') return SkinCells();
         if (letter == 'Z') return HairColourCells();
         if (kWornLetters.find(letter) != std::string_view::npos) return WornCells(letter);
+        if (kStickerLetters.find(letter) != std::string_view::npos) return StickerCells(letter);
         return AloneCells(letter);
+    }
+
+    // Sheets and pictures outside the categories (the UI sheet, the screens), labelled with their index.
+    std::vector<std::pair<std::string, std::vector<Cell>>> NamedSheets() {
+        std::vector<std::pair<std::string, std::vector<Cell>>> sheets;
+        for (const std::string& path : assets_.PathsOfType("sheet")) {
+            if (path.starts_with("Images/")) continue;
+            std::vector<Cell> cells;
+            const std::vector<std::string> names = assets_.SheetSpriteNames(path);
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                cells.push_back({Centred(assets_.SheetSprite(path, names[i]), kFitWidth, kFitHeight),
+                                 std::to_string(i) + " " + names[i], std::nullopt});
+            }
+            sheets.emplace_back(FileName(path), std::move(cells));
+        }
+        std::map<std::string, std::vector<Cell>> groups;
+        for (const char* type : {"sprite", "anim"}) {
+            for (const std::string& path : assets_.PathsOfType(type)) {
+                const std::string group = path.substr(0, path.find('/'));
+                if (group == "Images" || group == "ImagesAni" || group == path) continue;
+                groups[group].push_back({Centred(assets_.Sprite(path), kFitWidth, kFitHeight), path.substr(group.size() + 1),
+                                         std::nullopt});
+            }
+        }
+        for (auto& [group, cells] : groups) sheets.emplace_back(group, std::move(cells));
+        return sheets;
     }
 
   private:
@@ -144,9 +178,44 @@ class SheetMaker {
         return cells;
     }
 
+    static std::string FileName(const std::string& path) {
+        std::string name = path;
+        std::replace(name.begin(), name.end(), '/', '_');
+        return name;
+    }
+
+    // Stickers at their catalogue spot around the doll; wings behind her. A bubble shows its text box.
+    std::vector<Cell> StickerCells(char letter) {
+        const std::string area(1, letter);
+        const std::vector<CatalogueEntry> entries = assets_.Catalogue("Data/Data" + area);
+        std::vector<Cell> cells;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const CatalogueEntry& entry = entries[i];
+            if (IsColourString(entry.code)) continue;  // a bubble's text box, drawn with its bubble
+            std::optional<Image> picture = assets_.SheetSprite("Images/" + area + "/" + area, entry.code);
+            if (!picture) picture = assets_.Sprite("Images/" + area + "/" + entry.code);
+            Image sticker(640, 960);
+            if (picture) DrawTinted(*picture, sticker, 320 + entry.x - entry.width / 2, 480 - entry.y - entry.height / 2, 0xFFFFFF);
+            const Image doll = painter_.Paint(BaseOutfit());
+            Image board(640, 960);
+            for (const Image* layer : letter == 'T' ? std::array<const Image*, 2>{&sticker, &doll}
+                                                   : std::array<const Image*, 2>{&doll, &sticker}) {
+                DrawTinted(*layer, board, 0, 0, 0xFFFFFF);
+            }
+            std::optional<Box> frame;
+            if (letter == 'V' && i + 1 < entries.size()) {
+                const CatalogueEntry& box = entries[i + 1];
+                frame = Box{320 + entry.x + box.x - box.width / 2, 480 - entry.y - box.y - box.height / 2, box.width,
+                            box.height};
+            }
+            cells.push_back({std::move(board), entry.code, frame});
+        }
+        return cells;
+    }
+
     // Pictures larger than the board (backgrounds) are shrunk to fit it.
-    static Image Centred(std::optional<Image> picture) {
-        Image board(640, 960);
+    static Image Centred(std::optional<Image> picture, int width = 640, int height = 960) {
+        Image board(width, height);
         if (!picture) return board;
         const double scale =
             std::min({1.0, double(board.width) / picture->width, double(board.height) / picture->height});
@@ -184,6 +253,15 @@ void DrawCell(cairo_t* cr, Cell& cell, const View& view, int left, int top) {
     cairo_set_source_surface(cr, picture.get(), -view.region.x, -view.region.y);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_paint(cr);
+    if (cell.frame) {
+        cairo_translate(cr, -view.region.x, -view.region.y);
+        cairo_rectangle(cr, cell.frame->x, cell.frame->y, cell.frame->width, cell.frame->height);
+        cairo_set_source_rgb(cr, 0.2, 0.55, 0.9);
+        const double dash[] = {8, 6};
+        cairo_set_dash(cr, dash, 2, 0);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
     cairo_restore(cr);
     cairo_set_source_rgb(cr, 0.25, 0.2, 0.3);
     cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
@@ -227,6 +305,10 @@ std::vector<std::string> WriteContactSheets(const fs::path& assets, const fs::pa
         std::vector<Cell> cells = maker.Cells(letter);
         const fs::path path = out / (std::string(1, letter) + ".png");
         if (!WriteSheet(cells, ViewFor(letter), path)) problems.push_back("cannot write " + path.string());
+    }
+    for (auto& [name, cells] : maker.NamedSheets()) {
+        const fs::path path = out / (name + ".png");
+        if (!WriteSheet(cells, {{0, 0, kFitWidth, kFitHeight}, 1, 10}, path)) problems.push_back("cannot write " + path.string());
     }
     // The labels' fonts stay cached for the process unless released; releasing them keeps leak checkers
     // quiet.
