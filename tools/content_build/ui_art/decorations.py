@@ -218,7 +218,7 @@ STILLS = [
     ("S0090", lambda: bow(110, 560, 64, LAVENDER)),
     ("S0100", lambda: lollipop(105, 650, 50)),
     ("S0110", lambda: cupcake(535, 690, 74)),
-    ("S0120", lambda: crown(320, 52, 60)),
+    ("S0120", lambda: crown(320, 64, 56)),
     ("S0130", lambda: gift(530, 820, 80)),
     ("S0140", lambda: clover(108, 800, 70)),
     ("S0150", lambda: strawberry(528, 560, 62)),

@@ -49,8 +49,8 @@ def butterfly_wing(fill, accent, pattern):
         deco = (circle(rx + 190, ry - 150, 30, f' fill="{accent}"') + circle(rx + 235, ry - 100, 16, f' fill="{WHITE}" opacity="0.8"')
                 + circle(rx + 130, ry + 110, 26, f' fill="{accent}"') + circle(rx + 160, ry + 160, 12, f' fill="{WHITE}" opacity="0.8"'))
     elif pattern == "veins":
-        deco = "".join(stroke(f"M {rx} {ry} Q {rx + x * 0.5} {ry + y * 0.3} {rx + x} {ry + y}", accent, 6)
-                       for x, y in ((230, -180), (250, -100), (190, -30), (170, 100), (110, 170)))
+        deco = f'<clipPath id="wing">{path(upper)}{path(lower)}</clipPath><g clip-path="url(#wing)">' + "".join(stroke(f"M {rx} {ry} Q {rx + x * 0.5} {ry + y * 0.3} {rx + x} {ry + y}", accent, 6)
+                       for x, y in ((230, -180), (250, -100), (190, -30), (170, 100), (110, 170))) + "</g>"
         deco += "".join(circle(rx + x, ry + y, 7, f' fill="{WHITE}"') for x, y in ((250, -180), (270, -120), (200, 140), (150, 185)))
     else:  # bands: a lighter edge band, the way many pastel wings are drawn
         deco = (stroke(f"M {rx + 70} {ry - 130} C {rx + 170} {ry - 215} {rx + 250} {ry - 200} {rx + 255} {ry - 110}", accent, 18, ' opacity="0.9"')

@@ -139,7 +139,7 @@ DISPLAY_I = {"family": "Noto Sans Display", "weight": "bold", "style": "italic"}
 SERIF_I = {"family": "Noto Serif Display", "weight": "bold", "style": "italic"}
 SERIF = {"family": "Noto Serif Display", "weight": "bold"}
 
-TOP, LEFT_UP, RIGHT_UP = (320, 46), (165, 300), (478, 300)
+TOP, LEFT_UP, RIGHT_UP = (320, 60), (165, 300), (478, 300)  # above the head, beside the shoulders
 
 LABELS = [
     ("Cute!", DISPLAY, ROSE, BERRY, TOP, -4, 80),
@@ -165,17 +165,17 @@ def label(text, font, fill, line, spot, tilt, height, extras=""):
 
 def sparkle_word(phase):
     twinkle = ""
-    for i, (x, y, r) in enumerate(((140, 10, 20), (500, 24, 16), (470, 82, 12), (170, 84, 13))):
+    for i, (x, y, r) in enumerate(((140, 34, 20), (500, 44, 16), (470, 100, 12), (170, 102, 13))):
         k = 1.35 if (i + phase) % 3 == 0 else 0.8
         twinkle += outlined(path(sparkle(x, y + 4, r * k)), WHITE, line_of(BUTTER))
-    glyphs, _ = place_lettering("Sparkle", 320, 50, height=72, **SERIF_I)
+    glyphs, _ = place_lettering("Sparkle", 320, 68, height=72, **SERIF_I)
     return document(W, H, fancy_text(glyphs, BUTTER, "#a0522d"), twinkle)
 
 
 def love_you(phase):
     size = (24, 30, 26)[phase]
-    glyphs, (w, _) = place_lettering("Love you", 300, 50, height=70, **DISPLAY)
-    beat = outlined(path(heart(300 + w / 2 + 44, 50, size)), ROSE)
+    glyphs, (w, _) = place_lettering("Love you", 300, 64, height=70, **DISPLAY)
+    beat = outlined(path(heart(300 + w / 2 + 44, 64, size)), ROSE)
     return document(W, H, fancy_text(glyphs, "#f48fb1", BERRY), beat)
 
 
