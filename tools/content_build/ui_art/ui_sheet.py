@@ -70,7 +70,7 @@ def tab(c, selected):
     else:
         body = rrect(0, 0, size, size, 28, f' fill="{CREAM}" stroke="{mix(LAVENDER, INK, 0.2)}" stroke-width="3"')
         icon = icons.place(icons.CATEGORY_ICONS[c](), size / 2, size / 2, 56)
-    return canvas(size, size, body + icon, pad=8)
+    return canvas(size, size, body + icon)
 
 
 def placeholder():
@@ -158,14 +158,15 @@ def toggle(on):
 
 
 def trash_area(lid_lift=0, tilt=0):
-    """Drawn in light greys and white: the game tints the whole area red (darker while an item hovers)."""
+    """Drawn in a mid grey with white marks: the game tints the whole area red (brighter while an item hovers),
+    and the marks come out as the tint itself, well above the panel."""
     w, h = 700, 120
     can = (f'<g transform="translate({w / 2} {h / 2 + 6})">'
            f'<g transform="translate(0 {-lid_lift}) rotate({tilt} 20 -24)">'
            + stroke("M -26 -24 L 26 -24", WHITE, 8) + stroke("M -9 -32 L 9 -32", WHITE, 7) + "</g>"
            + path("M -20 -14 L 20 -14 L 16 30 Q 15 34 11 34 L -11 34 Q -15 34 -16 30 Z", f' fill="{WHITE}"')
-           + stroke("M -7 -6 L -6 26 M 7 -6 L 6 26", "#c8c8c8", 4) + "</g>")
-    body = (rrect(0, 0, w, h, 36, ' fill="#d4d4d4"') + rrect(10, 10, w - 20, h - 20, 28,
+           + stroke("M -7 -6 L -6 26 M 7 -6 L 6 26", "#8a8a8a", 4) + "</g>")
+    body = (rrect(0, 0, w, h, 36, ' fill="#a4a4a4"') + rrect(10, 10, w - 20, h - 20, 28,
                                                               ' fill="none" stroke="#ffffff" stroke-width="4" stroke-dasharray="16 12"')
             + can)
     return canvas(w, h, body, shadow=False, pad=0)
