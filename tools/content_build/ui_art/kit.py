@@ -225,6 +225,20 @@ def fancy_text(glyphs, fill, line, back=WHITE, line_w=14, back_w=8, shadow=True,
     return "\n".join(parts)
 
 
+def measure(svg):
+    """The box the content build will trim the picture to (visible pixels at 1x, grown to even sizes)."""
+    with tempfile.TemporaryDirectory() as tmp:
+        src = pathlib.Path(tmp) / "b.svg"
+        src.write_text(svg)
+        png = src.with_suffix(".png")
+        subprocess.run(["rsvg-convert", str(src), "-o", str(png)], check=True)
+        geometry = subprocess.run(["convert", str(png), "-format", "%@", "info:"], check=True,
+                                  capture_output=True, text=True).stdout
+    size, x, y = geometry.split("+")
+    w, h = (int(v) for v in size.split("x"))
+    return int(x), int(y), w + w % 2, h + h % 2
+
+
 def gradient(gid, top, bottom, vertical=True):
     x2, y2 = ("0", "1") if vertical else ("1", "0")
     return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="{x2}" y2="{y2}">'

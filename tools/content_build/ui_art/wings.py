@@ -4,7 +4,7 @@ Each design draws the right wing; the left one is its mirror image."""
 import math
 
 from kit import (BERRY, BUTTER, LAVENDER, MINT, NAVY, PEACH, ROSE, SKY, WHITE, circle, document, ellipse, heart,
-                 highlight, light, line_of, mix, mirror, outlined, path, rotate, scale_about, shade, sparkle, star,
+                 highlight, light, line_of, measure, mix, mirror, outlined, path, rotate, scale_about, shade, sparkle, star,
                  stroke)
 
 W, H = 640, 960
@@ -140,6 +140,25 @@ ANIMATED = [
 ]
 
 
+ARM_EDGE = 462  # the doll's right arm ends about here on the board
+
+
+def wing_tip_touch(svgs):
+    """Wings sit behind the doll, so a touch box over their whole picture would take the touches meant for
+    her clothes. The box covers only the outer part of the right wing (the left one once mirrored)."""
+    boxes = [measure(svg) for svg in svgs.values()]
+    x = min(b[0] for b in boxes)
+    y = min(b[1] for b in boxes)
+    right = max(b[0] + b[2] for b in boxes)
+    bottom = max(b[1] + b[3] for b in boxes)
+    w, h = right - x, bottom - y
+    w, h = w + w % 2, h + h % 2
+    left = min(ARM_EDGE, right - 110)
+    width = right - left
+    width += width % 2
+    return [width, h, round((left + width / 2) - (x + w / 2)), 0]
+
+
 def items():
     out = [{"code": code, "svgs": {code: draw()}} for code, draw in STILLS]
     for code, draw, frames, fps in ANIMATED:
@@ -147,4 +166,6 @@ def items():
         for i, (flap, lift) in enumerate(frames):
             svgs[code[:4] + str(i + 2) + code[5:]] = draw(flap, lift)
         out.append({"code": code, "frames": len(frames), "fps": fps, "svgs": svgs})
+    for item in out:
+        item["touch"] = wing_tip_touch(item["svgs"])
     return out

@@ -1,30 +1,12 @@
 """Speech bubbles (V, each with the text box the player types into) and text labels (W, decorative words
 drawn as letter shapes). Both sit by default beside or above the doll's head."""
 
-import pathlib
-import subprocess
-import tempfile
-
-from kit import (BERRY, BUTTER, FOREST, INK, LAVENDER, MINT, NAVY, PEACH, ROSE, SKY, WHITE, circle, document,
-                 ellipse, fancy_text, heart, light, line_of, mix, outlined, path, place_lettering, rotate, rrect,
-                 solid_shadow, sparkle, star, stroke)
+from kit import (BERRY, BUTTER, FOREST, LAVENDER, MINT, NAVY, PEACH, ROSE, SKY, WHITE, circle, document,
+                 ellipse, fancy_text, heart, light, line_of, measure, outlined, path, place_lettering, rotate,
+                 rrect, solid_shadow, sparkle, star)
 
 W, H = 640, 960
 CREAM = "#fffaf2"
-
-
-def measure(svg):
-    """The box the content build will trim the picture to (visible pixels at 1x, grown to even sizes)."""
-    with tempfile.TemporaryDirectory() as tmp:
-        src = pathlib.Path(tmp) / "b.svg"
-        src.write_text(svg)
-        png = src.with_suffix(".png")
-        subprocess.run(["rsvg-convert", str(src), "-o", str(png)], check=True)
-        geometry = subprocess.run(["convert", str(png), "-format", "%@", "info:"], check=True,
-                                  capture_output=True, text=True).stdout
-    size, x, y = geometry.split("+")
-    w, h = (int(v) for v in size.split("x"))
-    return int(x), int(y), w + w % 2, h + h % 2
 
 
 def bubble(shape, fill, text_colour, text_rect, outline=None, extras="", shadow=True):
