@@ -123,20 +123,23 @@ SERIF = {"family": "Noto Serif Display", "weight": "bold"}
 
 TOP, LEFT_UP, RIGHT_UP = (320, 60), (165, 300), (478, 300)  # above the head, beside the shoulders
 
+# Deeper than the UI pastels: a lettering's fill has to stand off its white rim.
+DEEP_PEACH, DEEP_MINT, DEEP_SKY, DEEP_LAVENDER, DEEP_BUTTER = "#ffb088", "#86d9b2", "#93c9f0", "#bca6ee", "#ffd45e"
+
 LABELS = [
     ("Cute!", DISPLAY, ROSE, BERRY, TOP, -4, 80),
     ("Love", SERIF_I, "#f48fb1", BERRY, RIGHT_UP, 8, 84),
     ("Hello!", DISPLAY, SKY, NAVY, TOP, 0, 76),
-    ("Wow!", DISPLAY_I, BUTTER, "#a0522d", LEFT_UP, -10, 84),
-    ("Sweet", SERIF_I, PEACH, "#9a4a2a", RIGHT_UP, 6, 78),
-    ("Happy Day", DISPLAY, MINT, FOREST, TOP, -3, 66),
-    ("Cool", DISPLAY, light(SKY), NAVY, LEFT_UP, -8, 84),
-    ("Yay!", DISPLAY, LAVENDER, "#5a3f8a", RIGHT_UP, 10, 84),
-    ("Best Friends", SERIF, ROSE, BERRY, TOP, 0, 60),
-    ("Dreamy", SERIF_I, LAVENDER, NAVY, TOP, -4, 74),
+    ("Wow!", DISPLAY_I, DEEP_BUTTER, "#a0522d", LEFT_UP, -10, 84),
+    ("Sweet", SERIF_I, DEEP_PEACH, "#9a4a2a", RIGHT_UP, 6, 78),
+    ("Happy Day", DISPLAY, DEEP_MINT, FOREST, TOP, -3, 66),
+    ("Cool", DISPLAY, DEEP_SKY, NAVY, LEFT_UP, -8, 84),
+    ("Yay!", DISPLAY, DEEP_LAVENDER, "#5a3f8a", RIGHT_UP, 10, 84),
+    ("Best Friends", SERIF, "#f48fb1", BERRY, TOP, 0, 60),
+    ("Dreamy", SERIF_I, DEEP_LAVENDER, NAVY, TOP, -4, 74),
     ("XOXO", DISPLAY, "#f48fb1", "#7a2450", LEFT_UP, -6, 76),
-    ("Stylish", SERIF_I, BUTTER, BERRY, TOP, -3, 76),
-    ("So Pretty", DISPLAY_I, PEACH, BERRY, TOP, 2, 66),
+    ("Stylish", SERIF_I, DEEP_BUTTER, BERRY, TOP, -3, 76),
+    ("So Pretty", DISPLAY_I, DEEP_PEACH, BERRY, TOP, 2, 66),
 ]
 
 
@@ -151,7 +154,7 @@ def sparkle_word(phase):
         k = 1.35 if (i + phase) % 3 == 0 else 0.8
         twinkle += outlined(path(sparkle(x, y + 4, r * k)), WHITE, line_of(BUTTER))
     glyphs, _ = place_lettering("Sparkle", 320, 68, height=72, **SERIF_I)
-    return document(W, H, fancy_text(glyphs, BUTTER, "#a0522d"), twinkle)
+    return document(W, H, fancy_text(glyphs, DEEP_BUTTER, "#a0522d"), twinkle)
 
 
 def love_you(phase):
