@@ -3,9 +3,9 @@ around her (head about y 80 to 270, arms at x 190 and 450, feet on y 920)."""
 
 import math
 
-from kit import (BERRY, BUTTER, FOREST, LAVENDER, MINT, PEACH, ROSE, SKY, WHITE, circle, cloud, document, ellipse,
-                 flower, heart, highlight, light, line_of, mix, outlined, path, rotate, rrect, scale_about, shade,
-                 sparkle, star, stroke, translate)
+from kit import (BERRY, BUTTER, FOREST, LAVENDER, MINT, PEACH, ROSE, SKY, WHITE, circle, cloud, document,
+                 ellipse, flower, heart, highlight, light, line_of, mix, outlined, path, rotate, rrect,
+                 scale_about, shade, sparkle, star, stroke)
 
 W, H = 640, 960
 

@@ -2,7 +2,7 @@
 `place` puts one anywhere at any size."""
 
 from kit import (BERRY, BUTTER, LAVENDER, MINT, NAVY, PEACH, ROSE, SKY, WHITE, circle, ellipse, fmt, heart,
-                 light, line_of, mix, outlined, path, place_lettering, poly, rrect, shade, sparkle, star, stroke)
+                 light, mix, outlined, path, place_lettering, rrect, shade, sparkle, star, stroke)
 
 OUT = "#5b4060"  # outline of the icons: the UI's plum, a touch lighter than its text
 SKIN = "#fde3d2"

@@ -155,8 +155,6 @@ def highlight(d, colour=WHITE, opacity=0.7, width=5):
 # Letterings: laid out once by librsvg (pango shapes Thai, CJK and accents properly), then kept as paths,
 # so the committed sources do not depend on the fonts installed where the game is built.
 
-_CACHE = {}
-
 
 @functools.lru_cache(maxsize=None)
 def _lettering_raw(text, family, weight, size, style, spacing):

@@ -3,7 +3,7 @@ birds beside her hand. One builder draws every four-legged pet from parts; speci
 markings and colours."""
 
 from kit import (BERRY, BUTTER, LAVENDER, MINT, PEACH, ROSE, SKY, WHITE, circle, document, ellipse, light,
-                 line_of, mix, outlined, path, rotate, shade, stroke)
+                 line_of, outlined, path, rotate, shade, stroke)
 
 W, H = 640, 960
 LEFT, RIGHT = (132, 922), (510, 922)

@@ -5,10 +5,10 @@ portrait canvas."""
 import math
 
 import icons
-from kit import (BERRY, BUTTER, CREAM, INK, LAVENDER, MINT, NAVY, PEACH, ROSE, SKY, WHITE, circle, cloud,
-                 document, ellipse, fancy_text, gradient, heart, light, line_of, mix, outlined, path,
-                 place_lettering, rrect, soft_shadow_filter, sparkle, star, stroke)
-from ui_sheet import canvas, pill, round_button
+from kit import (BUTTER, CREAM, INK, LAVENDER, MINT, NAVY, PEACH, ROSE, SKY, WHITE, circle, cloud, document,
+                 ellipse, fancy_text, gradient, heart, light, line_of, mix, outlined, path, place_lettering,
+                 rrect, sparkle, star, stroke)
+from ui_sheet import canvas, round_button
 
 SW, SH = 720, 1280
 

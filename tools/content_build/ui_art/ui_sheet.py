@@ -4,8 +4,7 @@ mirror, undo and redo buttons), so the order below is part of the game's contrac
 
 import icons
 from kit import (BERRY, BUTTER, CREAM, INK, LAVENDER, MINT, NAVY, PEACH, ROSE, SKY, WHITE, circle, document,
-                 fancy_text, fmt, gradient, light, line_of, mix, path, place_lettering, rrect, shade,
-                 soft_shadow_filter, stroke)
+                 light, line_of, mix, path, place_lettering, rrect, soft_shadow_filter, stroke)
 
 PAD = 12  # room around a picture for its soft shadow
 GREY, GREY_LINE = "#e4dfe6", "#b5abb9"
