@@ -30,7 +30,8 @@ TEST(ContactSheet, ItemsLandWhereTheirCatalogueEntryPlacesThem) {
     EXPECT_EQ(board.At(310, 230), 0u);  // the other item is not worn
 }
 
-// A sticker sheet cell shows the sticker at its catalogue spot on the doll: wings behind her, the rest in front.
+// A sticker sheet cell shows the sticker at its catalogue spot on the doll: wings behind her, the rest in
+// front.
 TEST(ContactSheet, StickersSitAtTheirSpotWingsBehindTheDoll) {
     struct Case {
         const char* letter;
@@ -39,16 +40,22 @@ TEST(ContactSheet, StickersSitAtTheirSpotWingsBehindTheDoll) {
     for (const Case& c : {Case{"T", 0xFF0000FFu}, Case{"S", 0xFFFF0000u}}) {
         AreaFixture area;
         area.AddRect("Body_Skin", 280, 400, 80, 80, "#0000ff");
-        ASSERT_TRUE(area.Build({{"area", "Body"}, {"catalogue", "Data/Body"}, {"items", {{{"code", "Body_Skin"}}}}}).empty());
+        ASSERT_TRUE(
+            area.Build({{"area", "Body"}, {"catalogue", "Data/Body"}, {"items", {{{"code", "Body_Skin"}}}}})
+                .empty());
         const std::string code = std::string(c.letter) + "0000";
         area.AddRect(code, 200, 360, 240, 160, "#ff0000");
-        ASSERT_TRUE(area.Build({{"area", c.letter}, {"sheet", std::string("Images/") + c.letter + "/" + c.letter},
+        ASSERT_TRUE(area.Build({{"area", c.letter},
+                                {"sheet", std::string("Images/") + c.letter + "/" + c.letter},
                                 {"items", {{{"code", code}}}}})
                         .empty());
         ASSERT_TRUE(WriteContactSheets(area.Assets(), area.Assets() / "contact").empty());
-        const std::optional<Image> sheet = ReadPng(area.Assets() / "contact" / (std::string(c.letter) + ".png"));
+        const std::optional<Image> sheet =
+            ReadPng(area.Assets() / "contact" / (std::string(c.letter) + ".png"));
         ASSERT_TRUE(sheet);
-        auto at = [&](int x, int y) { return sheet->At(8 + x * 3 / 8, 8 + y * 3 / 8); };  // the first cell, at 0.375
+        auto at = [&](int x, int y) {
+            return sheet->At(8 + x * 3 / 8, 8 + y * 3 / 8);
+        };  // the first cell, at 0.375
         EXPECT_EQ(at(320, 440), c.atBody) << c.letter;
         EXPECT_EQ(at(220, 380), 0xFFFF0000u) << c.letter;  // the sticker where it was drawn
     }

@@ -174,7 +174,8 @@ class Planner {
         AnimPlan animation{item.code, {}, item.fps > 0 ? item.fps : area_.fps, item.loop};
         for (int frame = 1; frame <= item.frames; ++frame) {
             animation.frames.push_back(item.code + "_" + std::to_string(frame));
-            if (!exists_(animation.frames.back())) Fail(item.code + ": frame " + animation.frames.back() + ".svg is missing");
+            if (!exists_(animation.frames.back()))
+                Fail(item.code + ": frame " + animation.frames.back() + ".svg is missing");
         }
         plan.animations.push_back(std::move(animation));
     }

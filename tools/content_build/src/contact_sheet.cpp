@@ -99,8 +99,8 @@ class SheetMaker {
             for (const std::string& path : assets_.PathsOfType(type)) {
                 const std::string group = path.substr(0, path.find('/'));
                 if (group == "Images" || group == "ImagesAni" || group == path) continue;
-                groups[group].push_back({Centred(assets_.Sprite(path), kFitWidth, kFitHeight), path.substr(group.size() + 1),
-                                         std::nullopt});
+                groups[group].push_back({Centred(assets_.Sprite(path), kFitWidth, kFitHeight),
+                                         path.substr(group.size() + 1), std::nullopt});
             }
         }
         for (auto& [group, cells] : groups) sheets.emplace_back(group, std::move(cells));
@@ -195,18 +195,20 @@ class SheetMaker {
             std::optional<Image> picture = assets_.SheetSprite("Images/" + area + "/" + area, entry.code);
             if (!picture) picture = assets_.Sprite("Images/" + area + "/" + entry.code);
             Image sticker(640, 960);
-            if (picture) DrawTinted(*picture, sticker, 320 + entry.x - entry.width / 2, 480 - entry.y - entry.height / 2, 0xFFFFFF);
+            if (picture)
+                DrawTinted(*picture, sticker, 320 + entry.x - entry.width / 2,
+                           480 - entry.y - entry.height / 2, 0xFFFFFF);
             const Image doll = painter_.Paint(BaseOutfit());
             Image board(640, 960);
             for (const Image* layer : letter == 'T' ? std::array<const Image*, 2>{&sticker, &doll}
-                                                   : std::array<const Image*, 2>{&doll, &sticker}) {
+                                                    : std::array<const Image*, 2>{&doll, &sticker}) {
                 DrawTinted(*layer, board, 0, 0, 0xFFFFFF);
             }
             std::optional<Box> frame;
             if (letter == 'V' && i + 1 < entries.size()) {
                 const CatalogueEntry& box = entries[i + 1];
-                frame = Box{320 + entry.x + box.x - box.width / 2, 480 - entry.y - box.y - box.height / 2, box.width,
-                            box.height};
+                frame = Box{320 + entry.x + box.x - box.width / 2, 480 - entry.y - box.y - box.height / 2,
+                            box.width, box.height};
             }
             cells.push_back({std::move(board), entry.code, frame});
         }
@@ -308,7 +310,8 @@ std::vector<std::string> WriteContactSheets(const fs::path& assets, const fs::pa
     }
     for (auto& [name, cells] : maker.NamedSheets()) {
         const fs::path path = out / (name + ".png");
-        if (!WriteSheet(cells, {{0, 0, kFitWidth, kFitHeight}, 1, 10}, path)) problems.push_back("cannot write " + path.string());
+        if (!WriteSheet(cells, {{0, 0, kFitWidth, kFitHeight}, 1, 10}, path))
+            problems.push_back("cannot write " + path.string());
     }
     // The labels' fonts stay cached for the process unless released; releasing them keeps leak checkers
     // quiet.
