@@ -8,6 +8,7 @@
 #include "asset_reader.h"
 #include "contact_sheet.h"
 #include "doll_painter.h"
+#include "png_io.h"
 
 namespace velnora::content::test {
 namespace {
@@ -27,6 +28,46 @@ TEST(ContactSheet, ItemsLandWhereTheirCatalogueEntryPlacesThem) {
     EXPECT_EQ(board.At(115, 715), 0xFF0000FFu);  // inside the picture, back where it was drawn
     EXPECT_EQ(board.At(99, 715), 0u);
     EXPECT_EQ(board.At(310, 230), 0u);  // the other item is not worn
+}
+
+// A sticker sheet cell shows the sticker at its catalogue spot on the doll: wings behind her, the rest in
+// front.
+TEST(ContactSheet, StickersSitAtTheirSpotWingsBehindTheDoll) {
+    struct Case {
+        const char* letter;
+        std::uint32_t atBody;
+    };
+    for (const Case& c : {Case{"T", 0xFF0000FFu}, Case{"S", 0xFFFF0000u}}) {
+        AreaFixture area;
+        area.AddRect("Body_Skin", 280, 400, 80, 80, "#0000ff");
+        ASSERT_TRUE(
+            area.Build({{"area", "Body"}, {"catalogue", "Data/Body"}, {"items", {{{"code", "Body_Skin"}}}}})
+                .empty());
+        const std::string code = std::string(c.letter) + "0000";
+        area.AddRect(code, 200, 360, 240, 160, "#ff0000");
+        ASSERT_TRUE(area.Build({{"area", c.letter},
+                                {"sheet", std::string("Images/") + c.letter + "/" + c.letter},
+                                {"items", {{{"code", code}}}}})
+                        .empty());
+        ASSERT_TRUE(WriteContactSheets(area.Assets(), area.Assets() / "contact").empty());
+        const std::optional<Image> sheet =
+            ReadPng(area.Assets() / "contact" / (std::string(c.letter) + ".png"));
+        ASSERT_TRUE(sheet);
+        auto at = [&](int x, int y) {
+            return sheet->At(8 + x * 3 / 8, 8 + y * 3 / 8);
+        };  // the first cell, at 0.375
+        EXPECT_EQ(at(320, 440), c.atBody) << c.letter;
+        EXPECT_EQ(at(220, 380), 0xFFFF0000u) << c.letter;  // the sticker where it was drawn
+    }
+}
+
+// Sheets outside the categories (the UI sheet) get a sheet of their own.
+TEST(ContactSheet, ASheetOutsideTheCategoriesIsDrawnToo) {
+    AreaFixture area;
+    area.AddRect("TabA", 0, 0, 40, 40);
+    ASSERT_TRUE(area.Build({{"area", "UI"}, {"sheet", "UI/UI"}, {"items", {{{"code", "TabA"}}}}}).empty());
+    ASSERT_TRUE(WriteContactSheets(area.Assets(), area.Assets() / "contact").empty());
+    EXPECT_TRUE(fs::exists(area.Assets() / "contact" / "UI_UI.png"));
 }
 
 TEST(ContactSheet, RedrawnOnlyWhenTheIndexChanges) {

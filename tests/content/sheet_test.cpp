@@ -56,6 +56,34 @@ TEST(Sheet, PackingOverflowsOntoNewPagesWithoutOverlap) {
     }
 }
 
+// Screens and the UI live outside the categories: their own path prefix, frames named "<name>_<n>".
+TEST(Sheet, ANamedAreaWritesItsOwnPathsAndFrameAnimations) {
+    AreaFixture area;
+    area.AddRect("Panel", 0, 0, 40, 40);
+    area.AddRect("Trash", 0, 0, 20, 20);
+    area.AddRect("Trash_1", 0, 0, 20, 20);
+    area.AddRect("Trash_2", 0, 0, 24, 24);
+    const json items = {{{"code", "Panel"}}, {{"code", "Trash"}, {"frames", 2}, {"fps", 4}}};
+    ASSERT_TRUE(area.Build({{"area", "Screens"}, {"paths", "Screens/"}, {"items", items}}).empty());
+    const json index = area.Index("Screens");
+    EXPECT_EQ(index.at("Screens/Panel").at("type"), "sprite");
+    const json& trash = index.at("Screens/Trash");
+    EXPECT_EQ(trash.at("type"), "anim");  // the animation stands for its still too
+    EXPECT_EQ(trash.at("fps"), 4);
+    ASSERT_EQ(trash.at("frames").size(), 2u);
+    EXPECT_EQ(trash.at("frames")[1].at("name"), "Trash_2");
+    EXPECT_EQ(trash.at("still").at("name"), "Trash");
+    EXPECT_FALSE(index.contains("Images/Screens/Panel"));
+
+    AreaFixture missing;
+    missing.AddRect("Trash", 0, 0, 20, 20);
+    missing.AddRect("Trash_1", 0, 0, 20, 20);
+    const std::vector<std::string> errors =
+        missing.Build({{"area", "UI"}, {"items", {{{"code", "Trash"}, {"frames", 2}}}}});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("frame Trash_2.svg is missing"), std::string::npos);
+}
+
 TEST(ContentCheck, APathDefinedByTwoAreasIsAConflict) {
     AreaFixture first;
     first.AddRect("Q0000", 0, 0, 4, 4);

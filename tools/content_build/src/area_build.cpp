@@ -193,19 +193,27 @@ class AreaBuilder {
                 json sprite = SpriteJson(still, sprites.at(still));
                 if (area_.sheet.empty()) {
                     sprite["type"] = "sprite";
-                    index["Images/" + area_.name + "/" + still] = sprite;
+                    index[SpritePath(still)] = sprite;
                 } else {
                     sheet.push_back(sprite);
                 }
             }
             for (const AnimPlan& animation : item.animations) {
-                index["ImagesAni/" + area_.name + "/" + animation.name] = AnimationJson(animation, sprites);
+                index[AnimationPath(animation.name)] = AnimationJson(animation, sprites);
             }
         }
         if (!area_.sheet.empty()) index[area_.sheet] = {{"type", "sheet"}, {"sprites", sheet}};
         if (!area_.catalogue.empty()) WriteCatalogue(boxes, index);
         fs::create_directories(assets_ / "index");
         if (!WriteJson(index, assets_ / "index" / (area_.name + ".json"))) Report("cannot write the index");
+    }
+
+    // With its own prefix an area has one path per name: an animation there stands for its still as well.
+    std::string SpritePath(const std::string& name) const {
+        return area_.paths.empty() ? "Images/" + area_.name + "/" + name : area_.paths + name;
+    }
+    std::string AnimationPath(const std::string& name) const {
+        return area_.paths.empty() ? "ImagesAni/" + area_.name + "/" + name : area_.paths + name;
     }
 
     void WriteCatalogue(const std::vector<Box>& boxes, json& index) {

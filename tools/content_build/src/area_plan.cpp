@@ -89,9 +89,10 @@ class Planner {
         CheckOwnPicture(item.code);
         for (const std::string& name : plan.stills) CheckLetter(name);
         if (letter_ && IsAnimated(item.code)) PlanAnimations(item, plan);
+        if (!letter_ && item.frames > 0) PlanNamedAnimation(item, plan);
         if (letter_ == 'V' && !item.textBox) Fail("speech bubble " + item.code + " has no text box");
         if (item.textBox) CheckColour(item.textBox->colour);
-        if (item.frames > 0 && !(letter_ && IsAnimated(item.code))) {
+        if (letter_ && item.frames > 0 && !IsAnimated(item.code)) {
             Fail(item.code + ": has frames but is not marked animated ('1' at character 4)");
         }
         return plan;
@@ -162,6 +163,21 @@ class Planner {
             }
             plan.animations.push_back(std::move(animation));
         }
+    }
+
+    // Outside the categories no code carries a frame digit: frames are the name, '_' and 1, 2, ...
+    void PlanNamedAnimation(const ItemSpec& item, ItemPlan& plan) {
+        if (item.frames < 2 || item.frames > kMaxFrames) {
+            Fail(item.code + ": an animated item has 2 to " + std::to_string(kMaxFrames) + " frames");
+            return;
+        }
+        AnimPlan animation{item.code, {}, item.fps > 0 ? item.fps : area_.fps, item.loop};
+        for (int frame = 1; frame <= item.frames; ++frame) {
+            animation.frames.push_back(item.code + "_" + std::to_string(frame));
+            if (!exists_(animation.frames.back()))
+                Fail(item.code + ": frame " + animation.frames.back() + ".svg is missing");
+        }
+        plan.animations.push_back(std::move(animation));
     }
 
     const AreaSpec& area_;

@@ -77,6 +77,22 @@ std::vector<CatalogueEntry> AssetReader::Catalogue(const std::string& path) cons
     return entries;
 }
 
+std::vector<std::string> AssetReader::PathsOfType(const std::string& type) const {
+    std::vector<std::string> paths;
+    for (const auto& [path, entry] : index_) {
+        if (entry.value("type", "") == type) paths.push_back(path);
+    }
+    return paths;
+}
+
+std::vector<std::string> AssetReader::SheetSpriteNames(const std::string& sheetPath) const {
+    std::vector<std::string> names;
+    const auto found = index_.find(sheetPath);
+    if (found == index_.end()) return names;
+    for (const json& sprite : found->second.at("sprites")) names.push_back(sprite.value("name", ""));
+    return names;
+}
+
 std::vector<char> AssetReader::CatalogueLetters() const {
     std::vector<char> letters;
     for (char letter = 'A'; letter <= 'Z'; ++letter) {

@@ -35,6 +35,11 @@ class AssetReader {
 
     std::vector<CatalogueEntry> Catalogue(const std::string& path) const;
 
+    // Every resource path of the given entry type ("sheet", "sprite", "anim", ...), in path order.
+    std::vector<std::string> PathsOfType(const std::string& type) const;
+    // The names of a sheet's sprites in sheet order (their index in the game).
+    std::vector<std::string> SheetSpriteNames(const std::string& sheetPath) const;
+
     // Letters of the categories that have a catalogue, in order.
     std::vector<char> CatalogueLetters() const;
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <memory>
 
 #include "area_plan.h"
@@ -22,6 +23,10 @@ constexpr int kGap = 8;
 constexpr std::string_view kWornLetters = "ABCDEFGHIJKLMNOPQR";
 constexpr int kCanvasWidth = 720;  // backgrounds fill the whole screen canvas, not the doll's board
 constexpr int kCanvasHeight = 1280;
+constexpr std::string_view kStickerLetters = "STUVW";
+// Sheets outside the categories: each picture shrunk into a cell this big, wide enough for its label.
+constexpr int kFitWidth = 210;
+constexpr int kFitHeight = 160;
 
 struct View {
     Box region;  // part of the board shown in a cell
@@ -32,6 +37,7 @@ struct View {
 struct Cell {
     Image picture;
     std::string label;
+    std::optional<Box> frame = std::nullopt;  // a speech bubble's text box, in the picture's pixels
 };
 
 View ViewFor(char letter) {
@@ -44,6 +50,7 @@ View ViewFor(char letter) {
     if (letter == 'P') return {{160, 250, 360, 470}, 0.6, 8};
     if (letter == 'Q') return {{140, 0, 360, 300}, 0.75, 8};
     if (letter == 'X') return {{0, 0, kCanvasWidth, kCanvasHeight}, 0.25, 8};
+    if (kStickerLetters.find(letter) != std::string_view::npos) return {{0, 0, 640, 960}, 0.375, 8};
     return {{0, 0, 640, 960}, 0.3125, 8};
 }
 
@@ -78,6 +85,7 @@ class SheetMaker {
         if (letter == 'Z') return HairColourCells();
         if (letter == 'X') return BackgroundCells();
         if (kWornLetters.find(letter) != std::string_view::npos) return WornCells(letter);
+        if (kStickerLetters.find(letter) != std::string_view::npos) return StickerCells(letter);
         return AloneCells(letter);
     }
 
@@ -98,6 +106,32 @@ class SheetMaker {
             cells.push_back({painter_.Paint(outfit), code + " under"});
         }
         return cells;
+    }
+
+    // Sheets and pictures outside the categories (the UI sheet, the screens), labelled with their index.
+    std::vector<std::pair<std::string, std::vector<Cell>>> NamedSheets() {
+        std::vector<std::pair<std::string, std::vector<Cell>>> sheets;
+        for (const std::string& path : assets_.PathsOfType("sheet")) {
+            if (path.starts_with("Images/")) continue;
+            std::vector<Cell> cells;
+            const std::vector<std::string> names = assets_.SheetSpriteNames(path);
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                cells.push_back({Centred(assets_.SheetSprite(path, names[i]), kFitWidth, kFitHeight),
+                                 std::to_string(i) + " " + names[i], std::nullopt});
+            }
+            sheets.emplace_back(FileName(path), std::move(cells));
+        }
+        std::map<std::string, std::vector<Cell>> groups;
+        for (const char* type : {"sprite", "anim"}) {
+            for (const std::string& path : assets_.PathsOfType(type)) {
+                const std::string group = path.substr(0, path.find('/'));
+                if (group == "Images" || group == "ImagesAni" || group == path) continue;
+                groups[group].push_back({Centred(assets_.Sprite(path), kFitWidth, kFitHeight),
+                                         path.substr(group.size() + 1), std::nullopt});
+            }
+        }
+        for (auto& [group, cells] : groups) sheets.emplace_back(group, std::move(cells));
+        return sheets;
     }
 
   private:
@@ -171,7 +205,43 @@ class SheetMaker {
         return cells;
     }
 
-    // Pictures larger than the board (backgrounds) are shrunk to fit it.
+    static std::string FileName(const std::string& path) {
+        std::string name = path;
+        std::replace(name.begin(), name.end(), '/', '_');
+        return name;
+    }
+
+    // Stickers at their catalogue spot around the doll; wings behind her. A bubble shows its text box.
+    std::vector<Cell> StickerCells(char letter) {
+        const std::string area(1, letter);
+        const std::vector<CatalogueEntry> entries = assets_.Catalogue("Data/Data" + area);
+        std::vector<Cell> cells;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const CatalogueEntry& entry = entries[i];
+            if (IsColourString(entry.code)) continue;  // a bubble's text box, drawn with its bubble
+            std::optional<Image> picture = assets_.SheetSprite("Images/" + area + "/" + area, entry.code);
+            if (!picture) picture = assets_.Sprite("Images/" + area + "/" + entry.code);
+            Image sticker(640, 960);
+            if (picture)
+                DrawTinted(*picture, sticker, 320 + entry.x - entry.width / 2,
+                           480 - entry.y - entry.height / 2, 0xFFFFFF);
+            const Image doll = painter_.Paint(BaseOutfit());
+            Image board(640, 960);
+            for (const Image* layer : letter == 'T' ? std::array<const Image*, 2>{&sticker, &doll}
+                                                    : std::array<const Image*, 2>{&doll, &sticker}) {
+                DrawTinted(*layer, board, 0, 0, 0xFFFFFF);
+            }
+            std::optional<Box> frame;
+            if (letter == 'V' && i + 1 < entries.size()) {
+                const CatalogueEntry& box = entries[i + 1];
+                frame = Box{320 + entry.x + box.x - box.width / 2, 480 - entry.y - box.y - box.height / 2,
+                            box.width, box.height};
+            }
+            cells.push_back({std::move(board), entry.code, frame});
+        }
+        return cells;
+    }
+
     // As the game shows them: a colour fills the canvas, a picture repeats at its natural size from the
     // bottom-left corner (an animated one shows its still).
     std::vector<Cell> BackgroundCells() {
@@ -199,8 +269,9 @@ class SheetMaker {
         }
     }
 
-    static Image Centred(std::optional<Image> picture) {
-        Image board(640, 960);
+    // Pictures larger than their cell are shrunk to fit it.
+    static Image Centred(std::optional<Image> picture, int width = 640, int height = 960) {
+        Image board(width, height);
         if (!picture) return board;
         const double scale =
             std::min({1.0, double(board.width) / picture->width, double(board.height) / picture->height});
@@ -238,6 +309,15 @@ void DrawCell(cairo_t* cr, Cell& cell, const View& view, int left, int top) {
     cairo_set_source_surface(cr, picture.get(), -view.region.x, -view.region.y);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_paint(cr);
+    if (cell.frame) {
+        cairo_translate(cr, -view.region.x, -view.region.y);
+        cairo_rectangle(cr, cell.frame->x, cell.frame->y, cell.frame->width, cell.frame->height);
+        cairo_set_source_rgb(cr, 0.2, 0.55, 0.9);
+        const double dash[] = {8, 6};
+        cairo_set_dash(cr, dash, 2, 0);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
     cairo_restore(cr);
     cairo_set_source_rgb(cr, 0.25, 0.2, 0.3);
     cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
@@ -285,6 +365,11 @@ std::vector<std::string> WriteContactSheets(const fs::path& assets, const fs::pa
     if (std::vector<Cell> cells = maker.NecklaceCoatCells(); !cells.empty()) {
         const fs::path path = out / "N_coat.png";
         if (!WriteSheet(cells, ViewFor('N'), path)) problems.push_back("cannot write " + path.string());
+    }
+    for (auto& [name, cells] : maker.NamedSheets()) {
+        const fs::path path = out / (name + ".png");
+        if (!WriteSheet(cells, {{0, 0, kFitWidth, kFitHeight}, 1, 10}, path))
+            problems.push_back("cannot write " + path.string());
     }
     // The labels' fonts stay cached for the process unless released; releasing them keeps leak checkers
     // quiet.

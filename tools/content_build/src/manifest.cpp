@@ -37,6 +37,7 @@ AreaSpec ParseArea(const json& root, const std::filesystem::path& folder) {
                                            : std::nullopt;
     area.catalogue = root.value("catalogue", letter ? "Data/Data" + area.name : std::string());
     area.sheet = root.value("sheet", std::string());
+    area.paths = root.value("paths", std::string());
     area.defaultCode = root.value("default", std::string());
     area.fps = root.value("fps", 8);
     for (const json& node : root.at("items")) area.items.push_back(ParseItem(node));

@@ -34,6 +34,7 @@ struct AreaSpec {
     std::optional<std::array<int, 2>> board;
     std::string catalogue;  // resource path of the catalogue, empty for none
     std::string sheet;      // resource path of the sprite sheet, empty for one path per picture
+    std::string paths;      // resource-path prefix of separate sprites and animations; empty: Images/<area>/
     std::string defaultCode;
     int fps = 8;
     std::vector<ItemSpec> items;
