@@ -19,6 +19,10 @@ struct Outfit {
     std::map<char, std::string> codes;  // category letter to the code worn
     std::uint32_t skin = 0xFFFFFF;
     std::map<char, HairTint> hair;  // hair parts shown tinted; the others show their untinted picture
+    // The layer switch, with the game's defaults: 1 draws the top over the bottoms (0 tucks it under);
+    // 1 draws the shoes over the bottoms (0 under them).
+    int shirtLayer = 1;
+    int shoesLayer = 0;
 };
 
 // Paints the doll on its 640 x 960 board from built assets, in the doll's drawing order, with the
