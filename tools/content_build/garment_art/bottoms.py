@@ -149,12 +149,11 @@ def party_dress_skirt():
                  waves=7, depth=8, folds=6)
 
 
-def flower_dress_skirt(phase=None):
+def flower_dress_skirt():
+    """Lower half of the flower dress whose bodice is in the tops."""
     fill = c.ROSE
     out = skirt(fill, 756, 140, pattern=c.florals(c.WHITE, c.GOLD, 26, 8, REGION), style="curve", folds=6)
-    sway = 0 if phase is None else 10 * math.sin(phase)
-    sash = waistband(c.WHITE, height=18)
-    return out + sash + c.bow(356, WAIST_Y + 8, 0.85, c.BERRY, sway)
+    return out + waistband(c.WHITE, height=18) + c.bow(356, WAIST_Y + 8, 0.85, c.BERRY)
 
 
 def bubble_skirt():
@@ -176,6 +175,23 @@ def gown_skirt(phase=None):
     return out + waistband(c.PLUM)
 
 
+def fishtail_skirt():
+    """Lower half of a long evening dress: close over the hips and knees, flaring out at the hem."""
+    fill = c.FOREST
+    pts = [(320, WAIST_Y), (WAIST_X, WAIST_Y, True), (252, 500), (248, 560), (256, 660), (262, 730), (246, 800),
+           (214, 872, True), (260, 880), (320, 884)]
+    shape = outline(symmetric(pts))
+    folds = c.fold("M 262 760 Q 240 830 228 872", fill) + c.fold("M 290 720 Q 284 800 280 880", fill)
+    return piece(shape, fill, c.dots(c.GOLD, 22, 2, REGION), folds + mirrored(folds)) + waistband(c.GOLD)
+
+
+def ribbon_skirt(phase=0.0):
+    fill = c.SKY
+    trim = c.stripes(c.WHITE, 200, 7, (180, 640, 460, 647))
+    out = skirt(fill, 662, 124, pattern=trim, style="scallop", waves=8, depth=8, folds=5)
+    return out + waistband(c.NAVY, height=18) + c.bow(320, WAIST_Y + 8, 1.0, c.NAVY, 12 * math.sin(phase))
+
+
 def sequin_skirt(phase=0.0):
     fill = c.GOLD
     out = skirt(fill, 616, 100, pattern=c.sequins(mix(fill, c.PEACH, 0.3), REGION, 11, phase), folds=0)
@@ -187,18 +203,18 @@ SKIRTS = [
     ("I0000", a_line_mini), ("I0010", tennis_skirt), ("I0020", tiered_skirt), ("I0030", tutu),
     ("I0040", pencil_skirt), ("I0050", denim_skirt), ("I0060", circle_skirt), ("I0070", plaid_skirt),
     ("I0080", scalloped_skirt), ("I0090", maxi_skirt), ("I0100", party_dress_skirt), ("I0110", flower_dress_skirt),
-    ("I0120", bubble_skirt), ("I0130", gown_skirt),
+    ("I0120", bubble_skirt), ("I0130", fishtail_skirt),
 ]
 SKIRTS_ANIMATED = [
     ("I0141", sequin_skirt, 4, 8),
-    ("I0151", lambda p: flower_dress_skirt(p), 6, 8),
+    ("I0151", ribbon_skirt, 6, 8),
     ("I0161", lambda p: gown_skirt(p), 4, 6),
 ]
 
 
 # Trousers and shorts.
 
-def leg_points(hem, hip_ease=8.0, knee_ease=6.0, hem_ease=6.0, inner_cap=318.0, crotch=600):
+def leg_points(hem, hip_ease=8.0, knee_ease=6.0, hem_ease=6.0, inner_cap=314.0, crotch=600):
     """Left half of a pair of trousers (both legs as one outline), waist centre round to the crotch."""
     def ease(y):
         if y <= 600:
@@ -217,18 +233,20 @@ def leg_points(hem, hip_ease=8.0, knee_ease=6.0, hem_ease=6.0, inner_cap=318.0, 
     return symmetric(pts)
 
 
-def hem_seam(hem, fill, ease, height=10):
+def hem_seam(hem, fill, ease, height=10, inner=314.0):
     cx, r = leg_at_y(hem - height)
-    x0, x1 = cx - r - ease + 2, min(317, cx + r + ease * 0.5 - 2)
+    x0, x1 = cx - r - ease + 2, min(inner - 3, cx + r + ease * 0.5 - 2)
     s = c.seam(f"M {x0:.1f} {hem - height} L {x1:.1f} {hem - height}", fill)
     return s + mirrored(s)
 
 
-def trousers(fill, hem, hip=8.0, knee=6.0, end=6.0, pattern="", extra="", band=None, cuff=0, crotch=600):
-    shape = outline(leg_points(hem, hip, knee, end, crotch=crotch))
+def trousers(fill, hem, hip=8.0, knee=6.0, end=6.0, pattern="", extra="", band=None, cuff=0, crotch=600,
+             inner=314.0):
+    """`inner` caps the legs' inner edges, so a gap between the legs shows below the crotch."""
+    shape = outline(leg_points(hem, hip, knee, end, inner, crotch))
     details = c.fold(f"M 320 {WAIST_Y + 16} L 320 {crotch - 6}", fill, 2.4)
     if cuff:
-        details += hem_seam(hem, fill, end, cuff)
+        details += hem_seam(hem, fill, end, cuff, inner)
     out = piece(shape, fill, pattern, details + extra)
     return out + waistband(band or fill)
 
@@ -247,7 +265,7 @@ def jeans():
 def denim_shorts():
     fill = mix(c.DENIM, "#ffffff", 0.2)
     pockets = _stitch("M 262 486 Q 284 500 296 476", fill) + _stitch("M 378 486 Q 356 500 344 476", fill)
-    out = trousers(fill, 616, 10, 10, 10, extra=pockets, cuff=14, crotch=596)
+    out = trousers(fill, 616, 10, 10, 10, extra=pockets, cuff=14, crotch=596, inner=306)
     return out + c.button(320, WAIST_Y + 7, 5, c.GOLD)
 
 
@@ -289,12 +307,12 @@ def culottes():
     fill = c.MINT
     folds = c.fold("M 280 520 Q 270 640 256 724", fill) + c.fold("M 360 520 Q 370 640 384 724", fill) + \
         c.fold("M 304 620 L 308 724", fill) + c.fold("M 336 620 L 332 724", fill)
-    return trousers(fill, 728, 12, 26, 34, extra=folds, band=c.WHITE)
+    return trousers(fill, 728, 12, 26, 34, extra=folds, band=c.WHITE, inner=310)
 
 
 def belted_shorts():
     fill = c.BUTTER
-    out = trousers(fill, 620, 11, 11, 12, extra=c.fold("M 282 560 L 278 610", fill), cuff=10, crotch=598)
+    out = trousers(fill, 620, 11, 11, 12, extra=c.fold("M 282 560 L 278 610", fill), cuff=10, crotch=598, inner=306)
     buckle = (f'<rect x="308" y="452" width="24" height="22" rx="4" fill="none" stroke="{line_of(c.GOLD)}" stroke-width="6"/>'
               f'<rect x="308" y="452" width="24" height="22" rx="4" fill="none" stroke="{c.GOLD}" stroke-width="3"/>')
     return out + waistband(c.CHOCOLATE) + buckle
@@ -315,7 +333,7 @@ def capris():
 
 def sailor_shorts():
     fill = c.NAVY
-    out = trousers(fill, 624, 11, 11, 12, cuff=12, crotch=598)
+    out = trousers(fill, 624, 11, 11, 12, cuff=12, crotch=598, inner=306)
     return out + c.buttons(280, [482, 506], 4.5, c.GOLD) + c.buttons(360, [482, 506], 4.5, c.GOLD)
 
 
@@ -326,7 +344,7 @@ def pyjama_trousers():
 
 def bermudas():
     fill = c.CARAMEL
-    return trousers(fill, 700, 10, 10, 10, extra=c.fold("M 300 620 L 302 690", fill), cuff=16)
+    return trousers(fill, 700, 10, 10, 10, extra=c.fold("M 296 620 L 298 690", fill), cuff=16, inner=308)
 
 
 def star_leggings(phase=0.0):
@@ -338,7 +356,7 @@ def star_leggings(phase=0.0):
 
 def ribbon_shorts(phase=0.0):
     fill = c.WHITE
-    out = trousers(fill, 618, 11, 11, 12, pattern=c.dots(c.SKY, 18, 2.6, REGION), cuff=10, crotch=598, band=c.SKY)
+    out = trousers(fill, 618, 11, 11, 12, pattern=c.dots(c.SKY, 18, 2.6, REGION), cuff=10, crotch=598, band=c.SKY, inner=306)
     sway = 12 * math.sin(phase)
     return out + c.bow(256, 606, 0.55, c.SKY, sway) + mirrored(c.bow(256, 606, 0.55, c.SKY, sway))
 

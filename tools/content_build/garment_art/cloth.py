@@ -176,7 +176,7 @@ def bow(cx, cy, size, colour, sway=0.0, tails=True):
             tail = (f"M {cx + side * 3 * s} {cy + 3 * s} L {cx + side * 15 * s} {cy + 36 * s} "
                     f"L {cx + side * 6 * s} {cy + 32 * s} L {cx + side * 1 * s} {cy + 40 * s} L {cx - side * 4 * s} {cy + 4 * s} Z")
             out.append(f'<path d="{tail}" fill="{dark}" stroke="{line}" stroke-width="2.8" stroke-linejoin="round" '
-                       f'transform="rotate({side * sway:.2f} {cx} {cy})"/>')
+                       f'transform="rotate({sway:.2f} {cx} {cy})"/>')  # both tails swing the same way
     for wing in (wing_l, wing_r):
         out.append(f'<path d="{wing}" fill="{colour}" stroke="{line}" stroke-width="2.8" stroke-linejoin="round"/>')
     out.append(stroke(f"M {cx - 7 * s} {cy - 3 * s} Q {cx - 18 * s} {cy - 8 * s} {cx - 22 * s} {cy}", dark, 2.2))

@@ -163,10 +163,10 @@ def toe_shine():
     return f'<ellipse cx="284" cy="906" rx="7" ry="4" fill="#ffffff" opacity="0.55"/>'
 
 
-def mary_janes(fill=c.BERRY, strap=True):
+def mary_janes(fill=c.BERRY):
     body = piece(shoe_shape(890), fill, details=toe_shine())
     strap_d = outline([(272, 876, True), (314, 876, True), (316, 884, True), (270, 884, True)])
-    left = body + (piece(strap_d, fill, shadow=None) + c.button(304, 880, 3.5, c.GOLD) if strap else "")
+    left = body + piece(strap_d, fill, shadow=None) + c.button(304, 880, 3.5, c.GOLD)
     return pair(sole(shade(fill), 6) + left)
 
 
@@ -255,6 +255,18 @@ def bunny_slippers():
                 piece(shoe_shape(884, 8), fill, details=face))
 
 
+def snow_boots():
+    fill = c.SKY
+    shaft, left, right = leg_tube(806, 6, 900)
+    body = piece(shaft + shoe_shape(880, 7), fill, c.stars(c.WHITE, 20, 4, REGION), toe_shine())
+    (ax, ay), (bx, by) = left[0], right[0]
+    fur = "".join(f'<circle cx="{ax + (bx - ax) * i / 5:.1f}" cy="{ay + (by - ay) * i / 5 + 4:.1f}" r="8"/>'
+                  for i in range(6))
+    poms = (f'<circle cx="280" cy="828" r="5" fill="{c.WHITE}" stroke="{line_of(c.WHITE)}" stroke-width="2"/>'
+            f'<circle cx="290" cy="832" r="5" fill="{c.WHITE}" stroke="{line_of(c.WHITE)}" stroke-width="2"/>')
+    return pair(sole(c.NAVY, 9) + body + piece(fur, c.CREAM, shadow=(-2, -3)) + poms)
+
+
 def glitter_shoes(phase=0.0):
     fill = c.GOLD
     body = piece(shoe_shape(890), fill, c.sequins(mix(fill, c.PEACH, 0.3), (250, 880, 330, 935), 6, phase), toe_shine())
@@ -278,6 +290,6 @@ SHOES = [
     ("M0000", mary_janes), ("M0010", sneakers), ("M0020", ballet_flats), ("M0030", ankle_boots),
     ("M0040", knee_boots), ("M0050", rain_boots), ("M0060", sandals), ("M0070", loafers),
     ("M0080", platforms), ("M0090", high_tops), ("M0100", bunny_slippers),
-    ("M0110", lambda: mary_janes(c.NAVY, strap=False)),
+    ("M0110", snow_boots),
 ]
 SHOES_ANIMATED = [("M0121", glitter_shoes, 4, 8), ("M0131", ribbon_flats, 6, 8)]

@@ -224,7 +224,7 @@ def plaid_shirt():
 
 def peplum_top():
     fill = c.CORAL
-    t = Top(fill, "boat", 528, flare=24, sleeveless=True)
+    t = Top(fill, "boat", 526, flare=13, sleeveless=True)
     t.details += [c.seam("M 262 468 Q 320 474 378 468", fill),
                   c.fold("M 276 486 Q 272 506 262 524", fill), c.fold("M 320 480 L 320 528", fill),
                   c.fold("M 364 486 Q 368 506 378 524", fill), neck_trim("boat", fill)]
@@ -261,7 +261,7 @@ def sweater_vest():
 
 def belted_tunic():
     fill = c.SKY
-    t = Top(fill, "scoop", 566, flare=22, sleeve=0.72, ease=5, pattern=c.stars(c.WHITE, 30, 6, REGION))
+    t = Top(fill, "scoop", 552, flare=10, sleeve=0.72, ease=5, pattern=c.stars(c.WHITE, 30, 6, REGION))
     t.details += [neck_trim("scoop", fill), cuff_line(t.corners, fill, 6)]
     belt = outline([(torso_x(452) - 6, 452, True), (640 - torso_x(452) + 6, 452, True),
                     (640 - torso_x(468) + 6, 468, True), (torso_x(468) - 6, 468, True)])
