@@ -224,7 +224,7 @@ def plaid_shirt():
 
 def peplum_top():
     fill = c.CORAL
-    t = Top(fill, "boat", 526, flare=13, sleeveless=True)
+    t = Top(fill, "boat", 524, flare=9, sleeveless=True)
     t.details += [c.seam("M 262 468 Q 320 474 378 468", fill),
                   c.fold("M 276 486 Q 272 506 262 524", fill), c.fold("M 320 480 L 320 528", fill),
                   c.fold("M 364 486 Q 368 506 378 524", fill), neck_trim("boat", fill)]
