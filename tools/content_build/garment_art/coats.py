@@ -152,6 +152,17 @@ def bolero():
     return piece(left + mirrored(left) + sleeves, fill, c.dots(c.WHITE, 18, 2.4, REGION), cuff(corners, fill, 6))
 
 
+def ribbon_bolero(phase=0.0):
+    """A short knitted shrug tied at the front with a ribbon whose tails sway."""
+    fill = c.LAVENDER
+    left = outline([(304, 289, True), (272, 290), (254, 297), (246, 316), (torso_x(352) - 8, 352), (266, 404),
+                    (296, 414), (312, 392), (314, 340)])
+    sleeves, corners = coat_sleeves(0.9, 8)
+    knit = c.knit(mix(fill, c.PLUM, 0.3), REGION, 10)
+    return (piece(left + mirrored(left) + sleeves, fill, knit, cuff(corners, fill, 10)) +
+            c.bow(320, 396, 0.8, c.ROSE, 12 * math.sin(phase)))
+
+
 def varsity_jacket():
     fill = c.NAVY
     k = Coat(fill, 538, 16, 18, ease=9, sleeve_fill=c.CREAM)
@@ -269,4 +280,5 @@ STILL = [
 ANIMATED = [
     ("K0101O", sequin_jacket, 4, 8),
     ("K0141H", lambda p: cape(p, c.SKY, 616, c.WHITE), 6, 8),
+    ("K0151O", ribbon_bolero, 6, 8),
 ]

@@ -286,10 +286,23 @@ def ribbon_flats(phase=0.0):
     return pair(left)
 
 
+def light_up_sneakers(phase=0.0):
+    """Sneakers whose soles blink: the lights chase along each sole over the cycle."""
+    lights = [c.ROSE, c.BUTTER, c.MINT, c.SKY]
+    shift = int(round(phase / (2 * math.pi) * len(lights))) % len(lights)
+    left = sole(c.WHITE, 10) + piece(shoe_shape(868), c.LAVENDER, details=toe_shine())
+    left += "".join(stroke(f"M 282 {y} L 302 {y + 6}", c.WHITE, 2.6) + stroke(f"M 302 {y} L 282 {y + 6}", c.WHITE, 2.6)
+                    for y in (872, 884))
+    for i, x in enumerate((272, 284, 296, 308)):
+        colour = lights[(i + shift) % len(lights)]
+        left += f'<circle cx="{x + 2}" cy="{SOLE_Y + 5}" r="3.4" fill="{colour}" stroke="{line_of(colour)}" stroke-width="1.4"/>'
+    return pair(left)
+
+
 SHOES = [
     ("M0000", mary_janes), ("M0010", sneakers), ("M0020", ballet_flats), ("M0030", ankle_boots),
     ("M0040", knee_boots), ("M0050", rain_boots), ("M0060", sandals), ("M0070", loafers),
     ("M0080", platforms), ("M0090", high_tops), ("M0100", bunny_slippers),
     ("M0110", snow_boots),
 ]
-SHOES_ANIMATED = [("M0121", glitter_shoes, 4, 8), ("M0131", ribbon_flats, 6, 8)]
+SHOES_ANIMATED = [("M0121", glitter_shoes, 4, 8), ("M0131", ribbon_flats, 6, 8), ("M0141", light_up_sneakers, 4, 6)]
