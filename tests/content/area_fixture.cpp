@@ -1,8 +1,8 @@
 #include "area_fixture.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <fstream>
-#include <unistd.h>
 
 #include "area_build.h"
 #include "json_file.h"
@@ -28,13 +28,17 @@ AreaFixture::AreaFixture() : root_(FreshFolder()), sources_(root_ / "src"), asse
     fs::create_directories(sources_);
 }
 
-AreaFixture::~AreaFixture() { fs::remove_all(root_); }
+AreaFixture::~AreaFixture() {
+    fs::remove_all(root_);
+}
 
-void AreaFixture::AddRect(const std::string& name, int x, int y, int width, int height, const std::string& colour) {
-    AddSvg(name, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"640\" height=\"960\" viewBox=\"0 0 640 960\">"
-                 "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
-                     std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" fill=\"" + colour +
-                     "\"/></svg>");
+void AreaFixture::AddRect(const std::string& name, int x, int y, int width, int height,
+                          const std::string& colour) {
+    AddSvg(name,
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"640\" height=\"960\" viewBox=\"0 0 640 960\">"
+           "<rect x=\"" +
+               std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" + std::to_string(width) +
+               "\" height=\"" + std::to_string(height) + "\" fill=\"" + colour + "\"/></svg>");
 }
 
 void AreaFixture::AddSvg(const std::string& name, const std::string& text) {

@@ -9,12 +9,13 @@ namespace velnora::content::test {
 
 // A throw-away content area: SVG sources and a manifest in a fresh folder, built into a fresh assets folder.
 class AreaFixture {
-public:
+  public:
     AreaFixture();
     ~AreaFixture();
 
     // An SVG on the 640 x 960 board holding one filled rectangle.
-    void AddRect(const std::string& name, int x, int y, int width, int height, const std::string& colour = "#3366cc");
+    void AddRect(const std::string& name, int x, int y, int width, int height,
+                 const std::string& colour = "#3366cc");
     void AddSvg(const std::string& name, const std::string& text);
 
     std::vector<std::string> Build(const nlohmann::json& manifest);
@@ -23,7 +24,7 @@ public:
     nlohmann::json Catalogue(const std::string& letter) const;
     const std::filesystem::path& Assets() const { return assets_; }
 
-private:
+  private:
     std::filesystem::path root_;
     std::filesystem::path sources_;
     std::filesystem::path assets_;

@@ -8,12 +8,14 @@ namespace {
 
 using nlohmann::json;
 
-json Entry(const json& catalogue, std::size_t index) { return catalogue.at("Llist").at(index); }
+json Entry(const json& catalogue, std::size_t index) {
+    return catalogue.at("Llist").at(index);
+}
 
 TEST(Measurement, TrimmedBoxGivesSizeAndPositionFromTheBoardCentre) {
     AreaFixture area;
-    area.AddRect("A0000", 100, 200, 40, 60);   // centre (120, 230)
-    area.AddRect("A0010", 300, 470, 41, 21);   // odd sizes grow to even ones so the centre stays whole
+    area.AddRect("A0000", 100, 200, 40, 60);  // centre (120, 230)
+    area.AddRect("A0010", 300, 470, 41, 21);  // odd sizes grow to even ones so the centre stays whole
     ASSERT_TRUE(area.Build({{"area", "A"}, {"items", {{{"code", "A0000"}}, {{"code", "A0010"}}}}}).empty());
     const json first = Entry(area.Catalogue("A"), 0);
     EXPECT_EQ(first.at("sCode"), "A0000");
@@ -25,8 +27,8 @@ TEST(Measurement, TrimmedBoxGivesSizeAndPositionFromTheBoardCentre) {
     EXPECT_EQ(second.at("iNumber"), 1);
     EXPECT_EQ(second.at("iWidth"), 42);
     EXPECT_EQ(second.at("iHeight"), 22);
-    EXPECT_EQ(second.at("iXPosition"), 1);    // 300 + 21 - 320
-    EXPECT_EQ(second.at("iYPosition"), -1);   // 480 - 481
+    EXPECT_EQ(second.at("iXPosition"), 1);   // 300 + 21 - 320
+    EXPECT_EQ(second.at("iYPosition"), -1);  // 480 - 481
 }
 
 TEST(Measurement, TouchBoxIsTheTrimmedBoxUnlessAuthored) {
@@ -76,13 +78,15 @@ TEST(Measurement, LayersAndFramesShareTheUnionBox) {
 TEST(Measurement, ColourEntriesAndSpeechBubbleTextBoxes) {
     AreaFixture area;
     area.AddRect("V0000", 0, 0, 20, 20);
-    const json bubble = {{"code", "V0000"},
-                         {"textbox", {{"width", 120}, {"height", 40}, {"x", 3}, {"y", -8}, {"colour", "#223344"}}}};
+    const json bubble = {
+        {"code", "V0000"},
+        {"textbox", {{"width", 120}, {"height", 40}, {"x", 3}, {"y", -8}, {"colour", "#223344"}}}};
     ASSERT_TRUE(area.Build({{"area", "V"}, {"items", {bubble, {{"colour", "#FFEEDDCC"}}}}}).empty());
     const json list = area.Catalogue("V").at("Llist");
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[1].at("sCode"), "#223344");
-    EXPECT_EQ(std::vector<int>({list[1]["iWidth"], list[1]["iHeight"], list[1]["iXPosition"], list[1]["iYPosition"]}),
+    EXPECT_EQ(std::vector<int>(
+                  {list[1]["iWidth"], list[1]["iHeight"], list[1]["iXPosition"], list[1]["iYPosition"]}),
               std::vector<int>({120, 40, 3, -8}));
     EXPECT_EQ(list[2].at("sCode"), "#FFEEDDCC");
     EXPECT_EQ(list[2].at("iNumber"), 2);

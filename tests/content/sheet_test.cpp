@@ -49,8 +49,8 @@ TEST(Sheet, PackingOverflowsOntoNewPagesWithoutOverlap) {
         EXPECT_LE(p.y + 90, packing.pages[p.page].height);
         for (std::size_t b = a + 1; b < sizes.size(); ++b) {
             const Placement& q = packing.placements[b];
-            const bool apart = p.page != q.page || p.x + 90 <= q.x || q.x + 90 <= p.x || p.y + 90 <= q.y ||
-                               q.y + 90 <= p.y;
+            const bool apart =
+                p.page != q.page || p.x + 90 <= q.x || q.x + 90 <= p.x || p.y + 90 <= q.y || q.y + 90 <= p.y;
             EXPECT_TRUE(apart) << a << " and " << b;
         }
     }

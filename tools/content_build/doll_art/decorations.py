@@ -50,7 +50,7 @@ def heart_blush():
 
 
 def eyeshadow(colour="#b79ae6"):
-    lid = f'<path d="M 248 186 Q 252 150 288 144 Q 318 146 324 176 Q 288 156 248 186 Z" fill="{colour}" opacity="0.85"/>'
+    lid = f'<path d="M 252 188 Q 258 160 288 156 Q 316 158 322 180 Q 288 166 252 188 Z" fill="{colour}" opacity="0.6"/>'
     return document(_pair(lid))
 
 
@@ -70,7 +70,7 @@ def star_paint():
 
 
 def eyeliner():
-    wing = ('<path d="M 262 186 L 232 168 L 258 178 Z" fill="#2a1a28" stroke="#2a1a28" stroke-width="3" '
+    wing = ('<path d="M 264 188 L 246 168 L 260 176 Z" fill="#2a1a28" stroke="#2a1a28" stroke-width="3.4" '
             'stroke-linejoin="round"/>')
     return document(_pair(wing))
 

@@ -9,7 +9,7 @@ EYE_X = (286, 354)  # viewer's left and right eye
 LASH = "#3a2633"
 BROW_Y = 150
 MOUTH = (320, 234)
-LIP_LINE = "#7a3a44"
+LIP_LINE = "#6a2a38"
 MOUTH_INSIDE = "#a8485a"
 TONGUE = "#ef8a9a"
 
@@ -82,7 +82,7 @@ def _open_eye(e, cx, cy, openness, cid, glint=1.0):
                             LASH, 3.2))
     else:
         parts.append("</g>")
-    parts.append(stroke(smooth_open(top), LASH, 4.6))
+    parts.append(stroke(smooth_open(top), LASH, 5.2))
     parts += _lashes(e, cx, cy, top)
     if e.lower_lash:
         parts.append(stroke(smooth_open(bottom[1:4]), mix(LASH, "#ffffff", 0.3), 1.8))
@@ -93,7 +93,7 @@ def _lashes(e, cx, cy, top):
     ox, oy = top[0]
     if e.lashes == "none":
         return []
-    flicks = [stroke(f"M {ox + 2} {oy} Q {ox - 5} {oy - 3} {ox - 8} {oy - 9}", LASH, 3.4)]
+    flicks = [stroke(f"M {ox + 3} {oy - 1} Q {ox - 4} {oy - 2} {ox - 7} {oy - 7}", LASH, 4.2)]
     if e.lashes == "long":
         for i, (x, y) in enumerate(top[1:3]):
             flicks.append(stroke(f"M {x} {y} Q {x - 4} {y - 7} {x - 6 + i * 3} {y - 12}", LASH, 2.4))
@@ -170,17 +170,17 @@ def _animated(code, frames, draw, fps=8):
 
 BROWS = [
     # code, colour, inner (x, y), peak (x, y), outer (x, y), thickness
-    ("A0000", "#6b4332", (304, 150), (286, 141), (266, 150), 5),
-    ("A0010", "#6b4332", (304, 147), (286, 146), (266, 148), 5),
-    ("A0020", "#4a2e24", (305, 150), (286, 140), (265, 149), 8.5),
+    ("A0000", "#5b3526", (304, 150), (286, 141), (266, 150), 5),
+    ("A0010", "#5b3526", (304, 147), (286, 146), (266, 148), 5),
+    ("A0020", "#3e241c", (305, 150), (286, 140), (265, 149), 8.5),
     ("A0030", "#7a5240", (303, 148), (287, 134), (268, 146), 3.2),
-    ("A0040", "#6b4332", (304, 140), (288, 146), (266, 152), 5),
-    ("A0050", "#4a2e24", (304, 154), (288, 145), (266, 141), 6),
+    ("A0040", "#5b3526", (304, 140), (288, 146), (266, 152), 5),
+    ("A0050", "#3e241c", (304, 154), (288, 145), (266, 141), 6),
     ("A0070", "#8a5a3c", (304, 150), (285, 143), (266, 149), 4, "wavy"),
     ("A0080", "#b98a5a", (304, 149), (286, 140), (266, 148), 4.5),
     ("A0090", "#3d2a2f", (305, 148), (286, 143), (263, 150), 7, "taper"),
     ("A0100", "#c26a8a", (304, 150), (286, 141), (266, 150), 5),
-    ("A0110", "#6b4332", (304, 144), (286, 138), (266, 148), 5, "quirk"),
+    ("A0110", "#5b3526", (304, 144), (286, 138), (266, 148), 5, "quirk"),
 ]
 
 
@@ -193,7 +193,9 @@ def _brow_path(inner, peak, outer, style):
 def brows_svg(colour, inner, peak, outer, width, style="", lift=0):
     parts = []
     for index in (0, 1):
-        dy = -lift if index == 0 or style != "quirk" else 6
+        dy = -lift
+        if style == "quirk":  # one brow raised, the other lowered
+            dy = -9 if index == 0 else 4
         pts = [(x, y + dy) for x, y in (inner, peak, outer)]
         if style == "taper":
             d = smooth_closed([pts[0], (pts[1][0], pts[1][1] - width / 2), pts[2], (pts[1][0], pts[1][1] + width / 2)])
@@ -207,7 +209,7 @@ def brows_svg(colour, inner, peak, outer, width, style="", lift=0):
 
 
 def _dot_brows():
-    dots = '<ellipse cx="290" cy="146" rx="9" ry="5.5" fill="#6b4332"/>'
+    dots = '<ellipse cx="290" cy="146" rx="9" ry="5.5" fill="#5b3526"/>'
     return document(dots, _mirror(dots))
 
 

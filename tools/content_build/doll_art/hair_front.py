@@ -78,7 +78,7 @@ def wavy():
 
 
 def swoop():
-    big = lock((262, 66), (404, 206), 96, 24)
+    big = lock((292, 80), (404, 206), 92, 22)
     rest = lock((250, 80), (236, 160), 40, -6)
     strands = ["M 282 80 Q 340 112 384 176", "M 300 72 Q 356 96 398 150", "M 270 100 Q 318 140 360 170"]
     return Hair(CAP + rest + big + side_locks(244), strands, CAP_SHINE, shadow=(-10, -8), pair=DARK_BROWN)
@@ -148,7 +148,8 @@ def crown():
     braid = "".join(f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="17" ry="11" transform="rotate({a:.1f} {x:.1f} {y:.1f})"/>'
                     for x, y, a in _arc_points(236, 404, 104, 28, 9))
     base.shapes = CAP + braid + "".join(lock((300 + i * 20, 100), (260 + i * 34, 148), 36, -4) for i in range(4))
-    base.strands = []
+    base.strands = [f"M {x - 12:.1f} {y - 6:.1f} Q {x - 2:.1f} {y + 8:.1f} {x + 12:.1f} {y + 2:.1f}"
+                    for x, y, _ in _arc_points(236, 404, 104, 28, 9)]
     base.accessory = acc.flower(250, 128, 12) + acc.flower(320, 78, 13, "#fff1a8", "#f48fb1") + acc.flower(390, 128, 12)
     base.pair = HONEY
     return base

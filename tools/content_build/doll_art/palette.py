@@ -1,7 +1,7 @@
 """Skin colours (Y) and hair colours (Z, pairs of base and line colour)."""
 
 SKINS = ["#fde3d2", "#ffeee4", "#f9dcc4", "#f3cfb0", "#ebbd98", "#deaa80", "#c99068", "#b47a52",
-         "#9a6440", "#7e4f32", "#643c26", "#4e2e1e"]
+         "#9a6440", "#7e4f32", "#6a4430", "#583a28"]
 
 HAIR = [
     ("#3f3a4a", "#1c1824"),  # black

@@ -24,11 +24,12 @@ constexpr int kMaxPageSide = 2048;  // at 1x; the 2x page is twice as large, wit
 constexpr int kPadding = 2;
 constexpr unsigned kRenderThreads = 3;
 
+// A picture at 1x, kept only within its visible box; the 2x picture is rendered once the item's box is known.
 struct Rendered {
-    Image x1;
-    Image x2;
+    Image visible;
     Box box;
     Board board;
+    Image x2;
 };
 
 struct SpriteRef {
@@ -37,12 +38,13 @@ struct SpriteRef {
 };
 
 json SpriteJson(const std::string& name, const SpriteRef& sprite) {
-    return {{"name", name}, {"texture", sprite.texture},
+    return {{"name", name},
+            {"texture", sprite.texture},
             {"rect", {sprite.rect.x, sprite.rect.y, sprite.rect.width, sprite.rect.height}}};
 }
 
 class AreaBuilder {
-public:
+  public:
     AreaBuilder(AreaSpec area, fs::path assets) : area_(std::move(area)), assets_(std::move(assets)) {}
 
     std::vector<std::string> Run() {
@@ -56,7 +58,7 @@ public:
         return errors_;
     }
 
-private:
+  private:
     fs::path Source(const std::string& name) const { return area_.folder / (name + ".svg"); }
 
     std::vector<std::string> AllPictures() const {
@@ -69,34 +71,48 @@ private:
         return names;
     }
 
-    void RenderAll() {
-        const std::vector<std::string> names = AllPictures();
+    template <typename Work>
+    static void InParallel(std::size_t count, const Work& work) {
         std::atomic<std::size_t> next = 0;
-        std::mutex guard;
         auto worker = [&] {
-            for (std::size_t i = next++; i < names.size(); i = next++) {
-                Rendered rendered = Render(names[i]);
-                const std::lock_guard lock(guard);
-                rendered_.emplace(names[i], std::move(rendered));
-            }
+            for (std::size_t i = next++; i < count; i = next++) work(i);
         };
         std::vector<std::jthread> threads;
-        for (unsigned t = 0; t < std::min<std::size_t>(kRenderThreads, names.size()); ++t) threads.emplace_back(worker);
+        for (unsigned t = 0; t < std::min<std::size_t>(kRenderThreads, count); ++t)
+            threads.emplace_back(worker);
+    }
+
+    void RenderAll() {
+        const std::vector<std::string> names = AllPictures();
+        for (const std::string& name : names) rendered_[name];  // the map's shape is fixed before the threads
+        InParallel(names.size(), [&](std::size_t i) { rendered_.at(names[i]) = Render(names[i]); });
     }
 
     Rendered Render(const std::string& name) {
         Raster x1 = RenderSvg(Source(name), 1);
-        Raster x2 = RenderSvg(Source(name), 2);
-        if (!x1.error.empty() || !x2.error.empty()) {
-            Report(name + ".svg: " + (x1.error.empty() ? x2.error : x1.error));
+        if (!x1.error.empty()) {
+            Report(name + ".svg: " + x1.error);
             return {};
         }
         if (area_.board && (x1.boardWidth != (*area_.board)[0] || x1.boardHeight != (*area_.board)[1])) {
-            Report(name + ".svg: drawn on " + std::to_string(x1.boardWidth) + " x " + std::to_string(x1.boardHeight) +
-                   ", not on the area's board");
+            Report(name + ".svg: drawn on " + std::to_string(x1.boardWidth) + " x " +
+                   std::to_string(x1.boardHeight) + ", not on the area's board");
         }
         const Box box = VisibleBox(x1.image);
-        return {std::move(x1.image), std::move(x2.image), box, {x1.boardWidth, x1.boardHeight}};
+        return {Crop(x1.image, box), box, {x1.boardWidth, x1.boardHeight}, {}};
+    }
+
+    void RenderDoubles(const std::vector<std::pair<std::string, Box>>& crops) {
+        InParallel(crops.size(), [&](std::size_t i) {
+            const auto& [name, box] = crops[i];
+            Raster x2 = RenderSvg(Source(name), 2, Scaled(box, 2));
+            if (!x2.error.empty()) Report(name + ".svg: " + x2.error);
+            rendered_.at(name).x2 = std::move(x2.image);
+        });
+    }
+
+    static Image CropVisible(const Rendered& picture, const Box& box) {
+        return Crop(picture.visible, {box.x - picture.box.x, box.y - picture.box.y, box.width, box.height});
     }
 
     void Report(std::string message) {
@@ -110,7 +126,8 @@ private:
         for (const ItemPlan& item : plan_.items) {
             Box box;
             for (const std::string& name : item.Pictures()) box = Union(box, rendered_.at(name).box);
-            if (item.spec->colour.empty() && box.Empty()) Report(item.spec->code + ": its pictures are blank");
+            if (item.spec->colour.empty() && box.Empty())
+                Report(item.spec->code + ": its pictures are blank");
             boxes.push_back(EvenSized(box));
         }
         return boxes;
@@ -128,6 +145,7 @@ private:
         std::vector<Size> sizes;
         for (const auto& [name, box] : crops) sizes.push_back({box.width, box.height});
         const Packing packing = Pack(sizes, kMaxPageSide, kPadding);
+        RenderDoubles(crops);
         std::vector<Image> pages1, pages2;
         for (const Size& page : packing.pages) {
             pages1.emplace_back(page.width, page.height);
@@ -138,8 +156,8 @@ private:
             const auto& [name, box] = crops[i];
             const Placement& at = packing.placements[i];
             const Rendered& picture = rendered_.at(name);
-            Blit(Crop(picture.x1, box), pages1[at.page], at.x, at.y);
-            Blit(Crop(picture.x2, Scaled(box, 2)), pages2[at.page], at.x * 2, at.y * 2);
+            Blit(CropVisible(picture, box), pages1[at.page], at.x, at.y);
+            if (picture.x2.width == box.width * 2) Blit(picture.x2, pages2[at.page], at.x * 2, at.y * 2);
             sprites[name] = {TextureName(at.page), {at.x, at.y, box.width, box.height}};
         }
         WritePages(pages1, pages2);
@@ -151,7 +169,8 @@ private:
         for (std::size_t page = 0; page < pages1.size(); ++page) {
             if (pages1[page].width == 0) continue;  // an area of colours only has no pictures
             const fs::path base = assets_ / TextureName(static_cast<int>(page));
-            if (!WritePng(pages1[page], fs::path(base) += ".png") || !WritePng(pages2[page], fs::path(base) += "@2x.png")) {
+            if (!WritePng(pages1[page], fs::path(base) += ".png") ||
+                !WritePng(pages2[page], fs::path(base) += "@2x.png")) {
                 Report("cannot write " + base.string());
             }
         }
@@ -159,9 +178,11 @@ private:
 
     json AnimationJson(const AnimPlan& animation, const std::map<std::string, SpriteRef>& sprites) const {
         json frames = json::array();
-        for (const std::string& frame : animation.frames) frames.push_back(SpriteJson(frame, sprites.at(frame)));
-        return {{"type", "anim"}, {"name", animation.name}, {"fps", animation.fps}, {"loop", animation.loop},
-                {"frames", frames}, {"still", SpriteJson(animation.name, sprites.at(animation.name))}};
+        for (const std::string& frame : animation.frames)
+            frames.push_back(SpriteJson(frame, sprites.at(frame)));
+        return {{"type", "anim"},       {"name", animation.name},
+                {"fps", animation.fps}, {"loop", animation.loop},
+                {"frames", frames},     {"still", SpriteJson(animation.name, sprites.at(animation.name))}};
     }
 
     void WriteIndex(const std::map<std::string, SpriteRef>& sprites, const std::vector<Box>& boxes) {
@@ -190,7 +211,8 @@ private:
     void WriteCatalogue(const std::vector<Box>& boxes, json& index) {
         const std::string file = "data/" + fs::path(area_.catalogue).filename().string() + ".json";
         fs::create_directories(assets_ / "data");
-        if (!WriteJson(BuildCatalogue(plan_, boxes, ItemBoard()), assets_ / file)) Report("cannot write " + file);
+        if (!WriteJson(BuildCatalogue(plan_, boxes, ItemBoard()), assets_ / file))
+            Report("cannot write " + file);
         index[area_.catalogue] = {{"type", "data"}, {"file", file}};
     }
 

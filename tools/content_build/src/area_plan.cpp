@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 
 namespace velnora::content {
@@ -10,10 +11,16 @@ namespace {
 
 constexpr int kMaxFrames = 8;  // frame digits 2 to 9
 
-bool IsHair(char letter) { return letter == 'E' || letter == 'F' || letter == 'G'; }
-bool NeedsVariant(char letter) { return letter == 'D' || IsHair(letter) || letter == 'K'; }
+bool IsHair(char letter) {
+    return letter == 'E' || letter == 'F' || letter == 'G';
+}
+bool NeedsVariant(char letter) {
+    return letter == 'D' || IsHair(letter) || letter == 'K';
+}
 
-bool IsAnimated(const std::string& code) { return code.size() > 4 && code[4] == '1'; }
+bool IsAnimated(const std::string& code) {
+    return code.size() > 4 && code[4] == '1';
+}
 
 std::string FrameName(const std::string& name, int digit) {
     std::string frame = name;
@@ -22,7 +29,7 @@ std::string FrameName(const std::string& name, int digit) {
 }
 
 class Planner {
-public:
+  public:
     Planner(const AreaSpec& area, const std::function<bool(const std::string&)>& exists)
         : area_(area), letter_(CategoryLetter(area)), exists_(exists) {}
 
@@ -38,15 +45,31 @@ public:
             plan_.items.push_back(PlanItem(item));
         }
         CheckDefault(seen);
+        CheckPicturesOwnedOnce();
         if (area_.name == "Z" && plan_.items.size() % 2 != 0) Fail("hair colours come in pairs (base, line)");
         return std::move(plan_);
     }
 
-private:
+  private:
     void Fail(std::string message) { plan_.errors.push_back(area_.name + ": " + std::move(message)); }
 
     void CheckColour(const std::string& colour) {
         if (!IsColourString(colour)) Fail("\"" + colour + "\" is not a colour string (#RRGGBB or #RRGGBBAA)");
+    }
+
+    // Two items drawing the same picture (E0000O and E0000S both need E0000B) would give one path two
+    // meanings.
+    void CheckPicturesOwnedOnce() {
+        std::map<std::string, std::string> owner;
+        for (const ItemPlan& item : plan_.items) {
+            if (!item.spec->colour.empty()) continue;
+            for (const std::string& name : item.Pictures()) {
+                const auto [at, added] = owner.emplace(name, item.spec->code);
+                if (!added && at->second != item.spec->code) {
+                    Fail(name + ": drawn for both " + at->second + " and " + item.spec->code);
+                }
+            }
+        }
     }
 
     void CheckDefault(const std::set<std::string>& codes) {
@@ -76,16 +99,18 @@ private:
 
     void CheckCode(const ItemSpec& item) {
         const std::string& code = item.code;
-        const bool shape = (code.size() == 5 || code.size() == 6) && code[0] == *letter_ &&
-                           std::all_of(code.begin() + 1, code.begin() + 4, [](char c) { return std::isdigit(c); }) &&
-                           (code[4] == '0' || code[4] == '1') &&
-                           (code.size() == 5 || std::isupper(static_cast<unsigned char>(code[5])));
+        const bool shape =
+            (code.size() == 5 || code.size() == 6) && code[0] == *letter_ &&
+            std::all_of(code.begin() + 1, code.begin() + 4, [](char c) { return std::isdigit(c); }) &&
+            (code[4] == '0' || code[4] == '1') &&
+            (code.size() == 5 || std::isupper(static_cast<unsigned char>(code[5])));
         if (!shape) {
             Fail(code + ": a code is the letter " + std::string(1, *letter_) +
                  ", three digits, '0' or '1', and an optional capital variant letter");
             return;
         }
-        if (NeedsVariant(*letter_) && code.size() != 6) Fail(code + ": codes of this category need a variant letter");
+        if (NeedsVariant(*letter_) && code.size() != 6)
+            Fail(code + ": codes of this category need a variant letter");
         if (IsHair(*letter_) && code.size() == 6 && code[5] != 'O' && code[5] != 'S') {
             Fail(code + ": a hair code ends in 'O' or 'S' (its untinted picture)");
         }
@@ -132,7 +157,8 @@ private:
             AnimPlan animation{still, {}, item.fps > 0 ? item.fps : area_.fps, item.loop};
             for (int digit = 2; digit < 2 + item.frames; ++digit) {
                 animation.frames.push_back(FrameName(still, digit));
-                if (!exists_(animation.frames.back())) Fail(item.code + ": frame " + animation.frames.back() + ".svg is missing");
+                if (!exists_(animation.frames.back()))
+                    Fail(item.code + ": frame " + animation.frames.back() + ".svg is missing");
             }
             plan.animations.push_back(std::move(animation));
         }
@@ -148,7 +174,8 @@ private:
 
 std::vector<std::string> ItemPlan::Pictures() const {
     std::vector<std::string> all = stills;
-    for (const AnimPlan& animation : animations) all.insert(all.end(), animation.frames.begin(), animation.frames.end());
+    for (const AnimPlan& animation : animations)
+        all.insert(all.end(), animation.frames.begin(), animation.frames.end());
     return all;
 }
 
@@ -159,7 +186,8 @@ AreaPlan PlanArea(const AreaSpec& area, const std::function<bool(const std::stri
 bool IsColourString(const std::string& text) {
     if (text.size() != 7 && text.size() != 9) return false;
     if (text[0] != '#') return false;
-    return std::all_of(text.begin() + 1, text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+    return std::all_of(text.begin() + 1, text.end(),
+                       [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
 }
 
 }  // namespace velnora::content

@@ -25,7 +25,9 @@ AssetReader::AssetReader(fs::path assets) : assets_(std::move(assets)) {
         }
         for (const auto& [path, entry] : entries->items()) {
             const auto [at, added] = definedBy_.emplace(path, file.filename().string());
-            if (!added) conflicts_.push_back(path + " is defined by " + at->second + " and " + file.filename().string());
+            if (!added)
+                conflicts_.push_back(path + " is defined by " + at->second + " and " +
+                                     file.filename().string());
             index_[path] = entry;
         }
     }

@@ -21,7 +21,7 @@ struct CatalogueEntry {
 
 // Reads a built assets folder the way the game does: resource paths through the merged index.
 class AssetReader {
-public:
+  public:
     explicit AssetReader(std::filesystem::path assets);
 
     // Paths defined by more than one index file, each with the files that define it.
@@ -38,7 +38,7 @@ public:
     // Letters of the categories that have a catalogue, in order.
     std::vector<char> CatalogueLetters() const;
 
-private:
+  private:
     std::optional<Image> Cut(const nlohmann::json& sprite);
     const Image* Texture(const std::string& name);
 

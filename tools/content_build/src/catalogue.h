@@ -19,6 +19,7 @@ nlohmann::ordered_json MeasuredEntry(int number, const ItemSpec& item, const Box
 
 // The whole catalogue: `boxes` holds each item's trimmed box, in plan order (unused for colour entries).
 // A speech bubble is followed by the entry of its text box.
-nlohmann::ordered_json BuildCatalogue(const AreaPlan& plan, const std::vector<Box>& boxes, const Board& board);
+nlohmann::ordered_json BuildCatalogue(const AreaPlan& plan, const std::vector<Box>& boxes,
+                                      const Board& board);
 
 }  // namespace velnora::content

@@ -1,12 +1,14 @@
 #include "contact_sheet.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <fstream>
 #include <memory>
 
+#include "area_plan.h"
 #include "doll_painter.h"
 
 namespace velnora::content {
@@ -38,6 +40,7 @@ constexpr int kFeetY = 850;  // bottoms whose box reaches below this line cover 
 View ViewFor(char letter) {
     if (std::string_view("ABCD").find(letter) != std::string_view::npos) return {{200, 40, 240, 250}, 1, 8};
     if (letter == 'E') return {{140, 20, 360, 340}, 0.75, 8};
+    if (letter == 'Y') return {{120, 40, 400, 560}, 0.55, 6};
     if (std::string_view("FGZ").find(letter) != std::string_view::npos) return {{60, 0, 520, 880}, 0.42, 8};
     return {{0, 0, 640, 960}, 0.3125, 8};
 }
@@ -58,10 +61,11 @@ Surface WrapImage(Image& image) {
 }
 
 class SheetMaker {
-public:
+  public:
     explicit SheetMaker(const fs::path& assets) : assets_(assets), painter_(assets_) {
         for (const CatalogueEntry& entry : assets_.Catalogue("Data/DataY")) skins_.push_back(entry.code);
-        for (const CatalogueEntry& entry : assets_.Catalogue("Data/DataZ")) hairColours_.push_back(entry.code);
+        for (const CatalogueEntry& entry : assets_.Catalogue("Data/DataZ"))
+            hairColours_.push_back(entry.code);
     }
 
     const std::vector<std::string>& Conflicts() const { return assets_.Conflicts(); }
@@ -90,7 +94,7 @@ public:
         return AloneCells(letter);
     }
 
-private:
+  private:
     Outfit BaseOutfit() const {
         Outfit outfit;
         outfit.codes = {{'A', "A0000"}, {'B', "B0000"}, {'C', "C0000"}, {'E', "E0000O"}};
@@ -164,6 +168,12 @@ private:
         std::vector<Cell> cells;
         const std::string area(1, letter);
         for (const std::string& code : Codes(letter)) {
+            if (IsColourString(code)) {  // a plain colour background
+                Image board(640, 960);
+                std::fill(board.pixels.begin(), board.pixels.end(), 0xFF000000u | ParseColour(code));
+                cells.push_back({std::move(board), code});
+                continue;
+            }
             std::optional<Image> picture = assets_.Sprite("Images/" + area + "/" + code);
             if (!picture) picture = assets_.Sprite("ImagesAni/" + area + "/" + code);
             if (!picture) picture = assets_.SheetSprite("Images/" + area + "/" + area, code);
@@ -172,10 +182,21 @@ private:
         return cells;
     }
 
-    static Image Centred(const std::optional<Image>& picture) {
+    // Pictures larger than the board (backgrounds) are shrunk to fit it.
+    static Image Centred(std::optional<Image> picture) {
         Image board(640, 960);
-        if (picture && picture->width <= board.width && picture->height <= board.height) {
-            Blit(*picture, board, (board.width - picture->width) / 2, (board.height - picture->height) / 2);
+        if (!picture) return board;
+        const double scale =
+            std::min({1.0, double(board.width) / picture->width, double(board.height) / picture->height});
+        {
+            Surface source = WrapImage(*picture);
+            Surface target = WrapImage(board);
+            Context cr(cairo_create(target.get()));
+            cairo_translate(cr.get(), (board.width - picture->width * scale) / 2,
+                            (board.height - picture->height * scale) / 2);
+            cairo_scale(cr.get(), scale, scale);
+            cairo_set_source_surface(cr.get(), source.get(), 0, 0);
+            cairo_paint(cr.get());
         }
         return board;
     }
@@ -221,9 +242,17 @@ bool WriteSheet(std::vector<Cell>& cells, const View& view, const fs::path& path
     cairo_paint(cr.get());
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
-        DrawCell(cr.get(), cells[i], view, kGap + column * (cellWidth + kGap), kGap + row * (cellHeight + kGap));
+        DrawCell(cr.get(), cells[i], view, kGap + column * (cellWidth + kGap),
+                 kGap + row * (cellHeight + kGap));
     }
     return cairo_surface_write_to_png(sheet.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+fs::file_time_type Newest(const fs::path& folder) {
+    fs::file_time_type newest = fs::file_time_type::min();
+    if (!fs::is_directory(folder)) return newest;
+    for (const auto& file : fs::directory_iterator(folder)) newest = std::max(newest, file.last_write_time());
+    return newest;
 }
 
 }  // namespace
@@ -243,6 +272,21 @@ std::vector<std::string> WriteContactSheets(const fs::path& assets, const fs::pa
     };
     layered(maker.TopLayerCells(), kTopLayerView, "H_layers.png");
     layered(maker.ShoeLayerCells(), kShoeLayerView, "M_layers.png");
+    // The labels' fonts stay cached for the process unless released; releasing them keeps leak checkers
+    // quiet.
+    cairo_debug_reset_static_data();
+    FcFini();
+    return problems;
+}
+
+std::vector<std::string> UpdateContactSheets(const fs::path& assets, const fs::path& out) {
+    const fs::path stamp = out / ".built";
+    if (fs::exists(stamp)) {
+        const fs::file_time_type built = fs::last_write_time(stamp);
+        if (Newest(assets / "index") < built && Newest(assets / "data") < built) return {};
+    }
+    std::vector<std::string> problems = WriteContactSheets(assets, out);
+    if (problems.empty()) std::ofstream(stamp) << "contact sheets of " << assets.string() << '\n';
     return problems;
 }
 

@@ -10,6 +10,11 @@ namespace velnora::content {
 // for categories the doll does not wear), labelled with its code; and the layer switch both ways:
 // `H_layers.png` (tops over and tucked under bottoms), `M_layers.png` (shoes over and under trousers).
 // Returns what could not be written.
-std::vector<std::string> WriteContactSheets(const std::filesystem::path& assets, const std::filesystem::path& out);
+std::vector<std::string> WriteContactSheets(const std::filesystem::path& assets,
+                                            const std::filesystem::path& out);
+
+// The same, unless no index or catalogue changed since the sheets were last drawn: they are a view of those.
+std::vector<std::string> UpdateContactSheets(const std::filesystem::path& assets,
+                                             const std::filesystem::path& out);
 
 }  // namespace velnora::content

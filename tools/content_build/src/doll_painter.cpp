@@ -19,9 +19,13 @@ std::string_view LayeredGarments(int shirtLayer, int shoesLayer) {
     return shirtLayer == 1 ? "MIJH" : "MHIJ";
 }
 
-std::string Folder(const std::string& code) { return code.size() > 4 && code[4] != '0' ? "ImagesAni/" : "Images/"; }
+std::string Folder(const std::string& code) {
+    return code.size() > 4 && code[4] != '0' ? "ImagesAni/" : "Images/";
+}
 
-bool DecorationAbove(const std::string& code) { return code.size() > 5 && code[5] == 'D'; }
+bool DecorationAbove(const std::string& code) {
+    return code.size() > 5 && code[5] == 'D';
+}
 
 }  // namespace
 
@@ -50,7 +54,8 @@ Image DollPainter::Paint(const Outfit& outfit) {
 
 std::optional<CatalogueEntry> DollPainter::Entry(const std::string& catalogue, const std::string& code) {
     auto found = catalogues_.find(catalogue);
-    if (found == catalogues_.end()) found = catalogues_.emplace(catalogue, assets_.Catalogue(catalogue)).first;
+    if (found == catalogues_.end())
+        found = catalogues_.emplace(catalogue, assets_.Catalogue(catalogue)).first;
     for (const CatalogueEntry& entry : found->second) {
         if (entry.code == code) return entry;
     }
@@ -81,7 +86,8 @@ void DollPainter::PaintItem(Image& board, const Outfit& outfit, char letter) {
     if (!entry) return;
     if (letter == 'E' || letter == 'F' || letter == 'G') {
         const auto tint = outfit.hair.find(letter);
-        PaintHair(board, letter, code, *entry, tint == outfit.hair.end() ? std::nullopt : std::optional(tint->second));
+        PaintHair(board, letter, code, *entry,
+                  tint == outfit.hair.end() ? std::nullopt : std::optional(tint->second));
         return;
     }
     const bool skinCoat = letter == 'K' && code.size() > 5 && code[5] != 'O';

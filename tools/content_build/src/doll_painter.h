@@ -28,17 +28,18 @@ struct Outfit {
 // Paints the doll on its 640 x 960 board from built assets, in the doll's drawing order, with the
 // catalogue positions and the tints the game applies.
 class DollPainter {
-public:
+  public:
     explicit DollPainter(AssetReader& assets) : assets_(assets) {}
 
     Image Paint(const Outfit& outfit);
 
-private:
+  private:
     void PaintBody(Image& board, std::uint32_t skin);
     void PaintItem(Image& board, const Outfit& outfit, char letter);
     void PaintHair(Image& board, char letter, const std::string& code, const CatalogueEntry& entry,
                    const std::optional<HairTint>& tint);
-    void Put(Image& board, const std::optional<Image>& picture, const CatalogueEntry& entry, std::uint32_t tint);
+    void Put(Image& board, const std::optional<Image>& picture, const CatalogueEntry& entry,
+             std::uint32_t tint);
     std::optional<CatalogueEntry> Entry(const std::string& catalogue, const std::string& code);
 
     AssetReader& assets_;

@@ -6,7 +6,9 @@ namespace velnora::content {
 
 namespace {
 
-std::uint32_t Channel(std::uint32_t pixel, int shift) { return (pixel >> shift) & 0xFFu; }
+std::uint32_t Channel(std::uint32_t pixel, int shift) {
+    return (pixel >> shift) & 0xFFu;
+}
 
 std::uint32_t Multiply(std::uint32_t pixel, std::uint32_t rgb) {
     auto scale = [](std::uint32_t value, std::uint32_t by) { return (value * by + 127) / 255; };

@@ -32,9 +32,9 @@ AreaSpec ParseArea(const json& root, const std::filesystem::path& folder) {
     area.name = root.at("area").get<std::string>();
     area.folder = folder;
     if (root.contains("board")) area.board = root.at("board").get<std::array<int, 2>>();
-    const std::optional<char> letter =
-        area.name.size() == 1 && area.name[0] >= 'A' && area.name[0] <= 'Z' ? std::optional(area.name[0])
-                                                                             : std::nullopt;
+    const std::optional<char> letter = area.name.size() == 1 && area.name[0] >= 'A' && area.name[0] <= 'Z'
+                                           ? std::optional(area.name[0])
+                                           : std::nullopt;
     area.catalogue = root.value("catalogue", letter ? "Data/Data" + area.name : std::string());
     area.sheet = root.value("sheet", std::string());
     area.defaultCode = root.value("default", std::string());

@@ -24,7 +24,7 @@ struct ItemSpec {
     int fps = 0;         // 0: the area's rate
     bool loop = true;
     std::optional<std::array<int, 4>> touch;  // authored touch box: width, height, offset x, offset y
-    std::vector<std::string> layers;         // extra pictures sharing the item's box
+    std::vector<std::string> layers;          // extra pictures sharing the item's box
     std::optional<TextBox> textBox;
 };
 

@@ -14,14 +14,15 @@ struct Shelf {
 };
 
 class PageFiller {
-public:
+  public:
     PageFiller(int maxSide, int padding) : maxSide_(maxSide), padding_(padding) {}
 
     Placement Place(Size size) {
         const int w = size.width + padding_, h = size.height + padding_;
         if (shelf_.used + w > maxSide_ && shelf_.used > 0) NextShelf();
         if (shelf_.y + std::max(h, shelf_.height) > maxSide_ && shelf_.y > 0) NextPage();
-        const Placement placement{static_cast<int>(pages_.size()) - 1, shelf_.used + padding_, shelf_.y + padding_};
+        const Placement placement{static_cast<int>(pages_.size()) - 1, shelf_.used + padding_,
+                                  shelf_.y + padding_};
         shelf_.used += w;
         shelf_.height = std::max(shelf_.height, h);
         Size& page = pages_.back();
@@ -32,7 +33,7 @@ public:
 
     std::vector<Size> Pages() && { return std::move(pages_); }
 
-private:
+  private:
     void NextShelf() { shelf_ = {shelf_.y + shelf_.height, 0, 0}; }
     void NextPage() {
         pages_.push_back({});

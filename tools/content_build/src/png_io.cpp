@@ -51,7 +51,8 @@ bool Encode(const Image& image, std::FILE* file) {
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, 6);
     png_write_info(png, info);
-    for (int y = 0; y < image.height; ++y) png_write_row(png, &bytes[static_cast<std::size_t>(y) * image.width * 4]);
+    for (int y = 0; y < image.height; ++y)
+        png_write_row(png, &bytes[static_cast<std::size_t>(y) * image.width * 4]);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;

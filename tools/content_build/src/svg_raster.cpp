@@ -41,7 +41,7 @@ Image CopyOut(cairo_surface_t* surface) {
 
 }  // namespace
 
-Raster RenderSvg(const std::filesystem::path& path, int scale) {
+Raster RenderSvg(const std::filesystem::path& path, int scale, const std::optional<Box>& region) {
     Raster raster;
     GError* error = nullptr;
     std::unique_ptr<RsvgHandle, GObjectUnref> handle(rsvg_handle_new_from_file(path.c_str(), &error));
@@ -56,9 +56,11 @@ Raster RenderSvg(const std::filesystem::path& path, int scale) {
     }
     raster.boardWidth = static_cast<int>(std::lround(width));
     raster.boardHeight = static_cast<int>(std::lround(height));
-    std::unique_ptr<cairo_surface_t, SurfaceDestroy> surface(cairo_image_surface_create(
-        CAIRO_FORMAT_ARGB32, raster.boardWidth * scale, raster.boardHeight * scale));
+    const Box area = region.value_or(Box{0, 0, raster.boardWidth * scale, raster.boardHeight * scale});
+    std::unique_ptr<cairo_surface_t, SurfaceDestroy> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area.width, area.height));
     std::unique_ptr<cairo_t, ContextDestroy> context(cairo_create(surface.get()));
+    cairo_translate(context.get(), -area.x, -area.y);
     const RsvgRectangle viewport{0, 0, width * scale, height * scale};
     if (!rsvg_handle_render_document(handle.get(), context.get(), &viewport, &error)) {
         raster.error = TakeMessage(error);
