@@ -14,14 +14,15 @@ constexpr std::uint32_t kShoes = 0xFF0000FFu;
 
 // A top overlapping the bottoms at the waist, shoes overlapping the bottoms at the ankle.
 class LayeredDoll : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         area_.AddRect("H0000", 280, 300, 80, 220, "#ff0000");
         area_.AddRect("I0000", 280, 460, 80, 440, "#00ff00");
         area_.AddRect("M0000", 290, 860, 60, 80, "#0000ff");
         for (const char* code : {"H0000", "I0000", "M0000"}) {
             const std::string letter(1, code[0]);
-            ASSERT_TRUE(area_.Build({{"area", letter}, {"board", {640, 960}}, {"items", {{{"code", code}}}}}).empty());
+            ASSERT_TRUE(area_.Build({{"area", letter}, {"board", {640, 960}}, {"items", {{{"code", code}}}}})
+                            .empty());
         }
     }
 

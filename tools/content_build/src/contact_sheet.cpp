@@ -131,7 +131,8 @@ class SheetMaker {
                 outfit.codes[garment] = codes[i];
                 outfit.codes[partner[0]] = partner;
                 outfit.*layer = value;
-                cells.push_back({painter_.Paint(outfit), codes[i] + (value == 1 ? " over " : " under ") + partner});
+                cells.push_back(
+                    {painter_.Paint(outfit), codes[i] + (value == 1 ? " over " : " under ") + partner});
             }
         }
         return cells;
@@ -268,7 +269,8 @@ std::vector<std::string> WriteContactSheets(const fs::path& assets, const fs::pa
     }
     const auto layered = [&](std::vector<Cell> cells, const View& view, const char* name) {
         const fs::path path = out / name;
-        if (!cells.empty() && !WriteSheet(cells, view, path)) problems.push_back("cannot write " + path.string());
+        if (!cells.empty() && !WriteSheet(cells, view, path))
+            problems.push_back("cannot write " + path.string());
     };
     layered(maker.TopLayerCells(), kTopLayerView, "H_layers.png");
     layered(maker.ShoeLayerCells(), kShoeLayerView, "M_layers.png");
