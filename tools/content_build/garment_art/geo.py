@@ -97,12 +97,17 @@ def mirrored_points(points):
     return mirror_x(points)
 
 
+# The left foot's outline, as the body draws it.
+FOOT = [(283, 862), (304, 862), (308, 882), (313, 900), (311, 916), (297, 924), (278, 924), (266, 917),
+        (267, 900), (276, 882)]
+FOOT_CENTRE = (290, 893)
+
+
 def foot(side=-1, grow=0.0):
     """The foot's outline points, grown outwards by `grow` units around its centre."""
-    pts = [(280, 866), (308, 866), (312, 890), (314, 910), (302, 922), (280, 922), (270, 914), (274, 890)]
-    cx, cy = 292, 894
+    cx, cy = FOOT_CENTRE
     out = []
-    for x, y in pts:
+    for x, y in FOOT:
         dx, dy = x - cx, y - cy
         n = math.hypot(dx, dy) or 1
         out.append((x + dx / n * grow, y + dy / n * grow))

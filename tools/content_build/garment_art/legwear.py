@@ -145,13 +145,14 @@ SOLE_Y = 922
 
 def shoe_shape(top=884, grow=5.0):
     """The front of a shoe around the foot, cut off straight at `top`."""
-    pts = [(271, top), (292, top - 2), (313, top), (317, 900), (317, 918), (305, 931), (279, 931), (267, 918), (267, 900)]
-    return outline([(x + (x - 292) * (grow - 5) / 30, y) for x, y in pts])
+    # the inner side stays clear of the other shoe, so the pair shows a gap between the feet
+    pts = [(268, top), (290, top - 2), (310, top), (314, 900), (314, 918), (302, 932), (277, 932), (264, 918), (264, 900)]
+    return outline([(x + (x - 290) * (grow - 5) / 30, y) for x, y in pts])
 
 
 def sole(colour, height=8, y=SOLE_Y):
-    d = outline([(266, y, True), (318, y, True), (318, y + height), (305, y + height + 3), (279, y + height + 3),
-                 (266, y + height)])
+    d = outline([(263, y, True), (315, y, True), (315, y + height), (302, y + height + 3), (277, y + height + 3),
+                 (263, y + height)])
     return piece(d, colour, shadow=(-2, -2))
 
 
@@ -165,7 +166,7 @@ def toe_shine():
 
 def mary_janes(fill=c.BERRY):
     body = piece(shoe_shape(890), fill, details=toe_shine())
-    strap_d = outline([(272, 876, True), (314, 876, True), (316, 884, True), (270, 884, True)])
+    strap_d = outline([(271, 876, True), (311, 876, True), (313, 884, True), (269, 884, True)])
     left = body + piece(strap_d, fill, shadow=None) + c.button(304, 880, 3.5, c.GOLD)
     return pair(sole(shade(fill), 6) + left)
 
@@ -173,7 +174,7 @@ def mary_janes(fill=c.BERRY):
 def sneakers():
     fill = c.WHITE
     body = piece(shoe_shape(866), fill, details=toe_shine())
-    cap = piece(outline([(268, 904), (292, 898), (316, 904), (316, 918), (305, 929), (279, 929), (268, 918)]),
+    cap = piece(outline([(267, 904), (290, 898), (313, 904), (313, 918), (302, 929), (278, 929), (267, 918)]),
                 c.ROSE, shadow=(-2, -2))
     laces = "".join(stroke(f"M 282 {y} L 302 {y + 6}", c.SKY, 2.6) + stroke(f"M 302 {y} L 282 {y + 6}", c.SKY, 2.6)
                     for y in (872, 884))
@@ -211,7 +212,7 @@ def rain_boots():
 
 def sandals():
     fill = c.CARAMEL
-    straps = (outline([(268, 902, True), (318, 902, True), (319, 910, True), (266, 910, True)]) +
+    straps = (outline([(267, 902, True), (313, 902, True), (314, 910, True), (265, 910, True)]) +
               outline([(288, 870, True), (296, 870, True), (296, 904, True), (288, 904, True)]) +
               outline([(276, 866, True), (310, 866, True), (311, 874, True), (275, 874, True)]))
     return pair(sole(fill, 8) + piece(straps, fill, shadow=None) + c.button(303, 870, 3, c.GOLD))
@@ -220,7 +221,7 @@ def sandals():
 def loafers():
     fill = c.CHOCOLATE
     body = piece(shoe_shape(884), fill, details=toe_shine())
-    strap = outline([(270, 892, True), (316, 892, True), (316, 900, True), (270, 900, True)])
+    strap = outline([(268, 892, True), (313, 892, True), (313, 900, True), (268, 900, True)])
     return pair(sole(mix(fill, "#000000", 0.35), 7) + body + piece(strap, mix(fill, "#000000", 0.15), shadow=None) +
                 f'<ellipse cx="293" cy="896" rx="7" ry="2.4" fill="{c.GOLD}"/>')
 
@@ -235,7 +236,7 @@ def high_tops():
     fill = c.RED
     shaft, _, _ = leg_tube(836, 5.5, 900)
     body = piece(shaft + shoe_shape(880, 6), fill, details=toe_shine())
-    cap = piece(outline([(268, 906), (292, 900), (316, 906), (316, 918), (305, 929), (279, 929), (268, 918)]),
+    cap = piece(outline([(267, 906), (290, 900), (313, 906), (313, 918), (302, 929), (278, 929), (267, 918)]),
                 c.WHITE, shadow=(-2, -2))
     laces = "".join(stroke(f"M 283 {y} L 303 {y + 6}", c.WHITE, 2.6) + stroke(f"M 303 {y} L 283 {y + 6}", c.WHITE, 2.6)
                     for y in (846, 860, 874, 886))
@@ -270,7 +271,7 @@ def snow_boots():
 def glitter_shoes(phase=0.0):
     fill = c.GOLD
     body = piece(shoe_shape(890), fill, c.sequins(mix(fill, c.PEACH, 0.3), (250, 880, 330, 935), 6, phase), toe_shine())
-    strap = outline([(272, 876, True), (314, 876, True), (316, 883, True), (270, 883, True)])
+    strap = outline([(271, 876, True), (311, 876, True), (313, 883, True), (269, 883, True)])
     left = sole(shade(fill), 6) + body + piece(strap, fill, shadow=None)
     return pair(left) + c.sparkle_field([(280, 900), (306, 914), (336, 904), (360, 916), (292, 920), (348, 894)],
                                         phase, size=7)
