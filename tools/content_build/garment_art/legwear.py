@@ -73,6 +73,8 @@ def tights(fill, pattern="", opacity=1.0):
     top = 589
     shape, a, b = sock_shape(top, 2.0)
     seat = outline([(a[0] + 6, top, True), (640 - a[0] - 6, top, True), (336, 640), (320, 648), (304, 640)])
+    # the notch between the shorts' legs, so no skin shows there; its outline lands on the shorts' own
+    seat += outline([(311, top, True), (320, 552, True), (329, top, True)])
     shapes = shape + mirrored(shape) + seat
     out = piece(shapes, fill, pattern, c.fold("M 282 900 Q 292 906 302 900", fill, 2) +
                 mirrored(c.fold("M 282 900 Q 292 906 302 900", fill, 2)))
