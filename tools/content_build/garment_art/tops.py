@@ -243,7 +243,7 @@ def ruffle_blouse():
 
 def bell_sleeve_top():
     fill = c.SAGE
-    t = Top(fill, "boat", 508, sleeve=0.72, bell=18, pattern=c.florals(c.WHITE, c.PEACH, 30, 7, REGION))
+    t = Top(fill, "boat", 508, sleeve=0.72, bell=13, pattern=c.florals(c.WHITE, c.PEACH, 30, 7, REGION))
     t.details += [neck_trim("boat", fill), cuff_line(t.corners, fill, 4)]
     return t.draw()
 
