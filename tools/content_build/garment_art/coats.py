@@ -168,8 +168,9 @@ def varsity_jacket():
     k = Coat(fill, 538, 16, 18, ease=9, sleeve_fill=c.CREAM)
     rib = c.stripes(c.CREAM, 8, 3, (200, 518, 440, 538))
     k.pattern = rib
-    letter = (f'<text x="280" y="404" font-family="sans-serif" font-weight="bold" font-size="40" text-anchor="middle" '
-              f'fill="{c.CREAM}" stroke="{line_of(c.CREAM)}" stroke-width="1.5">V</text>')
+    # drawn as a shape, not text, so the picture does not depend on the fonts installed
+    letter = piece(c.sharp([(264, 372), (275, 372), (282, 394), (289, 372), (300, 372), (287, 406), (277, 406)]),
+                   c.CREAM, shadow=None)
     k.after += [letter, c.buttons(298, [360, 410, 460, 505], 4, c.CREAM)]
     return k.draw()
 

@@ -5,7 +5,7 @@ and tucked under them (then the bottoms hide its lower edge). Sleeves follow the
 import math
 
 import cloth as c
-from cloth import mirrored, outline, piece, symmetric
+from cloth import mirrored, outline, piece, sharp, symmetric
 from geo import ARM, ARM_R, torso_x, tube
 from svg import line_of, mix, shade, smooth_closed, stroke
 
@@ -282,8 +282,9 @@ def raglan_tee():
     sleeves, corners = sleeve_shapes(0.66, extra=5.5)
     body.details += [neck_trim("crew", c.NAVY, 3.4), hem_band(body, fill)]
     raglan = piece(sleeves, c.NAVY, details=cuff_line(corners, c.NAVY, 6))
-    number = (f'<text x="320" y="420" font-family="sans-serif" font-weight="bold" font-size="46" text-anchor="middle" '
-              f'fill="{c.BERRY}" stroke="{line_of(c.BERRY)}" stroke-width="1.5">7</text>')
+    # drawn as a shape, not text, so the picture does not depend on the fonts installed
+    seven = sharp([(302, 380), (340, 380), (340, 390), (322, 424), (310, 424), (327, 391), (302, 391)])
+    number = piece(seven, c.BERRY, shadow=None)
     return body.draw() + raglan + number
 
 
