@@ -40,6 +40,11 @@ struct Cell {
     std::optional<Box> frame = std::nullopt;  // a speech bubble's text box, in the picture's pixels
 };
 
+// The layer switch's views: the part of the board where the garments meet.
+constexpr View kTopLayerView{{150, 250, 340, 460}, 0.5, 8};
+constexpr View kShoeLayerView{{220, 660, 200, 290}, 0.7, 8};
+constexpr int kFeetY = 850;  // bottoms whose box reaches below this line cover the shoes' tops
+
 View ViewFor(char letter) {
     if (std::string_view("ABCD").find(letter) != std::string_view::npos) return {{200, 40, 240, 250}, 1, 8};
     if (letter == 'E') return {{140, 20, 360, 340}, 0.75, 8};
@@ -79,6 +84,22 @@ class SheetMaker {
 
     const std::vector<std::string>& Conflicts() const { return assets_.Conflicts(); }
     std::vector<char> Letters() const { return assets_.CatalogueLetters(); }
+
+    // Each top over and tucked under a bottom, the bottoms (both lists) taken in turn.
+    std::vector<Cell> TopLayerCells() {
+        std::vector<std::string> bottoms = Codes('I');
+        for (const std::string& code : Codes('J')) bottoms.push_back(code);
+        return LayerCells('H', bottoms, &Outfit::shirtLayer);
+    }
+
+    // Each pair of shoes over and under trousers (bottoms of the second list that reach the feet), in turn.
+    std::vector<Cell> ShoeLayerCells() {
+        std::vector<std::string> trousers;
+        for (const CatalogueEntry& entry : assets_.Catalogue("Data/DataJ")) {
+            if (480 - entry.y + entry.height / 2 >= kFeetY) trousers.push_back(entry.code);
+        }
+        return LayerCells('M', trousers, &Outfit::shoesLayer);
+    }
 
     std::vector<Cell> Cells(char letter) {
         if (letter == 'Y') return SkinCells();
@@ -156,6 +177,24 @@ class SheetMaker {
             Outfit outfit = BaseOutfit();
             outfit.codes[letter] = code;
             cells.push_back({painter_.Paint(outfit), code});
+        }
+        return cells;
+    }
+
+    std::vector<Cell> LayerCells(char garment, const std::vector<std::string>& partners, int Outfit::*layer) {
+        std::vector<Cell> cells;
+        if (partners.empty()) return cells;
+        const std::vector<std::string> codes = Codes(garment);
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            const std::string& partner = partners[i % partners.size()];
+            for (const int value : {1, 0}) {
+                Outfit outfit = BaseOutfit();
+                outfit.codes[garment] = codes[i];
+                outfit.codes[partner[0]] = partner;
+                outfit.*layer = value;
+                cells.push_back(
+                    {painter_.Paint(outfit), codes[i] + (value == 1 ? " over " : " under ") + partner});
+            }
         }
         return cells;
     }
@@ -371,6 +410,13 @@ std::vector<std::string> WriteContactSheets(const fs::path& assets, const fs::pa
         if (!WriteSheet(cells, {{0, 0, kFitWidth, kFitHeight}, 1, 10}, path))
             problems.push_back("cannot write " + path.string());
     }
+    const auto layered = [&](std::vector<Cell> cells, const View& view, const char* name) {
+        const fs::path path = out / name;
+        if (!cells.empty() && !WriteSheet(cells, view, path))
+            problems.push_back("cannot write " + path.string());
+    };
+    layered(maker.TopLayerCells(), kTopLayerView, "H_layers.png");
+    layered(maker.ShoeLayerCells(), kShoeLayerView, "M_layers.png");
     // The labels' fonts stay cached for the process unless released; releasing them keeps leak checkers
     // quiet.
     cairo_debug_reset_static_data();

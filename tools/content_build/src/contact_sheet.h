@@ -7,7 +7,9 @@
 namespace velnora::content {
 
 // Writes `<letter>.png` into `out` for every category with a catalogue: each entry on the doll (or alone,
-// for categories the doll does not wear), labelled with its code. Returns what could not be written.
+// for categories the doll does not wear), labelled with its code; and the layer switch both ways:
+// `H_layers.png` (tops over and tucked under bottoms), `M_layers.png` (shoes over and under trousers).
+// Returns what could not be written.
 std::vector<std::string> WriteContactSheets(const std::filesystem::path& assets,
                                             const std::filesystem::path& out);
 

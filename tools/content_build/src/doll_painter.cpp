@@ -9,8 +9,15 @@ constexpr int kBoardHeight = 960;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 // The doll's objects from back to front. A face decoration sits just above the body when its variant
-// is 'D' and just below the socks otherwise; the body is painted where the marker '#' stands.
-constexpr std::string_view kDrawingOrder = "F#dABCHIJKEGDLMRQNOP";
+// is 'D' and just below the socks otherwise; the body is painted where the marker '#' stands; the top,
+// bottoms and shoes follow the socks in the order the layer switch chooses ('*'), under the coat.
+constexpr std::string_view kDrawingOrder = "F#dABCDL*KEGRQNOP";
+
+// Top (H), bottoms (I, J) and shoes (M) after the socks, by the top's and the shoes' layer values.
+std::string_view LayeredGarments(int shirtLayer, int shoesLayer) {
+    if (shoesLayer == 1) return shirtLayer == 1 ? "IJMH" : "HIJM";
+    return shirtLayer == 1 ? "MIJH" : "MHIJ";
+}
 
 std::string Folder(const std::string& code) {
     return code.size() > 4 && code[4] != '0' ? "ImagesAni/" : "Images/";
@@ -33,7 +40,10 @@ std::uint32_t ParseColour(const std::string& text) {
 
 Image DollPainter::Paint(const Outfit& outfit) {
     Image board(kBoardWidth, kBoardHeight);
-    for (char step : outfit.order.empty() ? kDrawingOrder : std::string_view(outfit.order)) {
+    std::string order = outfit.order.empty() ? std::string(kDrawingOrder) : outfit.order;
+    if (const size_t star = order.find('*'); star != std::string::npos)
+        order.replace(star, 1, LayeredGarments(outfit.shirtLayer, outfit.shoesLayer));
+    for (char step : order) {
         if (step == '#') {
             PaintBody(board, outfit.skin);
             continue;

@@ -21,6 +21,10 @@ struct Outfit {
     std::uint32_t skin = 0xFFFFFF;
     std::map<char, HairTint> hair;  // hair parts shown tinted; the others show their untinted picture
     std::string order;  // a drawing order to use instead of the doll's own, as the layer switches make
+    // The layer switch, with the game's defaults: 1 draws the top over the bottoms (0 tucks it under);
+    // 1 draws the shoes over the bottoms (0 under them).
+    int shirtLayer = 1;
+    int shoesLayer = 0;
 };
 
 // The doll's objects from back to front, by category letter (see doll_painter.cpp).
