@@ -13,6 +13,20 @@ const Sprite* Ui(Engine& engine, const std::string& name) {
     return sheet ? sheet->Find(name) : nullptr;
 }
 
+const Sprite* Pill(Engine& engine, Color colour) {
+    const std::pair<Color, const char*> pills[] = {{kRose, "PillRose"}, {kPeach, "PillPeach"}, {kButter, "PillButter"},
+                                                   {kMint, "PillMint"}, {kSky, "PillSky"}, {kLavender, "PillLavender"},
+                                                   {kRoseDeep, "PillRose"}};
+    const char* best = "PillRose";
+    float nearest = 1e9f;
+    for (const auto& [c, name] : pills) {
+        const float d = (c.r - colour.r) * (c.r - colour.r) + (c.g - colour.g) * (c.g - colour.g) +
+                        (c.b - colour.b) * (c.b - colour.b);
+        if (d < nearest) nearest = d, best = name;
+    }
+    return Ui(engine, best);
+}
+
 const Sprite* Picture(Engine& engine, const std::string& path) { return engine.GetResources().LoadSprite(path); }
 
 void FitSprite(GameObject* object, const Sprite* sprite, float box) {

@@ -29,6 +29,10 @@ inline constexpr Color kShade{0.2f, 0.1f, 0.16f, 0.45f};
 const Sprite* Ui(Engine& engine, const std::string& name);
 // A picture by resource path, or null.
 const Sprite* Picture(Engine& engine, const std::string& path);
+// The pill button picture of the UI sheet in the colour nearest to the palette colour given.
+const Sprite* Pill(Engine& engine, Color colour);
+// White where a picture carries its own colours, else the fallback colour.
+inline Color TintFor(const Sprite* sprite, Color fallback) { return sprite ? kWhite : fallback; }
 // Scales an image's object so its sprite fits inside the box, keeping its proportions.
 void FitSprite(GameObject* object, const Sprite* sprite, float box);
 

@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include "app/game_install.h"
 #include "app/look.h"
 #include "app/scene_controllers.h"
 #include "app/singleton.h"
 #include "app/sounds_controller.h"
+#include "engine/animator.h"
 #include "engine/audio_source.h"
 #include "engine/button.h"
 #include "engine/engine.h"
@@ -40,10 +43,19 @@ GameObject* Title(Engine& engine, GameObject* parent, const std::string& name, c
     return title;
 }
 
+// A menu button: its own picture from the screens' art when there is one (it carries no text), else a
+// pill with the label.
 Button* PillButton(Engine& engine, GameObject* parent, const std::string& name, Vec2 at, Vec2 size, Color color,
                    const std::string& label, std::function<void()> onClick) {
-    Button* b = ui::AddButton(parent, name, at, size, color, std::move(onClick), look::Ui(engine, "PillButton"));
-    if (!label.empty()) ui::AddText(b->Owner(), "Label", {0, 0}, {size.x - 30, size.y - 20}, label, size.y * 0.4f, look::kWhite);
+    const std::string picture = name.rfind("GO_", 0) == 0 ? name.substr(3) : name;
+    if (const Sprite* own = look::Picture(engine, "Screens/" + picture)) {
+        Button* b = ui::AddButton(parent, name, at, size, look::kWhite, std::move(onClick), own);
+        look::FitSprite(b->Owner(), own, std::max(size.x, size.y));
+        return b;
+    }
+    const Sprite* pill = look::Pill(engine, color);
+    Button* b = ui::AddButton(parent, name, at, size, look::TintFor(pill, color), std::move(onClick), pill);
+    if (!label.empty()) ui::AddText(b->Owner(), "Label", {0, 0}, {size.x - 40, size.y - 30}, label, size.y * 0.4f, look::kWhite);
     return b;
 }
 
@@ -55,9 +67,11 @@ void BuildIntroScene(Engine& engine, GameObject& root) {
     singleton->AddComponent<Singleton>();
     Backdrop(engine, root, "Screens/IntroBackground", look::kCream);
     GameObject* logo = ui::Node(&root, "Logo", {0, 60}, {560, 360});
-    if (const Sprite* mark = look::Picture(engine, "Screens/Logo")) {
+    if (const Sprite* mark = look::Picture(engine, "Screens/IntroLogo")) {
         logo->AddComponent<Image>()->sprite = mark;
         look::FitSprite(logo, mark, 560);
+        if (const Animation* shine = engine.GetResources().LoadAnimation("Screens/IntroLogo"))
+            logo->AddComponent<Animator>()->SetAnimation(shine);
     } else {
         ui::AddText(logo, "Lettering", {0, 0}, {560, 200}, "Velnora", 130, look::kRoseDeep);
     }
@@ -101,8 +115,10 @@ void BuildMainScene(Engine& engine, GameObject& root) {
     menu->GO_ButtonOtherGames =
         PillButton(engine, bottom, "GO_ButtonOtherGames", {230, 230}, {200, 110}, look::kMint, "", {})->Owner();
     menu->GO_ButtonOtherGames->SetActive(false);
-    Button* privacy = ui::AddButton(bottom, "ButtonPrivacy", {0, 90}, {420, 88}, {1, 1, 1, 0.01f},
-                                    [menu] { menu->OnClickPrivacy(); });
+    const Sprite* privacyPill = look::Picture(engine, "Screens/ButtonPrivacy");
+    Button* privacy = ui::AddButton(bottom, "ButtonPrivacy", {0, 90}, {420, 100},
+                                    look::TintFor(privacyPill, {1, 1, 1, 0.01f}), [menu] { menu->OnClickPrivacy(); },
+                                    privacyPill);
     menu->Txt_Privacy = ui::AddText(privacy->Owner(), "Txt_Privacy", {0, 0}, {400, 60}, "Privacy Policy", 30, look::kInk);
     GameObject* review = ui::Node(&root, "GO_WindowReview", {0, 0}, {560, 420});
     review->SetActive(false);
@@ -112,11 +128,13 @@ void BuildMainScene(Engine& engine, GameObject& root) {
 
 void BuildLoadingScene(Engine& engine, GameObject& root) {
     Backdrop(engine, root, "Screens/LoadingBackground", look::kLavender);
-    ui::AddText(&root, "Caption", {0, 80}, {600, 90}, "Loading...", 48, look::kInk);
-    GameObject* track = ui::AddImage(&root, "Sli_Loading", {0, -40}, {520, 44}, look::kWhite,
-                                     look::Ui(engine, "LoadingBarFrame"))
-                            ->Owner();
-    Image* fill = ui::AddImage(track, "Fill", {0, 0}, {508, 32}, look::kRose, look::Ui(engine, "LoadingBarFill"));
+    ui::AddText(&root, "Caption", {0, 150}, {600, 90}, "Loading...", 48, look::kInk);
+    const Sprite* frame = look::Picture(engine, "Screens/LoadingBarFrame");
+    const Sprite* bar = look::Picture(engine, "Screens/LoadingBarFill");
+    GameObject* track = ui::AddImage(&root, "Sli_Loading", {0, -40}, {520, 44}, look::kWhite, frame)->Owner();
+    if (frame) look::FitSprite(track, frame, 560);
+    Image* fill = ui::AddImage(track, "Fill", {0, 0}, {track->Size().x - 12, track->Size().y - 12},
+                               look::TintFor(bar, look::kRose), bar);
     fill->drawMode = DrawMode::Filled;
     auto* slider = track->AddComponent<Slider>();
     slider->interactable = false;

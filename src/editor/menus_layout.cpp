@@ -31,8 +31,8 @@ GameObject* IconButton(Engine& engine, GameObject* parent, const std::string& na
     if (const SpriteSheet* sheet = engine.GetResources().LoadSheet("UI/UI"); sheet && uiIndex >= 0 &&
                                                                             uiIndex < static_cast<int>(sheet->sprites.size()))
         sprite = sheet->sprites[uiIndex];
-    if (!sprite) sprite = look::Ui(engine, name);
-    Button* b = ui::AddButton(parent, name, at, {92, 92}, sprite ? look::kWhite : look::kRose, std::move(onClick), sprite);
+    if (!sprite) sprite = look::Ui(engine, name.substr(3));  // "GO_ButtonMenu" shows "ButtonMenu"
+    Button* b = ui::AddButton(parent, name, at, {104, 100}, look::TintFor(sprite, look::kRose), std::move(onClick), sprite);
     if (!sprite) ui::AddText(b->Owner(), "Glyph", {0, 0}, {84, 60}, glyph, 24, look::kWhite);
     return b->Owner();
 }
@@ -80,7 +80,7 @@ GameObject* ItemButton(Engine& engine, GameObject* panel, int i, Vec2 at, int c,
     GameObject* o = b->Owner();
     Color swatch;
     if (ui::ParseHtmlColor(e.sCode, &swatch)) {
-        ui::AddImage(o, "Swatch", {0, 0}, {76, 76}, swatch, look::Ui(engine, "Swatch"))->raycastTarget = false;
+        ui::AddImage(o, "Swatch", {0, 0}, {76, 76}, swatch, look::Ui(engine, "ColorSwatch"))->raycastTarget = false;
         return o;
     }
     if (const Sprite* picture = ItemPicture(engine, c, e.sCode)) {
@@ -129,8 +129,9 @@ GameObject* ItemPanel(Engine& engine, GameController& gc, GameObject* viewport, 
 void BuildCategoryMenu(Engine& engine, GameController& gc, GameObject* canvas) {
     // The tab strip (swapped for the trash area while an item is held).
     const float stripY = kMenuTop - kTabSize / 2 - 4;
-    GameObject* strip = ui::AddImage(canvas, "GO_MenuCategory", {0, stripY}, {kCanvasWidth, kTabSize + 8}, look::kLavender,
-                                     look::Ui(engine, "CategoryStrip"))
+    const Sprite* stripPicture = look::Ui(engine, "PanelCategory");
+    GameObject* strip = ui::AddImage(canvas, "GO_MenuCategory", {0, stripY}, {kCanvasWidth, kTabSize + 8},
+                                     look::TintFor(stripPicture, look::kLavender), stripPicture)
                             ->Owner();
     strip->AddComponent<RectMask>();
     GameObject* tabs = ui::Node(strip, "Tabs", {0, 0}, {GameController::kTabCount * kTabSize, kTabSize});
@@ -172,8 +173,9 @@ void BuildCategoryMenu(Engine& engine, GameController& gc, GameObject* canvas) {
 
     // The item panel area with its scroll view; the panels are its possible contents.
     const float panelHeight = 2 * kItemSize + 8;
+    const Sprite* panelPicture = look::Ui(engine, "PanelClothes");
     GameObject* clothes = ui::AddImage(canvas, "GO_MenuClothes", {0, -kCanvasHeight / 2 + panelHeight / 2 + 4},
-                                       {kCanvasWidth, panelHeight}, look::kCream, look::Ui(engine, "ItemPanel"))
+                                       {kCanvasWidth, panelHeight}, look::TintFor(panelPicture, look::kCream), panelPicture)
                               ->Owner();
     clothes->AddComponent<RectMask>();
     gc.GO_MenuClothes = clothes;
@@ -214,7 +216,7 @@ void BuildColourWindow(Engine& engine, GameController& gc, GameObject* canvas) {
     gc.GO_CategoryColorSkin = panel("GO_CategoryColorSkin", static_cast<int>(skins.Llist.size()), [&](GameObject* o, int i) {
         Color c;
         if (ui::ParseHtmlColor(skins.Llist[i].sCode, &c))
-            ui::AddImage(o, "Swatch", {0, 0}, {64, 64}, c, look::Ui(engine, "Swatch"))->raycastTarget = false;
+            ui::AddImage(o, "Swatch", {0, 0}, {64, 64}, c, look::Ui(engine, "ColorSwatch"))->raycastTarget = false;
     });
     const int pairs = static_cast<int>(hairs.Llist.size()) / 2;
     gc.GO_CategoryColorHair = panel("GO_CategoryColorHair", pairs + 1, [&](GameObject* o, int k) {
@@ -225,8 +227,8 @@ void BuildColourWindow(Engine& engine, GameController& gc, GameObject* canvas) {
         Color base, line;
         ui::ParseHtmlColor(hairs.Llist[2 * k - 2].sCode, &base);
         ui::ParseHtmlColor(hairs.Llist[2 * k - 1].sCode, &line);
-        ui::AddImage(o, "Line", {0, 0}, {68, 68}, line, look::Ui(engine, "Swatch"))->raycastTarget = false;
-        ui::AddImage(o, "Base", {0, 0}, {52, 52}, base, look::Ui(engine, "Swatch"))->raycastTarget = false;
+        ui::AddImage(o, "Line", {0, 0}, {68, 68}, line, look::Ui(engine, "ColorSwatch"))->raycastTarget = false;
+        ui::AddImage(o, "Base", {0, 0}, {52, 52}, base, look::Ui(engine, "ColorSwatch"))->raycastTarget = false;
     });
     gc.GO_CategoryColorHair->SetActive(false);
     scroll->content = gc.GO_CategoryColorSkin;
@@ -236,9 +238,13 @@ void BuildColourWindow(Engine& engine, GameController& gc, GameObject* canvas) {
 void BuildSideMenu(Engine& engine, GameController& gc, GameObject* canvas) {
     GameController* g = &gc;
     GameObject* panel = ui::Fill(canvas, "GO_MenuPanel");
-    panel->AddComponent<Image>()->color = look::kShade;
+    const Sprite* shade = look::Ui(engine, "SideMenuBackdrop");
+    auto* backdrop = panel->AddComponent<Image>();
+    backdrop->sprite = shade;
+    backdrop->color = look::TintFor(shade, look::kShade);
     panel->AddComponent<Button>()->AddOnClick([g] { g->OnClickMenu(); });
-    GameObject* sub = ui::AddImage(panel, "GO_SubMenu", {150, 40}, {400, 900}, look::kCream, look::Ui(engine, "SideMenu"))->Owner();
+    const Sprite* column = look::Ui(engine, "SideMenuPanel");
+    GameObject* sub = ui::AddImage(panel, "GO_SubMenu", {150, 40}, {400, 1010}, look::TintFor(column, look::kCream), column)->Owner();
     struct Entry {
         const char* button;
         const char* label;
@@ -256,11 +262,12 @@ void BuildSideMenu(Engine& engine, GameController& gc, GameObject* canvas) {
         {"ButtonMoreApps", "More Games", "Txt_MoreApps", &gc.Txt_MoreApps, [g] { g->OnClickMoreApps(); }},
         {"ButtonExit", "Exit Game", "Txt_Exit", &gc.Txt_Exit, [g] { g->OnClickExit(); }},
     };
-    float y = 350;
+    float y = 392;
     for (const Entry& e : entries) {
-        Button* b = ui::AddButton(sub, e.button, {0, y}, {340, 92}, look::kRose, e.onClick, look::Ui(engine, "PillButton"));
-        *e.field = ui::AddText(b->Owner(), e.textName, {0, 0}, {310, 70}, e.label, 32, look::kWhite);
-        y -= 100;
+        const Sprite* pill = look::Ui(engine, "SideMenuButton");
+        Button* b = ui::AddButton(sub, e.button, {0, y}, {340, 106}, look::TintFor(pill, look::kRose), e.onClick, pill);
+        *e.field = ui::AddText(b->Owner(), e.textName, {0, 4}, {290, 70}, e.label, 32, pill ? look::kInk : look::kWhite);
+        y -= 112;
     }
     gc.GO_MenuPanel = panel;
     gc.GO_SubMenu = sub;

@@ -21,35 +21,38 @@ struct Frame {
 };
 
 // The backdrop and the (inactive) window, so the controller's references are set before it wakes.
-Frame PopupFrame(Engine& engine, GameObject& canvas, const std::string& name, Vec2 size) {
+Frame PopupFrame(Engine& engine, GameObject& canvas, const std::string& name, Vec2 size, const char* picture) {
     GameObject* panel = ui::Fill(&canvas, name + "Panel");
-    panel->AddComponent<Image>()->color = look::kShade;
+    auto* shade = panel->AddComponent<Image>();
+    shade->sprite = look::Ui(engine, "PopupBackdrop");
+    shade->color = look::TintFor(shade->sprite, look::kShade);
     panel->SetActive(false);
     GameObject* window = ui::Node(&canvas, name, {0, 40}, size);
     window->SetActive(false);
     auto* image = window->AddComponent<Image>();
-    image->sprite = look::Ui(engine, "PopupWindow");
-    image->color = look::kCream;
+    image->sprite = look::Ui(engine, picture);
+    image->color = look::TintFor(image->sprite, look::kCream);
     return {panel, window};
 }
 
 GameObject* LabelledButton(Engine& engine, GameObject* window, const std::string& name, Vec2 at, Color colour,
                            const std::string& label, std::function<void()> onClick) {
-    Button* b = ui::AddButton(window, name, at, {220, 96}, colour, std::move(onClick), look::Ui(engine, "PillButton"));
+    const Sprite* pill = look::Ui(engine, colour == look::kLavender ? "PillSmallMint" : "PillSmallRose");
+    Button* b = ui::AddButton(window, name, at, {224, 108}, look::TintFor(pill, colour), std::move(onClick), pill);
     const Singleton* s = Singleton::instance;
     ui::AddText(b->Owner(), "Label", {0, 0}, {200, 70}, s ? s->Text(label) : label, 34, look::kWhite);
     return b->Owner();
 }
 
 GameObject* BuildInfo(Engine& engine, GameObject& canvas, SoundsController* sounds) {
-    Frame f = PopupFrame(engine, canvas, "GO_WindowInfo", {620, 560});
+    Frame f = PopupFrame(engine, canvas, "GO_WindowInfo", {644, 460}, "PopupWindowSmall");
     auto* info = f.window->AddComponent<InfoController>();
     info->SC_Sounds = sounds;
     info->GO_Panel = f.panel;
     info->GO_Window = f.window;
-    info->Txt_Info = ui::AddText(f.window, "Txt_Info", {0, 70}, {540, 320}, "", 36, look::kInk);
+    info->Txt_Info = ui::AddText(f.window, "Txt_Info", {0, 50}, {540, 250}, "", 34, look::kInk);
     info->Txt_Info->bestFit = true;
-    const float y = -190;
+    const float y = -150;
     info->GO_ButtonOkay = LabelledButton(engine, f.window, "GO_ButtonOkay", {0, y}, look::kRose, "OK", [info] { info->OnClickClose(); });
     info->GO_ButtonAccept =
         LabelledButton(engine, f.window, "GO_ButtonAccept", {-130, y}, look::kRose, "Accept", [info] { info->OnClickWarning(); });
@@ -66,7 +69,7 @@ GameObject* BuildInfo(Engine& engine, GameObject& canvas, SoundsController* soun
 
 GameObject* BuildSimple(Engine& engine, GameObject& canvas, SoundsController* sounds, const std::string& name,
                         const std::string& title, bool Singleton::*flag, bool yieldsToInfo) {
-    Frame f = PopupFrame(engine, canvas, name, {620, 760});
+    Frame f = PopupFrame(engine, canvas, name, {644, 780}, "PopupWindow");
     auto* popup = f.window->AddComponent<SimplePopup>();
     popup->SC_Sounds = sounds;
     popup->GO_Panel = f.panel;

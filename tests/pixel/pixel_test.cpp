@@ -110,8 +110,9 @@ const Case kCases[] = {
     {"widget_gallery", kWidgetGalleryScene, "frames 3\ntap ButtonGallery\ntap InputField\ntype Hello\nframes 2\n"},
     {"language_gallery", kLanguageGalleryScene, "frames 2\n"},
     {"editor_dressed", "04.Game",
-     "frames 3\ntap ButtonClose\nwait 0.6\ntap Img_Category5\ntap Button_2\ntap Img_Category3\ntap Button_1\n"
-     "tap Img_Category4\ntap Button_5\nframes 2\n"},
+     "frames 3\ntap ButtonClose\nwait 0.6\ntap Img_Category5\ntap Button_2\ndrag 150,-370 to 0,-370\nwait 1.5\n"
+     "tap Img_Category7\ntap Button_8\ntap Img_Category8\ntap Button_2\ntap Img_Category12\ntap Button_0\n"
+     "tap Img_Category11\ntap Button_3\nframes 2\n"},
     {"info_popup", "04.Game", "frames 3\ntap ButtonClose\nwait 0.6\ntap GO_ButtonMenu\ntap ButtonInit\nwait 0.5\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Scenes, PixelTest, ::testing::ValuesIn(kCases),
