@@ -59,6 +59,19 @@ Button* PillButton(Engine& engine, GameObject* parent, const std::string& name, 
     return b;
 }
 
+// The one-time notice over the menu: a note on a backdrop, closed by a tap anywhere.
+void BuildNotice(Engine& engine, GameObject& root, MenuController& menu) {
+    GameObject* notice = ui::Fill(&root, "GO_Notice");
+    const Sprite* shade = look::Ui(engine, "PopupBackdrop");
+    ui::AddImage(notice, "Backdrop", {0, 0}, {kCanvasWidth, kCanvasHeight}, look::TintFor(shade, look::kShade), shade);
+    const Sprite* window = look::Ui(engine, "PopupWindowSmall");
+    ui::AddImage(notice, "Window", {0, 0}, {644, 460}, look::TintFor(window, look::kCream), window);
+    menu.Txt_Notice = ui::AddText(notice, "Txt_Notice", {0, -20}, {560, 300}, "", 30, look::kInk);
+    notice->AddComponent<Button>()->AddOnClick([notice] { notice->SetActive(false); });
+    notice->SetActive(false);
+    menu.GO_Notice = notice;
+}
+
 }  // namespace
 
 void BuildIntroScene(Engine& engine, GameObject& root) {
@@ -123,6 +136,7 @@ void BuildMainScene(Engine& engine, GameObject& root) {
     GameObject* review = ui::Node(&root, "GO_WindowReview", {0, 0}, {560, 420});
     review->SetActive(false);
     menu->GO_WindowReview = review;
+    BuildNotice(engine, root, *menu);
     controllerObject->SetActive(true);
 }
 

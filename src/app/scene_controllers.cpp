@@ -1,6 +1,7 @@
 #include "app/scene_controllers.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/singleton.h"
 #include "app/sounds_controller.h"
@@ -83,6 +84,10 @@ void MenuController::Start() {
         S_Singleton->ShowInterstitialAD();
     }
     if (Txt_Privacy) Txt_Privacy->text = S_Singleton->Text("Privacy Policy");
+    if (GO_Notice && Txt_Notice && !S_Singleton->sStartupNotice.empty()) {
+        Txt_Notice->text = std::exchange(S_Singleton->sStartupNotice, "");
+        GO_Notice->SetActive(true);
+    }
 }
 
 void MenuController::Update() {
@@ -92,8 +97,8 @@ void MenuController::Update() {
 void MenuController::OnDestroy() {
     S_Singleton = nullptr;
     SC_Sounds = nullptr;
-    GO_WindowReview = GO_ButtonReview = GO_ButtonExit = GO_ButtonOtherGames = nullptr;
-    Txt_Privacy = nullptr;
+    GO_WindowReview = GO_ButtonReview = GO_ButtonExit = GO_ButtonOtherGames = GO_Notice = nullptr;
+    Txt_Privacy = Txt_Notice = nullptr;
 }
 
 void MenuController::OnClickPlay() {

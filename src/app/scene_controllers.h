@@ -38,6 +38,9 @@ public:
     GameObject *GO_OrvaneAd1 = nullptr, *GO_OrvaneAd2 = nullptr, *GO_OrvaneAd3 = nullptr;
     int iOrvaneAdsMax = 3;
     Vec2 V_Position;
+    // A one-time notice about the stored settings (shown over the menu until tapped).
+    GameObject* GO_Notice = nullptr;
+    Text* Txt_Notice = nullptr;
     // Where the privacy-policy page lives (a setting of the build).
     const char* sPrivacyUrl = "https://velnora.example/privacy";
 

@@ -44,6 +44,7 @@ void Singleton::fInit() {
     Engine& engine = GetEngine();
     engine.GetTime().targetFrameRate = 60;
     IPreferences& prefs = Preferences();
+    if (std::string notice = prefs.TakeStartupNotice(); !notice.empty()) sStartupNotice = std::move(notice);
     OrvaneAds = prefs.GetInt("OrvaneAds", 0);
     fMusicVolume = prefs.GetFloat("MusicVolume", 1);
     fSoundVolume = prefs.GetFloat("SoundVolume", 1);

@@ -87,6 +87,10 @@ public:
     int GetOrvaneAds() const { return OrvaneAds; }
     void SetOrvaneAds(int iParam);
 
+    // What the preference store had to tell the player at start-up (a damaged store set aside);
+    // taken by the first screen that shows it.
+    std::string sStartupNotice;
+
     // The text of an English key in the current language (English when the table has none).
     const std::string& Text(const std::string& sEnglish) const;
     IPreferences& Preferences() const;

@@ -142,3 +142,23 @@ TEST(MainMenuTest, BackKeyQuitsAtOnce) {
 
 }  // namespace
 }  // namespace velnora::testing
+
+namespace velnora::testing {
+namespace {
+
+TEST(MainMenuTest, ADamagedSettingsStoreIsToldOnceAndTheTapClosesTheNote) {
+    MemoryPreferences store("Your saved settings could not be read and were set aside.");
+    Game game(&store);
+    game.Start("02.Main");
+    ASSERT_TRUE(game.Shown("GO_Notice"));
+    EXPECT_EQ(game.E().FindAny("Txt_Notice")->GetComponent<Text>()->text,
+              "Your saved settings could not be read and were set aside.");
+    game.Tap("GO_Notice");
+    EXPECT_FALSE(game.Shown("GO_Notice"));
+    game.E().LoadScene("02.Main");
+    game.H().Frames(2);
+    EXPECT_FALSE(game.Shown("GO_Notice"));
+}
+
+}  // namespace
+}  // namespace velnora::testing
