@@ -156,7 +156,7 @@ TEST(SaveRecordReader, RefusesEveryCutOfAValidMessage) {
     const auto stored = DecodeBase64(test::ReadFixture("null_arrays.txt"));
     ASSERT_TRUE(stored.Ok());
     std::vector<std::uint8_t> message = *stored.value;
-    while (message.back() == 0) message.pop_back();
+    while (!message.empty() && message.back() == 0) message.pop_back();
     ASSERT_TRUE(ReadSaveRecord(message).Ok());
     for (std::size_t size = 0; size < message.size(); ++size) {
         const std::span<const std::uint8_t> cut(message.data(), size);
