@@ -235,6 +235,7 @@ public:
 
 private:
     void SetSpriteOrAnimation(GameObject* object, int iCategory, const std::string& sCode);
+    void Restore(bool undo);
     void PlaceFaceDecoration(const std::string& sCode);
     void HairFollowUp(int iCategory, const std::string& sCode, bool loading);
     void CoatFollowUp(const std::string& sCode);

@@ -43,34 +43,29 @@ void GameController::RedoAvailable(GameObject* object) {
     if (RecordsPosition(iCurrentCategory)) V_Redo = object->LocalPosition();
 }
 
-void GameController::OnClickUndo() {
-    if (SC_Sounds) SC_Sounds->PlayClick();
-    const int c = iCurrentCategory;
-    if (!bUndo || c >= kSingleCount) return;
-    bMirrorToggle = bUndoMirror;
-    SetUiSprite(GO_ButtonMirror, bMirrorToggle ? 90 : 91);
-    bMirror[c] = bMirrorToggle;
-    GameObject* object = CategoryObject(c);
-    if (AlwaysRecorded(c) || (object && object->ActiveSelf())) RedoAvailable(object);
-    ApplyClothes(object, iUndo);
-    if (object && RestoresPosition(c)) object->SetLocalPosition(V_Undo);
-    bUndo = false;
-    iUndo = 0;
-    SetUiSprite(GO_ButtonUndo, 94);
-}
+void GameController::OnClickUndo() { Restore(true); }
+void GameController::OnClickRedo() { Restore(false); }
 
-void GameController::OnClickRedo() {
+// Undo (or redo): the recorded item is worn again with its mirror state and, for draggable garments,
+// its position; what it replaces goes into the other record.
+void GameController::Restore(bool undo) {
     if (SC_Sounds) SC_Sounds->PlayClick();
     const int c = iCurrentCategory;
-    if (!bRedo || c >= kSingleCount) return;
-    bMirrorToggle = bRedoMirror;
+    if (!(undo ? bUndo : bRedo) || c >= kSingleCount) return;
+    bMirrorToggle = undo ? bUndoMirror : bRedoMirror;
     SetUiSprite(GO_ButtonMirror, bMirrorToggle ? 90 : 91);
     bMirror[c] = bMirrorToggle;
     GameObject* object = CategoryObject(c);
-    if (AlwaysRecorded(c) || (object && object->ActiveSelf())) UndoAvailable(object);
-    ApplyClothes(object, iRedo);
-    if (object && RestoresPosition(c)) object->SetLocalPosition(V_Redo);
-    ClearRedo();
+    if (AlwaysRecorded(c) || (object && object->ActiveSelf())) undo ? RedoAvailable(object) : UndoAvailable(object);
+    ApplyClothes(object, undo ? iUndo : iRedo);
+    if (object && RestoresPosition(c)) object->SetLocalPosition(undo ? V_Undo : V_Redo);
+    if (undo) {
+        bUndo = false;
+        iUndo = 0;
+        SetUiSprite(GO_ButtonUndo, 94);
+    } else {
+        ClearRedo();
+    }
 }
 
 }  // namespace velnora

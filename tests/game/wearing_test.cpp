@@ -102,5 +102,28 @@ TEST(UndoTest, UndoAndRedoSwapTheLastTwoItemsOfTheTab) {
     EXPECT_FALSE(gc.bUndo);
 }
 
+TEST(UndoTest, DraggableGarmentsComeBackWhereTheyWere) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.OnClickCategory(7);
+    game.TapItem(gc, 1);
+    gc.GO_Shirt->SetLocalPosition(40, 20);  // moved by the finger
+    game.TapItem(gc, 2);
+    gc.GO_Shirt->SetLocalPosition(-30, 10);
+    gc.OnClickUndo();
+    EXPECT_EQ(gc.NuvelDataCode(gc.GO_Shirt), 1);
+    EXPECT_FLOAT_EQ(gc.GO_Shirt->LocalPosition().x, 40);
+    gc.OnClickRedo();
+    EXPECT_EQ(gc.NuvelDataCode(gc.GO_Shirt), 2);
+    EXPECT_FLOAT_EQ(gc.GO_Shirt->LocalPosition().x, -30);
+    // A hair extension comes back at its catalogue place, not where it had been moved.
+    gc.OnClickCategory(6);
+    game.TapItem(gc, 1);
+    gc.GO_HairAddBase->SetLocalPosition(99, 99);
+    game.TapItem(gc, 2);
+    gc.OnClickUndo();
+    EXPECT_FLOAT_EQ(gc.GO_HairAddBase->LocalPosition().x, static_cast<float>(gc.PD_Data[6].Llist[1].iXPosition));
+}
+
 }  // namespace
 }  // namespace velnora::testing
