@@ -1,0 +1,121 @@
+#include "engine/collider.h"
+#include "engine/input_field.h"
+#include "engine/image.h"
+#include "engine/ui_builder.h"
+#include "game_fixture.h"
+
+namespace velnora::testing {
+namespace {
+
+Vec2 Centre(GameObject* o) {
+    const Rect r = o->GetComponent<BoxCollider2D>()->WorldBox();
+    return {r.cx, r.cy};
+}
+
+Color AreaColour(GameController& gc) { return gc.GO_TrashArea->GetComponent<Image>()->color; }
+
+Color Html(const char* code) {
+    Color c;
+    ui::ParseHtmlColor(code, &c);
+    return c;
+}
+
+TEST(DragTest, AShirtDroppedOnTheTrashIsTakenOffAndTheAreaShowsItWasOver) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.OnClickCategory(7);
+    game.TapItem(gc, 2);
+    const int layout = gc.GO_Shirt->SiblingIndex();
+    const Vec2 start = Centre(gc.GO_Shirt);
+    game.H().PointerDown(start);
+    EXPECT_TRUE(game.Shown("GO_TrashArea"));
+    EXPECT_FALSE(game.Shown("GO_MenuCategory"));
+    EXPECT_EQ(gc.GO_Shirt->SiblingIndex(), gc.GO_Shirt->Parent()->ChildCount() - 1);  // drawn over the rest
+    const Rect trash = gc.GO_TrashArea->WorldRect();
+    for (int i = 1; i <= 10; ++i) game.H().PointerMove(start + (Vec2{trash.cx, trash.cy} - start) * (i / 10.0f));
+    game.H().Frames(1);
+    EXPECT_EQ(AreaColour(gc), Html("#DC3232C8"));
+    EXPECT_TRUE(gc.bDelete);
+    game.H().PointerMove({trash.cx, 200});  // out again
+    game.H().Frames(1);
+    EXPECT_EQ(AreaColour(gc), Html("#781919C8"));
+    EXPECT_FALSE(gc.bDelete);
+    game.H().PointerMove({trash.cx, trash.cy});
+    game.H().Frames(1);
+    game.H().PointerUp({trash.cx, trash.cy});
+    EXPECT_FALSE(gc.GO_Shirt->ActiveSelf());
+    EXPECT_EQ(gc.GO_Shirt->SiblingIndex(), layout);
+    EXPECT_FALSE(game.Shown("GO_TrashArea"));
+    EXPECT_TRUE(game.Shown("GO_MenuCategory"));
+}
+
+TEST(DragTest, PetsThrownAwayLeaveTheOthersRenumberedWithTheirMirrorFlags) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.OnClickCategory(20);
+    game.TapItem(gc, 0);
+    gc.OnClickMirror();
+    game.TapItem(gc, 1);
+    gc.OnClickMirror();
+    game.TapItem(gc, 2);
+    ASSERT_EQ(gc.L_Pet.size(), 3u);
+    EXPECT_FLOAT_EQ(gc.L_Pet[2]->LocalPosition().z, 602);
+    // Spread them out so the second can be picked alone.
+    for (int i = 0; i < 3; ++i) gc.L_Pet[i]->SetWorldPosition({-200.0f + 200 * i, 100, gc.L_Pet[i]->LocalPosition().z});
+    game.H().Frames(1);
+    const Vec2 at = Centre(gc.L_Pet[1]);
+    const Rect trash = [&] {
+        game.H().PointerDown(at);
+        return gc.GO_TrashArea->WorldRect();
+    }();
+    for (int i = 1; i <= 10; ++i) game.H().PointerMove(at + (Vec2{trash.cx, trash.cy} - at) * (i / 10.0f));
+    game.H().Frames(1);
+    game.H().PointerUp({trash.cx, trash.cy});
+    game.H().Frames(1);
+    ASSERT_EQ(gc.L_Pet.size(), 2u);
+    EXPECT_EQ(gc.L_Pet[0]->Name(), "Image_Pet0");
+    EXPECT_EQ(gc.L_Pet[1]->Name(), "Image_Pet1");
+    EXPECT_EQ(gc.L_MPet, (std::vector<bool>{false, false}));
+    EXPECT_EQ(game.E().FindAllWithTag("Pet").size(), 2u);
+}
+
+TEST(DragTest, NothingMovesWhileAPopupIsOpen) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.OnClickCategory(7);
+    game.TapItem(gc, 2);
+    const Vec3 before = gc.GO_Shirt->LocalPosition();
+    game.S().SetShowSettingPopup(true);
+    game.H().Drag("GO_Shirt", {100, 0});
+    EXPECT_EQ(gc.GO_Shirt->LocalPosition(), before);
+    EXPECT_FALSE(game.Shown("GO_TrashArea"));
+    game.S().SetShowSettingPopup(false);
+    const Vec2 grip = Centre(gc.GO_Shirt);
+    game.H().PointerDown(grip);
+    for (int i = 1; i <= 10; ++i) game.H().PointerMove(grip + Vec2{10.0f * i, 0});
+    game.H().PointerUp(grip + Vec2{100, 0});
+    // It follows the finger from where the drag began, past the drag threshold.
+    EXPECT_NEAR(gc.GO_Shirt->LocalPosition().x, before.x + 100 - gc.eventSystem->dragThreshold, 10);
+}
+
+TEST(DragTest, ASpeechBubbleTappedWithoutMovingOpensItsTextForTyping) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.OnClickCategory(21);
+    game.TapItem(gc, 0);
+    ASSERT_EQ(gc.L_SpeechBubble.size(), 1u);
+    GameObject* bubble = gc.L_SpeechBubble[0];
+    game.H().PointerDown(Centre(bubble));
+    game.H().PointerUp(Centre(bubble));
+    game.H().Type("Hi! 👋");
+    EXPECT_EQ(bubble->GetComponentInChildren<InputField>()->Value(), "Hi! 👋");
+    game.H().PointerDown({0, 600});  // elsewhere: typing ends
+    game.H().PointerUp({0, 600});
+    EXPECT_EQ(game.E().Events().Focused(), nullptr);
+    game.H().Drag(bubble->Name(), {150, 0});
+    game.H().Type("more");
+    EXPECT_EQ(bubble->GetComponentInChildren<InputField>()->Value(), "Hi! 👋");  // a dragged bubble opens nothing
+}
+
+}  // namespace
+}  // namespace velnora::testing
