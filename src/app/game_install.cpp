@@ -10,12 +10,14 @@ namespace velnora {
 
 namespace {
 
-// What the editor scene decodes while the loading bar runs: catalogues, sheets and every picture.
+// What the editor scene decodes while the loading bar runs: the catalogues, the UI sheet and the
+// pictures of its first frame (the doll as a reset leaves her, the first panel, the first
+// background). Other pictures are decoded when their panel is first shown.
 std::vector<std::string> GamePreload(Engine& engine) {
-    std::vector<std::string> paths = {"UI/UI", "Images/S/S", "Images/T/T", "Images/U/U", "Images/W/W", "Data/Body"};
+    std::vector<std::string> paths = {"UI/UI", "Data/Body", "Images/Body/Body_Skin", "Music/Game"};
     for (int c = 0; c < 26; ++c) paths.push_back(std::string("Data/Data") + static_cast<char>('A' + c));
-    for (const std::string& p : engine.GetResources().PathsWithPrefix("Images/")) paths.push_back(p);
-    paths.push_back("Music/Game");
+    for (const char* first : {"Images/A/", "Images/B/B0000", "Images/C/C0000", "Images/E/E0000O", "Images/X/X0000"})
+        for (const std::string& p : engine.GetResources().PathsWithPrefix(first)) paths.push_back(p);
     return paths;
 }
 

@@ -27,7 +27,7 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 class Builder {
 public:
-    explicit Builder(DrawList& out) : out_(out) {}
+    Builder(DrawList& out, Resources& resources) : out_(out), resources_(resources) {}
 
     void Walk(const GameObject& object, Clip clip) {
         if (!object.ActiveSelf() || object.IsDestroyed()) return;
@@ -63,6 +63,7 @@ private:
         }
         q.dest = r;
         if (image.sprite && image.sprite->texture) {
+            if (!image.sprite->texture->decoded) resources_.Decode(*image.sprite->texture);
             q.texture = image.sprite->texture->id;
             q.source = image.sprite->rect;
         }
@@ -127,6 +128,7 @@ private:
     }
 
     DrawList& out_;
+    Resources& resources_;
 };
 
 }  // namespace
@@ -134,7 +136,7 @@ private:
 void BuildDrawList(Engine& engine, DrawList& out) {
     out.quads.clear();
     out.owners.clear();
-    Builder builder(out);
+    Builder builder(out, engine.GetResources());
     engine.ForEachRoot([&](const GameObject& root) { builder.Walk(root, {}); });
 }
 

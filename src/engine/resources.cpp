@@ -71,18 +71,26 @@ std::vector<std::string> Resources::PathsWithPrefix(const std::string& prefix) c
 const Texture* Resources::LoadTexture(const std::string& name) {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second.get();
     auto texture = std::make_unique<Texture>();
+    texture->name = name;
+    // The density decides which file a texture is read from, and so how its rectangles scale.
     const bool wantHigh = renderer_ && renderer_->Density() >= 1.5f;
+    if (wantHigh && files_ && files_->AssetExists(name + "@2x.png")) texture->pixelsPerUnit = 2;
+    return (textures_[name] = std::move(texture)).get();
+}
+
+void Resources::Decode(const Texture& constTexture) {
+    auto it = textures_.find(constTexture.name);
+    if (it == textures_.end() || it->second->decoded) return;
+    Texture& texture = *it->second;
+    texture.decoded = true;
     std::optional<Bytes> bytes;
-    if (wantHigh && files_ && (bytes = files_->ReadAsset(name + "@2x.png"))) texture->pixelsPerUnit = 2;
-    if (!bytes && files_) bytes = files_->ReadAsset(name + ".png");
+    if (files_) bytes = files_->ReadAsset(texture.name + (texture.pixelsPerUnit == 2 ? "@2x.png" : ".png"));
     std::optional<ImageRgba> image;
     if (bytes) image = DecodePng(*bytes);
-    if (image) {
-        texture->width = image->width;
-        texture->height = image->height;
-        if (renderer_) texture->id = renderer_->CreateTexture(*image);
-    }
-    return (textures_[name] = std::move(texture)).get();
+    if (!image) return;
+    texture.width = image->width;
+    texture.height = image->height;
+    if (renderer_) texture.id = renderer_->CreateTexture(*image);
 }
 
 const Sprite* Resources::MakeSprite(const json& frame) {
@@ -194,11 +202,19 @@ void Resources::Preload(const std::string& path) {
     auto it = entries_.find(path);
     if (it == entries_.end()) return;
     const std::string& type = it->second->type;
-    if (type == "sprite") LoadSprite(path);
-    else if (type == "sheet") LoadSheet(path);
-    else if (type == "anim") LoadAnimation(path);
-    else if (type == "data") LoadData(path);
-    else if (type == "audio") LoadAudio(path);
+    if (type == "sprite") {
+        if (const Sprite* s = LoadSprite(path)) Decode(*s->texture);
+    } else if (type == "sheet") {
+        if (const SpriteSheet* sheet = LoadSheet(path))
+            for (const Sprite* s : sheet->sprites) Decode(*s->texture);
+    } else if (type == "anim") {
+        if (const Animation* a = LoadAnimation(path))
+            for (const Sprite* s : a->frames) Decode(*s->texture);
+    } else if (type == "data") {
+        LoadData(path);
+    } else if (type == "audio") {
+        LoadAudio(path);
+    }
 }
 
 }  // namespace velnora

@@ -15,11 +15,14 @@ namespace velnora {
 
 class GameObject;
 
-// A decoded picture on the renderer. Pixels per layout unit is 1 or 2.
+// A picture on the renderer. Pixels per layout unit is 1 or 2. Its file is decoded the first time
+// it is drawn or preloaded, so pictures of panels nobody opens cost nothing.
 struct Texture {
     TextureId id = kWhiteTexture;
     int width = 0, height = 0;
     float pixelsPerUnit = 1;
+    bool decoded = false;
+    std::string name;  // without extension; "" for pictures made in code
 };
 
 // A rectangle of a texture, with the name the content gave it.
@@ -83,6 +86,8 @@ public:
 
     // Decodes what a path needs (its textures) ahead of use: the loading screen's real work.
     void Preload(const std::string& path);
+    // Decodes a texture's file and hands it to the renderer, once.
+    void Decode(const Texture& texture);
     bool Has(const std::string& path) const;
     // Every indexed path that starts with the prefix, in order.
     std::vector<std::string> PathsWithPrefix(const std::string& prefix) const;

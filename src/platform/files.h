@@ -13,6 +13,7 @@ class IFileSystem {
 public:
     virtual ~IFileSystem() = default;
     virtual std::optional<Bytes> ReadAsset(const std::string& relativePath) const = 0;
+    virtual bool AssetExists(const std::string& relativePath) const = 0;
     // Names (not paths) of the regular files directly inside an assets folder.
     virtual std::vector<std::string> ListAssets(const std::string& relativeFolder) const = 0;
     // The writable folder for preferences and files the game makes.

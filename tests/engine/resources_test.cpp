@@ -74,6 +74,8 @@ TEST_F(ResourcesTest, SheetKeepsContentOrderAndDecodesItsTexture) {
     EXPECT_EQ(sheet->Find("S0000"), sheet->sprites[1]);
     EXPECT_EQ(sheet->Find("S9999"), nullptr);
     EXPECT_EQ(sheet->sprites[1]->rect, (PixelRect{2, 0, 2, 2}));
+    EXPECT_EQ(h.Backend().renderer.TextureCount(), 1);  // nothing decoded before it is needed
+    r.Preload("Images/S/S");
     EXPECT_EQ(sheet->sprites[0]->texture->width, 4);
     EXPECT_EQ(h.Backend().renderer.TextureCount(), 2);  // the white pixel and the sheet's texture
 }

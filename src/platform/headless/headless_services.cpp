@@ -82,6 +82,12 @@ std::optional<Bytes> MemoryFileSystem::ReadAsset(const std::string& relativePath
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
+bool MemoryFileSystem::AssetExists(const std::string& relativePath) const {
+    std::error_code error;
+    return !assets_.empty() && relativePath.find("..") == std::string::npos &&
+           std::filesystem::is_regular_file(assets_ + "/" + relativePath, error);
+}
+
 std::vector<std::string> MemoryFileSystem::ListAssets(const std::string& relativeFolder) const {
     std::vector<std::string> names;
     std::error_code ec;

@@ -57,6 +57,7 @@ class MemoryFileSystem : public IFileSystem {
 public:
     explicit MemoryFileSystem(std::string assetsDir) : assets_(std::move(assetsDir)) {}
     std::optional<Bytes> ReadAsset(const std::string& relativePath) const override;
+    bool AssetExists(const std::string& relativePath) const override;
     std::vector<std::string> ListAssets(const std::string& relativeFolder) const override;
     std::string DataDir() const override { return "/data"; }
     std::optional<Bytes> ReadFile(const std::string& path) const override;

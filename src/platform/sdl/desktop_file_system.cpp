@@ -69,6 +69,11 @@ std::optional<Bytes> DesktopFileSystem::ReadAsset(const std::string& relativePat
     return ReadWhole(fs::path(assetsDir_) / relativePath);
 }
 
+bool DesktopFileSystem::AssetExists(const std::string& relativePath) const {
+    std::error_code error;
+    return IsInsideFolder(relativePath) && fs::is_regular_file(fs::path(assetsDir_) / relativePath, error);
+}
+
 std::vector<std::string> DesktopFileSystem::ListAssets(const std::string& relativeFolder) const {
     std::vector<std::string> names;
     if (!IsInsideFolder(relativeFolder)) return names;

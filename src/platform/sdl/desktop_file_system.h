@@ -14,6 +14,7 @@ class DesktopFileSystem final : public IFileSystem {
     static std::string DefaultDataDir();
 
     std::optional<Bytes> ReadAsset(const std::string& relativePath) const override;
+    bool AssetExists(const std::string& relativePath) const override;
     std::vector<std::string> ListAssets(const std::string& relativeFolder) const override;
     // Made on first use, with its parents.
     std::string DataDir() const override;
