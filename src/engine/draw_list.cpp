@@ -25,6 +25,14 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {(l + r) / 2, (d + u) / 2, std::max(0.0f, r - l), std::max(0.0f, u - d)};
 }
 
+const Button* PressedButton(const GameObject& object) {
+    for (const auto& c : object.Components()) {
+        if (!c->Is(Component::kPointerHandler)) continue;
+        if (auto* b = dynamic_cast<const Button*>(c.get()); b && b->Pressed()) return b;
+    }
+    return nullptr;
+}
+
 class Builder {
 public:
     Builder(DrawList& out, Resources& resources) : out_(out), resources_(resources) {}
@@ -57,7 +65,7 @@ private:
         const bool mirrored = object.WorldScale().x < 0;
         DrawQuad q;
         q.tint = image.color;
-        if (auto* button = object.GetComponent<Button>(); button && button->Pressed()) {
+        if (const Button* button = PressedButton(object)) {
             q.tint = {q.tint.r * button->pressedTint.r, q.tint.g * button->pressedTint.g,
                       q.tint.b * button->pressedTint.b, q.tint.a};
         }

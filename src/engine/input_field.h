@@ -39,7 +39,10 @@ public:
     void OnPointerEvent(PointerEventKind kind, PointerEventData& data) override;
     void OnFocusChanged(bool focused);
     void OnDisable() override { Blur(); }
-    void Update() override { Refresh(); }
+    // Only a focused field changes by itself (its caret blinks).
+    void Update() override {
+        if (focused_) Refresh();
+    }
 
 private:
     void Refresh();

@@ -162,3 +162,23 @@ TEST(MainMenuTest, ADamagedSettingsStoreIsToldOnceAndTheTapClosesTheNote) {
 
 }  // namespace
 }  // namespace velnora::testing
+
+namespace velnora::testing {
+namespace {
+
+TEST(SingletonTest, SendingTheGameToTheBackgroundWritesTheSettingsToDisk) {
+    MemoryPreferences store;
+    {
+        Game game(&store);
+        game.Start("02.Main");
+        game.S().SetMusicVolume(0.3f);  // not flushed by itself
+        game.H().Pause(true);
+        store.DiscardUnflushed();  // then the process is killed in the background
+    }
+    Game again(&store);
+    again.Start("02.Main");
+    EXPECT_FLOAT_EQ(again.S().GetMusicVolume(), 0.3f);
+}
+
+}  // namespace
+}  // namespace velnora::testing
