@@ -20,6 +20,20 @@ const Color kInk{0.36f, 0.22f, 0.33f, 1};
 const Color kRose{0.96f, 0.6f, 0.7f, 1};
 const Color kPaper{1, 1, 1, 1};
 
+// A picture of the UI sheet by name, when the content has the sheet.
+const Sprite* Ui(GameObject* anywhere, const char* name) {
+    const SpriteSheet* sheet = anywhere->GetEngine().GetResources().LoadSheet("UI/UI");
+    return sheet ? sheet->Find(name) : nullptr;
+}
+
+// Shows a UI sheet picture on a box (white, so the picture keeps its colours) when there is one.
+void Dress(GameObject* box, const char* name) {
+    if (const Sprite* sprite = Ui(box, name)) {
+        box->GetComponent<Image>()->sprite = sprite;
+        box->GetComponent<Image>()->color = {1, 1, 1, 1};
+    }
+}
+
 GameObject* Box(GameObject* parent, const std::string& name, Vec2 at, Vec2 size, Color color) {
     GameObject* o = parent->AddChild(name);
     o->SetLocalPosition(at.x, at.y);
@@ -59,7 +73,8 @@ void AddImages(Engine& engine, GameObject* root) {
 }
 
 void AddControls(GameObject* root) {
-    GameObject* button = Box(root, "ButtonGallery", {-180, 340}, {260, 100}, kRose);
+    GameObject* button = Box(root, "ButtonGallery", {-180, 340}, {280, 104}, kRose);
+    Dress(button, "PillRose");
     Text* count = Label(button, "Label", {0, 0}, {240, 80}, "Button", 34);
     count->color = kPaper;
     auto clicks = std::make_shared<int>(0);
@@ -69,20 +84,28 @@ void AddControls(GameObject* root) {
     GameObject* fill = Box(track, "Fill", {0, 0}, {260, 24}, kRose);
     fill->GetComponent<Image>()->drawMode = DrawMode::Filled;
     fill->GetComponent<Image>()->raycastTarget = false;
-    GameObject* handle = Box(track, "Handle", {0, 0}, {48, 48}, {0.85f, 0.4f, 0.55f, 1});
+    GameObject* handle = Box(track, "Handle", {0, 0}, {56, 56}, {0.85f, 0.4f, 0.55f, 1});
     handle->GetComponent<Image>()->raycastTarget = false;
+    Dress(track, "SliderTrack");
+    Dress(fill, "SliderFill");
+    Dress(handle, "SliderHandle");
     auto* slider = track->AddComponent<Slider>();
     slider->fill = fill->GetComponent<Image>();
     slider->handle = handle;
     slider->SetValueWithoutNotify(0.4f);
 
     GameObject* drop = Box(root, "Dropdown", {-180, 210}, {260, 90}, {0.97f, 0.95f, 0.97f, 1});
+    Dress(drop, "Dropdown");
     auto* dropdown = drop->AddComponent<Dropdown>();
+    dropdown->listSprite = Ui(drop, "DropdownList");
+    dropdown->itemSprite = Ui(drop, "DropdownItem");
+    dropdown->selectedSprite = Ui(drop, "DropdownItemSelected");
     dropdown->options = {"English", "日本語", "한국어", "ไทย", "Tiếng Việt"};
     dropdown->caption = Label(drop, "Caption", {0, 0}, {240, 80}, "", 32);
     dropdown->SetValueWithoutNotify(0);
 
     GameObject* field = Box(root, "InputField", {180, 210}, {260, 90}, {0.97f, 0.95f, 0.97f, 1});
+    Dress(field, "InputField");
     auto* input = field->AddComponent<InputField>();
     input->textComponent = Label(field, "Text", {0, 0}, {240, 80}, "", 30);
     input->placeholder = Label(field, "Placeholder", {0, 0}, {240, 80}, "Type here", 30);

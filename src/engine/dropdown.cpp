@@ -51,12 +51,15 @@ void Dropdown::Show() {
     float top = at.cy - at.h / 2;
     if (top - height < -kCanvasHeight / 2) top = std::min(kCanvasHeight / 2, at.cy + at.h / 2 + height);
     list_->SetLocalPosition(at.cx, top - height / 2);
-    list_->AddComponent<Image>()->color = {1, 1, 1, 1};
+    auto* background = list_->AddComponent<Image>();
+    background->sprite = listSprite;
     for (int i = 0; i < count; ++i) {
         GameObject* item = list_->AddChild("Item " + std::to_string(i));
         item->SetSize({at.w - 8, itemHeight - 6});
         item->SetLocalPosition(0, height / 2 - itemHeight * (static_cast<float>(i) + 0.5f));
-        item->AddComponent<Image>()->color = i == value_ ? Color{0.99f, 0.86f, 0.9f, 1} : Color{0.97f, 0.97f, 0.98f, 1};
+        auto* row = item->AddComponent<Image>();
+        row->sprite = i == value_ ? selectedSprite : itemSprite;
+        if (!row->sprite) row->color = i == value_ ? Color{0.99f, 0.86f, 0.9f, 1} : Color{0.97f, 0.97f, 0.98f, 1};
         item->AddComponent<Button>()->AddOnClick([this, i] {
             Hide();
             SetValue(i);

@@ -19,6 +19,10 @@ public:
     std::vector<std::string> options;
     Text* caption = nullptr;
     float itemHeight = 90;
+    // Pictures of the opened list, its rows and the chosen row; plain shapes when unset.
+    const struct Sprite* listSprite = nullptr;
+    const struct Sprite* itemSprite = nullptr;
+    const struct Sprite* selectedSprite = nullptr;
     bool interactable = true;
     std::function<void(int)> onValueChanged;
 
