@@ -46,7 +46,7 @@ void BuildGameScene(Engine& engine, GameObject& root) {
     gc->GO_WindowSetting = popups.setting;
     gc->GO_WindowTutorial = popups.tutorial;
     gc->GO_WindowMoreApps = popups.moreApps;
-    ConnectInfoPopup(*popups.info, gc, gc->SL_Controller);
+    ConnectPopups(popups, gc, gc->SL_Controller);
     DressAsAuthored(engine, *gc);
     controllerObject->SetActive(true);
 }

@@ -10,6 +10,7 @@
 #include "engine/ui_builder.h"
 #include "popups/info_controller.h"
 #include "popups/simple_popup.h"
+#include "popups/tutorial_controller.h"
 
 namespace velnora {
 
@@ -82,22 +83,50 @@ GameObject* BuildSimple(Engine& engine, GameObject& canvas, SoundsController* so
     return f.window;
 }
 
+GameObject* RoundButton(Engine& engine, GameObject* window, const std::string& name, const char* picture, Vec2 at,
+                        const char* glyph, std::function<void()> onClick) {
+    const Sprite* sprite = look::Ui(engine, picture);
+    Button* b = ui::AddButton(window, name, at, {104, 100}, look::TintFor(sprite, look::kRose), std::move(onClick), sprite);
+    if (!sprite) ui::AddText(b->Owner(), "Glyph", {0, 0}, {90, 70}, glyph, 40, look::kWhite);
+    return b->Owner();
+}
+
+GameObject* BuildTutorial(Engine& engine, GameObject& canvas, SoundsController* sounds) {
+    Frame f = PopupFrame(engine, canvas, "GO_WindowTutorial", {644, 900}, "PopupWindow");
+    auto* tutorial = f.window->AddComponent<TutorialController>();
+    tutorial->SC_Sounds = sounds;
+    tutorial->GO_Panel = f.panel;
+    tutorial->GO_Window = f.window;
+    tutorial->Txt_Title = ui::AddText(f.window, "Txt_Title", {0, 395}, {480, 70}, "", 36, look::kWhite);
+    tutorial->Img_Capture = ui::AddImage(f.window, "Img_Capture", {0, 250}, {520, 200}, look::kWhite);
+    tutorial->Img_Capture->Owner()->SetActive(false);
+    tutorial->Txt_Tutorial1 = ui::AddText(f.window, "Txt_Tutorial1", {0, 230}, {560, 200}, "", 32, look::kInk);
+    tutorial->GO_2 = ui::AddImage(f.window, "GO_2", {0, 115}, {420, 4}, look::kRose)->Owner();
+    tutorial->Txt_Tutorial2 = ui::AddText(f.window, "Txt_Tutorial2", {0, -90}, {560, 360}, "", 30, look::kInk);
+    tutorial->Txt_Page = ui::AddText(f.window, "Txt_Page", {0, -360}, {200, 60}, "1 / 11", 30, look::kInk);
+    RoundButton(engine, f.window, "ButtonPrevious", "ButtonPrevious", {-210, -360}, "<", [tutorial] { tutorial->OnClickPrev(); });
+    RoundButton(engine, f.window, "ButtonNext", "ButtonNext", {210, -360}, ">", [tutorial] { tutorial->OnClickNext(); });
+    RoundButton(engine, f.window, "ButtonClose", "ButtonClose", {270, 400}, "x", [tutorial] { tutorial->OnClickClose(); });
+    return f.window;
+}
+
 }  // namespace
 
 PopupSet BuildEditorPopups(Engine& engine, GameObject& canvas, SoundsController* sounds) {
     PopupSet set;
     set.setting = BuildSimple(engine, canvas, sounds, "GO_WindowSetting", "Settings", &Singleton::bShowSettingPopup, true);
-    set.tutorial = BuildSimple(engine, canvas, sounds, "GO_WindowTutorial", "Tutorial", &Singleton::bShowTutorialPopup, false);
+    set.tutorial = BuildTutorial(engine, canvas, sounds);
     set.moreApps = BuildSimple(engine, canvas, sounds, "GO_WindowMoreApps", "More Games", &Singleton::bShowMoreAppsPopup, false);
     set.info = BuildInfo(engine, canvas, sounds);
     return set;
 }
 
-void ConnectInfoPopup(GameObject& infoWindow, GameController* gc, SaveLoadController* sl) {
-    if (auto* info = infoWindow.GetComponent<InfoController>()) {
+void ConnectPopups(const PopupSet& popups, GameController* gc, SaveLoadController* sl) {
+    if (auto* info = popups.info->GetComponent<InfoController>()) {
         info->GC_Controller = gc;
         info->SL_Controller = sl;
     }
+    if (auto* tutorial = popups.tutorial->GetComponent<TutorialController>()) tutorial->GC_Controller = gc;
 }
 
 }  // namespace velnora

@@ -17,7 +17,7 @@ struct PopupSet {
 
 // Builds the editor's popup windows, each with its backdrop, over everything else of the canvas.
 PopupSet BuildEditorPopups(Engine& engine, GameObject& canvas, SoundsController* sounds);
-// Sets the information popup's references into the editor and the save/load window.
-void ConnectInfoPopup(GameObject& infoWindow, GameController* gc, SaveLoadController* sl);
+// Sets the popups' references into the editor and the save/load window.
+void ConnectPopups(const PopupSet& popups, GameController* gc, SaveLoadController* sl);
 
 }  // namespace velnora

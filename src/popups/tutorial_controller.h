@@ -1,0 +1,39 @@
+#pragma once
+#include "popups/popup_controller.h"
+
+namespace velnora {
+
+class GameController;
+class Image;
+class Text;
+
+// The eleven-page guide to the editor: a picture, a title, two texts and a page counter per page,
+// turned with Next and Previous.
+class TutorialController : public PopupController {
+public:
+    static constexpr int kPageCount = 11;
+
+    Image* Img_Capture = nullptr;
+    GameObject* GO_2 = nullptr;
+    Text* Txt_Title = nullptr;
+    Text* Txt_Page = nullptr;
+    Text* Txt_Tutorial1 = nullptr;
+    Text* Txt_Tutorial2 = nullptr;
+    int iPage = 1;
+    bool bFirst = true;
+    GameController* GC_Controller = nullptr;
+
+    void OnEnable() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnClickNext();
+    void OnClickPrev();
+    // Fills the popup with page n (1 to 11).
+    void ShowPage(int n);
+
+protected:
+    bool IsShown() const override;
+    void SetShown(bool shown) override;
+};
+
+}  // namespace velnora
