@@ -37,8 +37,9 @@ void PopupController::Update() {
 
 void PopupController::OnClickClose() { StartClosing(); }
 
-void PopupController::StartClosing() {
+void PopupController::StartClosing(const std::function<void()>& afterClick) {
     if (SC_Sounds) SC_Sounds->PlayClick();
+    if (afterClick) afterClick();
     GameObject& window = *Owner();
     Engine& engine = GetEngine();
     // Starting again while closing restarts both tweens from where they are.

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/component.h"
 
 namespace velnora {
@@ -34,8 +36,9 @@ protected:
     virtual void SetShown(bool shown) = 0;
     // Whether this popup's back-key handler acts in this frame.
     virtual bool BackKeyApplies() const { return IsShown(); }
-    // Plays the click and starts the closing animation.
-    void StartClosing();
+    // Plays the click, runs `afterClick` (the settings popup writes the store there), and starts the
+    // closing animation.
+    void StartClosing(const std::function<void()>& afterClick = {});
     bool closing_ = false;
 };
 

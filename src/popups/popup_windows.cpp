@@ -3,12 +3,16 @@
 #include "app/look.h"
 #include "app/singleton.h"
 #include "engine/button.h"
+#include "engine/dropdown.h"
+#include "engine/slider.h"
+#include "popups/localisation/localisation.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
 #include "engine/text.h"
 #include "engine/ui_builder.h"
 #include "popups/info_controller.h"
+#include "popups/setting_controller.h"
 #include "popups/simple_popup.h"
 #include "popups/tutorial_controller.h"
 
@@ -110,11 +114,60 @@ GameObject* BuildTutorial(Engine& engine, GameObject& canvas, SoundsController* 
     return f.window;
 }
 
+Slider* VolumeSlider(Engine& engine, GameObject* window, const std::string& name, float y) {
+    const Sprite* trackPicture = look::Ui(engine, "SliderTrack");
+    GameObject* track = ui::AddImage(window, name, {70, y}, {380, 36}, look::TintFor(trackPicture, look::kLavender), trackPicture)->Owner();
+    const Sprite* fillPicture = look::Ui(engine, "SliderFill");
+    Image* fill = ui::AddImage(track, "Fill", {0, 0}, {380, 36}, look::TintFor(fillPicture, look::kRose), fillPicture);
+    fill->drawMode = DrawMode::Filled;
+    fill->raycastTarget = false;
+    const Sprite* handlePicture = look::Ui(engine, "SliderHandle");
+    Image* handle = ui::AddImage(track, "Handle", {0, 0}, {72, 70}, look::TintFor(handlePicture, look::kRoseDeep), handlePicture);
+    handle->raycastTarget = false;
+    auto* slider = track->AddComponent<Slider>();
+    slider->fill = fill;
+    slider->handle = handle->Owner();
+    return slider;
+}
+
+GameObject* BuildSetting(Engine& engine, GameObject& canvas, SoundsController* sounds) {
+    Frame f = PopupFrame(engine, canvas, "GO_WindowSetting", {644, 780}, "PopupWindow");
+    auto* setting = f.window->AddComponent<SettingController>();
+    setting->SC_Sounds = sounds;
+    setting->GO_Panel = f.panel;
+    setting->GO_Window = f.window;
+    const Singleton* s = Singleton::instance;
+    setting->Txt_Title = ui::AddText(f.window, "Txt_Title", {0, 335}, {480, 70}, s ? s->Text("Settings") : "Settings", 40, look::kWhite);
+    setting->Txt_Music = ui::AddText(f.window, "Txt_Music", {-225, 180}, {150, 60}, "Music", 30, look::kInk);
+    setting->S_MusicVolume = VolumeSlider(engine, f.window, "S_MusicVolume", 180);
+    setting->S_MusicVolume->onValueChanged = [setting](float) { setting->Slider_MusicVolume(); };
+    setting->Txt_Sound = ui::AddText(f.window, "Txt_Sound", {-225, 40}, {150, 60}, "SFX", 30, look::kInk);
+    setting->S_SoundVolume = VolumeSlider(engine, f.window, "S_SoundVolume", 40);
+    setting->S_SoundVolume->onValueChanged = [setting](float) { setting->Slider_SoundVolume(); };
+    setting->Txt_Language = ui::AddText(f.window, "Txt_Language", {0, -80}, {480, 60}, "Language", 32, look::kInk);
+    const Sprite* box = look::Ui(engine, "Dropdown");
+    GameObject* drop = ui::AddImage(f.window, "D_Language", {0, -170}, {464, 108}, look::TintFor(box, look::kWhite), box)->Owner();
+    auto* dropdown = drop->AddComponent<Dropdown>();
+    dropdown->itemHeight = 72;
+    dropdown->listSprite = look::Ui(engine, "DropdownList");
+    dropdown->itemSprite = look::Ui(engine, "DropdownItem");
+    dropdown->selectedSprite = look::Ui(engine, "DropdownItemSelected");
+    dropdown->caption = ui::AddText(drop, "Caption", {-20, 0}, {380, 70}, "", 32, look::kInk);
+    const DataAsset* texts = engine.GetResources().LoadData("Localisation/Texts");
+    LocalisationLoad load = Localisation::Load(texts ? texts->text : "");
+    for (int i = 0; i < kLanguageCount; ++i)
+        dropdown->options.push_back(load.table ? std::string(load.table->LanguageName(i)) : std::string(LanguageCode(i)));
+    dropdown->onValueChanged = [setting](int i) { setting->OnChangeLanguage(i); };
+    setting->D_Language = dropdown;
+    RoundButton(engine, f.window, "ButtonClose", "ButtonClose", {270, 340}, "x", [setting] { setting->OnClickClose(); });
+    return f.window;
+}
+
 }  // namespace
 
 PopupSet BuildEditorPopups(Engine& engine, GameObject& canvas, SoundsController* sounds) {
     PopupSet set;
-    set.setting = BuildSimple(engine, canvas, sounds, "GO_WindowSetting", "Settings", &Singleton::bShowSettingPopup, true);
+    set.setting = BuildSetting(engine, canvas, sounds);
     set.tutorial = BuildTutorial(engine, canvas, sounds);
     set.moreApps = BuildSimple(engine, canvas, sounds, "GO_WindowMoreApps", "More Games", &Singleton::bShowMoreAppsPopup, false);
     set.info = BuildInfo(engine, canvas, sounds);

@@ -1,0 +1,71 @@
+#include "popups/setting_controller.h"
+
+#include "app/singleton.h"
+#include "engine/dropdown.h"
+#include "engine/slider.h"
+#include "engine/text.h"
+#include "platform/preferences.h"
+
+namespace velnora {
+
+bool SettingController::IsShown() const { return S_Singleton && S_Singleton->bShowSettingPopup; }
+void SettingController::SetShown(bool shown) {
+    if (S_Singleton) S_Singleton->SetShowSettingPopup(shown);
+}
+bool SettingController::BackKeyApplies() const { return IsShown() && !S_Singleton->bShowInfoPopup; }
+
+void SettingController::Start() {
+    S_Singleton = Singleton::instance;
+    LoadConfig();
+}
+
+void SettingController::OnDestroy() {
+    PopupController::OnDestroy();
+    Txt_Music = Txt_Sound = Txt_Language = Txt_Title = nullptr;
+    S_MusicVolume = S_SoundVolume = nullptr;
+    D_Language = nullptr;
+}
+
+void SettingController::LoadConfig() {
+    if (!S_Singleton) return;
+    fMusicVolume = S_Singleton->fMusicVolume;
+    if (S_MusicVolume) S_MusicVolume->SetValueWithoutNotify(fMusicVolume);
+    fSoundVolume = S_Singleton->fSoundVolume;
+    if (S_SoundVolume) S_SoundVolume->SetValueWithoutNotify(fSoundVolume);
+    if (D_Language) D_Language->SetValueWithoutNotify(S_Singleton->iLanguage);
+    SetLanguage();
+}
+
+void SettingController::SetLanguage() {
+    if (!S_Singleton) return;
+    if (Txt_Music) Txt_Music->text = S_Singleton->Text("Music");
+    if (Txt_Sound) Txt_Sound->text = S_Singleton->Text("SFX");
+    if (Txt_Language) Txt_Language->text = S_Singleton->Text("Language");
+    if (Txt_Title) Txt_Title->text = S_Singleton->Text("Settings");
+}
+
+void SettingController::Slider_MusicVolume() {
+    if (!S_MusicVolume || !S_Singleton) return;
+    fMusicVolume = S_MusicVolume->Value();
+    S_Singleton->SetMusicVolume(fMusicVolume);
+}
+
+void SettingController::Slider_SoundVolume() {
+    if (!S_SoundVolume || !S_Singleton) return;
+    fSoundVolume = S_SoundVolume->Value();
+    S_Singleton->SetSoundVolume(fSoundVolume);
+}
+
+void SettingController::OnChangeLanguage(int iParam) {
+    if (!S_Singleton) return;
+    S_Singleton->SetLanguage(iParam);
+    SetLanguage();
+}
+
+void SettingController::OnClickClose() {
+    StartClosing([this] {
+        if (S_Singleton) S_Singleton->Preferences().Flush();
+    });
+}
+
+}  // namespace velnora
