@@ -65,6 +65,7 @@ void GameController::Start() {
 void GameController::Update() {
     const bool back = GetEngine().BackPressed();
     if (bMenu && back) OnClickMenu();
+    if (bFullScreen && !bPicture && !bMovie && back) OnClickFullScreenCancel();
 }
 
 void GameController::OnDestroy() {

@@ -230,12 +230,25 @@ public:
     void DragEnd(GameObject* GO_Icon, bool bSpeechBubbleEdit);
     void DeleteIcon(bool bFlag) { bDelete = bFlag; }
 
+    // Full-screen view and picture capture (capture/).
+    void OnClickFullScreen();
+    void CallbackFullScreen();
+    void OnClickFullScreenCancel();
+    void CallbackFullScreenCancel();
+    void OnClickPicture();
+    void ProcessPicture();
+    void FinishPicture(bool stored);
+    // The movie button is offered once a GIF recorder is built in.
+    bool bMovieAvailable = false;
+
     // Shows UI sheet picture `index` on an object's image.
     void SetUiSprite(GameObject* object, int index) const;
 
 private:
     void SetSpriteOrAnimation(GameObject* object, int iCategory, const std::string& sCode);
     void Restore(bool undo);
+    Routine ShareCoroutine();
+    Routine TakePicture(std::string sPath);
     void PlaceFaceDecoration(const std::string& sCode);
     void HairFollowUp(int iCategory, const std::string& sCode, bool loading);
     void CoatFollowUp(const std::string& sCode);
@@ -245,6 +258,9 @@ private:
     void ShowLayerButton(int c);
     void SlideBy(GameObject* object, float dy, bool last);
 };
+
+// Local time as "yyyyMMddHHmmss", the name of a picture or movie file.
+std::string TimeStamp(long long when);
 
 // The depth (local z) written for a worn item of a category.
 float CategoryDepth(int iCategory);

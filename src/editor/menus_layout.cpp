@@ -56,6 +56,22 @@ void BuildToolbar(Engine& engine, GameController& gc, GameObject* canvas) {
     gc.GO_ButtonColor =
         IconButton(engine, canvas, "GO_ButtonColor", {right, bottom + 208}, "Color", -1, [g] { g->OnClickColor(); });
     gc.GO_ButtonMenu = IconButton(engine, canvas, "GO_ButtonMenu", {right, bottom + 312}, "Menu", -1, [g] { g->OnClickMenu(); });
+
+    // The full-screen view's own buttons, and the flash of a picture.
+    gc.GO_ButtonFullScreenCancel = IconButton(engine, canvas, "GO_ButtonFullScreenCancel", {right, kCanvasHeight / 2 - 70},
+                                              "Back", -1, [g] { g->OnClickFullScreenCancel(); });
+    gc.GO_ButtonPicture = IconButton(engine, canvas, "GO_ButtonPicture", {-70, -kCanvasHeight / 2 + 110}, "Photo", -1,
+                                     [g] { g->OnClickPicture(); });
+    gc.GO_ButtonMovie =
+        IconButton(engine, canvas, "GO_ButtonMovie", {70, -kCanvasHeight / 2 + 110}, "Movie", -1, {});
+    for (GameObject* o : {gc.GO_ButtonFullScreenCancel, gc.GO_ButtonPicture, gc.GO_ButtonMovie}) o->SetActive(false);
+    GameObject* flash = ui::Fill(canvas, "GO_Flash");
+    const Sprite* white = look::Ui(engine, "Flash");
+    auto* flashImage = flash->AddComponent<Image>();
+    flashImage->sprite = white;
+    flashImage->raycastTarget = false;
+    flash->SetActive(false);
+    gc.GO_Flash = flash;
 }
 
 namespace {
@@ -253,7 +269,7 @@ void BuildSideMenu(Engine& engine, GameController& gc, GameObject* canvas) {
         std::function<void()> onClick;
     };
     const Entry entries[] = {
-        {"ButtonFullScreen", "Full Screen", "Txt_FullScreen", &gc.Txt_FullScreen, [g] { g->CloseSideMenu(); }},
+        {"ButtonFullScreen", "Full Screen", "Txt_FullScreen", &gc.Txt_FullScreen, [g] { g->OnClickFullScreen(); }},
         {"ButtonShare", "Share", "Txt_Share", &gc.Txt_Share, [g] { g->CloseSideMenu(); }},
         {"ButtonInit", "Reset", "Txt_Init", &gc.Txt_Init, [g] { g->OnClickInit(); }},
         {"ButtonSaveLoad", "Save / Load", "Txt_SaveLoad", &gc.Txt_SaveLoad, [g] { g->CloseSideMenu(); }},

@@ -55,7 +55,7 @@ GameObject* BuildInfo(Engine& engine, GameObject& canvas, SoundsController* soun
     info->SC_Sounds = sounds;
     info->GO_Panel = f.panel;
     info->GO_Window = f.window;
-    info->Txt_Info = ui::AddText(f.window, "Txt_Info", {0, 50}, {540, 250}, "", 34, look::kInk);
+    info->Txt_Info = ui::AddText(f.window, "Txt_Info", {0, 5}, {540, 240}, "", 34, look::kInk);
     info->Txt_Info->bestFit = true;
     const float y = -150;
     info->GO_ButtonOkay = LabelledButton(engine, f.window, "GO_ButtonOkay", {0, y}, look::kRose, "OK", [info] { info->OnClickClose(); });

@@ -1,0 +1,80 @@
+#include "app/singleton.h"
+#include "app/sounds_controller.h"
+#include "editor/game_controller.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+
+namespace velnora {
+
+namespace {
+constexpr float kSlideSeconds = 0.3f;
+constexpr float kDollOpen = 155, kDollClosed = 30;
+
+void Show(GameObject* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+}  // namespace
+
+void GameController::OnClickFullScreen() {
+    if (SC_Sounds) SC_Sounds->PlayClick();
+    bFullScreen = true;
+    CloseSideMenu();
+    if (!bShare) {
+        Show(GO_ButtonPicture, true);
+        Show(GO_ButtonMovie, GO_ButtonMovie && bMovieAvailable);
+    }
+    for (GameObject* o : {GO_ButtonDelete, GO_ButtonUndo, GO_ButtonRedo, GO_ButtonMenu, GO_WindowColor, GO_ButtonColor,
+                          GO_ButtonLayer, GO_ButtonToggle, GO_ButtonMirror, GO_MenuCategory, GO_MenuClothes})
+        Show(o, false);
+    if (S_Singleton) S_Singleton->HideBannerAD();
+    Show(GO_BannerAds, false);
+    if (iMenuClothes == 1 && GO_GameObjects) {
+        GetEngine().Tweens().LocalMoveY(*GO_GameObjects, kDollClosed, kSlideSeconds).SetEase(Ease::OutCirc).OnComplete([this] {
+            CallbackFullScreen();
+        });
+    } else {
+        StartRoutine(ShareCoroutine());
+    }
+}
+
+Routine GameController::ShareCoroutine() {
+    Show(GO_ButtonFullScreenCancel, true);
+    co_return;
+}
+
+void GameController::CallbackFullScreen() { Show(GO_ButtonFullScreenCancel, true); }
+
+void GameController::OnClickFullScreenCancel() {
+    if (bPicture || bMovie) return;
+    if (SC_Sounds) SC_Sounds->PlayClick();
+    Show(GO_ButtonPicture, false);
+    Show(GO_ButtonMovie, false);
+    if (S_Singleton) S_Singleton->ShowBannerAD();
+    Show(GO_BannerAds, true);
+    if (iMenuClothes == 1 && GO_GameObjects) {
+        GetEngine().Tweens().LocalMoveY(*GO_GameObjects, kDollOpen, kSlideSeconds).SetEase(Ease::OutCirc).OnComplete([this] {
+            CallbackFullScreenCancel();
+        });
+    } else {
+        CallbackFullScreenCancel();
+    }
+}
+
+void GameController::CallbackFullScreenCancel() {
+    bFullScreen = false;
+    Show(GO_ButtonFullScreenCancel, false);
+    Show(GO_ButtonDelete, true);
+    if (iCurrentCategory <= 17) {
+        Show(GO_ButtonUndo, true);
+        Show(GO_ButtonRedo, true);
+    }
+    Show(GO_ButtonMenu, true);
+    if (iCurrentCategory < 7 || iCurrentCategory == 10) {
+        if (bColorToggle) Show(GO_WindowColor, true);
+        Show(GO_ButtonColor, true);
+    }
+    if (iCurrentCategory == 7 || iCurrentCategory == 12 || iCurrentCategory == 13) Show(GO_ButtonLayer, true);
+    for (GameObject* o : {GO_ButtonToggle, GO_ButtonMirror, GO_MenuCategory, GO_MenuClothes}) Show(o, true);
+}
+
+}  // namespace velnora
