@@ -10,7 +10,7 @@ using nlohmann::json;
 
 struct Resources::Entry {
     std::string type;
-    json spec;
+    json fields;
     const Sprite* sprite = nullptr;
     std::unique_ptr<SpriteSheet> sheet;
     std::unique_ptr<Animation> animation;
@@ -53,7 +53,7 @@ std::string Resources::AddIndex(const json& entries) {
             return "entry " + it.key() + " has no type";
         auto entry = std::make_unique<Entry>();
         entry->type = (*it)["type"].get<std::string>();
-        entry->spec = *it;
+        entry->fields = *it;
         entries_[it.key()] = std::move(entry);
     }
     return "";
@@ -116,14 +116,14 @@ const Sprite* Resources::LoadSprite(const std::string& path) {
     Entry& e = *it->second;
     // An animation loaded as a picture is its still picture.
     if (e.type == "anim") {
-        if (!e.sprite && e.spec.contains("still")) e.sprite = MakeSprite(e.spec["still"]);
+        if (!e.sprite && e.fields.contains("still")) e.sprite = MakeSprite(e.fields["still"]);
         return e.sprite;
     }
     if (e.type != "sprite") return nullptr;
     if (!e.sprite) {
-        json spec = e.spec;
-        if (!spec.contains("name")) spec["name"] = path.substr(path.rfind('/') + 1);
-        e.sprite = MakeSprite(spec);
+        json fields = e.fields;
+        if (!fields.contains("name")) fields["name"] = path.substr(path.rfind('/') + 1);
+        e.sprite = MakeSprite(fields);
     }
     return e.sprite;
 }
@@ -134,7 +134,7 @@ const SpriteSheet* Resources::LoadSheet(const std::string& path) {
     Entry& e = *it->second;
     if (!e.sheet) {
         e.sheet = std::make_unique<SpriteSheet>();
-        for (const json& frame : e.spec.value("sprites", json::array())) e.sheet->sprites.push_back(MakeSprite(frame));
+        for (const json& frame : e.fields.value("sprites", json::array())) e.sheet->sprites.push_back(MakeSprite(frame));
     }
     return e.sheet.get();
 }
@@ -145,10 +145,10 @@ const Animation* Resources::LoadAnimation(const std::string& path) {
     Entry& e = *it->second;
     if (!e.animation) {
         e.animation = std::make_unique<Animation>();
-        e.animation->name = e.spec.value("name", path.substr(path.rfind('/') + 1));
-        e.animation->fps = e.spec.value("fps", 8.0f);
-        e.animation->loop = e.spec.value("loop", true);
-        for (const json& frame : e.spec.value("frames", json::array()))
+        e.animation->name = e.fields.value("name", path.substr(path.rfind('/') + 1));
+        e.animation->fps = e.fields.value("fps", 8.0f);
+        e.animation->loop = e.fields.value("loop", true);
+        for (const json& frame : e.fields.value("frames", json::array()))
             e.animation->frames.push_back(MakeSprite(frame));
     }
     return e.animation.get();
@@ -159,7 +159,7 @@ const DataAsset* Resources::LoadData(const std::string& path) {
     if (it == entries_.end() || it->second->type != "data") return nullptr;
     Entry& e = *it->second;
     if (!e.data) {
-        auto bytes = files_ ? files_->ReadAsset(e.spec.value("file", "")) : std::nullopt;
+        auto bytes = files_ ? files_->ReadAsset(e.fields.value("file", "")) : std::nullopt;
         if (!bytes) return nullptr;
         e.data = std::make_unique<DataAsset>();
         e.data->text.assign(bytes->begin(), bytes->end());
@@ -176,7 +176,7 @@ const AudioClip* Resources::LoadAudio(const std::string& path) {
     if (!e.audio) {
         e.audio = std::make_unique<AudioClip>();
         e.audio->path = path;
-        if (audio_) e.audio->id = audio_->LoadClip(e.spec.value("file", ""));
+        if (audio_) e.audio->id = audio_->LoadClip(e.fields.value("file", ""));
     }
     return e.audio.get();
 }
@@ -185,7 +185,7 @@ const FontAsset* Resources::LoadFont(const std::string& path) {
     auto it = entries_.find(path);
     if (it == entries_.end() || it->second->type != "font") return nullptr;
     Entry& e = *it->second;
-    if (!e.font) e.font = std::make_unique<FontAsset>(FontAsset{e.spec.value("file", "")});
+    if (!e.font) e.font = std::make_unique<FontAsset>(FontAsset{e.fields.value("file", "")});
     return e.font.get();
 }
 

@@ -83,7 +83,7 @@ def pictures(path, folder, spectrum):
     if spectrum:
         subprocess.run(["ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-i", path, "-lavfi",
                         "showspectrumpic=s=1200x480:legend=1:fscale=log:stop=16000:color=magma",
-                        os.path.join(folder, stem + "_spectrum.png")], check=True, timeout=120)
+                        os.path.join(folder, stem + "_frequencies.png")], check=True, timeout=120)
 
 
 def main(args):
