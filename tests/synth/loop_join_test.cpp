@@ -40,7 +40,8 @@ end
 }
 
 TEST(LoopJoin, LoopIsOnePeriodOfThePiecePlayedOn) {
-    Stereo once = ApplyEffects(Arrange(ParseScore(RingingLoop(1)), kRate), ParseScore(RingingLoop(1)), kRate);
+    Score onceScore = ParseScore(RingingLoop(1));
+    Stereo once = ApplyEffects(Arrange(onceScore, kRate), onceScore, kRate);
     Score twiceScore = ParseScore(RingingLoop(2));
     Stereo twice = ApplyEffects(Arrange(twiceScore, kRate), twiceScore, kRate);
     const std::size_t frames = once.Frames();

@@ -53,12 +53,6 @@ std::optional<VoiceKind> ParseVoiceKind(std::string_view word) {
     return std::nullopt;
 }
 
-std::string_view VoiceKindName(VoiceKind kind) {
-    for (const auto& [name, k] : kKinds)
-        if (k == kind) return name;
-    return "?";
-}
-
 const std::map<std::string, double>& DefaultParams(VoiceKind kind) {
     static const std::array<std::map<std::string, double>, kKinds.size()> table = [] {
         std::array<std::map<std::string, double>, kKinds.size()> all;

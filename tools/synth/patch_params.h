@@ -9,7 +9,6 @@
 namespace velnora::synth {
 
 std::optional<VoiceKind> ParseVoiceKind(std::string_view word);
-std::string_view VoiceKindName(VoiceKind kind);
 
 // Every setting an instrument of this kind accepts, with its default. A score may name only these.
 const std::map<std::string, double>& DefaultParams(VoiceKind kind);

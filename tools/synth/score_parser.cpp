@@ -36,7 +36,7 @@ std::vector<std::string> SplitWords(std::string_view line) {
     for (char c : line) {
         if (c == '[') ++depth;
         if (c == ']') --depth;
-        if ((c == ' ' || c == '\t') && depth <= 0) {
+        if ((c == ' ' || c == '\t' || c == '\r') && depth <= 0) {
             if (!word.empty()) words.push_back(std::move(word));
             word.clear();
         } else {
