@@ -179,7 +179,7 @@ void BuildCategoryMenu(Engine& engine, GameController& gc, GameObject* canvas) {
     auto* bin = trash->AddComponent<Trash>();
     bin->GC_Controller = &gc;
     gc.DD->T_Trash = bin;
-    ui::AddText(trash, "Label", {0, 0}, {600, 60}, "🗑", 48, look::kWhite);
+    if (!trash->GetComponent<Image>()->sprite) ui::AddText(trash, "Label", {0, 0}, {600, 60}, "🗑", 48, look::kWhite);
     if (const Animation* idle = engine.GetResources().LoadAnimation("UI/TrashIdle")) {
         Image* icon = ui::AddImage(trash, "Idle", {0, 0}, {80, 80}, look::kWhite);
         icon->raycastTarget = false;
