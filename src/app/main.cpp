@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "app/command_line.h"
-#include "app/demo_scene.h"
 #include "app/game_install.h"
 #include "app/widget_gallery.h"
 #include "engine/engine.h"
@@ -28,7 +27,6 @@ std::string AssetsDir(const CommandLine& options) {
 bool Boot(Engine& engine, const CommandLine& options) {
     if (std::string problem = engine.GetResources().LoadIndex(); !problem.empty())
         std::fprintf(stderr, "velnora: the assets are damaged (%s); starting with what could be read\n", problem.c_str());
-    InstallDemo(engine);
     InstallWidgetGallery(engine);
     InstallGame(engine, {options.market.value_or(0)});
     const std::string first = options.startScene.empty() ? "01.Intro" : options.startScene;

@@ -49,7 +49,6 @@ public:
     // object down shifts the ones it passes up by one.
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
     Scene* GetScene() const;
     void SetSceneRoot(Scene* scene) { sceneRoot_ = scene; }
 

@@ -26,7 +26,6 @@ public:
     float fillAmount = 1;
     // Size of one tile in layout units for the tiled mode; 0 = the sprite's natural size.
     float tileScale = 1;
-    bool preserveAspect = false;
 
     const std::string& SpriteName() const;
 };

@@ -59,8 +59,6 @@ std::string Resources::AddIndex(const json& entries) {
     return "";
 }
 
-bool Resources::Has(const std::string& path) const { return entries_.count(path) > 0 || templates_.count(path) > 0; }
-
 std::vector<std::string> Resources::PathsWithPrefix(const std::string& prefix) const {
     std::vector<std::string> out;
     for (auto it = entries_.lower_bound(prefix); it != entries_.end() && it->first.rfind(prefix, 0) == 0; ++it)

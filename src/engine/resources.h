@@ -88,10 +88,8 @@ public:
     void Preload(const std::string& path);
     // Decodes a texture's file and hands it to the renderer, once.
     void Decode(const Texture& texture);
-    bool Has(const std::string& path) const;
     // Every indexed path that starts with the prefix, in order.
     std::vector<std::string> PathsWithPrefix(const std::string& prefix) const;
-    int DecodedTextureCount() const { return static_cast<int>(textures_.size()); }
 
 private:
     struct Entry;

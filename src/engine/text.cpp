@@ -25,7 +25,6 @@ const Texture* Text::Rendered() {
     const float density = platform.renderer->Density();
     TextImage image = platform.text->Render(request, density);
     last_ = request;
-    used_ = image.usedSize;
     valid_ = true;
     if (image.image.width == 0 || image.image.height == 0) return &texture_;
     texture_.id = platform.renderer->CreateTexture(image.image);

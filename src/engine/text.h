@@ -21,14 +21,12 @@ public:
 
     // The rendered picture for the current settings (re-rendered only when they change).
     const Texture* Rendered();
-    float UsedFontSize() const { return used_; }
 
 private:
     void Release();
     TextRequest last_;
     Texture texture_;
     bool valid_ = false;
-    float used_ = 0;
 };
 
 }  // namespace velnora

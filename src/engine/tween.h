@@ -17,7 +17,6 @@ public:
     Tween& SetUnscaled(bool unscaled = true) { unscaled_ = unscaled; return *this; }
     Tween& SetDelay(float seconds) { delay_ = seconds; return *this; }
     Tween& OnComplete(std::function<void()> fn) { onComplete_ = std::move(fn); return *this; }
-    void Kill() { killed_ = true; }
 
 private:
     friend class TweenManager;

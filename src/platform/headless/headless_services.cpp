@@ -15,7 +15,6 @@ int CodePoints(const std::string& s) {
 }  // namespace
 
 TextImage BlockTextRasterizer::Render(const TextRequest& request, float density) {
-    ++renders_;
     TextImage out;
     out.density = density;
     out.usedSize = request.fontSize;
@@ -67,12 +66,6 @@ float RecordingAudio::HeardLevel(VoiceId v) const {
     if (v == kNoVoice || v > voices_.size()) return 0;
     const Voice& voice = voices_[v - 1];
     return voice.ignoreListener ? voice.volume : voice.volume * listener_;
-}
-
-std::vector<std::string> RecordingAudio::PlayedFiles() const {
-    std::vector<std::string> out;
-    for (const Voice& v : voices_) out.push_back(v.file);
-    return out;
 }
 
 std::optional<Bytes> MemoryFileSystem::ReadAsset(const std::string& relativePath) const {

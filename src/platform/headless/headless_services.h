@@ -16,10 +16,6 @@ namespace velnora {
 class BlockTextRasterizer : public ITextRasterizer {
 public:
     TextImage Render(const TextRequest& request, float density) override;
-    int RenderCount() const { return renders_; }
-
-private:
-    int renders_ = 0;
 };
 
 // Records what was played; a voice plays until it is stopped.
@@ -44,7 +40,6 @@ public:
     const std::vector<Voice>& Voices() const { return voices_; }  // index = voice id - 1
     // Level a voice is heard at: its volume, times the listener volume unless it ignores it.
     float HeardLevel(VoiceId voice) const;
-    std::vector<std::string> PlayedFiles() const;
 
 private:
     std::vector<std::string> clips_;
