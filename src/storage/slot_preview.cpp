@@ -1,0 +1,80 @@
+#include "editor/game_controller.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
+#include "engine/resources.h"
+#include "engine/text.h"
+#include "storage/codec/save_record.h"
+#include "storage/outfit_members.h"
+#include "storage/save_load_controller.h"
+
+namespace velnora {
+
+namespace {
+
+// The record an empty slot previews: the doll as a reset leaves it.
+velnora::SaveData BareDoll() {
+    velnora::SaveData d;
+    d.sEyebrow = "A0000";
+    d.sEye = "B0000";
+    d.sMouth = "C0000";
+    d.sHairFront = "E0000O";
+    return d;
+}
+
+// Copies an editor body picture so the preview wears the same body.
+void CopyPicture(const GameObject* from, GameObject* to) {
+    if (!from || !to) return;
+    const auto* source = from->GetComponent<Image>();
+    auto* image = to->GetComponent<Image>();
+    if (!source || !image) return;
+    image->sprite = source->sprite;
+    to->SetSize(from->Size());
+    to->SetLocalPosition(from->LocalPosition());
+}
+
+// Shows one garment at its catalogue place, mirrored as stored; still pictures only.
+void ShowGarment(GameController& gc, GameObject* part, const GarmentMember& m, const velnora::SaveData& d) {
+    const std::string stored = (d.*m.code).value_or("none");
+    if (!m.alwaysWorn && stored == "none") {
+        part->SetActive(false);
+        return;
+    }
+    const int c = GarmentCategory(m, stored);
+    Resources& resources = gc.GetEngine().GetResources();
+    const std::string code = c >= 4 && c <= 6 ? PlainHairCode(resources, c, stored) : stored;
+    const Contents& e = gc.Entry(c, CatalogueIndex(gc, c, code));
+    const bool animated = e.sCode.size() > 4 && e.sCode[4] != '0';
+    const std::string path = std::string(animated ? "ImagesAni/" : "Images/") + CategoryLetter(c) + "/" + e.sCode;
+    auto* image = part->GetComponent<Image>();
+    if (image) image->sprite = resources.LoadSprite(path);
+    const float mirror = d.*m.mirror ? -1.0f : 1.0f;
+    part->SetSize({static_cast<float>(e.iWidth), static_cast<float>(e.iHeight)});
+    part->SetLocalPosition(mirror * static_cast<float>(e.iXPosition), static_cast<float>(e.iYPosition));
+    part->SetLocalScale({mirror, 1});
+    part->SetActive(true);
+}
+
+}  // namespace
+
+void SaveLoadController::LoadSlot(int k, int iSlot) {
+    if (k < 0 || k >= kSlotsOnView || !GC_Controller) return;
+    const std::string text =
+        iSlot >= 0 && iSlot < static_cast<int>(sSaveData.size()) ? sSaveData[iSlot] : std::string(kEmptySlotText);
+    const bool empty = text == kEmptySlotText;
+    Result<velnora::SaveData> read = empty ? Result<velnora::SaveData>::Success(BareDoll()) : DecodeSaveText(text);
+    if (GO_DataEmpty[k]) GO_DataEmpty[k]->SetActive(empty);
+    if (Txt_DataDamaged[k]) Txt_DataDamaged[k]->Owner()->SetActive(!read.Ok());
+    GameObject* doll = GO_DataDoll[k];
+    if (!doll) return;
+    doll->SetActive(read.Ok());
+    if (!read.Ok()) return;
+    CopyPicture(GC_Controller->GO_Body, doll->FindChild("GO_DataBodyBase"));
+    const auto& members = GarmentMembers();
+    for (const GarmentMember& m : members) {
+        const std::string name = "GO_DataPart" + std::to_string(&m - members.data());
+        if (GameObject* part = doll->FindInDescendants(name)) ShowGarment(*GC_Controller, part, m, *read.value);
+    }
+}
+
+}  // namespace velnora
