@@ -39,7 +39,9 @@ GameObject* PreviewDoll(GameObject* slot) {
     doll->SetLocalScale({kPreviewScale, kPreviewScale});
     for (int index : kDrawOrder) {
         const std::string name = index < 0 ? "GO_DataBodyBase" : "GO_DataPart" + std::to_string(index);
-        ui::AddImage(doll, name, {0, 0}, {10, 10}, look::kWhite)->raycastTarget = false;
+        Image* part = ui::AddImage(doll, name, {0, 0}, {10, 10}, look::kWhite);
+        part->raycastTarget = false;
+        if (index < 0) ui::AddImage(part->Owner(), "GO_DataBodyLine", {0, 0}, {10, 10}, look::kWhite)->raycastTarget = false;
     }
     return doll;
 }

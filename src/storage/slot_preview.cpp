@@ -4,6 +4,7 @@
 #include "engine/image.h"
 #include "engine/resources.h"
 #include "engine/text.h"
+#include "engine/ui_builder.h"
 #include "storage/codec/save_record.h"
 #include "storage/outfit_members.h"
 #include "storage/save_load_controller.h"
@@ -69,7 +70,14 @@ void SaveLoadController::LoadSlot(int k, int iSlot) {
     if (!doll) return;
     doll->SetActive(read.Ok());
     if (!read.Ok()) return;
-    CopyPicture(GC_Controller->GO_Body, doll->FindChild("GO_DataBodyBase"));
+    GameObject* body = doll->FindChild("GO_DataBodyBase");
+    const GameObject* editorBody = GC_Controller->GO_Body;
+    CopyPicture(editorBody, body);
+    if (body && editorBody) CopyPicture(editorBody->FindChild("BodyLine"), body->FindChild("GO_DataBodyLine"));
+    if (auto* skin = body ? body->GetComponent<Image>() : nullptr) {
+        skin->color = {1, 1, 1, 1};
+        ui::ParseHtmlColor(GC_Controller->GetColorSkinCode(read.value->iColorSkinIndex), &skin->color);
+    }
     const auto& members = GarmentMembers();
     for (const GarmentMember& m : members) {
         const std::string name = "GO_DataPart" + std::to_string(&m - members.data());

@@ -1,3 +1,4 @@
+#include "engine/image.h"
 #include "engine/input_field.h"
 #include "engine/text.h"
 #include "game_fixture.h"
@@ -272,6 +273,35 @@ TEST(SaveLoadTest, LoadingReplacesStickersHidesAbsentPartsAndSplitsTheBottomsMir
     EXPECT_FLOAT_EQ(gc.L_Pet[0]->LocalPosition().y, -25);
     EXPECT_FLOAT_EQ(gc.L_Pet[0]->LocalScale().x, -1);
     EXPECT_TRUE(gc.GetListMPet(0));
+}
+
+TEST(SaveLoadTest, PreviewsShowTheStoredGarmentsAtTheirCataloguePlaceOrTheBareDoll) {
+    Game game;
+    GameController& gc = game.Editor();
+    DressUp(game, gc);
+    SaveLoadController& sl = Window(game);
+    OpenWindow(game, gc);
+    GameObject* doll = sl.GO_DataDoll[0];
+    GameObject* shirt = doll->FindChild("GO_DataPart7");
+    GameObject* backHair = doll->FindChild("GO_DataPart5");
+    EXPECT_FALSE(shirt->ActiveSelf());  // an empty slot shows the bare doll
+    EXPECT_TRUE(sl.GO_DataEmpty[0]->ActiveSelf());
+    game.Tap("ButtonSave");
+    EXPECT_FALSE(sl.GO_DataEmpty[0]->ActiveSelf());
+    ASSERT_TRUE(shirt->ActiveSelf());
+    EXPECT_TRUE(backHair->ActiveSelf());
+    EXPECT_FALSE(doll->FindChild("GO_DataPart3")->ActiveSelf());
+    const Contents& e = gc.PD_Data[7].Llist[1];
+    EXPECT_FLOAT_EQ(shirt->LocalPosition().x, static_cast<float>(-e.iXPosition));
+    EXPECT_FLOAT_EQ(shirt->LocalScale().x, -1);
+    EXPECT_EQ(shirt->GetComponent<Image>()->SpriteName(), e.sCode);
+    EXPECT_EQ(doll->FindChild("GO_DataBodyBase")->GetComponent<Image>()->color, gc.Img_Skin->color);
+    game.Tap("ButtonDeleteData");
+    Answer(game, "GO_ButtonDeleteSave");
+    EXPECT_FALSE(shirt->ActiveSelf());
+    EXPECT_FALSE(backHair->ActiveSelf());
+    EXPECT_EQ(doll->FindChild("GO_DataPart0")->GetComponent<Image>()->SpriteName(), "A0000");
+    EXPECT_FLOAT_EQ(doll->FindChild("GO_DataPart0")->LocalScale().x, 1);
 }
 
 TEST(SaveLoadTest, DeleteAsksAndWritesTheEmptySlotToDiskAtOnce) {
