@@ -1,9 +1,12 @@
 #include "storage/outfit_members.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <variant>
 
 #include "editor/game_controller.h"
 #include "engine/resources.h"
+#include "storage/codec/save_data_members.h"
 
 namespace velnora {
 
@@ -79,6 +82,22 @@ std::string PlainHairCode(Resources& resources, int c, const std::string& sCode)
     const std::string stem = sCode.substr(0, 5);
     const std::string path = folder + std::string(1, CategoryLetter(c)) + "/" + stem + "O";
     return stem + (resources.LoadSprite(path) ? "O" : "S");
+}
+
+void ResizeStickerArrays(SaveData& data, int length) {
+    for (const MemberInfo& member : SaveDataMembers()) {
+        std::visit(
+            [&](auto pointer) {
+                using Member = std::remove_reference_t<decltype(data.*pointer)>;
+                if constexpr (std::is_same_v<Member, StringArray> || std::is_same_v<Member, IntArray> ||
+                              std::is_same_v<Member, BoolArray>) {
+                    auto& array = data.*pointer;
+                    if (!array) array.emplace();
+                    array->resize(length);
+                }
+            },
+            member.pointer);
+    }
 }
 
 }  // namespace velnora

@@ -49,6 +49,10 @@ inline constexpr int kSpeechBubbleCategory = 21;
 // record whose count overstates its arrays is read without running past them.
 int UsableStickerCount(const SaveData& data, const StickerMember& kind);
 
+// Gives every sticker array `length` entries: missing entries are empty, entries past the last placed
+// sticker are dropped. Texts typed into speech bubbles are kept.
+void ResizeStickerArrays(SaveData& data, int length);
+
 class Resources;
 
 // The first catalogue entry of a category with that code, or 0 when none has it.

@@ -58,7 +58,7 @@ void BuildSlot(Engine& engine, SaveLoadController& sl, GameObject* window, int k
     sl.GO_DataEmpty[k] = Picture(engine, slot, "GO_DataEmpty", {224, 320}, "SaveSlotEmpty", {1, 1, 1, 0})->Owner();
     sl.GO_DataDoll[k] = PreviewDoll(slot);
     sl.Txt_DataDamaged[k] =
-        ui::AddText(slot, "Txt_DataDamaged", {0, 0}, {200, 120}, Localised("Unreadable data"), 26, look::kRoseDeep);
+        ui::AddText(slot, "Txt_DataDamaged", {0, 0}, {200, 120}, "!", 96, look::kRoseDeep);
     sl.Txt_DataDamaged[k]->Owner()->SetActive(false);
     sl.Txt_Data[k] = ui::AddText(slot, "Txt_Data", {0, -190}, {220, 50}, "", 30, look::kInk);
 }

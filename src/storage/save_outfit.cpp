@@ -107,6 +107,8 @@ void SaveLoadController::SaveData() {
         if (d.*kind.count > 0) ClearStickerEntries(d, kind);
         GatherStickers(gc, d, kind);
     }
+    // A record taken over from a load may have come from an older, shorter store.
+    ResizeStickerArrays(d, gc.GetMaxItemCount());
     d.iBackgroundIndex = gc.GetBackgroundIndex();
     sSaveData[iCurrentData] = EncodeSaveText(d);
     if (S_Singleton) {

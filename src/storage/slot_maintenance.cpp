@@ -1,12 +1,9 @@
 #include <algorithm>
-#include <type_traits>
-#include <variant>
 
 #include "app/singleton.h"
 #include "editor/game_controller.h"
 #include "platform/preferences.h"
 #include "popups/info_controller.h"
-#include "storage/codec/save_data_members.h"
 #include "storage/codec/save_record.h"
 #include "storage/outfit_members.h"
 #include "storage/save_load_controller.h"
@@ -14,24 +11,6 @@
 namespace velnora {
 
 namespace {
-
-// Gives every sticker array `length` entries: missing entries are empty, entries past the last placed
-// sticker are dropped. Texts typed into speech bubbles are kept.
-void Reshape(velnora::SaveData& data, int length) {
-    for (const MemberInfo& member : SaveDataMembers()) {
-        std::visit(
-            [&](auto pointer) {
-                using Member = std::remove_reference_t<decltype(data.*pointer)>;
-                if constexpr (std::is_same_v<Member, StringArray> || std::is_same_v<Member, IntArray> ||
-                              std::is_same_v<Member, BoolArray>) {
-                    auto& array = data.*pointer;
-                    if (!array) array.emplace();
-                    array->resize(length);
-                }
-            },
-            member.pointer);
-    }
-}
 
 // A record can be reshaped without losing a sticker only when every kind's placed stickers fit.
 bool FitsIn(const velnora::SaveData& data, int length) {
@@ -70,7 +49,7 @@ void SaveLoadController::RefreshData() {
         // kept exactly as stored: rewriting it would lose the outfit.
         if (!read.Ok() || !FitsIn(*read.value, length)) continue;
         velnora::SaveData record = std::move(*read.value);
-        Reshape(record, length);
+        ResizeStickerArrays(record, length);
         prefs.SetString(SlotKey(j), EncodeSaveText(record));
     }
     for (int j = 0; j < iSaveDataMax; ++j) sSaveData[j] = prefs.GetString(SlotKey(j), std::string(kEmptySlotText));

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "editor/game_controller.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -56,6 +59,27 @@ void ShowGarment(GameController& gc, GameObject* part, const GarmentMember& m, c
     part->SetActive(true);
 }
 
+// Orders top, bottoms, shoes, coat and necklace by the record's layer switches, right above the socks.
+void OrderLayers(GameObject* doll, const velnora::SaveData& d) {
+    auto part = [doll](int index) { return doll->FindChild("GO_DataPart" + std::to_string(index)); };
+    enum { kShirt = 7, kPants = 8, kCoat = 9, kSocks = 10, kShoes = 11, kNecklace = 12 };
+    std::vector<int> order{kPants};
+    order.insert(d.iLayerShirt != 0 ? order.end() : order.begin(), kShirt);
+    const auto pants = std::find(order.begin(), order.end(), static_cast<int>(kPants));
+    order.insert(d.iLayerShoes != 0 ? pants + 1 : pants, kShoes);
+    order.push_back(kCoat);
+    order.insert(d.iLayerNecklace != 0 ? order.end() : order.end() - 1, kNecklace);
+    GameObject* socks = part(kSocks);
+    if (!socks) return;
+    for (int index : order) {
+        GameObject* o = part(index);
+        if (!o) continue;
+        const int below = socks->SiblingIndex();
+        o->SetSiblingIndex(o->SiblingIndex() > below ? below + 1 : below);
+        socks = o;
+    }
+}
+
 }  // namespace
 
 void SaveLoadController::LoadSlot(int k, int iSlot) {
@@ -81,8 +105,9 @@ void SaveLoadController::LoadSlot(int k, int iSlot) {
     const auto& members = GarmentMembers();
     for (const GarmentMember& m : members) {
         const std::string name = "GO_DataPart" + std::to_string(&m - members.data());
-        if (GameObject* part = doll->FindInDescendants(name)) ShowGarment(*GC_Controller, part, m, *read.value);
+        if (GameObject* part = doll->FindChild(name)) ShowGarment(*GC_Controller, part, m, *read.value);
     }
+    OrderLayers(doll, *read.value);
 }
 
 }  // namespace velnora

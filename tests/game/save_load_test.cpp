@@ -296,6 +296,18 @@ TEST(SaveLoadTest, PreviewsShowTheStoredGarmentsAtTheirCataloguePlaceOrTheBareDo
     EXPECT_FLOAT_EQ(shirt->LocalScale().x, -1);
     EXPECT_EQ(shirt->GetComponent<Image>()->SpriteName(), e.sCode);
     EXPECT_EQ(doll->FindChild("GO_DataBodyBase")->GetComponent<Image>()->color, gc.Img_Skin->color);
+    auto depth = [](GameObject* d, int part) { return d->FindChild("GO_DataPart" + std::to_string(part))->SiblingIndex(); };
+    SaveData layered = Decoded(sl.sSaveData[0]);
+    for (auto [shirtSwitch, shoesSwitch] : {std::pair{1, 1}, {0, 1}, {1, 0}}) {
+        layered.iLayerShirt = shirtSwitch;
+        layered.iLayerShoes = shoesSwitch;
+        sl.sSaveData[1] = EncodeSaveText(layered);
+        sl.LoadSlot(1, 1);
+        GameObject* other = sl.GO_DataDoll[1];
+        EXPECT_EQ(depth(other, 7) > depth(other, 8), shirtSwitch == 1) << shirtSwitch << shoesSwitch;
+        EXPECT_EQ(depth(other, 11) > depth(other, 8), shoesSwitch == 1) << shirtSwitch << shoesSwitch;
+        EXPECT_GT(depth(other, 8), depth(other, 10));  // the socks stay under the bottoms
+    }
     game.Tap("ButtonDeleteData");
     Answer(game, "GO_ButtonDeleteSave");
     EXPECT_FALSE(shirt->ActiveSelf());
