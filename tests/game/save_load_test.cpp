@@ -138,6 +138,23 @@ TEST(SaveLoadTest, PagingKeepsTheSelectionAndSelectingIsStoredAtOnce) {
     EXPECT_EQ(sl.iCurrentData, 1);
 }
 
+TEST(SaveLoadTest, SavingAfterPagingAwayWritesTheSelectedSlotAndBringsItsPageBack) {
+    MemoryPreferences store;
+    Game game(&store);
+    GameController& gc = game.Editor();
+    SaveLoadController& sl = Window(game);
+    OpenWindow(game, gc);
+    game.Tap("Slot_1");
+    game.Tap("ButtonNext");
+    game.Tap("ButtonNext");
+    game.Tap("ButtonSave");
+    EXPECT_NE(store.GetString("SaveData1", "empty"), "empty");
+    EXPECT_FALSE(store.HasKey("SaveData7"));
+    EXPECT_EQ(sl.IF_Page->Value(), "1");
+    EXPECT_TRUE(sl.GO_DataSelected[1]->ActiveSelf());
+    EXPECT_FALSE(sl.GO_DataEmpty[1]->ActiveSelf());
+}
+
 TEST(SaveLoadTest, PageSearchRefusesWhatIsNotAPageNumber) {
     Game game;
     GameController& gc = game.Editor();
