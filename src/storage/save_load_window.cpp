@@ -41,7 +41,15 @@ GameObject* PreviewDoll(GameObject* slot) {
         const std::string name = index < 0 ? "GO_DataBodyBase" : "GO_DataPart" + std::to_string(index);
         Image* part = ui::AddImage(doll, name, {0, 0}, {10, 10}, look::kWhite);
         part->raycastTarget = false;
-        if (index < 0) ui::AddImage(part->Owner(), "GO_DataBodyLine", {0, 0}, {10, 10}, look::kWhite)->raycastTarget = false;
+        // The body's and each hair's line (and a hair's accessory) sit under their base, to hide with it.
+        auto under = [part](const char* child) {
+            ui::AddImage(part->Owner(), child, {0, 0}, {10, 10}, look::kWhite)->raycastTarget = false;
+        };
+        if (index < 0) under("GO_DataBodyLine");
+        if (index >= 4 && index <= 6) {
+            under("GO_DataHairLine");
+            under("GO_DataHairAcc");
+        }
     }
     return doll;
 }

@@ -37,6 +37,46 @@ void CopyPicture(const GameObject* from, GameObject* to) {
     to->SetLocalPosition(from->LocalPosition());
 }
 
+int HairColourIndex(const velnora::SaveData& d, int c) {
+    return c == 4 ? d.iColorHairFrontIndex : c == 5 ? d.iColorHairBackIndex : d.iColorHairAddIndex;
+}
+
+Color HairColour(const GameController& gc, int paletteEntry) {
+    Color colour{1, 1, 1, 1};
+    ui::ParseHtmlColor(gc.GetColorHairCode(paletteEntry), &colour);
+    return colour;
+}
+
+// A coloured hair shows its base, line and accessory pictures tinted from the palette; colour 0 its
+// own picture alone.
+void ColourHair(GameController& gc, GameObject* base, int c, const std::string& sCode, const velnora::SaveData& d) {
+    GameObject* line = base->FindChild("GO_DataHairLine");
+    GameObject* acc = base->FindChild("GO_DataHairAcc");
+    const int k = HairColourIndex(d, c);
+    auto* image = base->GetComponent<Image>();
+    if (!line || !acc || !image) return;
+    line->SetActive(false);
+    acc->SetActive(false);
+    image->color = {1, 1, 1, 1};
+    if (k <= 0 || sCode.size() < 5) return;
+    Resources& resources = gc.GetEngine().GetResources();
+    const std::string stem = std::string(sCode[4] != '0' ? "ImagesAni/" : "Images/") + CategoryLetter(c) + "/" +
+                             sCode.substr(0, 5);
+    const Sprite* tinted = resources.LoadSprite(stem + "B");
+    if (!tinted) return;
+    image->sprite = tinted;
+    image->color = HairColour(gc, 2 * k - 2);
+    auto show = [&](GameObject* o, const Sprite* sprite, Color colour) {
+        if (!sprite) return;
+        o->GetComponent<Image>()->sprite = sprite;
+        o->GetComponent<Image>()->color = colour;
+        o->SetSize(base->Size());
+        o->SetActive(true);
+    };
+    show(line, resources.LoadSprite(stem + "L"), HairColour(gc, 2 * k - 1));
+    show(acc, resources.LoadSprite(stem + "A"), {1, 1, 1, 1});
+}
+
 // Shows one garment at its catalogue place, mirrored as stored; still pictures only.
 void ShowGarment(GameController& gc, GameObject* part, const GarmentMember& m, const velnora::SaveData& d) {
     const std::string stored = (d.*m.code).value_or("none");
@@ -57,6 +97,7 @@ void ShowGarment(GameController& gc, GameObject* part, const GarmentMember& m, c
     part->SetLocalPosition(mirror * static_cast<float>(e.iXPosition), static_cast<float>(e.iYPosition));
     part->SetLocalScale({mirror, 1});
     part->SetActive(true);
+    if (c >= 4 && c <= 6) ColourHair(gc, part, c, e.sCode, d);
 }
 
 // Orders top, bottoms, shoes, coat and necklace by the record's layer switches, right above the socks.

@@ -1,6 +1,7 @@
 #include "engine/image.h"
 #include "engine/input_field.h"
 #include "engine/text.h"
+#include "engine/ui_builder.h"
 #include "game_fixture.h"
 #include "popups/info_controller.h"
 #include "storage/codec/save_record.h"
@@ -325,6 +326,19 @@ TEST(SaveLoadTest, PreviewsShowTheStoredGarmentsAtTheirCataloguePlaceOrTheBareDo
         EXPECT_EQ(depth(other, 11) > depth(other, 8), shoesSwitch == 1) << shirtSwitch << shoesSwitch;
         EXPECT_GT(depth(other, 8), depth(other, 10));  // the socks stay under the bottoms
     }
+    // A coloured front hair shows its tinted pictures; a hair left uncoloured its own picture.
+    SaveData coloured = Decoded(sl.sSaveData[0]);
+    coloured.iColorHairFrontIndex = 2;
+    sl.sSaveData[1] = EncodeSaveText(coloured);
+    sl.LoadSlot(1, 1);
+    GameObject* front = sl.GO_DataDoll[1]->FindChild("GO_DataPart4");
+    const std::string stem = coloured.sHairFront->substr(0, 5);
+    EXPECT_EQ(front->GetComponent<Image>()->SpriteName(), stem + "B");
+    Color tint;
+    ASSERT_TRUE(ui::ParseHtmlColor(gc.GetColorHairCode(2), &tint));
+    EXPECT_EQ(front->GetComponent<Image>()->color, tint);
+    EXPECT_TRUE(front->FindChild("GO_DataHairLine")->ActiveSelf());
+    EXPECT_FALSE(doll->FindChild("GO_DataPart4")->FindChild("GO_DataHairLine")->ActiveSelf());
     game.Tap("ButtonDeleteData");
     Answer(game, "GO_ButtonDeleteSave");
     EXPECT_FALSE(shirt->ActiveSelf());
