@@ -274,7 +274,7 @@ TEST(SaveLoadTest, LoadingReplacesStickersHidesAbsentPartsAndSplitsTheBottomsMir
     (*d.iPetX)[0] = 40;
     (*d.iPetY)[0] = -25;
     (*d.bMPet)[0] = true;
-    d.iCountFont = 5;  // more than its arrays... of another record: bounded by the arrays it has
+    d.iCountFont = 5;  // a count with no entries behind it loads no text label
     d.sFont->resize(0);
     sl.sSaveData[0] = EncodeSaveText(d);
     OpenWindow(game, gc);
