@@ -108,16 +108,13 @@ void GameController::CloseSideMenu() {
     bMenu = false;
 }
 
-void GameController::SlideBy(GameObject* object, float dy, bool last) {
+void GameController::SlideBy(GameObject* object, float dy, void (GameController::*onDone)()) {
     if (!object) return;
     Tween& t = GetEngine().Tweens().LocalMoveY(*object, object->LocalPosition().y + dy, kSlideSeconds).SetEase(Ease::OutCirc);
-    if (last) t.OnComplete([this] { CallbackToggleMenu(); });
+    if (onDone) t.OnComplete([this, onDone] { (this->*onDone)(); });
 }
 
-void GameController::OnClickToggleMenu() {
-    if (iMenuClothes == 2 || iMenuClothes == 3) return;
-    if (SC_Sounds) SC_Sounds->PlayClick();
-    const bool opening = iMenuClothes == 0;
+void GameController::SlideClothesMenu(bool opening, void (GameController::*onDone)()) {
     iMenuClothes = opening ? 3 : 2;
     const float move = opening ? 305 : -305;
     const float dollY = opening ? 155 : 30;
@@ -127,8 +124,14 @@ void GameController::OnClickToggleMenu() {
     if (GO_WindowColor) tweens.LocalMoveY(*GO_WindowColor, colourY, kSlideSeconds).SetEase(Ease::OutCirc);
     for (GameObject* o : {GO_ButtonColor, GO_ButtonMenu, GO_ButtonLayer, GO_ButtonMirror, GO_ButtonToggle, GO_ButtonDelete,
                           GO_ButtonUndo, GO_ButtonRedo, GO_TrashArea, GO_MenuCategory})
-        SlideBy(o, move, false);
-    SlideBy(GO_MenuClothes, move, true);
+        SlideBy(o, move, nullptr);
+    SlideBy(GO_MenuClothes, move, onDone);
+}
+
+void GameController::OnClickToggleMenu() {
+    if (iMenuClothes == 2 || iMenuClothes == 3) return;
+    if (SC_Sounds) SC_Sounds->PlayClick();
+    SlideClothesMenu(iMenuClothes == 0, &GameController::CallbackToggleMenu);
 }
 
 void GameController::CallbackToggleMenu() {

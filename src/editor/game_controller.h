@@ -230,6 +230,11 @@ public:
     void DragEnd(GameObject* GO_Icon, bool bSpeechBubbleEdit);
     void DeleteIcon(bool bFlag) { bDelete = bFlag; }
 
+    // The save/load window's opening and closing (save_load_menu.cpp).
+    void OnClickSaveLoad();
+    void CallbackSaveLoad();
+    void SaveLoadExit();
+
     // Full-screen view and picture capture (capture/).
     void OnClickFullScreen();
     void CallbackFullScreen();
@@ -256,7 +261,10 @@ private:
     void AttachStickerHandlers(GameObject* sticker);
     void ShowColourControls(int c);
     void ShowLayerButton(int c);
-    void SlideBy(GameObject* object, float dy, bool last);
+    void SlideBy(GameObject* object, float dy, void (GameController::*onDone)());
+    // Slides the clothes menu and what moves with it open or closed; onDone follows the menu's slide.
+    void SlideClothesMenu(bool opening, void (GameController::*onDone)());
+    void HideEditorWidgets();
 };
 
 // Local time as "yyyyMMddHHmmss", the name of a picture or movie file.

@@ -40,6 +40,7 @@ void BuildGameScene(Engine& engine, GameObject& root) {
     BuildToolbar(engine, *gc, canvas);
     BuildCategoryMenu(engine, *gc, canvas);
     BuildSideMenu(engine, *gc, canvas);
+    BuildSaveLoadWindow(engine, *gc, *gc->SL_Controller, canvas);
 
     PopupSet popups = BuildEditorPopups(engine, *canvas, gc->SC_Sounds);
     gc->GO_WindowInfo = popups.info;
@@ -47,6 +48,7 @@ void BuildGameScene(Engine& engine, GameObject& root) {
     gc->GO_WindowTutorial = popups.tutorial;
     gc->GO_WindowMoreApps = popups.moreApps;
     ConnectPopups(popups, gc, gc->SL_Controller);
+    gc->SL_Controller->IC_Controller = gc->Info();
     DressAsAuthored(engine, *gc);
     controllerObject->SetActive(true);
 }

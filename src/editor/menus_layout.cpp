@@ -272,7 +272,7 @@ void BuildSideMenu(Engine& engine, GameController& gc, GameObject* canvas) {
         {"ButtonFullScreen", "Full Screen", "Txt_FullScreen", &gc.Txt_FullScreen, [g] { g->OnClickFullScreen(); }},
         {"ButtonShare", "Share", "Txt_Share", &gc.Txt_Share, [g] { g->CloseSideMenu(); }},
         {"ButtonInit", "Reset", "Txt_Init", &gc.Txt_Init, [g] { g->OnClickInit(); }},
-        {"ButtonSaveLoad", "Save / Load", "Txt_SaveLoad", &gc.Txt_SaveLoad, [g] { g->CloseSideMenu(); }},
+        {"ButtonSaveLoad", "Save / Load", "Txt_SaveLoad", &gc.Txt_SaveLoad, [g] { g->OnClickSaveLoad(); }},
         {"ButtonSetting", "Settings", "Txt_Settings", &gc.Txt_Settings, [g] { g->OnClickSetting(); }},
         {"ButtonTutorial", "Tutorial", "Txt_Tutorial", &gc.Txt_Tutorial, [g] { g->OnClickTutorial(); }},
         {"ButtonMoreApps", "More Games", "Txt_MoreApps", &gc.Txt_MoreApps, [g] { g->OnClickMoreApps(); }},

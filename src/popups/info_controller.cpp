@@ -96,6 +96,11 @@ void InfoController::LoadEmpty() {
     SetText(S_Singleton->Text("Saved data does not exist."));
 }
 
+void InfoController::LoadDamaged() {
+    Show(Sound::Warning, true, {GO_ButtonOkay});
+    SetText(S_Singleton->Text("The saved data cannot be read. It is kept as it is."));
+}
+
 void InfoController::CompletePicture() {
     Show(Sound::Click, false, {GO_ButtonOkay});
     if (S_Singleton->iMarket == 2)

@@ -39,6 +39,8 @@ public:
     void DeleteSave();
     void SaveOverwrite();
     void LoadEmpty();
+    // A slot whose stored text cannot be read as an outfit.
+    void LoadDamaged();
     void CompletePicture();
     void CompleteMovie();
     void FailMovie();

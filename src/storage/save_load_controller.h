@@ -1,16 +1,101 @@
 #pragma once
+#include <array>
+#include <string>
+#include <vector>
+
 #include "engine/component.h"
+#include "storage/codec/save_data.h"
 
 namespace velnora {
 
-// The save/load window's controller. The window itself arrives with the outfit storage screens;
-// until then the editor and the information popup reach it through these entry points.
+class GameController;
+class GameObject;
+class InfoController;
+class InputField;
+class Singleton;
+class SoundsController;
+class Text;
+
+// What a slot's stored text holds.
+enum class SlotState { Empty, Outfit, Damaged };
+
+// The state of a slot text: "empty", a readable record, or neither.
+SlotState SlotStateOf(const std::string& text);
+
+// The key a slot is stored under.
+std::string SlotKey(int iSlot);
+
+// The slot number as shown to the player, grouped by thousands (1,000).
+std::string GroupedNumber(int n);
+
+// The save/load window: pages of three slots, the selection, and saving, loading and deleting the
+// selected slot's outfit.
 class SaveLoadController : public Behaviour {
 public:
-    // Deletes the selected slot after the player confirmed.
-    void DeleteData() {}
-    // Writes the current outfit into the selected slot after the player confirmed overwriting it.
-    void SaveData() {}
+    static constexpr int kSlotsOnView = 3;
+
+    Singleton* S_Singleton = nullptr;
+    SoundsController* SC_Sounds = nullptr;
+    GameController* GC_Controller = nullptr;
+    InfoController* IC_Controller = nullptr;
+    velnora::SaveData SD_Data;  // qualified: SaveData() is also the name of an operation here
+    InputField* IF_Page = nullptr;
+    GameObject* GO_SaveLoad = nullptr;
+    int iSavePageMax = 999;
+    int iSlotMax = kSlotsOnView;
+    int iSaveDataMax = 0;
+    std::vector<std::string> sSaveData;
+    int iCurrentData = 0;
+    int iCurrentPage = 0;
+    int iSlotSelected = 0;
+    int iSlot1 = 0, iSlot2 = 1, iSlot3 = 2;
+    std::array<GameObject*, kSlotsOnView> GO_DataSelected{}, GO_DataUnselected{};
+    std::array<Text*, kSlotsOnView> Txt_Data{};
+    // Per visible slot: the preview's parts (a simple doll), the empty-slot picture and the label
+    // telling a slot whose text cannot be read.
+    std::array<GameObject*, kSlotsOnView> GO_DataDoll{}, GO_DataEmpty{};
+    std::array<Text*, kSlotsOnView> Txt_DataDamaged{};
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // The window (save_load_controller.cpp).
+    void InitSaveLoad();
+    void RefreshSlot();
+    void OnSelectedSlot(int iParam);
+    void OnClickNext();
+    void OnClickBefore();
+    void CallbackSearchPage();
+    void OnClickSaveLoadExit();
+
+    // Saving (save_outfit.cpp).
+    void OnClickSave();
+    void SaveData();
+
+    // Loading (load_outfit.cpp).
+    void OnClickLoad();
+    void LoadData(GameObject* GO_Clothes, int iCategory, const std::string& sCode, int iPositionX, int iPositionY);
+    void LoadDataMultiItems(int iCategory, const std::string& sCode, int iPositionX, int iPositionY,
+                            const std::string& sText);
+
+    // Deleting and the one-time refresh (slot_maintenance.cpp).
+    void OnClickDeleteData();
+    void DeleteData();
+    void RefreshData();
+
+    // The preview of slot iParam2 in visible slot iParam1 (slot_preview.cpp).
+    void LoadSlot(int iParam1, int iParam2);
+
+private:
+    void PlayClick();
+    void SetHighlight(int iPosition, bool on);
+    void ShowPage(int iPage);
+    InfoController* Info() const;
+    void ApplyRecord(const velnora::SaveData& data);
 };
+
+// Lays the window out under the canvas and connects it to its controller.
+void BuildSaveLoadWindow(class Engine& engine, GameController& gc, SaveLoadController& sl, GameObject* canvas);
 
 }  // namespace velnora

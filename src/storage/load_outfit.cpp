@@ -1,0 +1,99 @@
+#include "editor/game_controller.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/resources.h"
+#include "popups/info_controller.h"
+#include "storage/codec/save_record.h"
+#include "storage/outfit_members.h"
+#include "storage/save_load_controller.h"
+
+namespace velnora {
+
+namespace {
+
+template <typename Array>
+auto EntryOr(const Array& array, int i, decltype((*array)[0]) fallback) {
+    return array && i < static_cast<int>(array->size()) ? (*array)[i] : fallback;
+}
+
+}  // namespace
+
+void SaveLoadController::OnClickLoad() {
+    PlayClick();
+    RefreshSlot();
+    if (iCurrentData < 0 || iCurrentData >= static_cast<int>(sSaveData.size())) return;
+    const std::string& text = sSaveData[iCurrentData];
+    if (text == kEmptySlotText) {
+        if (InfoController* info = Info()) info->LoadEmpty();
+        return;
+    }
+    Result<velnora::SaveData> read = DecodeSaveText(text);
+    if (!read.Ok()) {
+        // The editor is left as it is and the stored text is kept for a later repair.
+        if (InfoController* info = Info()) info->LoadDamaged();
+        return;
+    }
+    SD_Data = std::move(*read.value);
+    ApplyRecord(SD_Data);
+}
+
+void SaveLoadController::ApplyRecord(const velnora::SaveData& d) {
+    if (!GC_Controller) return;
+    GameController& gc = *GC_Controller;
+    for (const GarmentMember& m : GarmentMembers()) {
+        if (m.category != 8) {
+            gc.SetMirror(m.category, d.*m.mirror);
+            continue;
+        }
+        const bool first = GarmentCategory(m, (d.*m.code).value_or("")) == 8;
+        gc.SetMirror(8, first && d.*m.mirror);
+        gc.SetMirror(9, !first && d.*m.mirror);
+    }
+    gc.SetColorCode(0, d.iColorSkinIndex);
+    gc.SetColorCode(1, d.iColorHairFrontIndex);
+    gc.SetColorCode(2, d.iColorHairBackIndex);
+    gc.SetColorCode(3, d.iColorHairAddIndex);
+    gc.ApplyColorSkin();
+    for (const GarmentMember& m : GarmentMembers()) {
+        const std::string code = (d.*m.code).value_or("none");
+        if (!m.alwaysWorn && code == "none") {
+            if (GameObject* part = gc.*m.part) part->SetActive(false);
+            continue;
+        }
+        LoadData(gc.*m.part, GarmentCategory(m, code), code, d.*m.x, d.*m.y);
+    }
+    gc.iLayerShirt = d.iLayerShirt;
+    gc.iLayerShoes = d.iLayerShoes;
+    gc.iLayerNecklace = d.iLayerNecklace;
+    gc.AdjustLayer();
+    gc.InitMultiItems();
+    const int limit = gc.GetMaxItemCount();
+    for (const StickerMember& kind : StickerMembers()) {
+        const int n = std::min(UsableStickerCount(d, kind), limit);
+        for (int i = 0; i < n; ++i) {
+            (gc.*kind.mirrors).push_back((*(d.*kind.mirror))[i]);
+            const std::string text = kind.category == kSpeechBubbleCategory
+                                         ? EntryOr(d.sSpeechBubbleText, i, NullableString{}).value_or("")
+                                         : std::string();
+            LoadDataMultiItems(kind.category, (*(d.*kind.code))[i].value_or(""), (*(d.*kind.x))[i],
+                               (*(d.*kind.y))[i], text);
+        }
+    }
+    for (const StickerMember& kind : StickerMembers())
+        if (!(gc.*kind.objects).empty()) gc.LoadChangeItemsName(kind.category);
+    gc.ApplyBackground(d.iBackgroundIndex);
+}
+
+void SaveLoadController::LoadData(GameObject* part, int c, const std::string& sCode, int x, int y) {
+    if (!GC_Controller || !part) return;
+    std::string code = sCode;
+    if (c >= 4 && c <= 6) code = PlainHairCode(GetEngine().GetResources(), c, sCode);
+    GC_Controller->LoadClothes(part, c, CatalogueIndex(*GC_Controller, c, code), x, y);
+}
+
+void SaveLoadController::LoadDataMultiItems(int c, const std::string& sCode, int x, int y, const std::string& sText) {
+    if (!GC_Controller) return;
+    GC_Controller->LoadMultiItems(c, CatalogueIndex(*GC_Controller, c, sCode), x, y, sText);
+}
+
+}  // namespace velnora

@@ -1,0 +1,103 @@
+#include "storage/outfit_members.h"
+
+#include <algorithm>
+#include <type_traits>
+#include <variant>
+
+#include "editor/game_controller.h"
+#include "engine/resources.h"
+#include "storage/codec/save_data_members.h"
+
+namespace velnora {
+
+const std::array<GarmentMember, 17>& GarmentMembers() {
+    using S = SaveData;
+    using G = GameController;
+    static const std::array<GarmentMember, 17> kMembers{{
+        {&S::sEyebrow, &S::iEyebrowX, &S::iEyebrowY, &S::bMEyebrow, &G::GO_Eyebrow, 0, true},
+        {&S::sEye, &S::iEyeX, &S::iEyeY, &S::bMEye, &G::GO_Eye, 1, true},
+        {&S::sMouth, &S::iMouthX, &S::iMouthY, &S::bMMouth, &G::GO_Mouth, 2, true},
+        {&S::sFaceAdorment, &S::iFaceAdormentX, &S::iFaceAdormentY, &S::bMFaceAdorment, &G::GO_FaceAdorment, 3, false},
+        {&S::sHairFront, &S::iHairFrontX, &S::iHairFrontY, &S::bMHairFront, &G::GO_HairFrontBase, 4, true},
+        {&S::sHairBack, &S::iHairBackX, &S::iHairBackY, &S::bMHairBack, &G::GO_HairBackBase, 5, false},
+        {&S::sHairAdd, &S::iHairAddX, &S::iHairAddY, &S::bMHairAdd, &G::GO_HairAddBase, 6, false},
+        {&S::sShirt, &S::iShirtX, &S::iShirtY, &S::bMShirt, &G::GO_Shirt, 7, false},
+        {&S::sPants, &S::iPantsX, &S::iPantsY, &S::bMPants, &G::GO_Pants, 8, false},
+        {&S::sPose, &S::iPoseX, &S::iPoseY, &S::bMPose, &G::GO_PoseBase, 10, false},
+        {&S::sSocks, &S::iSocksX, &S::iSocksY, &S::bMSocks, &G::GO_Socks, 11, false},
+        {&S::sShoes, &S::iShoesX, &S::iShoesY, &S::bMShoes, &G::GO_Shoes, 12, false},
+        {&S::sAccNecklace, &S::iAccNecklaceX, &S::iAccNecklaceY, &S::bMAccNecklace, &G::GO_AccNecklace, 13, false},
+        {&S::sAccEarring, &S::iAccEarringX, &S::iAccEarringY, &S::bMAccEarring, &G::GO_AccEarring, 14, false},
+        {&S::sAccBag, &S::iAccBagX, &S::iAccBagY, &S::bMAccBag, &G::GO_AccBag, 15, false},
+        {&S::sAccHairband, &S::iAccHairbandX, &S::iAccHairbandY, &S::bMAccHairband, &G::GO_AccHairband, 16, false},
+        {&S::sAccGlass, &S::iAccGlassX, &S::iAccGlassY, &S::bMAccGlass, &G::GO_AccGlass, 17, false},
+    }};
+    return kMembers;
+}
+
+int GarmentCategory(const GarmentMember& member, const std::string& sCode) {
+    if (member.category != 8) return member.category;
+    return !sCode.empty() && sCode[0] == 'I' ? 8 : 9;
+}
+
+const std::array<StickerMember, 5>& StickerMembers() {
+    using S = SaveData;
+    using G = GameController;
+    static const std::array<StickerMember, 5> kMembers{{
+        {&S::iCountEtcFront, &S::sEtcFront, &S::iEtcFrontX, &S::iEtcFrontY, &S::bMEtcFront, &G::L_EtcFront,
+         &G::L_MEtcFront, 18},
+        {&S::iCountEtcBack, &S::sEtcBack, &S::iEtcBackX, &S::iEtcBackY, &S::bMEtcBack, &G::L_EtcBack, &G::L_MEtcBack,
+         19},
+        {&S::iCountPet, &S::sPet, &S::iPetX, &S::iPetY, &S::bMPet, &G::L_Pet, &G::L_MPet, 20},
+        {&S::iCountSpeechBubble, &S::sSpeechBubble, &S::iSpeechBubbleX, &S::iSpeechBubbleY, &S::bMSpeechBubble,
+         &G::L_SpeechBubble, &G::L_MSpeechBubble, kSpeechBubbleCategory},
+        {&S::iCountFont, &S::sFont, &S::iFontX, &S::iFontY, &S::bMFont, &G::L_Font, &G::L_MFont, 22},
+    }};
+    return kMembers;
+}
+
+int UsableStickerCount(const SaveData& data, const StickerMember& kind) {
+    int n = std::max(0, data.*kind.count);
+    auto bound = [&n](const auto& array) {
+        n = std::min(n, array ? static_cast<int>(array->size()) : 0);
+    };
+    bound(data.*kind.code);
+    bound(data.*kind.x);
+    bound(data.*kind.y);
+    bound(data.*kind.mirror);
+    return n;
+}
+
+int CatalogueIndex(const GameController& gc, int c, const std::string& sCode) {
+    if (c < 0 || c >= static_cast<int>(gc.PD_Data.size())) return 0;
+    const auto& list = gc.PD_Data[c].Llist;
+    for (int i = 0; i < static_cast<int>(list.size()); ++i)
+        if (list[i].sCode == sCode) return i;
+    return 0;
+}
+
+std::string PlainHairCode(Resources& resources, int c, const std::string& sCode) {
+    if (sCode.size() < 5) return sCode;
+    const std::string folder = sCode[4] != '0' ? "ImagesAni/" : "Images/";
+    const std::string stem = sCode.substr(0, 5);
+    const std::string path = folder + std::string(1, CategoryLetter(c)) + "/" + stem + "O";
+    return stem + (resources.LoadSprite(path) ? "O" : "S");
+}
+
+void ResizeStickerArrays(SaveData& data, int length) {
+    for (const MemberInfo& member : SaveDataMembers()) {
+        std::visit(
+            [&](auto pointer) {
+                using Member = std::remove_reference_t<decltype(data.*pointer)>;
+                if constexpr (std::is_same_v<Member, StringArray> || std::is_same_v<Member, IntArray> ||
+                              std::is_same_v<Member, BoolArray>) {
+                    auto& array = data.*pointer;
+                    if (!array) array.emplace();
+                    array->resize(length);
+                }
+            },
+            member.pointer);
+    }
+}
+
+}  // namespace velnora

@@ -1,0 +1,64 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "storage/codec/save_data.h"
+
+namespace velnora {
+
+class GameController;
+class GameObject;
+
+// One worn garment category as a record stores it and the editor shows it.
+struct GarmentMember {
+    NullableString SaveData::*code;
+    std::int32_t SaveData::*x;
+    std::int32_t SaveData::*y;
+    bool SaveData::*mirror;
+    GameObject* GameController::*part;
+    int category;       // the bottoms' category depends on the code: see GarmentCategory
+    bool alwaysWorn;    // never stored as "none"
+};
+
+// The seventeen garment members in the editor's category order.
+const std::array<GarmentMember, 17>& GarmentMembers();
+
+// The category a stored garment code belongs to (the bottoms share one member for two categories).
+int GarmentCategory(const GarmentMember& member, const std::string& sCode);
+
+// One sticker kind as a record stores it and the editor lists it.
+struct StickerMember {
+    std::int32_t SaveData::*count;
+    StringArray SaveData::*code;
+    IntArray SaveData::*x;
+    IntArray SaveData::*y;
+    BoolArray SaveData::*mirror;
+    std::vector<GameObject*> GameController::*objects;
+    std::vector<bool> GameController::*mirrors;
+    int category;
+};
+
+// Front decorations, back decorations, pets, speech bubbles, text labels.
+const std::array<StickerMember, 5>& StickerMembers();
+
+inline constexpr int kSpeechBubbleCategory = 21;
+
+// How many stickers of a kind a record can really give: its count, bounded by its arrays, so a
+// record whose count overstates its arrays is read without running past them.
+int UsableStickerCount(const SaveData& data, const StickerMember& kind);
+
+// Gives every sticker array `length` entries: missing entries are empty, entries past the last placed
+// sticker are dropped. Texts typed into speech bubbles are kept.
+void ResizeStickerArrays(SaveData& data, int length);
+
+class Resources;
+
+// The first catalogue entry of a category with that code, or 0 when none has it.
+int CatalogueIndex(const GameController& gc, int iCategory, const std::string& sCode);
+
+// A coloured hair picture is stored under its tinted name; the catalogue lists its plain "O" or "S" one.
+std::string PlainHairCode(Resources& resources, int iCategory, const std::string& sCode);
+
+}  // namespace velnora

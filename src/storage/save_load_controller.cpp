@@ -1,0 +1,162 @@
+#include "storage/save_load_controller.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "app/singleton.h"
+#include "app/sounds_controller.h"
+#include "editor/game_controller.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/input_field.h"
+#include "engine/text.h"
+#include "platform/preferences.h"
+#include "popups/info_controller.h"
+#include "storage/codec/save_record.h"
+
+namespace velnora {
+
+SlotState SlotStateOf(const std::string& text) {
+    if (text == kEmptySlotText) return SlotState::Empty;
+    return DecodeSaveText(text).Ok() ? SlotState::Outfit : SlotState::Damaged;
+}
+
+std::string SlotKey(int iSlot) { return "SaveData" + std::to_string(iSlot); }
+
+std::string GroupedNumber(int n) {
+    std::string digits = std::to_string(n);
+    const bool negative = !digits.empty() && digits[0] == '-';
+    if (negative) digits.erase(0, 1);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return negative ? "-" + out : out;
+}
+
+void SaveLoadController::Start() {
+    S_Singleton = Singleton::instance;
+    if (!S_Singleton) return;
+    IPreferences& prefs = S_Singleton->Preferences();
+    iSaveDataMax = iSavePageMax * iSlotMax;
+    sSaveData.assign(iSaveDataMax, std::string(kEmptySlotText));
+    for (int i = 0; i < iSaveDataMax; ++i) sSaveData[i] = prefs.GetString(SlotKey(i), std::string(kEmptySlotText));
+    SD_Data = {};
+    SD_Data.InitItems(GC_Controller ? GC_Controller->GetMaxItemCount() : 300);
+    if (!prefs.GetBool("RefreshData", false) && !prefs.GetBool("DataRefresh", false)) RefreshData();
+}
+
+void SaveLoadController::Update() {
+    if (!GC_Controller || !GC_Controller->bSaveLoad || !GetEngine().BackPressed()) return;
+    if (S_Singleton && S_Singleton->GetShowInfoPopup()) return;
+    // The window is only closed once it is on view; during the opening slide there is nothing to close.
+    if (GO_SaveLoad && GO_SaveLoad->ActiveSelf()) OnClickSaveLoadExit();
+}
+
+void SaveLoadController::OnDestroy() {
+    S_Singleton = nullptr;
+    SC_Sounds = nullptr;
+    GC_Controller = nullptr;
+    IC_Controller = nullptr;
+    IF_Page = nullptr;
+    GO_SaveLoad = nullptr;
+    GO_DataSelected = GO_DataUnselected = GO_DataDoll = GO_DataEmpty = {};
+    Txt_Data = Txt_DataDamaged = {};
+}
+
+void SaveLoadController::PlayClick() {
+    if (SC_Sounds) SC_Sounds->PlayClick();
+}
+
+InfoController* SaveLoadController::Info() const {
+    if (IC_Controller) return IC_Controller;
+    return GC_Controller ? GC_Controller->Info() : nullptr;
+}
+
+void SaveLoadController::SetHighlight(int p, bool on) {
+    if (p < 0 || p >= kSlotsOnView) return;
+    if (GO_DataSelected[p]) GO_DataSelected[p]->SetActive(on);
+    if (GO_DataUnselected[p]) GO_DataUnselected[p]->SetActive(!on);
+}
+
+void SaveLoadController::InitSaveLoad() {
+    if (GO_SaveLoad) GO_SaveLoad->SetActive(true);
+    // A remembered index from a store with fewer slots (or a damaged value) falls back into range.
+    const int remembered = S_Singleton ? S_Singleton->GetCurrentData() : 0;
+    iCurrentData = std::clamp(remembered, 0, std::max(0, iSaveDataMax - 1));
+    RefreshSlot();
+}
+
+void SaveLoadController::RefreshSlot() {
+    iCurrentPage = iCurrentData / kSlotsOnView;
+    iSlotSelected = iCurrentData % kSlotsOnView;
+    SetHighlight(iSlotSelected, true);
+    ShowPage(iCurrentPage);
+}
+
+// The labels, the page field and the previews of a page (the highlight is the caller's).
+void SaveLoadController::ShowPage(int iPage) {
+    iCurrentPage = iPage;
+    iSlot1 = iPage * kSlotsOnView;
+    iSlot2 = iSlot1 + 1;
+    iSlot3 = iSlot1 + 2;
+    for (int k = 0; k < kSlotsOnView; ++k)
+        if (Txt_Data[k]) Txt_Data[k]->text = GroupedNumber(iSlot1 + k + 1);
+    if (IF_Page) IF_Page->SetValue(std::to_string(iPage + 1));
+    LoadSlot(0, iSlot1);
+    LoadSlot(1, iSlot2);
+    LoadSlot(2, iSlot3);
+}
+
+void SaveLoadController::OnSelectedSlot(int i) {
+    if (i < 0 || i >= kSlotsOnView) return;
+    PlayClick();
+    SetHighlight(iSlotSelected, false);
+    iSlotSelected = i;
+    SetHighlight(i, true);
+    iCurrentData = iSlot1 + i;
+    if (S_Singleton) S_Singleton->SetCurrentData(iCurrentData);
+}
+
+void SaveLoadController::OnClickNext() {
+    PlayClick();
+    if (iCurrentPage + 1 >= iSavePageMax) return;
+    SetHighlight(iSlotSelected, false);
+    const int page = iCurrentPage + 1;
+    if (iCurrentData / kSlotsOnView == page) SetHighlight(iSlotSelected, true);
+    ShowPage(page);
+}
+
+void SaveLoadController::OnClickBefore() {
+    PlayClick();
+    if (iCurrentPage - 1 < 0) return;
+    SetHighlight(iSlotSelected, false);
+    const int page = iCurrentPage - 1;
+    if (iCurrentData / kSlotsOnView == page) SetHighlight(iSlotSelected, true);
+    ShowPage(page);
+}
+
+void SaveLoadController::CallbackSearchPage() {
+    const std::string text = IF_Page ? IF_Page->Value() : std::string();
+    int n = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+    const bool whole = !text.empty() && error == std::errc() && end == text.data() + text.size();
+    if (!whole || n < 1 || n > iSavePageMax) {
+        if (IF_Page) IF_Page->SetValue(std::to_string(iCurrentPage + 1));
+        if (InfoController* info = Info()) info->FailedSearch();
+        return;
+    }
+    SetHighlight(iSlotSelected, false);
+    if (iCurrentData / kSlotsOnView == n - 1) SetHighlight(iSlotSelected, true);
+    ShowPage(n - 1);
+}
+
+void SaveLoadController::OnClickSaveLoadExit() {
+    PlayClick();
+    for (int k = 0; k < kSlotsOnView; ++k) SetHighlight(k, false);
+    if (GO_SaveLoad) GO_SaveLoad->SetActive(false);
+    if (GC_Controller) GC_Controller->SaveLoadExit();
+}
+
+}  // namespace velnora

@@ -1,0 +1,131 @@
+#include "app/look.h"
+#include "app/singleton.h"
+#include "editor/game_controller.h"
+#include "engine/button.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
+#include "engine/input_field.h"
+#include "engine/text.h"
+#include "engine/ui_builder.h"
+#include "storage/save_load_controller.h"
+
+namespace velnora {
+
+namespace {
+
+constexpr float kSlotSpacing = 226;
+constexpr float kSlotY = 150;
+constexpr float kPreviewScale = 0.3f;
+
+// The preview parts in drawing order, by their place in the garment table: back hair, the body, then
+// the garments from the skin outwards.
+constexpr int kDrawOrder[] = {5, -1, 10, 8, 7, 11, 9, 12, 3, 2, 1, 0, 4, 6, 13, 15, 16, 14};
+
+std::string Localised(const std::string& english) {
+    const Singleton* s = Singleton::instance;
+    return s ? s->Text(english) : english;
+}
+
+Image* Picture(Engine& engine, GameObject* parent, const std::string& name, Vec2 size, const char* ui, Color fallback) {
+    const Sprite* sprite = look::Ui(engine, ui);
+    Image* image = ui::AddImage(parent, name, {0, 0}, size, look::TintFor(sprite, fallback), sprite);
+    image->raycastTarget = false;
+    return image;
+}
+
+GameObject* PreviewDoll(GameObject* slot) {
+    GameObject* doll = ui::Node(slot, "GO_DataDoll", {0, 10}, {640, 960});
+    doll->SetLocalScale({kPreviewScale, kPreviewScale});
+    for (int index : kDrawOrder) {
+        const std::string name = index < 0 ? "GO_DataBodyBase" : "GO_DataPart" + std::to_string(index);
+        Image* part = ui::AddImage(doll, name, {0, 0}, {10, 10}, look::kWhite);
+        part->raycastTarget = false;
+        // The body's and each hair's line (and a hair's accessory) sit under their base, to hide with it.
+        auto under = [part](const char* child) {
+            ui::AddImage(part->Owner(), child, {0, 0}, {10, 10}, look::kWhite)->raycastTarget = false;
+        };
+        if (index < 0) under("GO_DataBodyLine");
+        if (index >= 4 && index <= 6) {
+            under("GO_DataHairLine");
+            under("GO_DataHairAcc");
+        }
+    }
+    return doll;
+}
+
+void BuildSlot(Engine& engine, SaveLoadController& sl, GameObject* window, int k) {
+    SaveLoadController* c = &sl;
+    Button* b = ui::AddButton(window, "Slot_" + std::to_string(k), {kSlotSpacing * (k - 1), kSlotY}, {224, 320},
+                              {1, 1, 1, 0}, [c, k] { c->OnSelectedSlot(k); });
+    GameObject* slot = b->Owner();
+    sl.GO_DataUnselected[k] = Picture(engine, slot, "GO_DataUnselected", {224, 320}, "SaveSlotFrame", look::kCream)->Owner();
+    sl.GO_DataSelected[k] =
+        Picture(engine, slot, "GO_DataSelected", {224, 320}, "SaveSlotFrameSelected", look::kButter)->Owner();
+    sl.GO_DataSelected[k]->SetActive(false);
+    sl.GO_DataEmpty[k] = Picture(engine, slot, "GO_DataEmpty", {224, 320}, "SaveSlotEmpty", {1, 1, 1, 0})->Owner();
+    sl.GO_DataDoll[k] = PreviewDoll(slot);
+    sl.Txt_DataDamaged[k] =
+        ui::AddText(slot, "Txt_DataDamaged", {0, 0}, {200, 120}, "!", 96, look::kRoseDeep);
+    sl.Txt_DataDamaged[k]->Owner()->SetActive(false);
+    sl.Txt_Data[k] = ui::AddText(slot, "Txt_Data", {0, -190}, {220, 50}, "", 30, look::kInk);
+}
+
+Button* Pill(Engine& engine, GameObject* window, const std::string& name, Vec2 at, Color colour,
+             const std::string& label, std::function<void()> onClick) {
+    const Sprite* pill = look::Pill(engine, colour);
+    Button* b = ui::AddButton(window, name, at, {200, 84}, look::TintFor(pill, colour), std::move(onClick), pill);
+    ui::AddText(b->Owner(), "Label", {0, 0}, {180, 60}, Localised(label), 30, look::kInk);
+    return b;
+}
+
+Button* Round(Engine& engine, GameObject* window, const std::string& name, Vec2 at, const char* picture,
+              const char* glyph, float mirror, std::function<void()> onClick) {
+    const Sprite* sprite = look::Ui(engine, picture);
+    Button* b = ui::AddButton(window, name, at, {104, 100}, look::TintFor(sprite, look::kRose), std::move(onClick), sprite);
+    b->Owner()->SetLocalScale({mirror, 1});
+    if (!sprite) ui::AddText(b->Owner(), "Glyph", {0, 0}, {90, 70}, glyph, 40, look::kWhite);
+    return b;
+}
+
+void BuildPageField(Engine& engine, SaveLoadController& sl, GameObject* window) {
+    const Sprite* sprite = look::Ui(engine, "InputField");
+    GameObject* field = ui::AddImage(window, "IF_Page", {0, -110}, {240, 90}, look::TintFor(sprite, look::kWhite), sprite)
+                            ->Owner();
+    auto* input = field->AddComponent<InputField>();
+    input->textComponent = ui::AddText(field, "Text", {0, 0}, {220, 70}, "1", 34, look::kInk);
+    input->multiLine = false;
+    input->characterLimit = 4;
+    SaveLoadController* c = &sl;
+    input->onEndEdit = [c](const std::string&) { c->CallbackSearchPage(); };
+    sl.IF_Page = input;
+}
+
+}  // namespace
+
+void BuildSaveLoadWindow(Engine& engine, GameController& gc, SaveLoadController& sl, GameObject* canvas) {
+    GameObject* panel = ui::Fill(canvas, "GO_SaveLoad");
+    // The backdrop takes every touch, so the editor under the window cannot be used while it is open.
+    Image* shade = panel->AddComponent<Image>();
+    shade->sprite = look::Ui(engine, "PopupBackdrop");
+    shade->color = look::TintFor(shade->sprite, look::kShade);
+    const Sprite* picture = look::Ui(engine, "SaveLoadWindow");
+    GameObject* window =
+        ui::AddImage(panel, "SaveLoadWindow", {0, 40}, {704, 1060}, look::TintFor(picture, look::kCream), picture)->Owner();
+    ui::AddText(window, "Title", {0, 440}, {500, 70}, Localised("Save / Load"), 40, look::kInk);
+    SaveLoadController* c = &sl;
+    for (int k = 0; k < SaveLoadController::kSlotsOnView; ++k) BuildSlot(engine, sl, window, k);
+    Round(engine, window, "ButtonBefore", {-290, -110}, "ButtonPrevious", "<", 1, [c] { c->OnClickBefore(); });
+    Round(engine, window, "ButtonNext", {290, -110}, "ButtonNext", ">", 1, [c] { c->OnClickNext(); });
+    BuildPageField(engine, sl, window);
+    Pill(engine, window, "ButtonSave", {-220, -300}, look::kRose, "Save", [c] { c->OnClickSave(); });
+    Pill(engine, window, "ButtonLoad", {0, -300}, look::kMint, "Load", [c] { c->OnClickLoad(); });
+    Pill(engine, window, "ButtonDeleteData", {220, -300}, look::kPeach, "Delete", [c] { c->OnClickDeleteData(); });
+    Round(engine, window, "ButtonSaveLoadExit", {290, 450}, "ButtonClose", "x", 1, [c] { c->OnClickSaveLoadExit(); });
+    panel->SetActive(false);
+    sl.GO_SaveLoad = panel;
+    sl.GC_Controller = &gc;
+    sl.SC_Sounds = gc.SC_Sounds;
+}
+
+}  // namespace velnora

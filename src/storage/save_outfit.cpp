@@ -1,0 +1,125 @@
+#include "app/singleton.h"
+#include "editor/game_controller.h"
+#include "engine/animator.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
+#include "engine/input_field.h"
+#include "engine/resources.h"
+#include "platform/preferences.h"
+#include "popups/info_controller.h"
+#include "storage/codec/save_record.h"
+#include "storage/outfit_members.h"
+#include "storage/save_load_controller.h"
+
+namespace velnora {
+
+namespace {
+
+// The code an item is stored under: its picture's name, or its animation's name when it is animated.
+std::string StoredCode(const GameObject& object) {
+    const auto* image = object.GetComponent<Image>();
+    std::string code = image && image->sprite ? image->sprite->name : std::string();
+    const auto* animator = object.GetComponent<Animator>();
+    const bool animated = code.size() > 4 && code[4] != '0';
+    if (animated && animator && animator->GetAnimation()) code = animator->GetAnimation()->name;
+    return code;
+}
+
+std::int32_t Truncated(float v) { return static_cast<std::int32_t>(v); }
+
+void ClearStickerEntries(velnora::SaveData& data, const StickerMember& kind) {
+    const int n = data.*kind.count;
+    auto clear = [n](auto& array, auto value) {
+        if (!array) return;
+        for (int i = 0; i < n && i < static_cast<int>(array->size()); ++i) (*array)[i] = value;
+    };
+    clear(data.*kind.code, NullableString{});
+    clear(data.*kind.x, 0);
+    clear(data.*kind.y, 0);
+    clear(data.*kind.mirror, false);
+    if (kind.category == kSpeechBubbleCategory) clear(data.sSpeechBubbleText, NullableString{});
+    data.*kind.count = 0;
+}
+
+// Makes an array long enough for entry i (a record read from an older store may be shorter).
+template <typename Array, typename Value>
+void Put(Array& array, int i, Value value) {
+    if (!array) array.emplace();
+    if (static_cast<int>(array->size()) <= i) array->resize(i + 1);
+    (*array)[i] = std::move(value);
+}
+
+void GatherStickers(const GameController& gc, velnora::SaveData& data, const StickerMember& kind) {
+    const std::vector<GameObject*>& objects = gc.*kind.objects;
+    const std::vector<bool>& mirrors = gc.*kind.mirrors;
+    const int n = static_cast<int>(objects.size());
+    data.*kind.count = n;
+    for (int i = 0; i < n; ++i) {
+        const GameObject& o = *objects[i];
+        Put(data.*kind.code, i, NullableString(StoredCode(o)));
+        Put(data.*kind.x, i, Truncated(o.LocalPosition().x));
+        Put(data.*kind.y, i, Truncated(o.LocalPosition().y));
+        Put(data.*kind.mirror, i, i < static_cast<int>(mirrors.size()) && mirrors[i]);
+        if (kind.category == kSpeechBubbleCategory) {
+            const InputField* field = o.GetComponentInChildren<InputField>();
+            Put(data.sSpeechBubbleText, i, NullableString(field ? field->Value() : std::string()));
+        }
+    }
+}
+
+}  // namespace
+
+void SaveLoadController::OnClickSave() {
+    PlayClick();
+    if (iCurrentData < 0 || iCurrentData >= static_cast<int>(sSaveData.size())) return;
+    if (sSaveData[iCurrentData] != kEmptySlotText) {
+        if (InfoController* info = Info()) info->SaveOverwrite();
+        return;
+    }
+    SaveData();
+}
+
+void SaveLoadController::SaveData() {
+    if (!GC_Controller || iCurrentData < 0 || iCurrentData >= static_cast<int>(sSaveData.size())) return;
+    GameController& gc = *GC_Controller;
+    velnora::SaveData& d = SD_Data;
+    for (const GarmentMember& m : GarmentMembers()) d.*m.mirror = false;
+    d.iColorSkinIndex = gc.GetColorIndex(0);
+    d.iColorHairFrontIndex = gc.GetColorIndex(1);
+    d.iColorHairBackIndex = gc.GetColorIndex(2);
+    d.iColorHairAddIndex = gc.GetColorIndex(3);
+    for (const GarmentMember& m : GarmentMembers()) {
+        const GameObject* part = gc.*m.part;
+        if (!part || (!m.alwaysWorn && !part->ActiveSelf())) {
+            d.*m.code = "none";
+            continue;
+        }
+        const std::string code = StoredCode(*part);
+        d.*m.code = code;
+        d.*m.x = Truncated(part->LocalPosition().x);
+        d.*m.y = Truncated(part->LocalPosition().y);
+        d.*m.mirror = gc.GetMirror(GarmentCategory(m, code));
+    }
+    d.iLayerShirt = gc.GetLayerShirt();
+    d.iLayerShoes = gc.GetLayerShoes();
+    d.iLayerNecklace = gc.GetLayerNecklace();
+    for (const StickerMember& kind : StickerMembers()) {
+        if (d.*kind.count > 0) ClearStickerEntries(d, kind);
+        GatherStickers(gc, d, kind);
+    }
+    // A record taken over from a load may have come from an older, shorter store.
+    ResizeStickerArrays(d, gc.GetMaxItemCount());
+    d.iBackgroundIndex = gc.GetBackgroundIndex();
+    sSaveData[iCurrentData] = EncodeSaveText(d);
+    if (S_Singleton) {
+        IPreferences& prefs = S_Singleton->Preferences();
+        prefs.SetString(SlotKey(iCurrentData), sSaveData[iCurrentData]);
+        // Written to disk at once: a saved outfit must not depend on a later flush that a killed app
+        // never makes.
+        prefs.Flush();
+    }
+    RefreshSlot();
+    if (S_Singleton && S_Singleton->iShowAdFull == 1) S_Singleton->ShowInterstitialAD();
+}
+
+}  // namespace velnora

@@ -1,0 +1,154 @@
+#include <algorithm>
+#include <vector>
+
+#include "editor/game_controller.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
+#include "engine/resources.h"
+#include "engine/text.h"
+#include "engine/ui_builder.h"
+#include "storage/codec/save_record.h"
+#include "storage/outfit_members.h"
+#include "storage/save_load_controller.h"
+
+namespace velnora {
+
+namespace {
+
+// The record an empty slot previews: the doll as a reset leaves it.
+velnora::SaveData BareDoll() {
+    velnora::SaveData d;
+    d.sEyebrow = "A0000";
+    d.sEye = "B0000";
+    d.sMouth = "C0000";
+    d.sHairFront = "E0000O";
+    return d;
+}
+
+// Copies an editor body picture so the preview wears the same body.
+void CopyPicture(const GameObject* from, GameObject* to) {
+    if (!from || !to) return;
+    const auto* source = from->GetComponent<Image>();
+    auto* image = to->GetComponent<Image>();
+    if (!source || !image) return;
+    image->sprite = source->sprite;
+    to->SetSize(from->Size());
+    to->SetLocalPosition(from->LocalPosition());
+}
+
+int HairColourIndex(const velnora::SaveData& d, int c) {
+    return c == 4 ? d.iColorHairFrontIndex : c == 5 ? d.iColorHairBackIndex : d.iColorHairAddIndex;
+}
+
+Color HairColour(const GameController& gc, int paletteEntry) {
+    Color colour{1, 1, 1, 1};
+    ui::ParseHtmlColor(gc.GetColorHairCode(paletteEntry), &colour);
+    return colour;
+}
+
+// A coloured hair shows its base, line and accessory pictures tinted from the palette; colour 0 its
+// own picture alone.
+void ColourHair(GameController& gc, GameObject* base, int c, const std::string& sCode, const velnora::SaveData& d) {
+    GameObject* line = base->FindChild("GO_DataHairLine");
+    GameObject* acc = base->FindChild("GO_DataHairAcc");
+    const int k = HairColourIndex(d, c);
+    auto* image = base->GetComponent<Image>();
+    if (!line || !acc || !image) return;
+    line->SetActive(false);
+    acc->SetActive(false);
+    image->color = {1, 1, 1, 1};
+    if (k <= 0 || sCode.size() < 5) return;
+    Resources& resources = gc.GetEngine().GetResources();
+    const std::string stem = std::string(sCode[4] != '0' ? "ImagesAni/" : "Images/") + CategoryLetter(c) + "/" +
+                             sCode.substr(0, 5);
+    const Sprite* tinted = resources.LoadSprite(stem + "B");
+    if (!tinted) return;
+    image->sprite = tinted;
+    image->color = HairColour(gc, 2 * k - 2);
+    auto show = [&](GameObject* o, const Sprite* sprite, Color colour) {
+        if (!sprite) return;
+        o->GetComponent<Image>()->sprite = sprite;
+        o->GetComponent<Image>()->color = colour;
+        o->SetSize(base->Size());
+        o->SetActive(true);
+    };
+    show(line, resources.LoadSprite(stem + "L"), HairColour(gc, 2 * k - 1));
+    show(acc, resources.LoadSprite(stem + "A"), {1, 1, 1, 1});
+}
+
+// Shows one garment at its catalogue place, mirrored as stored; still pictures only.
+void ShowGarment(GameController& gc, GameObject* part, const GarmentMember& m, const velnora::SaveData& d) {
+    const std::string stored = (d.*m.code).value_or("none");
+    if (!m.alwaysWorn && stored == "none") {
+        part->SetActive(false);
+        return;
+    }
+    const int c = GarmentCategory(m, stored);
+    Resources& resources = gc.GetEngine().GetResources();
+    const std::string code = c >= 4 && c <= 6 ? PlainHairCode(resources, c, stored) : stored;
+    const Contents& e = gc.Entry(c, CatalogueIndex(gc, c, code));
+    const bool animated = e.sCode.size() > 4 && e.sCode[4] != '0';
+    const std::string path = std::string(animated ? "ImagesAni/" : "Images/") + CategoryLetter(c) + "/" + e.sCode;
+    auto* image = part->GetComponent<Image>();
+    if (image) image->sprite = resources.LoadSprite(path);
+    const float mirror = d.*m.mirror ? -1.0f : 1.0f;
+    part->SetSize({static_cast<float>(e.iWidth), static_cast<float>(e.iHeight)});
+    part->SetLocalPosition(mirror * static_cast<float>(e.iXPosition), static_cast<float>(e.iYPosition));
+    part->SetLocalScale({mirror, 1});
+    part->SetActive(true);
+    if (c >= 4 && c <= 6) ColourHair(gc, part, c, e.sCode, d);
+}
+
+// Orders top, bottoms, shoes, coat and necklace by the record's layer switches, right above the socks.
+void OrderLayers(GameObject* doll, const velnora::SaveData& d) {
+    auto part = [doll](int index) { return doll->FindChild("GO_DataPart" + std::to_string(index)); };
+    enum { kShirt = 7, kPants = 8, kCoat = 9, kSocks = 10, kShoes = 11, kNecklace = 12 };
+    std::vector<int> order{kPants};
+    order.insert(d.iLayerShirt != 0 ? order.end() : order.begin(), kShirt);
+    const auto pants = std::find(order.begin(), order.end(), static_cast<int>(kPants));
+    order.insert(d.iLayerShoes != 0 ? pants + 1 : pants, kShoes);
+    order.push_back(kCoat);
+    order.insert(d.iLayerNecklace != 0 ? order.end() : order.end() - 1, kNecklace);
+    GameObject* socks = part(kSocks);
+    if (!socks) return;
+    for (int index : order) {
+        GameObject* o = part(index);
+        if (!o) continue;
+        const int below = socks->SiblingIndex();
+        o->SetSiblingIndex(o->SiblingIndex() > below ? below + 1 : below);
+        socks = o;
+    }
+}
+
+}  // namespace
+
+void SaveLoadController::LoadSlot(int k, int iSlot) {
+    if (k < 0 || k >= kSlotsOnView || !GC_Controller) return;
+    const std::string text =
+        iSlot >= 0 && iSlot < static_cast<int>(sSaveData.size()) ? sSaveData[iSlot] : std::string(kEmptySlotText);
+    const bool empty = text == kEmptySlotText;
+    Result<velnora::SaveData> read = empty ? Result<velnora::SaveData>::Success(BareDoll()) : DecodeSaveText(text);
+    if (GO_DataEmpty[k]) GO_DataEmpty[k]->SetActive(empty);
+    if (Txt_DataDamaged[k]) Txt_DataDamaged[k]->Owner()->SetActive(!read.Ok());
+    GameObject* doll = GO_DataDoll[k];
+    if (!doll) return;
+    doll->SetActive(read.Ok());
+    if (!read.Ok()) return;
+    GameObject* body = doll->FindChild("GO_DataBodyBase");
+    const GameObject* editorBody = GC_Controller->GO_Body;
+    CopyPicture(editorBody, body);
+    if (body && editorBody) CopyPicture(editorBody->FindChild("BodyLine"), body->FindChild("GO_DataBodyLine"));
+    if (auto* skin = body ? body->GetComponent<Image>() : nullptr) {
+        skin->color = {1, 1, 1, 1};
+        ui::ParseHtmlColor(GC_Controller->GetColorSkinCode(read.value->iColorSkinIndex), &skin->color);
+    }
+    const auto& members = GarmentMembers();
+    for (const GarmentMember& m : members) {
+        const std::string name = "GO_DataPart" + std::to_string(&m - members.data());
+        if (GameObject* part = doll->FindChild(name)) ShowGarment(*GC_Controller, part, m, *read.value);
+    }
+    OrderLayers(doll, *read.value);
+}
+
+}  // namespace velnora

@@ -1,0 +1,447 @@
+#include "engine/image.h"
+#include "engine/input_field.h"
+#include "engine/text.h"
+#include "engine/ui_builder.h"
+#include "game_fixture.h"
+#include "popups/info_controller.h"
+#include "storage/codec/save_record.h"
+#include "storage/save_load_controller.h"
+
+namespace velnora::testing {
+namespace {
+
+SaveLoadController& Window(Game& game) {
+    return *game.E().Find("SaveLoadController")->GetComponent<SaveLoadController>();
+}
+
+void OpenWindow(Game& game, GameController& gc) {
+    gc.OnClickMenu();
+    game.Tap("ButtonSaveLoad");
+    game.H().Frames(1);
+}
+
+// Lets the information popup close, so a confirmed action runs.
+void Answer(Game& game, const std::string& button) {
+    game.H().Frames(2);
+    game.Tap(button);
+    game.H().RealSeconds(0.6);
+}
+
+std::string InfoText(GameController& gc) { return gc.Info()->Txt_Info->text; }
+
+SaveData Decoded(const std::string& text) {
+    Result<SaveData> r = DecodeSaveText(text);
+    EXPECT_TRUE(r.Ok()) << r.error;
+    return r.Ok() ? *r.value : SaveData{};
+}
+
+// A doll wearing something of every kind the record keeps.
+void DressUp(Game& game, GameController& gc) {
+    gc.OnClickCategory(5);
+    game.TapItem(gc, 2);
+    gc.OnClickCategory(7);
+    gc.OnClickMirror();
+    game.TapItem(gc, 1);
+    gc.OnClickMirror();
+    gc.OnClickCategory(8);
+    game.TapItem(gc, 0);
+    gc.OnClickCategory(12);
+    game.TapItem(gc, 1);
+    gc.SetLayerShoes(1);
+    gc.AdjustLayer();
+    gc.SetColorCode(0, 2);
+    gc.ApplyColorSkin();
+    gc.OnClickCategory(20);
+    game.TapItem(gc, 0);
+    gc.OnClickCategory(21);
+    game.TapItem(gc, 0);
+    gc.L_SpeechBubble.back()->GetComponentInChildren<InputField>()->SetValue("hello there");
+    game.TapItem(gc, 1);  // a bubble left without text
+    gc.OnClickCategory(23);
+    game.TapItem(gc, 3);
+}
+
+TEST(SaveLoadTest, OpensOnTheRememberedSlotsPageAndClosesByButtonOrBackKey) {
+    MemoryPreferences store;
+    store.SetInt("CurrentData", 5);
+    store.Flush();
+    Game game(&store);
+    GameController& gc = game.Editor();
+    SaveLoadController& sl = Window(game);
+    OpenWindow(game, gc);
+    EXPECT_TRUE(gc.GetSaveLoad());
+    EXPECT_TRUE(game.Shown("GO_SaveLoad"));
+    EXPECT_FALSE(game.Shown("GO_MenuClothes"));
+    EXPECT_EQ(sl.IF_Page->Value(), "2");
+    EXPECT_EQ(sl.Txt_Data[0]->text, "4");
+    EXPECT_EQ(sl.Txt_Data[2]->text, "6");
+    EXPECT_TRUE(sl.GO_DataSelected[2]->ActiveSelf());
+    EXPECT_FALSE(sl.GO_DataSelected[0]->ActiveSelf());
+    game.Tap("ButtonSaveLoadExit");
+    EXPECT_FALSE(gc.GetSaveLoad());
+    EXPECT_FALSE(game.Shown("GO_SaveLoad"));
+    EXPECT_TRUE(game.Shown("GO_MenuClothes"));
+    EXPECT_FALSE(sl.GO_DataSelected[2]->ActiveSelf());
+
+    OpenWindow(game, gc);
+    game.S().SetShowInfoPopup(true);  // the back key then belongs to the information popup
+    game.H().Back();
+    EXPECT_TRUE(game.Shown("GO_SaveLoad"));
+    game.S().SetShowInfoPopup(false);
+    game.H().Back();
+    EXPECT_FALSE(game.Shown("GO_SaveLoad"));
+}
+
+TEST(SaveLoadTest, OpeningWithTheClothesMenuClosedSlidesItOpenFirst) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.OnClickToggleMenu();
+    game.H().Seconds(0.6);
+    ASSERT_EQ(gc.iMenuClothes, 0);
+    OpenWindow(game, gc);
+    EXPECT_TRUE(gc.GetSaveLoad());  // dragging is off from the start of the slide
+    game.H().Seconds(0.4);
+    EXPECT_FALSE(game.Shown("GO_SaveLoad"));
+    game.H().Seconds(0.2);
+    EXPECT_TRUE(game.Shown("GO_SaveLoad"));
+    EXPECT_EQ(gc.iMenuClothes, 1);
+    EXPECT_FALSE(game.Shown("GO_MenuClothes"));
+}
+
+TEST(SaveLoadTest, PagingKeepsTheSelectionAndSelectingIsStoredAtOnce) {
+    MemoryPreferences store;
+    Game game(&store);
+    GameController& gc = game.Editor();
+    SaveLoadController& sl = Window(game);
+    OpenWindow(game, gc);
+    game.Tap("Slot_1");
+    EXPECT_EQ(sl.iCurrentData, 1);
+    game.Tap("ButtonNext");
+    EXPECT_FALSE(sl.GO_DataSelected[1]->ActiveSelf());
+    EXPECT_EQ(sl.Txt_Data[0]->text, "4");
+    game.Tap("ButtonBefore");
+    EXPECT_TRUE(sl.GO_DataSelected[1]->ActiveSelf());
+    game.Tap("ButtonBefore");  // the first page stays
+    EXPECT_EQ(sl.IF_Page->Value(), "1");
+    store.DiscardUnflushed();
+    EXPECT_EQ(store.GetInt("CurrentData", -1), 1);
+
+    sl.IF_Page->SetValue("334");
+    sl.CallbackSearchPage();
+    EXPECT_EQ(sl.Txt_Data[0]->text, "1,000");
+    EXPECT_EQ(sl.Txt_Data[2]->text, "1,002");
+    sl.IF_Page->SetValue("999");
+    sl.CallbackSearchPage();
+    EXPECT_EQ(sl.Txt_Data[0]->text, "2,995");
+    EXPECT_EQ(sl.Txt_Data[2]->text, "2,997");
+    game.Tap("ButtonNext");  // the last page stays
+    EXPECT_EQ(sl.IF_Page->Value(), "999");
+    EXPECT_EQ(sl.iCurrentData, 1);
+}
+
+TEST(SaveLoadTest, SavingAfterPagingAwayWritesTheSelectedSlotAndBringsItsPageBack) {
+    MemoryPreferences store;
+    Game game(&store);
+    GameController& gc = game.Editor();
+    SaveLoadController& sl = Window(game);
+    OpenWindow(game, gc);
+    game.Tap("Slot_1");
+    game.Tap("ButtonNext");
+    game.Tap("ButtonNext");
+    game.Tap("ButtonSave");
+    EXPECT_NE(store.GetString("SaveData1", "empty"), "empty");
+    EXPECT_FALSE(store.HasKey("SaveData7"));
+    EXPECT_EQ(sl.IF_Page->Value(), "1");
+    EXPECT_TRUE(sl.GO_DataSelected[1]->ActiveSelf());
+    EXPECT_FALSE(sl.GO_DataEmpty[1]->ActiveSelf());
+}
+
+TEST(SaveLoadTest, PageSearchRefusesWhatIsNotAPageNumber) {
+    Game game;
+    GameController& gc = game.Editor();
+    SaveLoadController& sl = Window(game);
+    OpenWindow(game, gc);
+    game.Tap("ButtonNext");
+    for (const char* typed : {"0", "1000", "", "2x", "-3", "99999999999"}) {
+        sl.IF_Page->SetValue(typed);
+        sl.CallbackSearchPage();
+        EXPECT_EQ(sl.IF_Page->Value(), "2") << typed;
+        EXPECT_EQ(sl.iCurrentPage, 1) << typed;
+        EXPECT_EQ(InfoText(gc), "Please enter a number between 1 and 999.") << typed;
+        Answer(game, "GO_ButtonOkay");
+    }
+}
+
+TEST(SaveLoadTest, ASavedOutfitSurvivesARestartAndLoadsBackExactly) {
+    MemoryPreferences store;
+    std::string saved;
+    {
+        Game game(&store);
+        GameController& gc = game.Editor();
+        DressUp(game, gc);
+        OpenWindow(game, gc);
+        game.Tap("Slot_1");
+        game.Tap("ButtonSave");
+        saved = store.GetString("SaveData1", "empty");
+        ASSERT_NE(saved, "empty");
+        EXPECT_FALSE(Window(game).GO_DataEmpty[1]->ActiveSelf());
+        store.DiscardUnflushed();  // killed right after saving
+    }
+    const SaveData record = Decoded(saved);
+    EXPECT_EQ(record.iCountSpeechBubble, 2);
+    EXPECT_EQ(record.sSpeechBubbleText->at(0), "hello there");
+    EXPECT_EQ(record.sSpeechBubbleText->at(1), "");
+    EXPECT_EQ(record.sFaceAdorment, "none");
+    EXPECT_TRUE(record.bMShirt);
+    EXPECT_EQ(record.iLayerShoes, 1);
+    EXPECT_EQ(record.iColorSkinIndex, 2);
+    EXPECT_EQ(record.iBackgroundIndex, 3);
+    EXPECT_EQ(record.sEtcFront->size(), 300u);
+
+    Game again(&store);
+    GameController& gc = again.Editor();
+    EXPECT_EQ(again.S().GetCurrentData(), 1);
+    EXPECT_EQ(store.GetString("SaveData1", ""), saved);
+    OpenWindow(again, gc);
+    again.Tap("ButtonLoad");
+    EXPECT_TRUE(again.Shown("GO_SaveLoad"));  // the window stays open after a load
+    ASSERT_EQ(gc.L_SpeechBubble.size(), 2u);
+    EXPECT_EQ(gc.L_SpeechBubble[0]->GetComponentInChildren<InputField>()->Value(), "hello there");
+    EXPECT_TRUE(gc.GetMirror(7));
+    EXPECT_EQ(gc.GetBackgroundIndex(), 3);
+    // Saving the loaded doll again writes the same record.
+    again.Tap("Slot_2");
+    again.Tap("ButtonSave");
+    EXPECT_EQ(Decoded(store.GetString("SaveData2", "empty")), record);
+}
+
+TEST(SaveLoadTest, SavingOverAnOutfitAsksFirstAndLeavesNoTraceOfRemovedStickers) {
+    MemoryPreferences store;
+    Game game(&store);
+    GameController& gc = game.Editor();
+    DressUp(game, gc);
+    OpenWindow(game, gc);
+    game.Tap("ButtonSave");
+    const std::string first = store.GetString("SaveData0", "empty");
+    game.Tap("ButtonSaveLoadExit");
+    gc.OnClickCategory(21);
+    gc.InitMultiItems();
+    game.H().Frames(1);
+    OpenWindow(game, gc);
+    game.Tap("ButtonSave");
+    EXPECT_EQ(InfoText(gc), "Saved data already exists.\nDo you want to overwrite it?");
+    Answer(game, "GO_ButtonCancel");
+    EXPECT_EQ(store.GetString("SaveData0", ""), first);
+    game.Tap("ButtonSave");
+    Answer(game, "GO_ButtonOverwrite");
+    const SaveData second = Decoded(store.GetString("SaveData0", "empty"));
+    EXPECT_EQ(second.iCountSpeechBubble, 0);
+    EXPECT_EQ(second.iCountPet, 0);
+    EXPECT_FALSE(second.sSpeechBubble->at(0).has_value());
+    EXPECT_FALSE(second.sSpeechBubbleText->at(0).has_value());
+    EXPECT_EQ(second.iSpeechBubbleX->at(0), 0);
+}
+
+TEST(SaveLoadTest, LoadingAnEmptySlotSaysSoAndChangesNothing) {
+    Game game;
+    GameController& gc = game.Editor();
+    DressUp(game, gc);
+    OpenWindow(game, gc);
+    game.Tap("ButtonLoad");
+    EXPECT_EQ(InfoText(gc), "Saved data does not exist.");
+    EXPECT_EQ(gc.L_SpeechBubble.size(), 2u);
+    EXPECT_TRUE(gc.GO_HairBackBase->ActiveSelf());
+}
+
+TEST(SaveLoadTest, LoadingReplacesStickersHidesAbsentPartsAndSplitsTheBottomsMirror) {
+    Game game;
+    GameController& gc = game.Editor();
+    DressUp(game, gc);
+    SaveLoadController& sl = Window(game);
+    SaveData d;
+    d.InitItems(gc.GetMaxItemCount());
+    d.sEyebrow = "A0000";
+    d.sEye = "B0000";
+    d.sMouth = "C0000";
+    d.sHairFront = "E0000O";
+    for (NullableString* s : {&d.sHairBack, &d.sFaceAdorment, &d.sHairAdd, &d.sShirt, &d.sPose, &d.sSocks, &d.sShoes,
+                              &d.sAccGlass, &d.sAccHairband, &d.sAccNecklace, &d.sAccEarring, &d.sAccBag})
+        *s = "none";
+    d.sPants = gc.PD_Data[9].Llist[0].sCode;
+    d.bMPants = true;
+    d.iCountPet = 1;
+    (*d.sPet)[0] = gc.PD_Data[20].Llist[1].sCode;
+    (*d.iPetX)[0] = 40;
+    (*d.iPetY)[0] = -25;
+    (*d.bMPet)[0] = true;
+    d.iCountFont = 5;  // a count with no entries behind it loads no text label
+    d.sFont->resize(0);
+    sl.sSaveData[0] = EncodeSaveText(d);
+    OpenWindow(game, gc);
+    game.Tap("ButtonLoad");
+    EXPECT_FALSE(gc.GO_HairBackBase->ActiveSelf());
+    EXPECT_FALSE(gc.GO_Shirt->ActiveSelf());
+    EXPECT_TRUE(gc.GO_Pants->ActiveSelf());
+    EXPECT_TRUE(gc.GetMirror(9));
+    EXPECT_FALSE(gc.GetMirror(8));
+    EXPECT_TRUE(gc.L_SpeechBubble.empty());
+    EXPECT_TRUE(gc.L_Font.empty());
+    ASSERT_EQ(gc.L_Pet.size(), 1u);
+    EXPECT_FLOAT_EQ(gc.L_Pet[0]->LocalPosition().x, 40);
+    EXPECT_FLOAT_EQ(gc.L_Pet[0]->LocalPosition().y, -25);
+    EXPECT_FLOAT_EQ(gc.L_Pet[0]->LocalScale().x, -1);
+    EXPECT_TRUE(gc.GetListMPet(0));
+}
+
+TEST(SaveLoadTest, PreviewsShowTheStoredGarmentsAtTheirCataloguePlaceOrTheBareDoll) {
+    Game game;
+    GameController& gc = game.Editor();
+    DressUp(game, gc);
+    SaveLoadController& sl = Window(game);
+    OpenWindow(game, gc);
+    GameObject* doll = sl.GO_DataDoll[0];
+    GameObject* shirt = doll->FindChild("GO_DataPart7");
+    GameObject* backHair = doll->FindChild("GO_DataPart5");
+    EXPECT_FALSE(shirt->ActiveSelf());  // an empty slot shows the bare doll
+    EXPECT_TRUE(sl.GO_DataEmpty[0]->ActiveSelf());
+    game.Tap("ButtonSave");
+    EXPECT_FALSE(sl.GO_DataEmpty[0]->ActiveSelf());
+    ASSERT_TRUE(shirt->ActiveSelf());
+    EXPECT_TRUE(backHair->ActiveSelf());
+    EXPECT_FALSE(doll->FindChild("GO_DataPart3")->ActiveSelf());
+    const Contents& e = gc.PD_Data[7].Llist[1];
+    EXPECT_FLOAT_EQ(shirt->LocalPosition().x, static_cast<float>(-e.iXPosition));
+    EXPECT_FLOAT_EQ(shirt->LocalScale().x, -1);
+    EXPECT_EQ(shirt->GetComponent<Image>()->SpriteName(), e.sCode);
+    EXPECT_EQ(doll->FindChild("GO_DataBodyBase")->GetComponent<Image>()->color, gc.Img_Skin->color);
+    auto depth = [](GameObject* d, int part) { return d->FindChild("GO_DataPart" + std::to_string(part))->SiblingIndex(); };
+    SaveData layered = Decoded(sl.sSaveData[0]);
+    for (auto [shirtSwitch, shoesSwitch] : {std::pair{1, 1}, {0, 1}, {1, 0}}) {
+        layered.iLayerShirt = shirtSwitch;
+        layered.iLayerShoes = shoesSwitch;
+        sl.sSaveData[1] = EncodeSaveText(layered);
+        sl.LoadSlot(1, 1);
+        GameObject* other = sl.GO_DataDoll[1];
+        EXPECT_EQ(depth(other, 7) > depth(other, 8), shirtSwitch == 1) << shirtSwitch << shoesSwitch;
+        EXPECT_EQ(depth(other, 11) > depth(other, 8), shoesSwitch == 1) << shirtSwitch << shoesSwitch;
+        EXPECT_GT(depth(other, 8), depth(other, 10));  // the socks stay under the bottoms
+    }
+    // A coloured front hair shows its tinted pictures; a hair left uncoloured its own picture.
+    SaveData coloured = Decoded(sl.sSaveData[0]);
+    coloured.iColorHairFrontIndex = 2;
+    sl.sSaveData[1] = EncodeSaveText(coloured);
+    sl.LoadSlot(1, 1);
+    GameObject* front = sl.GO_DataDoll[1]->FindChild("GO_DataPart4");
+    const std::string stem = coloured.sHairFront->substr(0, 5);
+    EXPECT_EQ(front->GetComponent<Image>()->SpriteName(), stem + "B");
+    Color tint;
+    ASSERT_TRUE(ui::ParseHtmlColor(gc.GetColorHairCode(2), &tint));
+    EXPECT_EQ(front->GetComponent<Image>()->color, tint);
+    EXPECT_TRUE(front->FindChild("GO_DataHairLine")->ActiveSelf());
+    EXPECT_FALSE(doll->FindChild("GO_DataPart4")->FindChild("GO_DataHairLine")->ActiveSelf());
+    game.Tap("ButtonDeleteData");
+    Answer(game, "GO_ButtonDeleteSave");
+    EXPECT_FALSE(shirt->ActiveSelf());
+    EXPECT_FALSE(backHair->ActiveSelf());
+    EXPECT_EQ(doll->FindChild("GO_DataPart0")->GetComponent<Image>()->SpriteName(), "A0000");
+    EXPECT_FLOAT_EQ(doll->FindChild("GO_DataPart0")->LocalScale().x, 1);
+}
+
+TEST(SaveLoadTest, DeleteAsksAndWritesTheEmptySlotToDiskAtOnce) {
+    MemoryPreferences store;
+    Game game(&store);
+    GameController& gc = game.Editor();
+    SaveLoadController& sl = Window(game);
+    OpenWindow(game, gc);
+    game.Tap("ButtonSave");
+    store.Flush();
+    game.Tap("ButtonDeleteData");
+    EXPECT_EQ(InfoText(gc), "Are you sure you want to delete the data?");
+    Answer(game, "GO_ButtonCancel");
+    EXPECT_NE(store.GetString("SaveData0", "empty"), "empty");
+    game.Tap("ButtonDeleteData");
+    Answer(game, "GO_ButtonDeleteSave");
+    store.DiscardUnflushed();
+    EXPECT_EQ(store.GetString("SaveData0", ""), "empty");
+    EXPECT_EQ(sl.sSaveData[0], "empty");
+    EXPECT_TRUE(sl.GO_DataEmpty[0]->ActiveSelf());
+}
+
+// A record as an older store kept it: short sticker arrays and a speech bubble with its text.
+SaveData OlderRecord() {
+    SaveData d;
+    d.InitItems(2);
+    d.sEyebrow = "A0000";
+    d.sEye = "B0000";
+    d.sMouth = "C0000";
+    d.sHairFront = "E0000O";
+    d.sShirt = "H0010S";
+    d.iShirtX = -12;
+    d.iCountSpeechBubble = 1;
+    (*d.sSpeechBubble)[0] = "V0000";
+    (*d.sSpeechBubbleText)[0] = "keep me";
+    (*d.iSpeechBubbleX)[0] = 33;
+    return d;
+}
+
+TEST(SaveLoadTest, TheOneTimeRefreshLengthensRecordsKeepsTextsAndSetsUnreadableSlotsAside) {
+    MemoryPreferences store;
+    store.SetString("SaveData2", EncodeSaveText(OlderRecord()));
+    store.SetString("SaveData4", "not a record");
+    store.Flush();
+    {
+        Game game(&store);
+        GameController& gc = game.Editor();
+        SaveData refreshed = Decoded(store.GetString("SaveData2", "empty"));
+        EXPECT_EQ(refreshed.sSpeechBubble->size(), 300u);
+        EXPECT_EQ(refreshed.bMFont->size(), 300u);
+        EXPECT_FALSE(refreshed.sEtcFront->at(299).has_value());
+        SaveData expected = OlderRecord();
+        expected.InitItems(300);
+        (*expected.sSpeechBubble)[0] = "V0000";
+        (*expected.sSpeechBubbleText)[0] = "keep me";
+        (*expected.iSpeechBubbleX)[0] = 33;
+        EXPECT_EQ(refreshed, expected);
+        EXPECT_EQ(store.GetString("SaveData4", ""), "not a record");
+        EXPECT_FALSE(store.HasKey("SaveData3"));
+        EXPECT_TRUE(store.GetBool("RefreshData", false));
+
+        // The unreadable slot is shown as such, cannot be loaded and is only replaced when confirmed.
+        game.S().SetCurrentData(4);
+        SaveLoadController& sl = Window(game);
+        DressUp(game, gc);
+        OpenWindow(game, gc);
+        EXPECT_TRUE(sl.Txt_DataDamaged[1]->Owner()->ActiveSelf());
+        EXPECT_FALSE(sl.Txt_DataDamaged[0]->Owner()->ActiveSelf());
+        game.Tap("ButtonLoad");
+        EXPECT_EQ(gc.L_SpeechBubble.size(), 2u);
+        EXPECT_EQ(InfoText(gc), "The saved data cannot be read. It is kept as it is.");
+        Answer(game, "GO_ButtonOkay");
+        game.Tap("ButtonSave");
+        Answer(game, "GO_ButtonCancel");
+        EXPECT_EQ(store.GetString("SaveData4", ""), "not a record");
+    }
+    // Once done, the pass never runs again.
+    const std::string later = EncodeSaveText(OlderRecord());
+    store.SetString("SaveData2", later);
+    store.Flush();
+    Game again(&store);
+    again.Editor();
+    EXPECT_EQ(store.GetString("SaveData2", ""), later);
+}
+
+TEST(SaveLoadTest, EitherRefreshFlagLeavesStoredOutfitsAsTheyAre) {
+    for (const char* flag : {"RefreshData", "DataRefresh"}) {
+        MemoryPreferences store;
+        const std::string text = EncodeSaveText(OlderRecord());
+        store.SetString("SaveData0", text);
+        store.SetBool(flag, true);
+        store.Flush();
+        Game game(&store);
+        game.Editor();
+        EXPECT_EQ(store.GetString("SaveData0", ""), text) << flag;
+    }
+}
+
+}  // namespace
+}  // namespace velnora::testing
