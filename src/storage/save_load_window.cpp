@@ -63,7 +63,8 @@ void BuildSlot(Engine& engine, SaveLoadController& sl, GameObject* window, int k
     sl.GO_DataSelected[k] =
         Picture(engine, slot, "GO_DataSelected", {224, 320}, "SaveSlotFrameSelected", look::kButter)->Owner();
     sl.GO_DataSelected[k]->SetActive(false);
-    sl.GO_DataEmpty[k] = Picture(engine, slot, "GO_DataEmpty", {224, 320}, "SaveSlotEmpty", {1, 1, 1, 0})->Owner();
+    // Inside the frame, so the frame shows which slot is chosen.
+    sl.GO_DataEmpty[k] = Picture(engine, slot, "GO_DataEmpty", {192, 280}, "SaveSlotEmpty", {1, 1, 1, 0})->Owner();
     sl.GO_DataDoll[k] = PreviewDoll(slot);
     sl.Txt_DataDamaged[k] =
         ui::AddText(slot, "Txt_DataDamaged", {0, 0}, {200, 120}, "!", 96, look::kRoseDeep);
