@@ -14,6 +14,7 @@
 #include "engine/slider.h"
 #include "engine/text.h"
 #include "engine/ui_builder.h"
+#include "popups/popup_windows.h"
 
 namespace velnora {
 
@@ -124,7 +125,9 @@ void BuildMainScene(Engine& engine, GameObject& root) {
         PillButton(engine, bottom, "GO_ButtonExit", {-170, 230}, {280, 110}, look::kLavender, "Exit", [menu] { menu->OnClickExit(); })
             ->Owner();
     menu->GO_ButtonReview =
-        PillButton(engine, bottom, "GO_ButtonReview", {170, 230}, {280, 110}, look::kSky, "Review", {})->Owner();
+        PillButton(engine, bottom, "GO_ButtonReview", {170, 230}, {280, 110}, look::kSky, "Review",
+                   [menu] { menu->OnClickWindowReview(); })
+            ->Owner();
     menu->GO_ButtonOtherGames =
         PillButton(engine, bottom, "GO_ButtonOtherGames", {230, 230}, {200, 110}, look::kMint, "", {})->Owner();
     menu->GO_ButtonOtherGames->SetActive(false);
@@ -133,9 +136,7 @@ void BuildMainScene(Engine& engine, GameObject& root) {
                                     look::TintFor(privacyPill, {1, 1, 1, 0.01f}), [menu] { menu->OnClickPrivacy(); },
                                     privacyPill);
     menu->Txt_Privacy = ui::AddText(privacy->Owner(), "Txt_Privacy", {0, 0}, {400, 60}, "Privacy Policy", 30, look::kInk);
-    GameObject* review = ui::Node(&root, "GO_WindowReview", {0, 0}, {560, 420});
-    review->SetActive(false);
-    menu->GO_WindowReview = review;
+    menu->GO_WindowReview = BuildReviewPopup(engine, root, menu->SC_Sounds);
     BuildNotice(engine, root, *menu);
     controllerObject->SetActive(true);
 }

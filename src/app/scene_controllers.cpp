@@ -117,6 +117,14 @@ void MenuController::OnClickExit() {
     if (auto* system = GetEngine().GetPlatform().system) system->Quit();
 }
 
+void MenuController::OnClickWindowReview() {
+    if (!GO_WindowReview || !S_Singleton) return;
+    GetEngine().GetTime().timeScale = 0;
+    if (SC_Sounds) SC_Sounds->PlayClick();
+    S_Singleton->SetShowReviewPopup(true);
+    GO_WindowReview->SetActive(true);
+}
+
 void MenuController::OnClickPrivacy() {
     if (SC_Sounds) SC_Sounds->PlayClick();
     if (auto* system = GetEngine().GetPlatform().system) system->OpenUrl(sPrivacyUrl);

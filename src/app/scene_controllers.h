@@ -50,6 +50,7 @@ public:
     void OnClickPlay();
     void OnClickExit();
     void OnClickPrivacy();
+    void OnClickWindowReview();
     GameObject* TitleFor(int iLanguage) const;
 
 private:

@@ -12,6 +12,7 @@
 #include "engine/text.h"
 #include "engine/ui_builder.h"
 #include "popups/info_controller.h"
+#include "popups/review_controller.h"
 #include "popups/setting_controller.h"
 #include "popups/simple_popup.h"
 #include "popups/tutorial_controller.h"
@@ -172,6 +173,18 @@ PopupSet BuildEditorPopups(Engine& engine, GameObject& canvas, SoundsController*
     set.moreApps = BuildSimple(engine, canvas, sounds, "GO_WindowMoreApps", "More Games", &Singleton::bShowMoreAppsPopup, false);
     set.info = BuildInfo(engine, canvas, sounds);
     return set;
+}
+
+GameObject* BuildReviewPopup(Engine& engine, GameObject& root, SoundsController* sounds) {
+    Frame f = PopupFrame(engine, root, "GO_WindowReview", {644, 600}, "PopupWindow");
+    auto* review = f.window->AddComponent<ReviewController>();
+    review->SC_Sounds = sounds;
+    review->GO_Panel = f.panel;
+    review->GO_Window = f.window;
+    review->Txt_ReviewText = ui::AddText(f.window, "Txt_ReviewText", {0, 40}, {560, 300}, "", 32, look::kInk);
+    LabelledButton(engine, f.window, "ButtonReview", {-130, -200}, look::kRose, "Review", [review] { review->OnClickReview(); });
+    LabelledButton(engine, f.window, "ButtonClose", {130, -200}, look::kLavender, "Cancel", [review] { review->OnClickClose(); });
+    return f.window;
 }
 
 void ConnectPopups(const PopupSet& popups, GameController* gc, SaveLoadController* sl) {

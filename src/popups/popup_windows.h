@@ -17,6 +17,9 @@ struct PopupSet {
 
 // Builds the editor's popup windows, each with its backdrop, over everything else of the canvas.
 PopupSet BuildEditorPopups(Engine& engine, GameObject& canvas, SoundsController* sounds);
+// Builds the main menu's review prompt (inactive) and returns its window.
+GameObject* BuildReviewPopup(Engine& engine, GameObject& root, SoundsController* sounds);
+
 // Sets the popups' references into the editor and the save/load window.
 void ConnectPopups(const PopupSet& popups, GameController* gc, SaveLoadController* sl);
 

@@ -182,3 +182,35 @@ TEST(SingletonTest, SendingTheGameToTheBackgroundWritesTheSettingsToDisk) {
 
 }  // namespace
 }  // namespace velnora::testing
+
+namespace velnora::testing {
+namespace {
+
+TEST(ReviewPromptTest, TheStorePageOpensOnlyAfterThePromptHasClosedAndTheBackKeyOnlyClosesIt) {
+    Game game;
+    game.Start("02.Main");
+    auto& opened = game.H().Backend().system.openedUrls;
+    game.Tap("GO_ButtonReview");
+    ASSERT_TRUE(game.Shown("GO_WindowReview"));
+    EXPECT_FLOAT_EQ(game.E().GetTime().timeScale, 0);
+    game.H().RealSeconds(0.3);
+    game.Tap("ButtonReview");
+    game.H().RealSeconds(0.2);
+    EXPECT_TRUE(opened.empty());  // still closing
+    game.H().RealSeconds(0.3);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].rfind("https://", 0), 0u);
+    EXPECT_FALSE(game.S().GetShowReviewPopup());
+    EXPECT_FLOAT_EQ(game.E().GetTime().timeScale, 1);
+
+    game.Tap("GO_ButtonReview");
+    game.H().RealSeconds(0.3);
+    game.H().Back();  // closes the prompt, does not quit
+    game.H().RealSeconds(0.5);
+    EXPECT_FALSE(game.E().QuitRequested());
+    EXPECT_FALSE(game.Shown("GO_WindowReview"));
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+}  // namespace
+}  // namespace velnora::testing
