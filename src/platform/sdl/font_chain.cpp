@@ -65,19 +65,18 @@ std::unique_ptr<FontChain> FontChain::Load(const IFileSystem& files, std::string
         return nullptr;
     }
     const auto index = nlohmann::json::parse(indexBytes->begin(), indexBytes->end(), nullptr, false);
-    std::unique_ptr<FontChain> chain(new FontChain);
+    std::unique_ptr<FontChain> chain(new FontChain(files));
     for (int slot = 0; slot < kFontSlotCount; ++slot) {
         for (const bool bold : {false, true}) {
             const auto file = IndexedFile(index, bold ? kBoldPaths[slot] : kRegularPaths[slot]);
             if (!file) continue;
-            auto bytes = files.ReadAsset(*file);
-            if (!bytes) {
+            if (!files.AssetExists(*file)) {
                 *error = "font file " + *file + " cannot be read";
                 return nullptr;
             }
-            (bold ? chain->bold_ : chain->regular_)[slot] = {std::move(*bytes), *file};
+            (bold ? chain->bold_ : chain->regular_)[slot] = {{}, *file};
         }
-        if (chain->regular_[slot].bytes.empty()) {
+        if (chain->regular_[slot].path.empty()) {
             *error = std::string("the font index has no usable entry ") + kRegularPaths[slot];
             return nullptr;
         }
@@ -99,14 +98,19 @@ FontChain::~FontChain() {
     }
 }
 
-TTF_Font* FontChain::Open(const FontFile& file, int faceIndex) {
+TTF_Font* FontChain::Open(FontFile& file, int faceIndex) {
+    if (file.bytes.empty()) {
+        auto bytes = files_.ReadAsset(file.path);
+        if (!bytes) return nullptr;
+        file.bytes = std::move(*bytes);
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
     return TTF_OpenFontIndexRW(stream, 1, kNominalSize, faceIndex);
 }
 
 TTF_Font* FontChain::Get(FontSlot slot, CjkForm form, bool bold) {
     const auto s = static_cast<std::size_t>(slot);
-    const bool realBold = bold && !bold_[s].bytes.empty();
+    const bool realBold = bold && !bold_[s].path.empty();
     const int formIndex = slot == FontSlot::Cjk ? static_cast<int>(form) : 0;
     TTF_Font*& font = faces_[s][realBold][formIndex];
     if (!font) {

@@ -39,13 +39,16 @@ class FontChain {
     static bool IsScalable(FontSlot slot) { return slot != FontSlot::Emoji; }
 
   private:
+    // A font file is read the first time one of its faces is needed: most text never needs the CJK or
+    // emoji fonts, which are the largest.
     struct FontFile {
         Bytes bytes;
         std::string path;
     };
-    FontChain() = default;
-    TTF_Font* Open(const FontFile& file, int faceIndex);
+    explicit FontChain(const IFileSystem& files) : files_(files) {}
+    TTF_Font* Open(FontFile& file, int faceIndex);
 
+    const IFileSystem& files_;
     std::array<FontFile, kFontSlotCount> regular_;
     std::array<FontFile, kFontSlotCount> bold_;  // empty where the bold face is made by emboldening
     // Opened faces: [slot][bold][cjk form]; only the CJK slot uses more than form 0.
