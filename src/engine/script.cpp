@@ -36,21 +36,21 @@ void ScriptRunner::Fail(const std::string& reason) {
     error_ = "line " + std::to_string(line_) + ": " + reason;
 }
 
-bool ScriptRunner::ResolvePoint(const std::string& spec, float* x, float* y) {
-    if (spec.find(',') != std::string::npos && spec.find('/') == std::string::npos) {
-        std::istringstream in(spec);
+bool ScriptRunner::ResolvePoint(const std::string& target, float* x, float* y) {
+    if (target.find(',') != std::string::npos && target.find('/') == std::string::npos) {
+        std::istringstream in(target);
         char comma = 0;
         if (in >> *x >> comma >> *y && comma == ',') return true;
     }
-    const bool isPath = spec.find('/') != std::string::npos;
-    GameObject* object = isPath ? engine_.FindPath(spec) : engine_.Find(spec);
-    if (!object && !isPath) object = engine_.FindAny(spec);
+    const bool isPath = target.find('/') != std::string::npos;
+    GameObject* object = isPath ? engine_.FindPath(target) : engine_.Find(target);
+    if (!object && !isPath) object = engine_.FindAny(target);
     if (!object) {
-        Fail("no object named \"" + spec + "\"");
+        Fail("no object named \"" + target + "\"");
         return false;
     }
     if (!object->ActiveInHierarchy()) {
-        Fail("\"" + spec + "\" is hidden");
+        Fail("\"" + target + "\" is hidden");
         return false;
     }
     const Rect r = object->WorldRect();

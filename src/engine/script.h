@@ -36,7 +36,7 @@ public:
 
 private:
     bool Begin(const std::string& line);
-    bool ResolvePoint(const std::string& spec, float* x, float* y);
+    bool ResolvePoint(const std::string& target, float* x, float* y);
     void Fail(const std::string& reason);
 
     Engine& engine_;

@@ -13,31 +13,31 @@ namespace {
 struct Case {
     const char* what;
     std::string area;
-    std::vector<ItemSpec> items;
+    std::vector<ManifestItem> items;
     std::set<std::string> pictures;  // SVG sources present
     std::string error;               // expected in one message; empty: the area is sound
 };
 
-ItemSpec Item(std::string code, int frames = 0) {
-    ItemSpec item;
+ManifestItem Item(std::string code, int frames = 0) {
+    ManifestItem item;
     item.code = std::move(code);
     item.frames = frames;
     return item;
 }
 
-ItemSpec WithLayer(ItemSpec item, std::string layer) {
+ManifestItem WithLayer(ManifestItem item, std::string layer) {
     item.layers.push_back(std::move(layer));
     return item;
 }
 
-ItemSpec Bubble(std::string code) {
-    ItemSpec item = Item(std::move(code));
+ManifestItem Bubble(std::string code) {
+    ManifestItem item = Item(std::move(code));
     item.textBox = TextBox{100, 40, 0, 0, "#000000"};
     return item;
 }
 
-ItemSpec Colour(std::string colour) {
-    ItemSpec item;
+ManifestItem Colour(std::string colour) {
+    ManifestItem item;
     item.colour = std::move(colour);
     return item;
 }

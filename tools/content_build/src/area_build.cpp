@@ -126,8 +126,8 @@ class AreaBuilder {
         for (const ItemPlan& item : plan_.items) {
             Box box;
             for (const std::string& name : item.Pictures()) box = Union(box, rendered_.at(name).box);
-            if (item.spec->colour.empty() && box.Empty())
-                Report(item.spec->code + ": its pictures are blank");
+            if (item.source->colour.empty() && box.Empty())
+                Report(item.source->code + ": its pictures are blank");
             boxes.push_back(EvenSized(box));
         }
         return boxes;

@@ -35,7 +35,7 @@ class Planner {
 
     AreaPlan Run() {
         std::set<std::string> seen;
-        for (const ItemSpec& item : area_.items) {
+        for (const ManifestItem& item : area_.items) {
             if (!item.colour.empty()) {
                 CheckColour(item.colour);
                 plan_.items.push_back({&item, {}, {}});
@@ -62,11 +62,11 @@ class Planner {
     void CheckPicturesOwnedOnce() {
         std::map<std::string, std::string> owner;
         for (const ItemPlan& item : plan_.items) {
-            if (!item.spec->colour.empty()) continue;
+            if (!item.source->colour.empty()) continue;
             for (const std::string& name : item.Pictures()) {
-                const auto [at, added] = owner.emplace(name, item.spec->code);
-                if (!added && at->second != item.spec->code) {
-                    Fail(name + ": drawn for both " + at->second + " and " + item.spec->code);
+                const auto [at, added] = owner.emplace(name, item.source->code);
+                if (!added && at->second != item.source->code) {
+                    Fail(name + ": drawn for both " + at->second + " and " + item.source->code);
                 }
             }
         }
@@ -78,7 +78,7 @@ class Planner {
         }
     }
 
-    ItemPlan PlanItem(const ItemSpec& item) {
+    ItemPlan PlanItem(const ManifestItem& item) {
         ItemPlan plan{&item, {item.code}, {}};
         if (letter_) CheckCode(item);
         AddRuleLayers(item, plan);
@@ -98,7 +98,7 @@ class Planner {
         return plan;
     }
 
-    void CheckCode(const ItemSpec& item) {
+    void CheckCode(const ManifestItem& item) {
         const std::string& code = item.code;
         const bool shape =
             (code.size() == 5 || code.size() == 6) && code[0] == *letter_ &&
@@ -117,7 +117,7 @@ class Planner {
         }
     }
 
-    void AddRuleLayers(const ItemSpec& item, ItemPlan& plan) {
+    void AddRuleLayers(const ManifestItem& item, ItemPlan& plan) {
         if (!letter_ || item.code.size() < 6) return;
         const std::string prefix = item.code.substr(0, 5);
         if (IsHair(*letter_)) {
@@ -148,7 +148,7 @@ class Planner {
         }
     }
 
-    void PlanAnimations(const ItemSpec& item, ItemPlan& plan) {
+    void PlanAnimations(const ManifestItem& item, ItemPlan& plan) {
         if (item.frames < 2 || item.frames > kMaxFrames) {
             Fail(item.code + ": an animated item has 2 to " + std::to_string(kMaxFrames) + " frames");
             return;
@@ -166,7 +166,7 @@ class Planner {
     }
 
     // Outside the categories no code carries a frame digit: frames are the name, '_' and 1, 2, ...
-    void PlanNamedAnimation(const ItemSpec& item, ItemPlan& plan) {
+    void PlanNamedAnimation(const ManifestItem& item, ItemPlan& plan) {
         if (item.frames < 2 || item.frames > kMaxFrames) {
             Fail(item.code + ": an animated item has 2 to " + std::to_string(kMaxFrames) + " frames");
             return;

@@ -17,7 +17,7 @@ struct AnimPlan {
 
 // One catalogue entry and every picture that must share its box (layers, frames, the still of an animation).
 struct ItemPlan {
-    const ItemSpec* spec = nullptr;
+    const ManifestItem* source = nullptr;
     std::vector<std::string> stills;            // pictures that become sprites, the item's own first
     std::vector<AnimPlan> animations;           // one per still, for animated items
     std::vector<std::string> Pictures() const;  // every picture of the item, each once

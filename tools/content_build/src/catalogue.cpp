@@ -28,7 +28,7 @@ json TextBoxEntry(int number, const TextBox& box) {
 
 }  // namespace
 
-json MeasuredEntry(int number, const ItemSpec& item, const Box& box, const Board& board) {
+json MeasuredEntry(int number, const ManifestItem& item, const Box& box, const Board& board) {
     // Boxes are even-sized, so the centre is a whole unit and no rounding happens here.
     const int x = box.x + box.width / 2 - board.width / 2;
     const int y = board.height / 2 - (box.y + box.height / 2);
@@ -40,7 +40,7 @@ json BuildCatalogue(const AreaPlan& plan, const std::vector<Box>& boxes, const B
     json list = json::array();
     auto next = [&list] { return static_cast<int>(list.size()); };
     for (std::size_t i = 0; i < plan.items.size(); ++i) {
-        const ItemSpec& item = *plan.items[i].spec;
+        const ManifestItem& item = *plan.items[i].source;
         if (!item.colour.empty()) {
             list.push_back(Entry(next(), item.colour, {0, 0}, {0, 0, 0, 0}, {0, 0}));
             continue;

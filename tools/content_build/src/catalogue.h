@@ -15,7 +15,7 @@ struct Board {
 
 // The catalogue entry of a picture trimmed to `box` on the board: size and touch box from the box (or the
 // authored touch box), position of the box centre relative to the board centre with y up.
-nlohmann::ordered_json MeasuredEntry(int number, const ItemSpec& item, const Box& box, const Board& board);
+nlohmann::ordered_json MeasuredEntry(int number, const ManifestItem& item, const Box& box, const Board& board);
 
 // The whole catalogue: `boxes` holds each item's trimmed box, in plan order (unused for colour entries).
 // A speech bubble is followed by the entry of its text box.

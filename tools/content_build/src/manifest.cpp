@@ -14,8 +14,8 @@ TextBox ParseTextBox(const json& node) {
             node.value("colour", std::string())};
 }
 
-ItemSpec ParseItem(const json& node) {
-    ItemSpec item;
+ManifestItem ParseItem(const json& node) {
+    ManifestItem item;
     item.code = node.value("code", std::string());
     item.colour = node.value("colour", std::string());
     item.frames = node.value("frames", 0);

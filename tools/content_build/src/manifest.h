@@ -17,7 +17,7 @@ struct TextBox {
     std::string colour;
 };
 
-struct ItemSpec {
+struct ManifestItem {
     std::string code;    // item code, or a picture name in areas that are not categories
     std::string colour;  // set instead of code for colour entries
     int frames = 0;      // animated items: frame count
@@ -37,7 +37,7 @@ struct AreaSpec {
     std::string paths;      // resource-path prefix of separate sprites and animations; empty: Images/<area>/
     std::string defaultCode;
     int fps = 8;
-    std::vector<ItemSpec> items;
+    std::vector<ManifestItem> items;
 };
 
 struct ManifestResult {
