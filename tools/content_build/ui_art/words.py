@@ -165,7 +165,7 @@ def love_you(phase):
 
 
 def label_items():
-    out = [{"code": f"W{i:03d}0", "svgs": {f"W{i:03d}0": label(*spec)}} for i, spec in enumerate(LABELS)]
+    out = [{"code": f"W{i:03d}0", "svgs": {f"W{i:03d}0": label(*design)}} for i, design in enumerate(LABELS)]
     for code, draw, frames, fps in (("W0131", sparkle_word, 3, 6), ("W0141", love_you, 3, 6)):
         svgs = {code: draw(0)}
         for i in range(frames):
