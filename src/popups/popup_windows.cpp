@@ -41,6 +41,16 @@ Frame PopupFrame(Engine& engine, GameObject& canvas, const std::string& name, Ve
     return {panel, window};
 }
 
+// Puts a popup's controller on its window with the references every popup begins with.
+template <class Controller>
+Controller* AddPopup(const Frame& f, SoundsController* sounds) {
+    auto* popup = f.window->AddComponent<Controller>();
+    popup->SC_Sounds = sounds;
+    popup->GO_Panel = f.panel;
+    popup->GO_Window = f.window;
+    return popup;
+}
+
 GameObject* LabelledButton(Engine& engine, GameObject* window, const std::string& name, Vec2 at, Color colour,
                            const std::string& label, std::function<void()> onClick) {
     const Sprite* pill = look::Ui(engine, colour == look::kLavender ? "PillSmallMint" : "PillSmallRose");
@@ -52,10 +62,7 @@ GameObject* LabelledButton(Engine& engine, GameObject* window, const std::string
 
 GameObject* BuildInfo(Engine& engine, GameObject& canvas, SoundsController* sounds) {
     Frame f = PopupFrame(engine, canvas, "GO_WindowInfo", {644, 460}, "PopupWindowSmall");
-    auto* info = f.window->AddComponent<InfoController>();
-    info->SC_Sounds = sounds;
-    info->GO_Panel = f.panel;
-    info->GO_Window = f.window;
+    auto* info = AddPopup<InfoController>(f, sounds);
     info->Txt_Info = ui::AddText(f.window, "Txt_Info", {0, 5}, {540, 240}, "", 34, look::kInk);
     info->Txt_Info->bestFit = true;
     const float y = -150;
@@ -74,14 +81,10 @@ GameObject* BuildInfo(Engine& engine, GameObject& canvas, SoundsController* soun
 }
 
 GameObject* BuildSimple(Engine& engine, GameObject& canvas, SoundsController* sounds, const std::string& name,
-                        const std::string& title, bool Singleton::*flag, bool yieldsToInfo) {
+                        const std::string& title, bool Singleton::*flag) {
     Frame f = PopupFrame(engine, canvas, name, {644, 780}, "PopupWindow");
-    auto* popup = f.window->AddComponent<SimplePopup>();
-    popup->SC_Sounds = sounds;
-    popup->GO_Panel = f.panel;
-    popup->GO_Window = f.window;
+    auto* popup = AddPopup<SimplePopup>(f, sounds);
     popup->flag = flag;
-    popup->yieldsToInfo = yieldsToInfo;
     const Singleton* s = Singleton::instance;
     ui::AddText(f.window, "Title", {0, 300}, {540, 90}, s ? s->Text(title) : title, 48, look::kRoseDeep);
     LabelledButton(engine, f.window, "ButtonClose", {0, -290}, look::kRose, "OK", [popup] { popup->OnClickClose(); });
@@ -98,10 +101,7 @@ GameObject* RoundButton(Engine& engine, GameObject* window, const std::string& n
 
 GameObject* BuildTutorial(Engine& engine, GameObject& canvas, SoundsController* sounds) {
     Frame f = PopupFrame(engine, canvas, "GO_WindowTutorial", {644, 900}, "PopupWindow");
-    auto* tutorial = f.window->AddComponent<TutorialController>();
-    tutorial->SC_Sounds = sounds;
-    tutorial->GO_Panel = f.panel;
-    tutorial->GO_Window = f.window;
+    auto* tutorial = AddPopup<TutorialController>(f, sounds);
     tutorial->Txt_Title = ui::AddText(f.window, "Txt_Title", {0, 395}, {480, 70}, "", 36, look::kWhite);
     tutorial->Img_Capture = ui::AddImage(f.window, "Img_Capture", {0, 250}, {520, 200}, look::kWhite);
     tutorial->Img_Capture->Owner()->SetActive(false);
@@ -133,10 +133,7 @@ Slider* VolumeSlider(Engine& engine, GameObject* window, const std::string& name
 
 GameObject* BuildSetting(Engine& engine, GameObject& canvas, SoundsController* sounds) {
     Frame f = PopupFrame(engine, canvas, "GO_WindowSetting", {644, 780}, "PopupWindow");
-    auto* setting = f.window->AddComponent<SettingController>();
-    setting->SC_Sounds = sounds;
-    setting->GO_Panel = f.panel;
-    setting->GO_Window = f.window;
+    auto* setting = AddPopup<SettingController>(f, sounds);
     const Singleton* s = Singleton::instance;
     setting->Txt_Title = ui::AddText(f.window, "Txt_Title", {0, 335}, {480, 70}, s ? s->Text("Settings") : "Settings", 40, look::kWhite);
     setting->Txt_Music = ui::AddText(f.window, "Txt_Music", {-225, 180}, {150, 60}, "Music", 30, look::kInk);
@@ -170,17 +167,14 @@ PopupSet BuildEditorPopups(Engine& engine, GameObject& canvas, SoundsController*
     PopupSet set;
     set.setting = BuildSetting(engine, canvas, sounds);
     set.tutorial = BuildTutorial(engine, canvas, sounds);
-    set.moreApps = BuildSimple(engine, canvas, sounds, "GO_WindowMoreApps", "More Games", &Singleton::bShowMoreAppsPopup, false);
+    set.moreApps = BuildSimple(engine, canvas, sounds, "GO_WindowMoreApps", "More Games", &Singleton::bShowMoreAppsPopup);
     set.info = BuildInfo(engine, canvas, sounds);
     return set;
 }
 
 GameObject* BuildReviewPopup(Engine& engine, GameObject& root, SoundsController* sounds) {
     Frame f = PopupFrame(engine, root, "GO_WindowReview", {644, 600}, "PopupWindow");
-    auto* review = f.window->AddComponent<ReviewController>();
-    review->SC_Sounds = sounds;
-    review->GO_Panel = f.panel;
-    review->GO_Window = f.window;
+    auto* review = AddPopup<ReviewController>(f, sounds);
     review->Txt_ReviewText = ui::AddText(f.window, "Txt_ReviewText", {0, 40}, {560, 300}, "", 32, look::kInk);
     LabelledButton(engine, f.window, "ButtonReview", {-130, -200}, look::kRose, "Review", [review] { review->OnClickReview(); });
     LabelledButton(engine, f.window, "ButtonClose", {130, -200}, look::kLavender, "Cancel", [review] { review->OnClickClose(); });

@@ -10,8 +10,4 @@ void SimplePopup::SetShown(bool shown) {
     if (S_Singleton && flag) S_Singleton->*flag = shown;
 }
 
-bool SimplePopup::BackKeyApplies() const {
-    return IsShown() && !(yieldsToInfo && S_Singleton && S_Singleton->bShowInfoPopup);
-}
-
 }  // namespace velnora
