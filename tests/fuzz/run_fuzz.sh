@@ -7,9 +7,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 seconds=${1:-60}
 runs=${2:-2000000}
-fixtures=${VELNORA_SAVE_FIXTURES_DIR:-$root/../shared/fixtures/save-records}
+fixtures=$root/tests/fixtures/save-records
 if [ ! -d "$fixtures" ]; then
-  echo "run_fuzz: no fixtures in $fixtures (set VELNORA_SAVE_FIXTURES_DIR)" >&2
+  echo "run_fuzz: no fixtures in $fixtures" >&2
   exit 1
 fi
 build=$root/build/fuzz
