@@ -10,6 +10,12 @@ namespace velnora {
 
 Singleton* Singleton::instance = nullptr;
 
+namespace {
+
+constexpr double kRetrySeconds = 1.0;
+
+}  // namespace
+
 Singleton::~Singleton() {
     if (instance == this) instance = nullptr;
 }
@@ -35,7 +41,21 @@ void Singleton::OnDestroy() {
 }
 
 void Singleton::OnApplicationPause(bool paused) {
-    if (paused && instance == this) Preferences().Flush();
+    if (paused && instance == this) FlushPreferences(false);
+}
+
+void Singleton::Update() {
+    if (instance != this || !bFlushPending) return;
+    fRetryTimer += GetEngine().GetTime().unscaledDeltaTime;
+    if (fRetryTimer >= kRetrySeconds) FlushPreferences(false);
+}
+
+bool Singleton::FlushPreferences(bool bTell) {
+    const bool ok = Preferences().Flush();
+    bFlushPending = !ok;
+    fRetryTimer = 0;
+    if (!ok && bTell) bSaveFailed = true;
+    return ok;
 }
 
 IPreferences& Singleton::Preferences() const { return *GetEngine().GetPlatform().preferences; }
@@ -44,7 +64,7 @@ void Singleton::fInit() {
     Engine& engine = GetEngine();
     engine.GetTime().targetFrameRate = 60;
     IPreferences& prefs = Preferences();
-    if (std::string notice = prefs.TakeStartupNotice(); !notice.empty()) sStartupNotice = std::move(notice);
+    const std::string notice = prefs.TakeStartupNotice();
     OrvaneAds = prefs.GetInt("OrvaneAds", 0);
     fMusicVolume = prefs.GetFloat("MusicVolume", 1);
     fSoundVolume = prefs.GetFloat("SoundVolume", 1);
@@ -60,6 +80,15 @@ void Singleton::fInit() {
     if (auto* audio = engine.GetPlatform().audio) audio->SetListenerVolume(fSoundVolume);
     if (AS_Music && AS_Music->ignoreListenerVolume) AS_Music->SetVolume(fMusicVolume);
     LoadTexts();
+    if (!notice.empty()) sStartupNotice = LocalisedNotice(notice);
+}
+
+// A notice is an English sentence, possibly followed by a blank line and a detail (a file name) that
+// is shown as it is.
+std::string Singleton::LocalisedNotice(const std::string& notice) const {
+    const std::size_t detail = notice.find("\n\n");
+    if (detail == std::string::npos) return Text(notice);
+    return Text(notice.substr(0, detail)) + notice.substr(detail);
 }
 
 void Singleton::LoadTexts() {
@@ -95,19 +124,19 @@ void Singleton::SetLanguage(int iParam) {
 void Singleton::SetCurrentData(int iParam) {
     iCurrentData = iParam;
     Preferences().SetInt("CurrentData", iParam);
-    Preferences().Flush();
+    FlushPreferences(false);
 }
 
 void Singleton::SetTutorial(bool bParam) {
     bTutorial = bParam;
     Preferences().SetBool("Tutorial", bParam);
-    Preferences().Flush();
+    FlushPreferences(false);
 }
 
 void Singleton::SetOrvaneAds(int iParam) {
     OrvaneAds = iParam;
     Preferences().SetInt("OrvaneAds", iParam);
-    Preferences().Flush();
+    FlushPreferences(false);
 }
 
 void Singleton::PlayMusic() {
