@@ -10,7 +10,6 @@
 #include "engine/image.h"
 #include "engine/slider.h"
 #include "engine/text.h"
-#include "popups/info_controller.h"
 
 namespace velnora {
 
@@ -92,12 +91,6 @@ void MenuController::Start() {
 }
 
 void MenuController::Update() {
-    // A settings change that could not be stored is told here, as the game scene's message window does.
-    if (S_Singleton && S_Singleton->bSaveFailed && GO_Notice && Txt_Notice && !S_Singleton->bShowSettingPopup) {
-        S_Singleton->bSaveFailed = false;
-        Txt_Notice->text = S_Singleton->Text(InfoController::kFailSaveText);
-        GO_Notice->SetActive(true);
-    }
     if (GetEngine().BackPressed() && S_Singleton && !S_Singleton->bShowReviewPopup) OnClickExit();
 }
 
