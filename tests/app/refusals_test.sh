@@ -23,11 +23,9 @@ refuse() {
   return 0
 }
 
-# Waits that would never end.
-for action in "wait nan" "wait inf" "wait 1e308" "wait -1" "wait 2x" "frames 2147483647" "frames -3"; do
-  printf '%s\nquit\n' "$action" >"$work/script"
-  refuse "$action" "line 1: " timeout 60 "$game" --headless --script "$work/script"
-done
+# A wait that would never end (the script tests cover the other kinds).
+printf 'wait nan\nquit\n' >"$work/script"
+refuse "wait nan" "line 1: wait needs a number" timeout 60 "$game" --headless --script "$work/script"
 refuse "unknown scene" "no scene named 99.Nope" "$game" --headless --start-scene 99.Nope
 refuse "script is a folder" "cannot read script" "$game" --headless --script "$work"
 refuse "missing assets" "no assets folder" "$game" --headless --assets "$work/no-such-folder"
