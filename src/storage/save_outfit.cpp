@@ -112,11 +112,11 @@ void SaveLoadController::SaveData() {
     d.iBackgroundIndex = gc.GetBackgroundIndex();
     sSaveData[iCurrentData] = EncodeSaveText(d);
     if (S_Singleton) {
-        IPreferences& prefs = S_Singleton->Preferences();
-        prefs.SetString(SlotKey(iCurrentData), sSaveData[iCurrentData]);
+        S_Singleton->Preferences().SetString(SlotKey(iCurrentData), sSaveData[iCurrentData]);
         // Written to disk at once: a saved outfit must not depend on a later flush that a killed app
-        // never makes.
-        prefs.Flush();
+        // never makes. A failed write stays pending, is tried again, and the player is told; the slot
+        // says it is not saved yet until a write succeeds.
+        S_Singleton->FlushPreferences(true);
     }
     RefreshSlot();
     if (S_Singleton && S_Singleton->iShowAdFull == 1) S_Singleton->ShowInterstitialAD();
