@@ -12,6 +12,7 @@
 #include "app/game_install.h"
 #include "app/widget_gallery.h"
 #include "engine/engine.h"
+#include "engine/scene.h"
 #include "engine/script.h"
 #include "platform/web/web_backend.h"
 #include "platform/web/web_bridge.h"
@@ -25,6 +26,7 @@ struct Game {
     std::unique_ptr<ScriptRunner> runner;
     double lastMs = 0;
     bool drawn = false;
+    std::string scene;
     bool ended = false;
 };
 Game* game = nullptr;
@@ -59,6 +61,10 @@ void Step(double seconds) {
     }
     game->engine->Step(seconds, events);
     if (game->runner) game->runner->AfterStep();
+    if (const Scene* scene = game->engine->ActiveScene(); scene && scene->Name() != game->scene) {
+        game->scene = scene->Name();
+        velnora_web_scene_shown(game->scene.c_str());
+    }
     if (!game->drawn) {
         game->drawn = true;
         velnora_web_first_frame();

@@ -7,6 +7,10 @@ script when the first one finished. Exits 0 when every script finished, 1 otherw
 not load, or does not report in time, is a failure).
 
 usage: web_play.py WEB_DIR OUT_DIR SCRIPT [--then SCRIPT] [--timeout SECONDS] [--lang TAG]
+                   [--region X,Y,W,H] [--same A.png,B.png]... [--differ A.png,B.png]...
+
+--same and --differ compare two screenshots inside the region (canvas pixels, top-left origin): the
+same means at most 2 levels of difference on average, differ means more than 10.
 """
 import argparse
 import http.server
@@ -19,6 +23,7 @@ import tempfile
 import threading
 import time
 import urllib.parse
+import zlib
 
 
 class State:
@@ -63,6 +68,66 @@ def make_handler(web_dir, scripts, out_dir, state):
     return Handler
 
 
+def read_png(path):
+    """Width, height, channels and rows of an 8-bit RGB or RGBA PNG without interlacing."""
+    with open(path, 'rb') as f:
+        data = f.read()
+    if data[:8] != b'\x89PNG\r\n\x1a\n':
+        raise ValueError(path + ' is not a PNG')
+    at, idat, header = 8, b'', None
+    while at < len(data):
+        length = int.from_bytes(data[at:at + 4], 'big')
+        kind = data[at + 4:at + 8]
+        body = data[at + 8:at + 8 + length]
+        if kind == b'IHDR':
+            header = body
+        elif kind == b'IDAT':
+            idat += body
+        at += 12 + length
+    width, height = int.from_bytes(header[0:4], 'big'), int.from_bytes(header[4:8], 'big')
+    depth, colour, interlace = header[8], header[9], header[12]
+    if depth != 8 or colour not in (2, 6) or interlace:
+        raise ValueError(path + ': only 8-bit RGB or RGBA PNGs are read')
+    channels = 3 if colour == 2 else 4
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up = previous[i]
+            corner = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        rows.append(line)
+        previous = line
+    return width, height, channels, rows
+
+
+def mean_difference(a_path, b_path, region):
+    wa, ha, ca, a = read_png(a_path)
+    wb, hb, cb, b = read_png(b_path)
+    if (wa, ha) != (wb, hb):
+        return 255.0
+    x, y, w, h = region
+    total = 0
+    for row in range(y, y + h):
+        for col in range(x, x + w):
+            for c in range(3):
+                total += abs(a[row][col * ca + c] - b[row][col * cb + c])
+    return total / (w * h * 3)
+
+
 def chromium_command(url, profile):
     command = ['chromium', '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
                '--disable-background-networking', '--disable-component-update', '--disable-sync',
@@ -83,6 +148,9 @@ def main():
     parser.add_argument('--timeout', type=float, default=180)
     parser.add_argument('--lang')
     parser.add_argument('--profile', help='Chromium profile folder to use (default: a fresh one)')
+    parser.add_argument('--region', default='0,0,720,1280')
+    parser.add_argument('--same', action='append', default=[])
+    parser.add_argument('--differ', action='append', default=[])
     args = parser.parse_args()
 
     if not os.path.exists(os.path.join(args.web_dir, 'velnora.wasm')):
@@ -131,7 +199,22 @@ def main():
             print('web_play: %s failed: %s' % (result.get('script', 'the page'), result.get('error', '')))
             return 1
     print('web_play: %d script(s) finished in %.1f s' % (len(state.results), elapsed))
-    return 0
+    region = [int(v) for v in args.region.split(',')]
+    failed = False
+    for pairs, same in ((args.same, True), (args.differ, False)):
+        for pair in pairs:
+            a, b = (os.path.join(args.out_dir, name) for name in pair.split(','))
+            if not (os.path.exists(a) and os.path.exists(b)):
+                print('web_play: no screenshot %s' % (a if not os.path.exists(a) else b))
+                failed = True
+                continue
+            difference = mean_difference(a, b, region)
+            ok = difference <= 2 if same else difference > 10
+            print('web_play: %s and %s %s (mean difference %.1f)' % (
+                pair.split(',')[0], pair.split(',')[1], ('look the same' if same else 'differ') if ok else
+                ('differ' if same else 'look the same'), difference))
+            failed = failed or not ok
+    return 1 if failed else 0
 
 
 if __name__ == '__main__':

@@ -61,4 +61,6 @@ char* velnora_web_script(void);
 void velnora_web_script_done(int status, const char* error);
 // The first frame has been drawn.
 void velnora_web_first_frame(void);
+// A scene has become the active one (for the page's timings).
+void velnora_web_scene_shown(const char* name);
 }

@@ -95,5 +95,6 @@ mergeInto(LibraryManager.library, {
     });
     Velnora.scriptDone(status, UTF8ToString(error), shots);
   },
-  velnora_web_first_frame: function () { Velnora.firstFrame(); }
+  velnora_web_first_frame: function () { Velnora.firstFrame(); },
+  velnora_web_scene_shown: function (name) { Velnora.sceneShown(UTF8ToString(name)); }
 });

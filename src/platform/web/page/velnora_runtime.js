@@ -42,10 +42,11 @@ var Velnora = (function () {
     return bytes;
   }
 
-  V.stats = { blockingFetches: 0, firstBytes: 0 };
+  V.stats = { blockingFetches: 0, firstBytes: 0, reads: [] };
   V.readAsset = function (path) {
     if (!(path in manifest.files)) return null;
     var bytes = assets.get(path) || fetchNow(path);
+    V.stats.reads.push(path);
     // A texture is decoded once and kept by the engine: its file need not stay in memory.
     if (bytes && path.startsWith('tex/')) assets.delete(path);
     return bytes;
@@ -562,7 +563,8 @@ var Velnora = (function () {
     var report = params.get('report');
     var result = { status: status === 0 ? 'finished' : 'failed', error: error, script: params.get('script'),
                    timings: V.timings, offered: V.offered, voices: V.audio.voices(),
-                   blockingFetches: V.stats.blockingFetches, firstBytes: V.stats.firstBytes };
+                   blockingFetches: V.stats.blockingFetches, firstBytes: V.stats.firstBytes,
+                   reads: V.stats.reads, density: density };
     V.result = result;
     if (!report) { console.log('velnora: script ' + result.status + (error ? ': ' + error : '')); return; }
     var posts = Object.keys(shots).map(function (name) {
@@ -580,6 +582,10 @@ var Velnora = (function () {
     });
   };
   V.timings = { start: performance.now() };
+  V.sceneShown = function (name) {
+    V.timings[name] = performance.now();
+    V.timings[name + ' reads'] = V.stats.reads.length;
+  };
   V.firstFrame = function () {
     V.timings.firstFrame = performance.now();
     document.getElementById('loading').style.display = 'none';
