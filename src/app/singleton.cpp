@@ -35,11 +35,13 @@ void Singleton::Awake() {
 void Singleton::Start() {
     if (instance != this) return;
     fInit();
-    // Advert start-up and the services initialiser belong here; this build links no advert network.
+    StartAdverts();
 }
 
 void Singleton::OnDestroy() {
     if (instance == this) instance = nullptr;
+    interstitial.reset();  // its undelivered events go with it
+    bannerView.reset();
 }
 
 void Singleton::OnApplicationPause(bool paused) {
@@ -165,6 +167,113 @@ void Singleton::SetOrvaneAds(int iParam) {
     OrvaneAds = iParam;
     Preferences().SetInt("OrvaneAds", iParam);
     FlushPreferences(false);
+}
+
+IAdverts* Singleton::Adverts() const { return GetEngine().GetPlatform().adverts; }
+
+// The advert start-up: the unit ids of the build, the tracking question on iOS, then the adverts;
+// the services layer starts in every build.
+void Singleton::StartAdverts() {
+    IAdverts* ads = Adverts();
+    if (iMarket <= 2) {
+        adUnitIdBanner = iMarket == 2 ? store_.sBannerIos : store_.sBannerAndroid;
+        adUnitIdInterstitial = iMarket == 2 ? store_.sInterstitialIos : store_.sInterstitialAndroid;
+        if (iMarket == 2 && ads) {
+            ads->RegisterAdNetworkAttribution();
+            ads->UpdateConversionValue(3);
+            if (ads->GetTrackingStatus() == TrackingStatus::Authorized) {
+                AdInit();
+            } else {
+                ads->RequestTrackingAuthorization([self = this](TrackingStatus status) {
+                    if (instance == self) self->OnAuthorizationRequestDone(status);
+                });
+            }
+        } else {
+            AdInit();
+        }
+    }
+    // A failure of the services layer changes nothing the player sees.
+    if (ads) ads->InitializeServices("production", [](bool) {});
+}
+
+void Singleton::OnAuthorizationRequestDone(TrackingStatus) {
+    AdInit();  // whatever the player answered
+}
+
+void Singleton::AdInit() {
+    IAdverts* ads = Adverts();
+    if (!ads) return;
+    ads->Initialize({});  // not waited for; its result changes nothing
+    bannerView = ads->CreateBanner(adUnitIdBanner, BannerSize::AdaptiveFullWidth, AdPosition::Top);
+    request = AdRequest{};
+    bannerView->LoadAd(*request);
+    bannerView->Hide();  // the editor shows it
+    RefreshInterAd();
+}
+
+void Singleton::ShowBannerAD() {
+    if (bannerView) bannerView->Show();
+}
+
+void Singleton::HideBannerAD() {
+    if (bannerView) bannerView->Hide();
+}
+
+void Singleton::RefreshInterAd() {
+    IAdverts* ads = Adverts();
+    if (!ads) return;
+    if (interstitial) {
+        interstitial->Destroy();
+        interstitial.reset();
+        requestInterstitial.reset();
+    }
+    interstitial = ads->CreateInterstitial(adUnitIdInterstitial);
+    interstitial->onOpening = [this] { InterADOpening(); };
+    interstitial->onClosed = [this] { InterADClosed(); };
+    requestInterstitial = AdRequest{};
+    interstitial->LoadAd(*requestInterstitial);
+}
+
+// An advert that has not finished loading is not shown; another is asked for, and the schedule moves on
+// as if it had been shown.
+void Singleton::ShowInterstitialAD() {
+    if (interstitial && interstitial->IsLoaded()) interstitial->Show();
+    else RefreshInterAd();
+    bAdFullFirst = true;
+    iShowAdFull = -1;
+    iAdFullCurrent = 0;
+}
+
+void Singleton::InterADOpening() { PauseMusic(); }
+
+void Singleton::InterADClosed() {
+    PlayMusic();
+    RefreshInterAd();
+    const Scene* scene = GetEngine().ActiveScene();
+    if (!scene || scene->Name() != "02.Main") StartCountAdFullTime();
+}
+
+void Singleton::StartCountAdFullTime() {
+    ++iCountGeneration_;  // one count at a time
+    StartRoutine(CountAdFullTime(iCountGeneration_));
+}
+
+void Singleton::StopCountAdFullTime() { ++iCountGeneration_; }
+
+Routine Singleton::CountAdFullTime(int iGeneration) {
+    iShowAdFull = 0;
+    while (iAdFullCurrent < iAdFullTime) {
+        co_await WaitSeconds(1);
+        if (iGeneration != iCountGeneration_) co_return;
+        ++iAdFullCurrent;
+    }
+    iShowAdFull = 1;
+}
+
+void Singleton::InitAdFull() {
+    if (iShowAdFull == 1) return;
+    iShowAdFull = -1;
+    iAdFullCurrent = 0;
 }
 
 void Singleton::PlayMusic() {

@@ -44,7 +44,7 @@ void ClearStickerEntries(velnora::SaveData& data, const StickerMember& kind) {
     clear(data.*kind.x, 0);
     clear(data.*kind.y, 0);
     clear(data.*kind.mirror, false);
-    if (kind.category == kSpeechBubbleCategory) clear(data.sSpeechBubbleText, NullableString{});
+    if (Category(kind.category).pairedEntries) clear(data.sSpeechBubbleText, NullableString{});
     data.*kind.count = 0;
 }
 
@@ -67,7 +67,7 @@ void GatherStickers(const GameController& gc, velnora::SaveData& data, const Sti
         Put(data.*kind.x, i, Truncated(o.LocalPosition().x));
         Put(data.*kind.y, i, Truncated(o.LocalPosition().y));
         Put(data.*kind.mirror, i, i < static_cast<int>(mirrors.size()) && mirrors[i]);
-        if (kind.category == kSpeechBubbleCategory) {
+        if (Category(kind.category).pairedEntries) {
             const InputField* field = o.GetComponentInChildren<InputField>();
             Put(data.sSpeechBubbleText, i, NullableString(field ? field->Value() : std::string()));
         }
@@ -97,7 +97,7 @@ void SaveLoadController::SaveData() {
     d.iColorHairAddIndex = gc.GetColorIndex(3);
     for (const GarmentMember& m : GarmentMembers()) {
         const GameObject* part = gc.*m.part;
-        if (!part || (!m.alwaysWorn && !part->ActiveSelf())) {
+        if (!part || (!m.AlwaysWorn() && !part->ActiveSelf())) {
             d.*m.code = "none";
             continue;
         }
