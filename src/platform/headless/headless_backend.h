@@ -13,7 +13,8 @@ class Engine;
 class GameObject;
 
 // Every device service without a device: CPU renderer, block text, recorded audio, in-memory data
-// folder and preference store (unless one is given), scripted language. The clock is the caller's:
+// folder and preference store (unless one is given), scripted language, a recording gallery, share
+// sheet and device plugin (absent until PlayAndroid). The clock is the caller's:
 // each step is 1/60 s.
 class HeadlessBackend {
 public:
@@ -27,7 +28,13 @@ public:
     RecordingAudio audio;
     MemoryFileSystem files;
     FakeSystem system;
+    FakeGallery gallery{files};
+    FakeShareSheet share{files};
+    FakeDevicePlugin device;
     IPreferences* Preferences() const { return preferences_.get(); }
+    // Plays an Android device: its platform name, a data folder under the external storage's
+    // "/Android" folder, and the game's plugin, answering the API-level question with `apiAnswer`.
+    void PlayAndroid(std::optional<std::string> apiAnswer);
 
 private:
     std::unique_ptr<IPreferences> preferences_;
