@@ -15,7 +15,7 @@ TEST(StoreSettingsTest, RefusesAddressesThatAreNotHttpsAndValuesOfTheWrongKind) 
              Case{R"({"privacyPage": "http://velnora.example/privacy"})", "privacyPage"},
              {R"({"reviewPages": {"googlePlay": "market://details?id=x"}})", "reviewPages.googlePlay"},
              {R"({"developerPages": {"appStore": "https://apps.example/a b"}})", "developerPages.appStore"},
-             {R"({"shareLinks": {"korean": "javascript:alert(1)"}})", "shareLinks.korean"},
+             {R"({"shareLinks": {"korean": "javascript:void"}})", "shareLinks.korean"},
              {R"({"siblingGames": [{}, {"appStore": "file:///etc/passwd"}, {}]})", "siblingGames[1].appStore"},
              {R"({"siblingGames": [{}, {}]})", "three games"},
              {R"({"siblingGames": [{"titles": {"xx": "T"}}, {}, {}]})", "unknown language"},
