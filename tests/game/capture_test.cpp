@@ -107,13 +107,15 @@ TEST(PictureTest, EveryAnswerButGrantedAsksAgainInFullAndTakesNoPicture) {
     }
 }
 
-TEST(PictureTest, TheAppStoreBuildAsksOnlyToAddToTheLibrary) {
+TEST(PictureTest, TheAppStoreBuildChecksTheAddOnlyFormAndRequestsTheFullOne) {
     Game game(nullptr, "en", 2);
     game.H().Backend().system.platformName = "IPhonePlayer";
+    game.H().Backend().gallery.permission = MediaPermission::Denied;
     GameController& gc = game.Editor();
     EnterView(game, gc);
     game.Tap("GO_ButtonPicture");
     EXPECT_EQ(game.H().Backend().gallery.checks, std::vector<bool>{true});
+    EXPECT_EQ(game.H().Backend().gallery.requests, std::vector<bool>{false});  // the request is the full form
     EXPECT_FALSE(game.H().Backend().device.created);  // no plugin object on that build
 }
 
