@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/categories.h"
 #include "editor/nuvel_data.h"
 #include "engine/component.h"
 #include "platform/types.h"
@@ -29,9 +30,9 @@ struct StoreSettings;
 // by concern (scene and menus, wearing, colours, backgrounds, layers and deletion, undo).
 class GameController : public Behaviour {
 public:
-    static constexpr int kCategoryCount = 26;
-    static constexpr int kTabCount = 24;
-    static constexpr int kSingleCount = 18;
+    static constexpr int kCategoryCount = velnora::kCategoryCount;
+    static constexpr int kTabCount = velnora::kTabCount;
+    static constexpr int kSingleCount = velnora::kSingleCount;
 
     // References and sheets.
     Singleton* S_Singleton = nullptr;
@@ -262,11 +263,15 @@ public:
     // The movie button is offered once a GIF recorder is built in.
     bool bMovieAvailable = false;
 
-    // Shows UI sheet picture `index` on an object's image.
-    void SetUiSprite(GameObject* object, int index) const;
+    // Shows the UI sheet's picture of that name on an object's image (ui_sprites.h, TabSpriteName).
+    void SetUiSprite(GameObject* object, const std::string& name) const;
 
 private:
     void SetSpriteOrAnimation(GameObject* object, int iCategory, const std::string& sCode);
+    // What wearing or loading an item of category c does after its picture is set.
+    void FollowUp(int c, const std::string& sCode, bool loading);
+    // The loaded sheet a sticker category draws its pictures from, or null.
+    std::vector<const Sprite*>* StickerSheet(int c);
     void Restore(bool undo);
     Routine ShareCoroutine();
     void RequestShareScreenshot();
@@ -278,6 +283,9 @@ private:
     void AttachStickerHandlers(GameObject* sticker);
     void ShowColourControls(int c);
     void ShowLayerButton(int c);
+    // The layer value the layer button switches on category c's tab, or null.
+    int* LayerValue(int c);
+    const int* LayerValue(int c) const { return const_cast<GameController*>(this)->LayerValue(c); }
     void SlideBy(GameObject* object, float dy, void (GameController::*onDone)());
     // Slides the clothes menu and what moves with it open or closed; onDone follows the menu's slide.
     void SlideClothesMenu(bool opening, void (GameController::*onDone)());
@@ -294,8 +302,5 @@ std::string ExternalStorageFolder(const std::string& sDataDir, const std::string
 // The share text: a hashtag, and for the store builds a line break and a store link, by the build's
 // market and the language index.
 std::string ShareText(int iMarket, int iLanguage, const StoreSettings& store);
-
-// The depth (local z) written for a worn item of a category.
-float CategoryDepth(int iCategory);
 
 }  // namespace velnora

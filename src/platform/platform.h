@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/adverts.h"
 #include "platform/audio.h"
 #include "platform/device_plugin.h"
 #include "platform/files.h"
@@ -25,6 +26,7 @@ struct Platform {
     IShareSheet* share = nullptr;
     // The game's own device plugin; null where the device has none (the desktop).
     IDevicePlugin* device = nullptr;
+    IAdverts* adverts = nullptr;
 };
 
 }  // namespace velnora

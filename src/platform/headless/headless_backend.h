@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/fake_adverts.h"
 #include "platform/headless/headless_services.h"
 #include "platform/headless/software_renderer.h"
 #include "platform/platform.h"
@@ -31,6 +32,7 @@ public:
     FakeGallery gallery{files};
     FakeShareSheet share{files};
     FakeDevicePlugin device;
+    FakeAdverts adverts;
     IPreferences* Preferences() const { return preferences_.get(); }
     // Plays an Android device: its platform name, a data folder under the external storage's
     // "/Android" folder, and the game's plugin, answering the API-level question with `apiAnswer`.
