@@ -71,9 +71,11 @@ Routine GameController::TakePicture(std::string sPath) {
     const std::string sFilePath = sPath + "/" + sStamp + ".jpg";
     const bool direct = iAndroidSDK <= kLastFolderApi;
     bool stored = false;
-    const Bytes jpg = platform.renderer ? EncodeJpeg(platform.renderer->ReadScreen()) : Bytes{};
-    if (!jpg.empty()) {
-        if (direct) {
+    {  // the screen and its JPG are released before the wait
+        const Bytes jpg = platform.renderer ? EncodeJpeg(platform.renderer->ReadScreen()) : Bytes{};
+        if (jpg.empty()) {
+            stored = false;
+        } else if (direct) {
             stored = platform.gallery && platform.gallery->Save(jpg, sPath, sStamp, ".jpg", MediaKind::Image);
         } else if (PC_Android && PC_Android->AndroidCall) {
             // The plugin stores the picture on its own and reports nothing back.
