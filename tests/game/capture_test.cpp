@@ -109,6 +109,7 @@ TEST(PictureTest, EveryAnswerButGrantedAsksAgainInFullAndTakesNoPicture) {
 
 TEST(PictureTest, TheAppStoreBuildChecksTheAddOnlyFormAndRequestsTheFullOne) {
     Game game(nullptr, "en", 2);
+    game.H().Backend().PlayAndroid("30");  // a plugin that would answer, were it asked
     game.H().Backend().system.platformName = "IPhonePlayer";
     game.H().Backend().gallery.permission = MediaPermission::Denied;
     GameController& gc = game.Editor();
