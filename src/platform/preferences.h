@@ -22,8 +22,10 @@ public:
     // Every key that starts with the prefix and holds a value (written changes included), in byte order,
     // without reading any value.
     virtual std::vector<std::string> KeysWithPrefix(const std::string& prefix) const = 0;
-    // Returns false when the disk write failed; the changes then stay pending.
+    // Returns false when the disk write failed; the changes then stay pending for the next flush.
     virtual bool Flush() = 0;
+    // True when the key's latest write has not reached the disk yet.
+    virtual bool IsPending(const std::string& key) const = 0;
     // A message for the player when the store had to be set aside at start-up; empty otherwise.
     // Returned once.
     virtual std::string TakeStartupNotice() = 0;

@@ -29,7 +29,7 @@ void SaveLoadController::OnClickDeleteData() {
 void SaveLoadController::DeleteData() {
     if (!ValidSlot(iCurrentData)) return;
     WriteSlot(iCurrentData, std::string(kEmptySlotText));
-    if (S_Singleton) S_Singleton->Preferences().Flush();
+    if (S_Singleton) S_Singleton->FlushPreferences(true);
     RefreshSlot();
 }
 
@@ -61,14 +61,14 @@ Routine SaveLoadController::RefreshSlots() {
             WriteSlot(slots[i], EncodeSaveText(*read.value));
         }
         // A batch the disk refused stays pending; the pass stops and runs again at the next start.
-        if (!prefs.Flush()) {
+        if (!S_Singleton->FlushPreferences(false)) {
             bRefreshRunning = false;
             co_return;
         }
         if (to < slots.size()) co_await NextFrame();
     }
     prefs.SetBool("RefreshData", true);
-    prefs.Flush();
+    S_Singleton->FlushPreferences(false);
     bRefreshRunning = false;
 }
 

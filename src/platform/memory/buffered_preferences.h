@@ -28,6 +28,7 @@ class BufferedPreferences : public IPreferences {
     void DeleteKey(const std::string& key) override;
     std::vector<std::string> KeysWithPrefix(const std::string& prefix) const override;
     bool Flush() override;
+    bool IsPending(const std::string& key) const override { return pending_.contains(key); }
 
   protected:
     // A key's new value, or nothing when it was deleted.

@@ -17,6 +17,7 @@ std::vector<std::string> MemoryPreferences::StoredKeysWithPrefix(const std::stri
 }
 
 bool MemoryPreferences::WriteStored(const Changes& changes) {
+    if (!writable_) return false;
     for (const auto& [key, value] : changes) {
         if (value) {
             stored_[key] = *value;
