@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/command_line.h"
+#include "app/desktop_adverts.h"
 #include "app/game_install.h"
 #include "app/widget_gallery.h"
 #include "engine/engine.h"
@@ -78,7 +79,11 @@ int RunWindow(const CommandLine& options, const std::string& script) {
     SqlitePreferences prefs(backend->GetPlatform().files->DataDir());
     if (std::string notice = prefs.OpenProblem(); !notice.empty()) std::fprintf(stderr, "velnora: %s\n", notice.c_str());
     backend->SetPreferences(&prefs);
+    NoAdverts noAdverts;
+    PreviewAdverts previewAdverts;  // outlives the engine, which holds its overlay
+    backend->GetPlatform().adverts = options.advertPreview ? static_cast<IAdverts*>(&previewAdverts) : &noAdverts;
     Engine engine(backend->GetPlatform());
+    previewAdverts.Attach(engine);
     if (!Boot(engine, options)) return 1;
     std::unique_ptr<ScriptRunner> runner;
     if (!script.empty()) runner = std::make_unique<ScriptRunner>(engine, script);
