@@ -12,6 +12,12 @@ namespace velnora {
 
 Singleton* Singleton::instance = nullptr;
 
+namespace {
+
+constexpr double kRetrySeconds = 1.0;
+
+}  // namespace
+
 Singleton::~Singleton() {
     if (instance == this) instance = nullptr;
 }
@@ -39,7 +45,21 @@ void Singleton::OnDestroy() {
 }
 
 void Singleton::OnApplicationPause(bool paused) {
-    if (paused && instance == this) Preferences().Flush();
+    if (paused && instance == this) FlushPreferences(false);
+}
+
+void Singleton::Update() {
+    if (instance != this || !bFlushPending) return;
+    fRetryTimer += GetEngine().GetTime().unscaledDeltaTime;
+    if (fRetryTimer >= kRetrySeconds) FlushPreferences(false);
+}
+
+bool Singleton::FlushPreferences(bool bTell) {
+    const bool ok = Preferences().Flush();
+    bFlushPending = !ok;
+    fRetryTimer = 0;
+    if (!ok && bTell) bSaveFailed = true;
+    return ok;
 }
 
 IPreferences& Singleton::Preferences() const { return *GetEngine().GetPlatform().preferences; }
@@ -48,7 +68,7 @@ void Singleton::fInit() {
     Engine& engine = GetEngine();
     engine.GetTime().targetFrameRate = 60;
     IPreferences& prefs = Preferences();
-    if (std::string notice = prefs.TakeStartupNotice(); !notice.empty()) sStartupNotice = std::move(notice);
+    const std::string notice = prefs.TakeStartupNotice();
     OrvaneAds = prefs.GetInt("OrvaneAds", 0);
     fMusicVolume = prefs.GetFloat("MusicVolume", 1);
     fSoundVolume = prefs.GetFloat("SoundVolume", 1);
@@ -64,7 +84,16 @@ void Singleton::fInit() {
     if (auto* audio = engine.GetPlatform().audio) audio->SetListenerVolume(fSoundVolume);
     if (AS_Music && AS_Music->ignoreListenerVolume) AS_Music->SetVolume(fMusicVolume);
     LoadTexts();
+    if (!notice.empty()) sStartupNotice = LocalisedNotice(notice);
     LoadStoreSettings();
+}
+
+// A notice is an English sentence, possibly followed by a blank line and a detail (a file name) that
+// is shown as it is.
+std::string Singleton::LocalisedNotice(const std::string& notice) const {
+    const std::size_t detail = notice.find("\n\n");
+    if (detail == std::string::npos) return Text(notice);
+    return Text(notice.substr(0, detail)) + notice.substr(detail);
 }
 
 void Singleton::LoadStoreSettings() {
@@ -125,19 +154,19 @@ void Singleton::SetLanguage(int iParam) {
 void Singleton::SetCurrentData(int iParam) {
     iCurrentData = iParam;
     Preferences().SetInt("CurrentData", iParam);
-    Preferences().Flush();
+    FlushPreferences(false);
 }
 
 void Singleton::SetTutorial(bool bParam) {
     bTutorial = bParam;
     Preferences().SetBool("Tutorial", bParam);
-    Preferences().Flush();
+    FlushPreferences(false);
 }
 
 void Singleton::SetOrvaneAds(int iParam) {
     OrvaneAds = iParam;
     Preferences().SetInt("OrvaneAds", iParam);
-    Preferences().Flush();
+    FlushPreferences(false);
 }
 
 IAdverts* Singleton::Adverts() const { return GetEngine().GetPlatform().adverts; }

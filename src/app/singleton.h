@@ -51,7 +51,14 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void Update() override;
     void OnApplicationPause(bool paused) override;
+
+    // Writes the store to disk; false when that failed. The changes then stay pending and are tried
+    // again about once a second. With bTell the player is told (bSaveFailed) by the screen on view.
+    bool FlushPreferences(bool bTell);
+    // A change the player made could not be stored; the screen on view shows the failure and clears it.
+    bool bSaveFailed = false;
 
     void fInit();
     void SetMusicVolume(float fParam);
@@ -104,8 +111,9 @@ public:
     int GetOrvaneAds() const { return OrvaneAds; }
     void SetOrvaneAds(int iParam);
 
-    // What the preference store had to tell the player at start-up (a damaged store set aside);
-    // taken by the first screen that shows it.
+    // What the preference store had to tell the player at start-up (a damaged store set aside, a store
+    // that cannot be written, another copy of the game), in the current language; taken by the first
+    // screen that shows it.
     std::string sStartupNotice;
 
     // The text of an English key in the current language (English when the table has none).
@@ -121,6 +129,7 @@ public:
 
 private:
     void LoadTexts();
+    std::string LocalisedNotice(const std::string& notice) const;
     void LoadStoreSettings();
     void StartAdverts();
     IAdverts* Adverts() const;
@@ -128,6 +137,8 @@ private:
     int iCountGeneration_ = 0;  // a started count ends when this moves on
     StoreSettings store_;
     std::unique_ptr<Localisation> texts_;
+    bool bFlushPending = false;
+    double fRetryTimer = 0;
 };
 
 }  // namespace velnora
