@@ -115,7 +115,7 @@ GameObject* PreviewAdverts::Overlay() {
     banner_ = ui::AddImage(overlay_, "AdvertPreviewBanner", {0, kCanvasHeight / 2 - kBannerHeight / 2},
                            {kCanvasWidth, kBannerHeight}, look::TintFor(strip, look::kLavender), strip)
                   ->Owner();
-    ui::AddText(banner_, "Label", {0, -28}, {kCanvasWidth - 40, 36}, "Advert preview: banner", 22, look::kInk);
+    ui::AddText(banner_, "Label", {0, -38}, {kCanvasWidth - 40, 30}, "Advert preview: banner", 18, look::kInk);
     banner_->SetActive(false);
 
     const Sprite* page = look::Ui(engine, "AdFullScreen");
