@@ -30,6 +30,8 @@ public:
     FakeSystem system;
     FakeAdverts adverts;
     IPreferences* Preferences() const { return preferences_.get(); }
+    // Another advertising network instead of the fake (before an engine is made on this backend).
+    void UseAdverts(IAdverts* other) { platform_.adverts = other; }
 
 private:
     std::unique_ptr<IPreferences> preferences_;
@@ -40,7 +42,9 @@ private:
 // clock, taps and drags objects found by name, presses back, types.
 class Harness {
 public:
-    explicit Harness(std::string assetsDir = "", std::unique_ptr<IPreferences> preferences = nullptr);
+    // `adverts`: another advertising network than the backend's fake (it must outlive the harness).
+    explicit Harness(std::string assetsDir = "", std::unique_ptr<IPreferences> preferences = nullptr,
+                     IAdverts* adverts = nullptr);
     ~Harness();
     HeadlessBackend& Backend() { return *backend_; }
     Engine& GetEngine() { return *engine_; }
