@@ -23,8 +23,8 @@ auto EntryOr(const Array& array, int i, decltype((*array)[0]) fallback) {
 void SaveLoadController::OnClickLoad() {
     PlayClick();
     RefreshSlot();
-    if (iCurrentData < 0 || iCurrentData >= static_cast<int>(sSaveData.size())) return;
-    const std::string& text = sSaveData[iCurrentData];
+    if (!ValidSlot(iCurrentData)) return;
+    const std::string text = SlotText(iCurrentData);
     if (text == kEmptySlotText) {
         if (InfoController* info = Info()) info->LoadEmpty();
         return;

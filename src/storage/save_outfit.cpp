@@ -78,8 +78,8 @@ void GatherStickers(const GameController& gc, velnora::SaveData& data, const Sti
 
 void SaveLoadController::OnClickSave() {
     PlayClick();
-    if (iCurrentData < 0 || iCurrentData >= static_cast<int>(sSaveData.size())) return;
-    if (sSaveData[iCurrentData] != kEmptySlotText) {
+    if (!ValidSlot(iCurrentData)) return;
+    if (SlotText(iCurrentData) != kEmptySlotText) {
         if (InfoController* info = Info()) info->SaveOverwrite();
         return;
     }
@@ -87,7 +87,7 @@ void SaveLoadController::OnClickSave() {
 }
 
 void SaveLoadController::SaveData() {
-    if (!GC_Controller || iCurrentData < 0 || iCurrentData >= static_cast<int>(sSaveData.size())) return;
+    if (!GC_Controller || !ValidSlot(iCurrentData)) return;
     GameController& gc = *GC_Controller;
     velnora::SaveData& d = SD_Data;
     for (const GarmentMember& m : GarmentMembers()) d.*m.mirror = false;
@@ -117,14 +117,12 @@ void SaveLoadController::SaveData() {
     // A record taken over from a load may have come from an older, shorter store.
     ResizeStickerArrays(d, gc.GetMaxItemCount());
     d.iBackgroundIndex = gc.GetBackgroundIndex();
-    sSaveData[iCurrentData] = EncodeSaveText(d);
-    if (S_Singleton) {
-        S_Singleton->Preferences().SetString(SlotKey(iCurrentData), sSaveData[iCurrentData]);
-        // Written to disk at once: a saved outfit must not depend on a later flush that a killed app
-        // never makes. A failed write stays pending, is tried again, and the player is told; the slot
-        // says it is not saved yet until a write succeeds.
-        S_Singleton->FlushPreferences(true);
-    }
+    WriteSlot(iCurrentData, EncodeSaveText(d));
+    L_SlotState[iCurrentData] = SlotState::Outfit;
+    // Written to disk at once: a saved outfit must not depend on a later flush that a killed app never
+    // makes. A failed write stays pending, is tried again, and the player is told; the slot says it is not
+    // saved yet until a write succeeds.
+    if (S_Singleton) S_Singleton->FlushPreferences(true);
     RefreshSlot();
     if (S_Singleton && S_Singleton->iShowAdFull == 1) S_Singleton->ShowInterstitialAD();
 }

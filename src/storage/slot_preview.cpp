@@ -127,10 +127,10 @@ void OrderLayers(GameObject* doll, const velnora::SaveData& d) {
 
 void SaveLoadController::LoadSlot(int k, int iSlot) {
     if (k < 0 || k >= kSlotsOnView || !GC_Controller) return;
-    const std::string text =
-        iSlot >= 0 && iSlot < static_cast<int>(sSaveData.size()) ? sSaveData[iSlot] : std::string(kEmptySlotText);
+    const std::string text = SlotText(iSlot);
     const bool empty = text == kEmptySlotText;
     Result<velnora::SaveData> read = empty ? Result<velnora::SaveData>::Success(BareDoll()) : DecodeSaveText(text);
+    if (ValidSlot(iSlot) && !empty) L_SlotState[iSlot] = read.Ok() ? SlotState::Outfit : SlotState::Damaged;
     if (GO_DataEmpty[k]) GO_DataEmpty[k]->SetActive(empty);
     if (Txt_DataDamaged[k]) Txt_DataDamaged[k]->Owner()->SetActive(!read.Ok());
     GameObject* doll = GO_DataDoll[k];
