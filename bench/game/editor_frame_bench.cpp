@@ -6,7 +6,7 @@
 #include "engine/engine.h"
 #include "engine/event_system.h"
 #include "engine/game_object.h"
-#include "platform/headless/headless_backend.h"
+#include "harness/harness.h"
 
 namespace velnora {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/engine.h"
 #include "engine/png.h"
 #include "engine/resources.h"
-#include "platform/headless/headless_backend.h"
+#include "harness/harness.h"
 
 namespace velnora {
 namespace {

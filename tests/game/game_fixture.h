@@ -10,7 +10,7 @@
 #include "editor/game_controller.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "platform/headless/headless_backend.h"
+#include "harness/harness.h"
 #include "platform/memory/memory_preferences.h"
 
 namespace velnora::testing {
