@@ -1,7 +1,7 @@
 // Where lines may break, with a measure of one unit per character (marks and joiners take none).
 #include <gtest/gtest.h>
 
-#include "platform/sdl/line_breaking.h"
+#include "platform/common/line_breaking.h"
 #include "platform/sdl/utf8.h"
 
 namespace velnora::sdl {

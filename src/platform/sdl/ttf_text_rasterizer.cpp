@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sdl/line_breaking.h"
+#include "platform/common/line_breaking.h"
 #include "platform/sdl/shaped_text.h"
 #include "platform/sdl/utf8.h"
 
