@@ -5,7 +5,7 @@
 
 #include "storage/codec/byte_reader.h"
 #include "storage/codec/nrbf_message.h"
-#include "storage/codec/utf8.h"
+#include "base/utf8.h"
 
 namespace velnora::nrbf {
 namespace {
