@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/common/line_breaking.h"
-#include "platform/sdl/utf8.h"
+#include "base/utf8.h"
 
 namespace velnora::sdl {
 namespace {
