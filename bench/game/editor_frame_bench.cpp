@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/game_install.h"
-#include "app/singleton.h"
+#include "shell/singleton.h"
 #include "editor/game_controller.h"
 #include "engine/engine.h"
 #include "engine/event_system.h"

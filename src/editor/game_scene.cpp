@@ -1,7 +1,7 @@
 #include "editor/game_scene.h"
 
-#include "app/singleton.h"
-#include "app/sounds_controller.h"
+#include "shell/singleton.h"
+#include "shell/sounds_controller.h"
 #include "editor/drag_drop_controller.h"
 #include "editor/game_controller.h"
 #include "engine/animator.h"

@@ -1,7 +1,7 @@
 #include "popups/popup_windows.h"
 
-#include "app/look.h"
-#include "app/singleton.h"
+#include "shell/look.h"
+#include "shell/singleton.h"
 #include "engine/button.h"
 #include "engine/dropdown.h"
 #include "engine/slider.h"

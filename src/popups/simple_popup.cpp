@@ -1,6 +1,6 @@
 #include "popups/simple_popup.h"
 
-#include "app/singleton.h"
+#include "shell/singleton.h"
 
 namespace velnora {
 

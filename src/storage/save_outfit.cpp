@@ -1,4 +1,4 @@
-#include "app/singleton.h"
+#include "shell/singleton.h"
 #include "editor/game_controller.h"
 #include "engine/animator.h"
 #include "engine/game_object.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/game_install.h"
-#include "app/singleton.h"
+#include "shell/singleton.h"
 #include "editor/game_controller.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"

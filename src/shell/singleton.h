@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "app/store_settings.h"
+#include "shell/store_settings.h"
 #include "engine/component.h"
 #include "popups/localisation/localisation.h"
 
