@@ -181,12 +181,4 @@ GameObject* BuildReviewPopup(Engine& engine, GameObject& root, SoundsController*
     return f.window;
 }
 
-void ConnectPopups(const PopupSet& popups, GameController* gc, SaveLoadController* sl) {
-    if (auto* info = popups.info->GetComponent<InfoController>()) {
-        info->GC_Controller = gc;
-        info->SL_Controller = sl;
-    }
-    if (auto* tutorial = popups.tutorial->GetComponent<TutorialController>()) tutorial->GC_Controller = gc;
-}
-
 }  // namespace velnora
