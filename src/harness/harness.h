@@ -8,13 +8,16 @@
 namespace velnora {
 
 class Engine;
+class IAdverts;
 class GameObject;
 
 // Drives an engine on the headless backend the way a player would: steps frames on the fixed
 // clock, taps and drags objects found by name, presses back, types.
 class Harness {
 public:
-    explicit Harness(std::string assetsDir = "", std::unique_ptr<IPreferences> preferences = nullptr);
+    // `adverts`: another advertising network than the backend's fake (it must outlive the harness).
+    explicit Harness(std::string assetsDir = "", std::unique_ptr<IPreferences> preferences = nullptr,
+                     IAdverts* adverts = nullptr);
     ~Harness();
     HeadlessBackend& Backend() { return *backend_; }
     Engine& GetEngine() { return *engine_; }

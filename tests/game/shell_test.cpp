@@ -114,8 +114,15 @@ TEST(SceneFlowTest, PlayLeadsThroughTheLoadingBarToTheEditorAndExitLeadsBack) {
     EXPECT_EQ(game.Music(), "");
     game.H().Seconds(3);
     EXPECT_EQ(game.E().ActiveScene()->Name(), "02.Main");
-    EXPECT_EQ(game.Music(), "Main");
     EXPECT_EQ(game.MusicStarts("Main"), 2);  // from its beginning again
+    // The first return shows a full-screen advert; the menu's music plays once it is closed.
+    FakeAdverts& ads = game.H().Backend().adverts;
+    ASSERT_TRUE(ads.InterstitialOpen());
+    EXPECT_FALSE(game.S().IsPlayMusic());
+    ads.CloseInterstitial();
+    game.H().Frames(1);
+    EXPECT_TRUE(game.S().IsPlayMusic());
+    EXPECT_EQ(game.Music(), "Main");
 }
 
 TEST(SceneFlowTest, TheMainMenuTrackCarriesOnFromTheIntroWithoutABreak) {

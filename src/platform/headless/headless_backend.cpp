@@ -14,6 +14,17 @@ HeadlessBackend::HeadlessBackend(std::string assetsDir, std::unique_ptr<IPrefere
     platform_.files = &files;
     platform_.preferences = preferences_.get();
     platform_.system = &system;
+    platform_.adverts = &adverts;
+    platform_.gallery = &gallery;
+    platform_.share = &share;
+    platform_.device = &device;
+}
+
+void HeadlessBackend::PlayAndroid(std::optional<std::string> apiAnswer) {
+    system.platformName = "Android";
+    files.dataDir = "/storage/emulated/0/Android/data/com.velnora.game/files";
+    device.present = true;
+    device.apiAnswer = std::move(apiAnswer);
 }
 
 }  // namespace velnora

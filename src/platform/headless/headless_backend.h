@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/fake_adverts.h"
 #include "platform/headless/headless_services.h"
 #include "platform/headless/software_renderer.h"
 #include "platform/platform.h"
@@ -10,7 +11,8 @@
 namespace velnora {
 
 // Every device service without a device: CPU renderer, block text, recorded audio, in-memory data
-// folder and preference store (unless one is given), scripted language. The clock is the caller's:
+// folder and preference store (unless one is given), scripted language, a recording gallery, share
+// sheet and device plugin (absent until PlayAndroid). The clock is the caller's:
 // each step is 1/60 s.
 class HeadlessBackend {
 public:
@@ -24,7 +26,16 @@ public:
     RecordingAudio audio;
     MemoryFileSystem files;
     FakeSystem system;
+    FakeGallery gallery{files};
+    FakeShareSheet share{files};
+    FakeDevicePlugin device;
+    FakeAdverts adverts;
     IPreferences* Preferences() const { return preferences_.get(); }
+    // Plays an Android device: its platform name, a data folder under the external storage's
+    // "/Android" folder, and the game's plugin, answering the API-level question with `apiAnswer`.
+    void PlayAndroid(std::optional<std::string> apiAnswer);
+    // Another advertising network instead of the fake (before an engine is made on this backend).
+    void UseAdverts(IAdverts* other) { platform_.adverts = other; }
 
 private:
     std::unique_ptr<IPreferences> preferences_;
