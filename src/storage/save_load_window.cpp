@@ -1,5 +1,5 @@
-#include "app/look.h"
-#include "app/singleton.h"
+#include "shell/look.h"
+#include "shell/singleton.h"
 #include "editor/game_controller.h"
 #include "engine/button.h"
 #include "engine/engine.h"
