@@ -171,6 +171,9 @@ public:
     int GetColorIndex(int iParam) const;
     std::string GetColorSkinCode(int iColorIndex) const;
     std::string GetColorHairCode(int iColorIndex) const;
+    // The hair palette entry of colour iColor's base (iPart 0) or line (iPart 1): 2 x iColor - 2 + iPart,
+    // or -1 (no entry) when a stored index is so far out that the sum leaves the int range.
+    static int HairPaletteEntry(int iColor, int iPart);
 
     // Backgrounds (backgrounds.cpp).
     void OnClickBackground();
