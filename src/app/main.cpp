@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/command_line.h"
+#include "app/desktop_adverts.h"
 #include "app/game_install.h"
 #include "app/widget_gallery.h"
 #include "base/log.h"
@@ -93,7 +94,11 @@ int RunWindow(const CommandLine& options, const std::string& script) {
     SqlitePreferences prefs(backend->GetPlatform().files->DataDir());
     ReportStore(prefs);
     backend->SetPreferences(&prefs);
+    NoAdverts noAdverts;
+    PreviewAdverts previewAdverts;  // outlives the engine, which holds its overlay
+    backend->GetPlatform().adverts = options.advertPreview ? static_cast<IAdverts*>(&previewAdverts) : &noAdverts;
     Engine engine(backend->GetPlatform());
+    previewAdverts.Attach(engine);
     if (!Boot(engine, options)) return 1;
     std::unique_ptr<ScriptRunner> runner;
     if (!script.empty()) runner = std::make_unique<ScriptRunner>(engine, script);

@@ -28,7 +28,7 @@ TEST(StoredLimitsTest, ExtremeColourIndicesFallBackAndFarPositionsAreClampedOnLo
     game.H().Frames(1);
     auto& sl = *game.E().Find("SaveLoadController")->GetComponent<SaveLoadController>();
     game.Tap("ButtonSave");
-    SaveData far = Decoded(sl.sSaveData[0]);
+    SaveData far = Decoded(sl.SlotText(0));
     far.iColorHairFrontIndex = INT_MAX;
     far.iColorHairBackIndex = INT_MIN;
     far.iHairBackX = INT_MAX;
@@ -37,7 +37,7 @@ TEST(StoredLimitsTest, ExtremeColourIndicesFallBackAndFarPositionsAreClampedOnLo
     far.iEyeY = -16777216;
     (*far.iPetX)[0] = INT_MIN;
     (*far.iPetY)[0] = 16777215;
-    sl.sSaveData[1] = EncodeSaveText(far);
+    sl.WriteSlot(1, EncodeSaveText(far));
 
     sl.LoadSlot(1, 1);  // the preview: no palette entry for either index, so the hairs keep their own colours
     for (const char* part : {"GO_DataPart4", "GO_DataPart5"}) {
@@ -49,7 +49,7 @@ TEST(StoredLimitsTest, ExtremeColourIndicesFallBackAndFarPositionsAreClampedOnLo
     sl.OnClickLoad();
     sl.OnSelectedSlot(2);
     sl.OnClickSave();
-    const SaveData saved = Decoded(sl.sSaveData[2]);
+    const SaveData saved = Decoded(sl.SlotText(2));
     EXPECT_EQ(saved.iColorHairFrontIndex, INT_MAX) << "an index is kept as stored";
     EXPECT_EQ(saved.iColorHairBackIndex, INT_MIN);
     const struct {
@@ -74,7 +74,7 @@ TEST(StoredLimitsTest, ExtremeColourIndicesFallBackAndFarPositionsAreClampedOnLo
     sl.OnClickLoad();
     sl.OnSelectedSlot(0);
     sl.SaveData();  // over slot 0, as a confirmed overwrite does
-    EXPECT_EQ(sl.sSaveData[0], sl.sSaveData[2]) << "what was loaded saves back unchanged";
+    EXPECT_EQ(sl.SlotText(0), sl.SlotText(2)) << "what was loaded saves back unchanged";
 }
 
 }  // namespace

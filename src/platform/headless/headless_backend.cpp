@@ -30,9 +30,11 @@ void HeadlessBackend::PlayAndroid(std::optional<std::string> apiAnswer) {
     device.apiAnswer = std::move(apiAnswer);
 }
 
-Harness::Harness(std::string assetsDir, std::unique_ptr<IPreferences> preferences)
-    : backend_(std::make_unique<HeadlessBackend>(std::move(assetsDir), std::move(preferences))),
-      engine_(std::make_unique<Engine>(backend_->GetPlatform())) {}
+Harness::Harness(std::string assetsDir, std::unique_ptr<IPreferences> preferences, IAdverts* adverts)
+    : backend_(std::make_unique<HeadlessBackend>(std::move(assetsDir), std::move(preferences))) {
+    if (adverts) backend_->UseAdverts(adverts);
+    engine_ = std::make_unique<Engine>(backend_->GetPlatform());
+}
 
 Harness::~Harness() { engine_.reset(); }
 

@@ -37,6 +37,8 @@ public:
     // Plays an Android device: its platform name, a data folder under the external storage's
     // "/Android" folder, and the game's plugin, answering the API-level question with `apiAnswer`.
     void PlayAndroid(std::optional<std::string> apiAnswer);
+    // Another advertising network instead of the fake (before an engine is made on this backend).
+    void UseAdverts(IAdverts* other) { platform_.adverts = other; }
 
 private:
     std::unique_ptr<IPreferences> preferences_;
@@ -47,7 +49,9 @@ private:
 // clock, taps and drags objects found by name, presses back, types.
 class Harness {
 public:
-    explicit Harness(std::string assetsDir = "", std::unique_ptr<IPreferences> preferences = nullptr);
+    // `adverts`: another advertising network than the backend's fake (it must outlive the harness).
+    explicit Harness(std::string assetsDir = "", std::unique_ptr<IPreferences> preferences = nullptr,
+                     IAdverts* adverts = nullptr);
     ~Harness();
     HeadlessBackend& Backend() { return *backend_; }
     Engine& GetEngine() { return *engine_; }
