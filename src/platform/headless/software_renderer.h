@@ -21,6 +21,11 @@ public:
     int TextureCount() const { return static_cast<int>(textures_.size()); }
     // The pixels of every live texture, in bytes: what the pictures would hold on a device's GPU.
     std::size_t TextureBytes() const;
+    // A live texture's pixels, or nothing.
+    const ImageRgba* Pixels(TextureId id) const {
+        const auto it = textures_.find(id);
+        return it == textures_.end() ? nullptr : &it->second;
+    }
     // The screen density reported to the engine; 2 makes it read the 2x pictures.
     float density = 1;
     int LastQuadCount() const { return static_cast<int>(frame_.size()); }
