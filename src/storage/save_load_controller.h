@@ -27,6 +27,9 @@ SlotState SlotStateOf(const std::string& text);
 // The key a slot is stored under.
 std::string SlotKey(int iSlot);
 
+// A stored position as the editor places it: exact up to 2^24 either way, clamped beyond.
+int LoadedPosition(int iStored);
+
 // The slot number as shown to the player, grouped by thousands (1,000).
 std::string GroupedNumber(int n);
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "app/singleton.h"
 #include "editor/game_controller.h"
 #include "engine/animator.h"
@@ -25,7 +27,12 @@ std::string StoredCode(const GameObject& object) {
     return code;
 }
 
-std::int32_t Truncated(float v) { return static_cast<std::int32_t>(v); }
+// Toward zero, and within what the record holds (a float past the int range has no int value).
+std::int32_t Truncated(float v) {
+    if (!(v > -2147483648.0f)) return v != v ? 0 : std::numeric_limits<std::int32_t>::min();
+    if (v >= 2147483648.0f) return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(v);
+}
 
 void ClearStickerEntries(velnora::SaveData& data, const StickerMember& kind) {
     const int n = data.*kind.count;

@@ -66,7 +66,7 @@ void ColourHair(GameController& gc, GameObject* base, int c, const std::string& 
     const Sprite* tinted = resources.LoadSpriteAlone(stem + "B");
     if (!tinted) return;
     image->sprite = tinted;
-    image->color = HairColour(gc, 2 * k - 2);
+    image->color = HairColour(gc, GameController::HairPaletteEntry(k, 0));
     auto show = [&](GameObject* o, const Sprite* sprite, Color colour) {
         if (!sprite) return;
         o->GetComponent<Image>()->sprite = sprite;
@@ -74,7 +74,7 @@ void ColourHair(GameController& gc, GameObject* base, int c, const std::string& 
         o->SetSize(base->Size());
         o->SetActive(true);
     };
-    show(line, resources.LoadSpriteAlone(stem + "L"), HairColour(gc, 2 * k - 1));
+    show(line, resources.LoadSpriteAlone(stem + "L"), HairColour(gc, GameController::HairPaletteEntry(k, 1)));
     show(acc, resources.LoadSpriteAlone(stem + "A"), {1, 1, 1, 1});
 }
 
