@@ -198,6 +198,8 @@ const Sprite* Resources::LoadSprite(const std::string& path) {
 }
 
 const Sprite* Resources::LoadSpriteAlone(const std::string& path) {
+    // A page that is decoded already costs nothing more to draw from.
+    if (const Sprite* shared = LoadSprite(path); shared && shared->texture->decoded) return shared;
     if (auto it = aloneSprites_.find(path); it != aloneSprites_.end()) {
         if (it->second->texture->decoded) TouchAlone(const_cast<Texture*>(it->second->texture));
         return it->second;

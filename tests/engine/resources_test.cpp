@@ -133,6 +133,10 @@ TEST_F(ResourcesTest, APictureAloneHoldsOnlyItsOwnPixels) {
     r.Decode(*alone->texture);  // drawn again
     EXPECT_TRUE(alone->texture->decoded);
     EXPECT_EQ(h.Backend().renderer.Pixels(alone->texture->id)->pixels[0], 80);
+    // Once the page is decoded for something else, the page's own picture is used.
+    const Sprite* shared = r.LoadSprite("Images/H/H0100");
+    r.Decode(*shared->texture);
+    EXPECT_EQ(r.LoadSpriteAlone("Images/H/H0100"), shared);
 }
 
 TEST_F(ResourcesTest, BrokenIndexIsReported) {
