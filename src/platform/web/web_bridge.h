@@ -39,6 +39,8 @@ double velnora_web_pref_number(const char* key);
 char* velnora_web_pref_string(const char* key);  // malloc'ed
 // Starts one transaction with every change, given as JSON; 0 when the store cannot take it.
 int velnora_web_pref_write(const char* changesJson);
+// The stored keys that start with the prefix, as a JSON array of strings; malloc'ed.
+char* velnora_web_pref_keys(const char* prefix);
 char* velnora_web_pref_notice(void);  // malloc'ed; empty when the store opened cleanly
 
 // The system.

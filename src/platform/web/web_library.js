@@ -64,6 +64,10 @@ mergeInto(LibraryManager.library, {
   velnora_web_pref_string__deps: ['$VelnoraString'],
   velnora_web_pref_string: function (key) { return VelnoraString(Velnora.prefs.string(UTF8ToString(key))); },
   velnora_web_pref_write: function (changes) { return Velnora.prefs.write(JSON.parse(UTF8ToString(changes))) ? 1 : 0; },
+  velnora_web_pref_keys__deps: ['$VelnoraString'],
+  velnora_web_pref_keys: function (prefix) {
+    return VelnoraString(JSON.stringify(Velnora.prefs.keys(UTF8ToString(prefix))));
+  },
   velnora_web_pref_notice__deps: ['$VelnoraString'],
   velnora_web_pref_notice: function () { return VelnoraString(Velnora.prefs.takeNotice()); },
 

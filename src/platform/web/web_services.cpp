@@ -199,6 +199,17 @@ std::optional<PreferenceValue> WebPreferences::ReadStored(const std::string& key
     }
 }
 
+std::vector<std::string> WebPreferences::StoredKeysWithPrefix(const std::string& prefix) const {
+    const nlohmann::json list = nlohmann::json::parse(Take(velnora_web_pref_keys(prefix.c_str())), nullptr, false);
+    std::vector<std::string> keys;
+    if (list.is_array()) {
+        for (const auto& key : list)
+            if (key.is_string()) keys.push_back(key.get<std::string>());
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
 bool WebPreferences::WriteStored(const Changes& changes) {
     // [[key, type, value] ...]; a deleted key has type 0.
     nlohmann::json list = nlohmann::json::array();

@@ -419,6 +419,11 @@ var Velnora = (function () {
   V.prefs.type = function (key) { var v = prefs.values.get(key); return v ? v.type : 0; };
   V.prefs.number = function (key) { var v = prefs.values.get(key); return v && v.type !== 4 ? Number(v.value) : 0; };
   V.prefs.string = function (key) { var v = prefs.values.get(key); return v && v.type === 4 ? String(v.value) : ''; };
+  V.prefs.keys = function (prefix) {
+    var keys = [];
+    prefs.values.forEach(function (v, key) { if (key.lastIndexOf(prefix, 0) === 0) keys.push(key); });
+    return keys;
+  };
   V.prefs.takeNotice = function () { var n = prefs.notice; prefs.notice = ''; return n; };
   function validRecord(r) {
     if (!r || typeof r.key !== 'string') return false;
