@@ -75,19 +75,27 @@ def main():
         browser.evaluate('history.back()')
         ok &= check(browser.wait_for('Velnora.closedDown', 30), 'the back gesture on the menu quits the game')
 
+        def focus_bubble(script):
+            """Opens the page with a fresh store and a script that ends on the bubble's focused field."""
+            browser.evaluate('new Promise(function (done) { var r = indexedDB.deleteDatabase("velnora");'
+                             ' r.onsuccess = r.onerror = r.onblocked = function () { done(true); }; })')
+            browser.send('Page.navigate', {'url': base + '?script=test-scripts/' + script})
+            browser.wait_for('window.Velnora && Velnora.timings && Velnora.timings["04.Game"]', 400)
+            browser.wait_for('Velnora.result || document.activeElement && document.activeElement.id === "text-input"',
+                             400)
+            result = browser.evaluate('Velnora.result || null')
+            if result:
+                raise RuntimeError('%s stopped: %s' % (script, result.get('error')))
+
         # The same bubble, typed by the script: the reference picture.
-        browser.send('Page.navigate', {'url': base + '?script=test-scripts/type_bubble.txt'})
-        browser.wait_for('Velnora.timings && Velnora.timings["04.Game"]', 400)
-        browser.wait_for('document.activeElement && document.activeElement.id === "text-input"', 400)
+        focus_bubble('type_bubble.txt')
         browser.frames(60)
         reference = os.path.join(out_dir, 'typed-by-script.png')
         browser.screenshot(reference)
 
         # Typed into the page: an input method composes, then commits; then plain Thai text.
-        browser.send('Page.navigate', {'url': base + '?script=test-scripts/focus_bubble.txt'})
-        browser.wait_for('Velnora.timings && Velnora.timings["04.Game"]', 400)
-        ok &= check(browser.wait_for('document.activeElement && document.activeElement.id === "text-input"', 400),
-                    'tapping the bubble focuses the page\'s hidden input element')
+        focus_bubble('focus_bubble.txt')
+        check(True, 'tapping the bubble focuses the page\'s hidden input element')
         browser.frames(10)
         empty = os.path.join(out_dir, 'empty.png')
         browser.screenshot(empty)
@@ -106,6 +114,35 @@ def main():
         difference = web_play.mean_difference(reference, typed, BUBBLE_TEXT)
         ok &= check(difference <= 2, 'the committed text looks as the script\'s (mean difference %.1f)' % difference)
         ok &= check(web_play.mean_difference(empty, typed, BUBBLE_TEXT) > 10, 'the bubble shows the typed text')
+
+        # A damaged store: kept aside whole in a database of its own, and the player is told once.
+        open_page({})
+        plain_menu = os.path.join(out_dir, 'menu.png')
+        browser.screenshot(plain_menu)
+        browser.evaluate("""new Promise(function (done, fail) {
+            var open = indexedDB.open('velnora', 1);
+            open.onsuccess = function () {
+              var tx = open.result.transaction('preferences', 'readwrite');
+              tx.objectStore('preferences').put({ key: 'MusicVolume', type: 2, value: 'loud' });
+              tx.oncomplete = function () { open.result.close(); done(true); };
+              tx.onerror = fail;
+            };
+            open.onerror = fail;
+          })""")
+        open_page({})
+        names = browser.evaluate('indexedDB.databases().then(function (l) { return l.map(function (d) { return d.name; }); })')
+        ok &= check(any(n.startswith('velnora.damaged-') for n in names), 'the damaged store is kept as a copy (%s)' % names)
+        kept = browser.evaluate("""new Promise(function (done) {
+            var open = indexedDB.open('velnora', 1);
+            open.onsuccess = function () {
+              var all = open.result.transaction('preferences').objectStore('preferences').getAll();
+              all.onsuccess = function () { done(all.result.filter(function (r) { return r.value === 'loud'; }).length); };
+            };
+          })""")
+        ok &= check(kept == 0, 'the store starts afresh')
+        notice = os.path.join(out_dir, 'notice.png')
+        browser.screenshot(notice)
+        ok &= check(web_play.mean_difference(plain_menu, notice, (60, 300, 600, 600)) > 10, 'the menu shows a notice')
     except Exception as e:  # a page that does not load, or a browser that does not answer, fails
         ok = check(False, 'the browser run: %s' % e)
     finally:

@@ -415,6 +415,10 @@ var Velnora = (function () {
   // IndexedDB database "velnora", object store "preferences": { key, type, value } records.
   // Type 1 int, 2 float, 3 bool, 4 string. Read whole at start; each flush is one transaction.
   var prefs = { values: new Map(), db: null, notice: '', failed: null };
+  // What the player is told at start-up: the desktop store's sentences, which the game translates.
+  var NOTICE_SET_ASIDE = 'Your saved data could not be read. It was kept as a copy, and the game starts with fresh settings.';
+  var NOTICE_UNAVAILABLE = 'Your saved data cannot be opened right now: the storage may be full or protected. It is left as ' +
+    'it is, and nothing new can be saved until the game is restarted with space free.';
   V.prefs = {};
   V.prefs.type = function (key) { var v = prefs.values.get(key); return v ? v.type : 0; };
   V.prefs.number = function (key) { var v = prefs.values.get(key); return v && v.type !== 4 ? Number(v.value) : 0; };
@@ -488,22 +492,22 @@ var Velnora = (function () {
 
   function openPreferences() {
     return new Promise(function (resolve) {
-      if (!window.indexedDB) { prefs.notice = 'Your saved data could not be read. Changes made now will not be kept.'; resolve(); return; }
+      if (!window.indexedDB) { prefs.notice = NOTICE_UNAVAILABLE; resolve(); return; }
       var open = indexedDB.open('velnora', 1);
       open.onupgradeneeded = function () { open.result.createObjectStore('preferences', { keyPath: 'key' }); };
       open.onerror = function () {
-        prefs.notice = 'Your saved data could not be read. Changes made now will not be kept.';
+        prefs.notice = NOTICE_UNAVAILABLE;
         resolve();
       };
       open.onsuccess = function () {
         var db = open.result;
         if (!db.objectStoreNames.contains('preferences')) {
-          prefs.notice = 'Your saved data could not be read. Changes made now will not be kept.';
+          prefs.notice = NOTICE_UNAVAILABLE;
           resolve();
           return;
         }
         var all = db.transaction('preferences', 'readonly').objectStore('preferences').getAll();
-        all.onerror = function () { prefs.notice = 'Your saved data could not be read. Changes made now will not be kept.'; resolve(); };
+        all.onerror = function () { prefs.notice = NOTICE_UNAVAILABLE; resolve(); };
         all.onsuccess = function () {
           var raw = all.result;
           if (raw.every(validRecord)) {
@@ -515,9 +519,9 @@ var Velnora = (function () {
           setAside(db, raw).then(function (name) {
             if (name) {
               prefs.db = db;
-              prefs.notice = 'Your saved data could not be read. It was kept as ' + name + ' and the game starts with fresh settings.';
+              prefs.notice = NOTICE_SET_ASIDE + '\n\n' + name;
             } else {
-              prefs.notice = 'Your saved data could not be read. Changes made now will not be kept.';
+              prefs.notice = NOTICE_UNAVAILABLE;
             }
             resolve();
           });
