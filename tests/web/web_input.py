@@ -39,18 +39,12 @@ def main():
     threading.Thread(target=server.serve_forever, daemon=True).start()
     base = 'http://127.0.0.1:%d/' % server.server_address[1]
     profile = tempfile.mkdtemp(prefix='velnora-chromium-')
-    command = [a for a in web_play.chromium_command('about:blank', profile)
-               if not a.startswith('--remote-debugging-port')][:-1]
     log = open(os.path.join(out_dir, 'chromium.log'), 'wb')
-    browser = cdp.Browser(command + ['about:blank'], log)
+    browser = cdp.Browser(web_play.chromium_command('about:blank', profile), log)
     ok = True
     try:
         browser.attach_to_page()
-        browser.send('Page.enable')
-        # A phone's portrait screen: 720 x 1280, touch, one pixel per canvas unit.
-        browser.send('Emulation.setDeviceMetricsOverride', {'width': 720, 'height': 1280, 'deviceScaleFactor': 1,
-                                                           'mobile': True})
-        browser.send('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 1})
+        web_play.open_phone_page(browser, 'about:blank')
 
         def open_page(query):
             browser.send('Page.navigate', {'url': base + '?' + urllib.parse.urlencode(query)})
@@ -87,9 +81,18 @@ def main():
             if result:
                 raise RuntimeError('%s stopped: %s' % (script, result.get('error')))
 
+        def settle():
+            """A touch beside the doll ends the typing (no caret); then every font has arrived."""
+            for kind, points in (('touchStart', [{'x': 620, 'y': 300}]), ('touchEnd', [])):
+                browser.send('Input.dispatchTouchEvent', {'type': kind, 'touchPoints': points})
+            browser.frames(10)
+            browser.wait_for('document.fonts.status === "loaded"', 300)
+            browser.frames(30)
+
         # The same bubble, typed by the script: the reference picture.
         focus_bubble('type_bubble.txt')
-        browser.frames(60)
+        browser.frames(30)
+        settle()
         reference = os.path.join(out_dir, 'typed-by-script.png')
         browser.screenshot(reference)
 
@@ -106,7 +109,8 @@ def main():
         browser.send('Input.insertText', {'text': '日本語'})
         browser.frames(5)
         browser.send('Input.insertText', {'text': 'ไทย'})
-        browser.frames(60)
+        browser.frames(30)
+        settle()
         typed = os.path.join(out_dir, 'typed-in-page.png')
         browser.screenshot(typed)
         ok &= check(web_play.mean_difference(empty, composing, BUBBLE_TEXT) > 10,

@@ -423,6 +423,11 @@ var Velnora = (function () {
   V.prefs.type = function (key) { var v = prefs.values.get(key); return v ? v.type : 0; };
   V.prefs.number = function (key) { var v = prefs.values.get(key); return v && v.type !== 4 ? Number(v.value) : 0; };
   V.prefs.string = function (key) { var v = prefs.values.get(key); return v && v.type === 4 ? String(v.value) : ''; };
+  V.prefs.keys = function (prefix) {
+    var keys = [];
+    prefs.values.forEach(function (v, k) { if (k.startsWith(prefix) && k.indexOf('\n') < 0) keys.push(k); });
+    return keys;
+  };
   V.prefs.takeNotice = function () { var n = prefs.notice; prefs.notice = ''; return n; };
   function validRecord(r) {
     if (!r || typeof r.key !== 'string') return false;
@@ -554,6 +559,26 @@ var Velnora = (function () {
     setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
   };
 
+  // The share sheet: the Web Share API with a file where the browser has it (phones), else the
+  // picture as a download and the text on the clipboard.
+  V.shared = [];
+  V.share = function (name, bytes, text) {
+    var file = null;
+    try { file = new File([bytes], name, { type: 'image/jpeg' }); } catch (e) {}
+    if (file && navigator.canShare && navigator.canShare({ files: [file] })) {
+      V.shared.push({ name: name, way: 'share sheet' });
+      navigator.share({ files: [file], text: text }).catch(function (e) {
+        // No longer in the touch's time (or the player closed the sheet): the download stays possible.
+        if (e && e.name === 'NotAllowedError') V.offerFile(name, bytes);
+      });
+      return true;
+    }
+    V.shared.push({ name: name, way: 'download' });
+    V.offerFile(name, bytes);
+    if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(text).catch(function () {});
+    return true;
+  };
+
   V.arguments = function () {
     var args = [];
     if (params.get('lang')) args.push('--system-language', params.get('lang'));
@@ -569,7 +594,7 @@ var Velnora = (function () {
   V.scriptDone = function (status, error, shots) {
     var report = params.get('report');
     var result = { status: status === 0 ? 'finished' : 'failed', error: error, script: params.get('script'),
-                   timings: V.timings, offered: V.offered, voices: V.audio.voices(),
+                   timings: V.timings, offered: V.offered, shared: V.shared, voices: V.audio.voices(),
                    blockingFetches: V.stats.blockingFetches, firstBytes: V.stats.firstBytes,
                    reads: V.stats.reads, density: density,
                    fonts: Array.from(document.fonts).map(function (f) { return f.family + ' ' + f.weight + ' ' + f.status; }) };
