@@ -60,6 +60,7 @@ void GameController::Start() {
             if (GO_WindowTutorial) GO_WindowTutorial->SetActive(true);
         }
     }
+    SetupMovieRecorder();
 }
 
 void GameController::Update() {

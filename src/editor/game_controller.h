@@ -1,8 +1,10 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "capture/movie_recording.h"
 #include "editor/nuvel_data.h"
 #include "engine/component.h"
 #include "platform/types.h"
@@ -243,8 +245,17 @@ public:
     void OnClickPicture();
     void ProcessPicture();
     void FinishPicture(bool stored);
-    // The movie button is offered once a GIF recorder is built in.
-    bool bMovieAvailable = false;
+    // GIF movies (capture/movie_recording.cpp).
+    void SetupMovieRecorder();
+    void OnClickMovie();
+    void ProcessMovie();
+    void CallbackProcessMovie();
+    void FinishMovie(bool saved);
+    // Where a finished movie is stored.
+    std::string MovieFolder() const;
+    MovieSettings movieSettings;
+    std::string sMovieFileName, sFolderName;
+    std::shared_ptr<MovieRecorder> movieRecorder;  // while a movie is recorded or saved
 
     // Shows UI sheet picture `index` on an object's image.
     void SetUiSprite(GameObject* object, int index) const;
@@ -254,6 +265,8 @@ private:
     void Restore(bool undo);
     Routine ShareCoroutine();
     Routine TakePicture(std::string sPath);
+    Routine RecordMovie();
+    Routine SaveMovie();
     void PlaceFaceDecoration(const std::string& sCode);
     void HairFollowUp(int iCategory, const std::string& sCode, bool loading);
     void CoatFollowUp(const std::string& sCode);
@@ -266,6 +279,9 @@ private:
     void SlideClothesMenu(bool opening, void (GameController::*onDone)());
     void HideEditorWidgets();
 };
+
+// The movie's waiting overlay, hidden; built with the full-screen view's buttons.
+void BuildMovieOverlay(GameController& gc, GameObject* canvas);
 
 // Local time as "yyyyMMddHHmmss", the name of a picture or movie file.
 std::string TimeStamp(long long when);

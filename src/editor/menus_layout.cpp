@@ -63,7 +63,7 @@ void BuildToolbar(Engine& engine, GameController& gc, GameObject* canvas) {
     gc.GO_ButtonPicture = IconButton(engine, canvas, "GO_ButtonPicture", {-70, -kCanvasHeight / 2 + 110}, "Photo", -1,
                                      [g] { g->OnClickPicture(); });
     gc.GO_ButtonMovie =
-        IconButton(engine, canvas, "GO_ButtonMovie", {70, -kCanvasHeight / 2 + 110}, "Movie", -1, {});
+        IconButton(engine, canvas, "GO_ButtonMovie", {70, -kCanvasHeight / 2 + 110}, "Movie", -1, [g] { g->OnClickMovie(); });
     for (GameObject* o : {gc.GO_ButtonFullScreenCancel, gc.GO_ButtonPicture, gc.GO_ButtonMovie}) o->SetActive(false);
     GameObject* flash = ui::Fill(canvas, "GO_Flash");
     const Sprite* white = look::Ui(engine, "Flash");
@@ -72,6 +72,7 @@ void BuildToolbar(Engine& engine, GameController& gc, GameObject* canvas) {
     flashImage->raycastTarget = false;
     flash->SetActive(false);
     gc.GO_Flash = flash;
+    BuildMovieOverlay(gc, canvas);
 }
 
 namespace {

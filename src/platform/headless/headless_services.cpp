@@ -91,14 +91,22 @@ std::vector<std::string> MemoryFileSystem::ListAssets(const std::string& relativ
 }
 
 std::optional<Bytes> MemoryFileSystem::ReadFile(const std::string& path) const {
+    std::lock_guard lock(mutex_);
     auto it = files_.find(path);
     if (it == files_.end()) return std::nullopt;
     return it->second;
 }
 
 bool MemoryFileSystem::WriteFileAtomic(const std::string& path, const Bytes& data) {
+    if (failWrites) return false;
+    std::lock_guard lock(mutex_);
     files_[path] = data;
     return true;
+}
+
+bool MemoryFileSystem::Exists(const std::string& path) const {
+    std::lock_guard lock(mutex_);
+    return files_.count(path) > 0;
 }
 
 }  // namespace velnora

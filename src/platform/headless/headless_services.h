@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+#include <mutex>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,7 +49,7 @@ private:
     float listener_ = 1;
 };
 
-// Assets from a real folder (read only); the data folder in memory.
+// Assets from a real folder (read only); the data folder in memory. Safe to use from several threads.
 class MemoryFileSystem : public IFileSystem {
 public:
     explicit MemoryFileSystem(std::string assetsDir) : assets_(std::move(assetsDir)) {}
@@ -57,11 +59,15 @@ public:
     std::string DataDir() const override { return "/data"; }
     std::optional<Bytes> ReadFile(const std::string& path) const override;
     bool WriteFileAtomic(const std::string& path, const Bytes& data) override;
-    bool Exists(const std::string& path) const override { return files_.count(path) > 0; }
-    bool MakeDirs(const std::string&) override { return true; }
+    bool Exists(const std::string& path) const override;
+    bool MakeDirs(const std::string&) override { return !failWrites; }
+    // Not to be called while another thread writes.
     const std::map<std::string, Bytes>& Files() const { return files_; }
+    // A full disk: every write fails and leaves nothing behind.
+    std::atomic<bool> failWrites{false};
 
 private:
+    mutable std::mutex mutex_;
     std::string assets_;
     std::map<std::string, Bytes> files_;
 };

@@ -1,0 +1,222 @@
+#include "capture/movie_recording.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+#include "app/look.h"
+#include "app/singleton.h"
+#include "app/sounds_controller.h"
+#include "editor/game_controller.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
+#include "engine/media/gif/gif_encoder.h"
+#include "engine/text.h"
+#include "engine/ui_builder.h"
+#include "popups/info_controller.h"
+
+namespace velnora {
+
+std::string ProgressText(double progress) {
+    // 0.07 x 100 is 7.000000000000001 in binary floating point: a hair above a whole number is that number.
+    const double percent = std::clamp(progress, 0.0, 1.0) * 100;
+    return std::to_string(static_cast<int>(std::ceil(percent - 1e-9))) + " %";
+}
+
+MovieRecorder::MovieRecorder(Engine& engine, MovieSettings settings) : engine_(engine), settings_(settings) {
+    frames_ = std::max(1, static_cast<int>(std::lround(settings_.duration * settings_.fps)));
+    encoder_ = std::make_unique<gif::Encoder>(
+        gif::EncoderOptions{settings_.width, settings_.height, settings_.quality, settings_.loop, settings_.workers,
+                            std::max(1, settings_.ring)},
+        [this](const std::uint8_t* data, std::size_t size) {
+            file_.insert(file_.end(), data, data + size);
+            return true;
+        });
+    // About the size a recording of the game comes to, so the file grows without copies.
+    file_.reserve(static_cast<std::size_t>(settings_.width) * settings_.height * frames_ / 16);
+}
+
+MovieRecorder::~MovieRecorder() {
+    if (saver_.joinable()) saver_.join();
+}
+
+void MovieRecorder::Start(std::vector<const GameObject*> without) { without_ = std::move(without); }
+
+bool MovieRecorder::Step(double seconds) {
+    if (state_ != State::Recording) return true;
+    elapsed_ += seconds;
+    const int slot = static_cast<int>(std::floor(elapsed_ * settings_.fps + 1e-6));
+    if (slot >= frames_) return true;
+    if (slot >= nextSlot_) {
+        nextSlot_ = slot + 1;
+        Capture(slot);
+    }
+    return false;
+}
+
+void MovieRecorder::Capture(int slot) {
+    // With every buffer busy the frame is not even read back: the one before stays up longer.
+    if (capturing_ || !encoder_->HasRoom()) {
+        ++dropped_;
+        return;
+    }
+    capturing_ = true;
+    std::weak_ptr<MovieRecorder> self = weak_from_this();
+    engine_.CaptureFrame(without_, [self, slot](ImageRgb picture) {
+        if (auto recorder = self.lock()) recorder->Accept(slot, std::move(picture.pixels));
+    });
+}
+
+void MovieRecorder::Accept(int slot, std::vector<std::uint8_t> pixels) {
+    capturing_ = false;
+    if (state_ != State::Recording) return;
+    const int frameDelay = 100 / settings_.fps;
+    if (lastSlot_ >= 0) encoder_->SetLastDelay((slot - lastSlot_) * frameDelay);
+    if (encoder_->TryAddFrame(std::move(pixels), 3, frameDelay)) lastSlot_ = slot;
+    else ++dropped_;
+}
+
+void MovieRecorder::StopAndSave(IFileSystem* files, std::string folder, std::string path) {
+    if (state_ != State::Recording) return;
+    if (lastSlot_ >= 0) encoder_->SetLastDelay((frames_ - lastSlot_) * (100 / settings_.fps));
+    encoder_->Close();
+    files_ = files;
+    folder_ = std::move(folder);
+    path_ = std::move(path);
+    state_ = State::Saving;
+    if (settings_.workers > 0) {
+        saver_ = std::thread([this] {
+            encoder_->Wait();
+            saved_ = Save() ? 1 : -1;
+        });
+    }
+}
+
+bool MovieRecorder::Save() {
+    const bool ok = !encoder_->Failed() && encoder_->FramesWritten() > 0 && files_ && files_->MakeDirs(folder_) &&
+                    files_->WriteFileAtomic(path_, file_);
+    Bytes().swap(file_);
+    return ok;
+}
+
+MovieRecorder::State MovieRecorder::Poll() {
+    if (state_ != State::Saving) return state_;
+    if (settings_.workers == 0 && saved_ == 0 && encoder_->Finished()) saved_ = Save() ? 1 : -1;
+    if (saved_ == 0) return state_;
+    if (saver_.joinable()) saver_.join();
+    state_ = saved_ == 1 ? State::Saved : State::Failed;
+    return state_;
+}
+
+double MovieRecorder::Progress() const {
+    if (state_ == State::Saved) return 1;
+    const int added = encoder_->FramesAdded();
+    return added == 0 ? 0 : static_cast<double>(encoder_->FramesWritten()) / added;
+}
+
+namespace {
+
+void Show(GameObject* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+}  // namespace
+
+void BuildMovieOverlay(GameController& gc, GameObject* canvas) {
+    // The backdrop takes every touch while a movie is made; the panel shows the waiting text and progress.
+    GameObject* backdrop = ui::Fill(canvas, "GO_RecordingBackground");
+    backdrop->AddComponent<Image>()->color = {0, 0, 0, 0.6f};
+    GameObject* panel = ui::Node(canvas, "GO_Recording", {0, 0}, {600, 360});
+    ui::AddImage(panel, "Panel", {0, 0}, {600, 360}, look::kWhite);
+    gc.Txt_Recording = ui::AddText(panel, "Txt_Recording", {0, 50}, {540, 200}, "", 32, look::kInk);
+    gc.Txt_Progress = ui::AddText(panel, "Txt_Progress", {0, -110}, {300, 70}, "0 %", 48, look::kRoseDeep);
+    gc.GO_RecordingBackground = backdrop;
+    gc.GO_Recording = panel;
+    backdrop->SetActive(false);
+    panel->SetActive(false);
+}
+
+void GameController::SetupMovieRecorder() {
+    movieSettings = MovieSettings{};
+    movieSettings.width = static_cast<int>(kCanvasWidth);
+    movieSettings.height = static_cast<int>(kCanvasHeight);
+    // One core stays with the game; two encoders keep up with ten frames a second.
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    movieSettings.workers = std::clamp(cores - 1, 1, 2);
+}
+
+std::string GameController::MovieFolder() const {
+    IFileSystem* files = const_cast<GameController*>(this)->GetEngine().GetPlatform().files;
+    return files ? files->DataDir() + "/Velnora/Movies" : "";
+}
+
+void GameController::OnClickMovie() {
+    // The desktop has no gallery permission to ask for: the movie goes into the game's own folder.
+    ProcessMovie();
+}
+
+void GameController::ProcessMovie() {
+    if (bMovie || bPicture) return;
+    if (SC_Sounds) SC_Sounds->PlayClick();
+    bMovie = true;
+    Show(GO_ButtonPicture, false);
+    Show(GO_ButtonMovie, false);
+    Show(GO_RecordingBackground, true);
+    Show(GO_Recording, true);
+    const std::string waiting = "Creating a gif video file...\n\nPlease wait for a minute.";
+    if (Txt_Recording) Txt_Recording->text = S_Singleton ? S_Singleton->Text(waiting) : waiting;
+    if (Txt_Progress) Txt_Progress->text = ProgressText(0);
+    movieRecorder = std::make_shared<MovieRecorder>(GetEngine(), movieSettings);
+    movieRecorder->Start({GO_RecordingBackground, GO_Recording});
+    StartRoutine(RecordMovie());
+}
+
+Routine GameController::RecordMovie() {
+    std::shared_ptr<MovieRecorder> recorder = movieRecorder;
+    double seconds = 0;  // this step's frame is the first
+    while (!recorder->Step(seconds)) {
+        co_await NextFrame();
+        seconds = GetEngine().GetTime().unscaledDeltaTime;
+    }
+    CallbackProcessMovie();
+}
+
+void GameController::CallbackProcessMovie() {
+    if (!movieRecorder) return;
+    sMovieFileName = TimeStamp(std::time(nullptr));
+    sFolderName = MovieFolder();
+    movieRecorder->StopAndSave(GetEngine().GetPlatform().files, sFolderName, sFolderName + "/" + sMovieFileName + ".gif");
+    StartRoutine(SaveMovie());
+}
+
+Routine GameController::SaveMovie() {
+    std::shared_ptr<MovieRecorder> recorder = movieRecorder;
+    MovieRecorder::State state = recorder->Poll();
+    while (state == MovieRecorder::State::Saving) {
+        if (Txt_Progress) Txt_Progress->text = ProgressText(recorder->Progress());
+        co_await NextFrame();
+        state = recorder->Poll();
+    }
+    if (state == MovieRecorder::State::Saved) {
+        if (Txt_Progress) Txt_Progress->text = ProgressText(1);
+        co_await NextFrame();  // the full count is drawn before the overlay goes
+    }
+    FinishMovie(state == MovieRecorder::State::Saved);
+}
+
+void GameController::FinishMovie(bool saved) {
+    movieRecorder.reset();
+    bMovie = false;
+    Show(GO_ButtonPicture, true);
+    Show(GO_ButtonMovie, true);
+    Show(GO_RecordingBackground, false);
+    Show(GO_Recording, false);
+    InfoController* info = Info();
+    if (!info) return;
+    // A movie that could not be made or written is reported as such, never as saved.
+    if (saved) info->CompleteMovie();
+    else info->FailMovie();
+}
+
+}  // namespace velnora
