@@ -23,6 +23,8 @@ struct Encoder::Frame {
 
 namespace {
 
+constexpr int kRefineRounds = 3;
+
 void Put16(std::vector<std::uint8_t>& out, int value) {
     out.push_back(static_cast<std::uint8_t>(value & 0xff));
     out.push_back(static_cast<std::uint8_t>((value >> 8) & 0xff));
@@ -312,6 +314,7 @@ void Encoder::Encode(Frame& frame) {
     }
     const std::size_t changedCount = changed.size() / 3;
     Palette palette = LearnPalette(changed.data(), changedCount, 3, options_.quality);
+    RefinePalette(palette, changed.data(), changedCount, 3, kRefineRounds);
     const bool seeThrough = changedCount < area;
     int standIn = 0;
     if (seeThrough) {

@@ -1,6 +1,7 @@
 #include "engine/media/gif/neuquant.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -205,6 +206,88 @@ Palette LearnPalette(const std::uint8_t* pixels, std::size_t count, int channels
         palette.rgb[i * 3 + 2] = static_cast<std::uint8_t>(std::clamp(net->b[i] >> kNetBias, 0, 255));
     }
     return palette;
+}
+
+void RefinePalette(Palette& palette, const std::uint8_t* pixels, std::size_t count, int channels, int rounds) {
+    if (count == 0 || rounds <= 0) return;
+    // The distinct colours and how often each occurs.
+    std::size_t slots = 1024;
+    while (slots < count * 2 && slots < (1u << 22)) slots <<= 1;
+    std::vector<std::uint32_t> keys(slots, 0xffffffffu), counts(slots, 0);
+    std::vector<std::uint32_t> used;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint8_t* px = pixels + i * static_cast<std::size_t>(channels);
+        const std::uint32_t key = px[0] | (px[1] << 8) | (static_cast<std::uint32_t>(px[2]) << 16);
+        std::size_t slot = ((key * 0x9E3779B1u) >> 8) & (slots - 1);
+        while (keys[slot] != key && keys[slot] != 0xffffffffu) slot = (slot + 1) & (slots - 1);
+        if (keys[slot] == 0xffffffffu) {
+            if (used.size() * 2 >= slots) break;  // more colours than the table holds: refine on those seen
+            keys[slot] = key;
+            used.push_back(static_cast<std::uint32_t>(slot));
+        }
+        ++counts[slot];
+    }
+    struct Colour {
+        int r, g, b;
+        std::uint32_t n;
+    };
+    std::vector<Colour> colours;
+    colours.reserve(used.size());
+    for (std::uint32_t slot : used)
+        colours.push_back({static_cast<int>(keys[slot] & 0xff), static_cast<int>((keys[slot] >> 8) & 0xff),
+                           static_cast<int>((keys[slot] >> 16) & 0xff), counts[slot]});
+    if (colours.size() <= 256) {
+        // Few enough to keep every colour exactly.
+        for (std::size_t i = 0; i < 256; ++i) {
+            const Colour& c = colours[std::min(i, colours.size() - 1)];
+            palette.rgb[i * 3] = static_cast<std::uint8_t>(c.r);
+            palette.rgb[i * 3 + 1] = static_cast<std::uint8_t>(c.g);
+            palette.rgb[i * 3 + 2] = static_cast<std::uint8_t>(c.b);
+        }
+        return;
+    }
+    std::vector<std::uint8_t> nearest(colours.size());
+    for (int round = 0; round < rounds; ++round) {
+        const Matcher matcher(palette);
+        double sum[256][3] = {};
+        double weight[256] = {};
+        std::vector<std::pair<double, std::uint32_t>> worst;  // (weighted error, colour)
+        for (std::size_t k = 0; k < colours.size(); ++k) {
+            const Colour& c = colours[k];
+            const int i = matcher.Nearest(c.r, c.g, c.b);
+            nearest[k] = static_cast<std::uint8_t>(i);
+            sum[i][0] += static_cast<double>(c.r) * c.n;
+            sum[i][1] += static_cast<double>(c.g) * c.n;
+            sum[i][2] += static_cast<double>(c.b) * c.n;
+            weight[i] += c.n;
+        }
+        int empty = 0;
+        for (int i = 0; i < 256; ++i) empty += weight[i] == 0;
+        if (empty > 0) {
+            for (std::size_t k = 0; k < colours.size(); ++k) {
+                const Colour& c = colours[k];
+                const int i = nearest[k];
+                const int dr = palette.rgb[i * 3] - c.r, dg = palette.rgb[i * 3 + 1] - c.g, db = palette.rgb[i * 3 + 2] - c.b;
+                const double error = static_cast<double>(dr * dr + dg * dg + db * db) * c.n;
+                if (error > 0) worst.emplace_back(error, static_cast<std::uint32_t>(k));
+            }
+            const std::size_t take = std::min<std::size_t>(static_cast<std::size_t>(empty), worst.size());
+            std::partial_sort(worst.begin(), worst.begin() + static_cast<std::ptrdiff_t>(take), worst.end(),
+                              [](const auto& a, const auto& b) { return a.first > b.first; });
+            std::size_t next = 0;
+            for (int i = 0; i < 256 && next < take; ++i) {
+                if (weight[i] != 0) continue;
+                const Colour& c = colours[worst[next++].second];
+                sum[i][0] = c.r, sum[i][1] = c.g, sum[i][2] = c.b;
+                weight[i] = 1;
+            }
+        }
+        for (int i = 0; i < 256; ++i) {
+            if (weight[i] == 0) continue;
+            for (int ch = 0; ch < 3; ++ch)
+                palette.rgb[i * 3 + ch] = static_cast<std::uint8_t>(std::clamp(std::lround(sum[i][ch] / weight[i]), 0L, 255L));
+        }
+    }
 }
 
 void MapToPalette(const Palette& palette, const std::uint8_t* pixels, std::size_t count, int channels,

@@ -15,6 +15,10 @@ struct Palette {
 // pixels: `count` pixels of `channels` bytes each (3: RGB, 4: RGBA with alpha ignored).
 Palette LearnPalette(const std::uint8_t* pixels, std::size_t count, int channels, int sampling);
 
+// Moves each entry to the mean of the pixels nearest to it, a few times over (Lloyd's refinement of
+// the learnt palette); entries nobody is nearest to take the colours matched worst.
+void RefinePalette(Palette& palette, const std::uint8_t* pixels, std::size_t count, int channels, int rounds);
+
 // Nearest palette entry (squared RGB distance) for every pixel; a small colour cache makes flat
 // pictures cheap. `out` receives `count` indices.
 void MapToPalette(const Palette& palette, const std::uint8_t* pixels, std::size_t count, int channels,
