@@ -155,9 +155,11 @@ TEST(GifEncoderTest, AFullRingRefusesFramesUntilWorkIsDoneAndTheLastDelayCanGrow
     EXPECT_TRUE(enc.TryAddFrame(Solid(8, 8, 90, 90, 90), 3, 10));
     EXPECT_FALSE(enc.HasRoom());
     EXPECT_FALSE(enc.TryAddFrame(Solid(8, 8, 1, 2, 3), 3, 10));
-    enc.SetLastDelay(30);  // the refused frame's time goes to the one before
     EXPECT_TRUE(enc.Work());
     EXPECT_TRUE(enc.HasRoom());
+    while (enc.Work()) {
+    }
+    enc.SetLastDelay(30);  // the refused frame's time goes to the one before, encoded or not
     EXPECT_TRUE(enc.TryAddFrame(Solid(8, 8, 200, 200, 200), 3, 10));
     enc.SetLastDelay(20);
     enc.Close();
