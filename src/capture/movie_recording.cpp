@@ -123,14 +123,19 @@ void Show(GameObject* o, bool shown) {
 
 }  // namespace
 
-void BuildMovieOverlay(GameController& gc, GameObject* canvas) {
-    // The backdrop takes every touch while a movie is made; the panel shows the waiting text and progress.
+void BuildMovieOverlay(Engine& engine, GameController& gc, GameObject* canvas) {
+    // The backdrop takes every touch while a movie is made; the panel, in the popups' small window,
+    // shows the waiting text and the progress.
     GameObject* backdrop = ui::Fill(canvas, "GO_RecordingBackground");
-    backdrop->AddComponent<Image>()->color = {0, 0, 0, 0.6f};
-    GameObject* panel = ui::Node(canvas, "GO_Recording", {0, 0}, {600, 360});
-    ui::AddImage(panel, "Panel", {0, 0}, {600, 360}, look::kWhite);
-    gc.Txt_Recording = ui::AddText(panel, "Txt_Recording", {0, 50}, {540, 200}, "", 32, look::kInk);
-    gc.Txt_Progress = ui::AddText(panel, "Txt_Progress", {0, -110}, {300, 70}, "0 %", 48, look::kRoseDeep);
+    auto* shade = backdrop->AddComponent<Image>();
+    shade->sprite = look::Ui(engine, "PopupBackdrop");
+    shade->color = look::TintFor(shade->sprite, look::kShade);
+    GameObject* panel = ui::Node(canvas, "GO_Recording", {0, 40}, {644, 460});
+    auto* window = panel->AddComponent<Image>();
+    window->sprite = look::Ui(engine, "PopupWindowSmall");
+    window->color = look::TintFor(window->sprite, look::kCream);
+    gc.Txt_Recording = ui::AddText(panel, "Txt_Recording", {0, 5}, {540, 200}, "", 34, look::kInk);
+    gc.Txt_Progress = ui::AddText(panel, "Txt_Progress", {0, -140}, {300, 70}, "0 %", 48, look::kRoseDeep);
     gc.GO_RecordingBackground = backdrop;
     gc.GO_Recording = panel;
     backdrop->SetActive(false);

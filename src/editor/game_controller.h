@@ -12,6 +12,7 @@
 namespace velnora {
 
 class DragDropController;
+class Engine;
 class EventSystem;
 class GameObject;
 class Image;
@@ -281,7 +282,7 @@ private:
 };
 
 // The movie's waiting overlay, hidden; built with the full-screen view's buttons.
-void BuildMovieOverlay(GameController& gc, GameObject* canvas);
+void BuildMovieOverlay(Engine& engine, GameController& gc, GameObject* canvas);
 
 // Local time as "yyyyMMddHHmmss", the name of a picture or movie file.
 std::string TimeStamp(long long when);

@@ -72,7 +72,7 @@ void BuildToolbar(Engine& engine, GameController& gc, GameObject* canvas) {
     flashImage->raycastTarget = false;
     flash->SetActive(false);
     gc.GO_Flash = flash;
-    BuildMovieOverlay(gc, canvas);
+    BuildMovieOverlay(engine, gc, canvas);
 }
 
 namespace {
