@@ -24,7 +24,8 @@ private:
     Routine ShowLoading();
 };
 
-// The main menu: title lettering by language, Play, Exit, privacy; the back key quits.
+// The main menu: title lettering by language, Play, Exit, privacy, and in the ONE store and App Store
+// builds the other-games button and a cross-promotion banner; the back key quits.
 class MenuController : public Behaviour {
 public:
     Singleton* S_Singleton = nullptr;
@@ -41,8 +42,6 @@ public:
     // A one-time notice about the stored settings (shown over the menu until tapped).
     GameObject* GO_Notice = nullptr;
     Text* Txt_Notice = nullptr;
-    // Where the privacy-policy page lives (a setting of the build).
-    const char* sPrivacyUrl = "https://velnora.example/privacy";
 
     void Start() override;
     void Update() override;
@@ -51,10 +50,16 @@ public:
     void OnClickExit();
     void OnClickPrivacy();
     void OnClickWindowReview();
+    // The developer page in the store of this build.
+    void OnClickOtherGames();
+    // A cross-promotion banner, with 1, 2 or 3: the sibling game's store page.
+    void OnClickAd(int iFlag);
     GameObject* TitleFor(int iLanguage) const;
 
 private:
     Routine CallLoading();
+    // Shows this arrival's cross-promotion banner (or none) and moves the stored rotation on.
+    void AdvanceOrvaneAds();
 };
 
 // The loading screen: a bar that glides towards the load's progress and fills before the next

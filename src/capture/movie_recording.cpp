@@ -45,6 +45,7 @@ void MovieRecorder::Start(std::vector<const GameObject*> without) { without_ = s
 
 bool MovieRecorder::Step(double seconds) {
     if (state_ != State::Recording) return true;
+    if (settings_.encodeInSteps) encoder_->Work();
     elapsed_ += seconds;
     const int slot = static_cast<int>(std::floor(elapsed_ * settings_.fps + 1e-6));
     if (slot >= frames_) return true;
@@ -102,6 +103,7 @@ bool MovieRecorder::Save() {
 
 MovieRecorder::State MovieRecorder::Poll() {
     if (state_ != State::Saving) return state_;
+    if (settings_.encodeInSteps) encoder_->Work();
     if (settings_.workers == 0 && saved_ == 0 && encoder_->Finished()) saved_ = Save() ? 1 : -1;
     if (saved_ == 0) return state_;
     if (saver_.joinable()) saver_.join();
@@ -149,6 +151,10 @@ void GameController::SetupMovieRecorder() {
     // One core stays with the game; two encoders keep up with ten frames a second.
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
     movieSettings.workers = std::clamp(cores - 1, 1, 2);
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    movieSettings.workers = 0;
+    movieSettings.encodeInSteps = true;
+#endif
 }
 
 std::string GameController::MovieFolder() const {

@@ -25,6 +25,7 @@ struct MovieSettings {
     int loop = 1;      // the repeat count written into the file
     int quality = 15;  // the colour quantiser's sampling interval
     int workers = 2;   // encoding threads; 0 leaves the encoding to whoever calls the encoder's Work()
+    bool encodeInSteps = false;  // without threads (the browser): one piece of encoding work a frame step
     int ring = 3;      // frame buffers waiting for a worker; a frame that finds none is dropped
 };
 

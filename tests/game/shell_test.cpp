@@ -111,6 +111,12 @@ TEST(SceneFlowTest, PlayLeadsThroughTheLoadingBarToTheEditorAndExitLeadsBack) {
     EXPECT_EQ(game.E().ActiveScene()->Name(), "03.Loading");
     game.H().Seconds(3);
     EXPECT_EQ(game.E().ActiveScene()->Name(), "02.Main");
+    // The first return shows a full-screen advert; the menu's music plays once it is closed.
+    FakeAdverts& ads = game.H().Backend().adverts;
+    ASSERT_TRUE(ads.InterstitialOpen());
+    EXPECT_FALSE(game.S().IsPlayMusic());
+    ads.CloseInterstitial();
+    game.H().Frames(1);
     EXPECT_TRUE(game.S().IsPlayMusic());
 }
 
@@ -199,7 +205,7 @@ TEST(ReviewPromptTest, TheStorePageOpensOnlyAfterThePromptHasClosedAndTheBackKey
     EXPECT_TRUE(opened.empty());  // still closing
     game.H().RealSeconds(0.3);
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].rfind("https://", 0), 0u);
+    EXPECT_EQ(opened[0], game.S().Store().sReviewPages[0]);
     EXPECT_FALSE(game.S().GetShowReviewPopup());
     EXPECT_FLOAT_EQ(game.E().GetTime().timeScale, 1);
 
