@@ -97,15 +97,16 @@ int Run(int argc, char** argv) {
         return 2;
     }
     const Arguments& args = std::get<Arguments>(parsed);
-    const int threads = args.threads > 0 ? args.threads : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    // Two encoders keep up with the decoding of the pictures; more only hold more frames at once.
+    const int threads = args.threads > 0 ? args.threads : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 2);
     const int delay = (100 + args.fps / 2) / args.fps;
 
     // Pictures are decoded a few ahead, on their own threads, while earlier ones are encoded.
     const std::size_t ahead = static_cast<std::size_t>(std::max(2, threads));
     std::vector<std::future<Loaded>> loading;
-    std::size_t requested = 0;
+    std::size_t requested = 0, taken = 0;
     auto request = [&] {
-        while (requested < args.frames.size() && requested < loading.size() + ahead) {
+        while (requested < args.frames.size() && requested < taken + ahead) {
             loading.push_back(std::async(std::launch::async, Load, args.frames[requested]));
             ++requested;
         }
@@ -127,6 +128,7 @@ int Run(int argc, char** argv) {
     std::string error;
     for (std::size_t i = 0; i < args.frames.size() && error.empty(); ++i) {
         Loaded loaded = i == 0 ? std::move(first) : loading[i].get();
+        taken = i + 1;
         request();
         if (!loaded.image) {
             error = loaded.error;

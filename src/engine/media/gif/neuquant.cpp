@@ -211,8 +211,10 @@ Palette LearnPalette(const std::uint8_t* pixels, std::size_t count, int channels
 void RefinePalette(Palette& palette, const std::uint8_t* pixels, std::size_t count, int channels, int rounds) {
     if (count == 0 || rounds <= 0) return;
     // The distinct colours and how often each occurs.
+    // A picture of the game has some ten thousand colours; past the table's half only the colours
+    // already seen are refined.
     std::size_t slots = 1024;
-    while (slots < count * 2 && slots < (1u << 22)) slots <<= 1;
+    while (slots < count * 2 && slots < (1u << 17)) slots <<= 1;
     std::vector<std::uint32_t> keys(slots, 0xffffffffu), counts(slots, 0);
     std::vector<std::uint32_t> used;
     for (std::size_t i = 0; i < count; ++i) {
