@@ -158,7 +158,7 @@ void GameController::SetupMovieRecorder() {
 }
 
 std::string GameController::MovieFolder() const {
-    IFileSystem* files = const_cast<GameController*>(this)->GetEngine().GetPlatform().files;
+    IFileSystem* files = GetEngine().GetPlatform().files;
     return files ? files->DataDir() + "/Velnora/Movies" : "";
 }
 
