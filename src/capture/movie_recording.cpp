@@ -7,6 +7,7 @@
 #include "app/look.h"
 #include "app/singleton.h"
 #include "app/sounds_controller.h"
+#include "capture/permission_check.h"
 #include "editor/game_controller.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -14,6 +15,7 @@
 #include "engine/media/gif/gif_encoder.h"
 #include "engine/text.h"
 #include "engine/ui_builder.h"
+#include "platform/gallery.h"
 #include "popups/info_controller.h"
 
 namespace velnora {
@@ -37,9 +39,7 @@ MovieRecorder::MovieRecorder(Engine& engine, MovieSettings settings) : engine_(e
     file_.reserve(static_cast<std::size_t>(settings_.width) * settings_.height * frames_ / 16);
 }
 
-MovieRecorder::~MovieRecorder() {
-    if (saver_.joinable()) saver_.join();
-}
+MovieRecorder::~MovieRecorder() = default;
 
 void MovieRecorder::Start(std::vector<const GameObject*> without) { without_ = std::move(without); }
 
@@ -78,38 +78,22 @@ void MovieRecorder::Accept(int slot, std::vector<std::uint8_t> pixels) {
     else ++dropped_;
 }
 
-void MovieRecorder::StopAndSave(IFileSystem* files, std::string folder, std::string path) {
+void MovieRecorder::Stop() {
     if (state_ != State::Recording) return;
     if (lastSlot_ >= 0) encoder_->SetLastDelay((frames_ - lastSlot_) * (100 / settings_.fps));
     encoder_->Close();
-    files_ = files;
-    folder_ = std::move(folder);
-    path_ = std::move(path);
     state_ = State::Saving;
-    if (settings_.workers > 0) {
-        saver_ = std::thread([this] {
-            encoder_->Wait();
-            saved_ = Save() ? 1 : -1;
-        });
-    }
-}
-
-bool MovieRecorder::Save() {
-    const bool ok = !encoder_->Failed() && encoder_->FramesWritten() > 0 && files_ && files_->MakeDirs(folder_) &&
-                    files_->WriteFileAtomic(path_, file_);
-    Bytes().swap(file_);
-    return ok;
 }
 
 MovieRecorder::State MovieRecorder::Poll() {
     if (state_ != State::Saving) return state_;
     if (settings_.encodeInSteps) encoder_->Work();
-    if (settings_.workers == 0 && saved_ == 0 && encoder_->Finished()) saved_ = Save() ? 1 : -1;
-    if (saved_ == 0) return state_;
-    if (saver_.joinable()) saver_.join();
-    state_ = saved_ == 1 ? State::Saved : State::Failed;
+    if (encoder_->Finished())
+        state_ = !encoder_->Failed() && encoder_->FramesWritten() > 0 ? State::Saved : State::Failed;
     return state_;
 }
+
+Bytes MovieRecorder::TakeFile() { return state_ == State::Saved ? std::move(file_) : Bytes{}; }
 
 double MovieRecorder::Progress() const {
     if (state_ == State::Saved) return 1;
@@ -157,14 +141,32 @@ void GameController::SetupMovieRecorder() {
 #endif
 }
 
-std::string GameController::MovieFolder() const {
-    IFileSystem* files = GetEngine().GetPlatform().files;
-    return files ? files->DataDir() + "/Velnora/Movies" : "";
+namespace {
+constexpr int kLastFolderApi = 28;  // up to this API level movies go straight into a folder
+}  // namespace
+
+std::string GameController::MovieFolder() {
+    const Platform& platform = GetEngine().GetPlatform();
+    const std::string sDataDir = platform.files ? platform.files->DataDir() : "";
+    const std::string name = platform.system ? platform.system->PlatformName() : "";
+    if (name == "IPhonePlayer") return "Velnora";  // the photo album
+    if (name != "Android") return sDataDir + "/Velnora/Movies";  // the desktop's gallery folder
+    if (iAndroidSDK > kLastFolderApi) return "";
+    const std::string sFolder = ExternalStorageFolder(sDataDir, "Velnora/Movies");
+    if (platform.files) platform.files->MakeDirs(sFolder);
+    return sFolder;
 }
 
 void GameController::OnClickMovie() {
-    // The desktop has no gallery permission to ask for: the movie goes into the game's own folder.
-    ProcessMovie();
+    // The same permission check as a picture's: without the permission nothing is recorded.
+    const Platform& platform = GetEngine().GetPlatform();
+    const bool addOnly = platform.system && platform.system->PlatformName() == "IPhonePlayer";
+    if (platform.gallery && platform.gallery->CheckPermission(addOnly) == MediaPermission::Granted) {
+        ProcessMovie();
+        return;
+    }
+    if (platform.gallery) platform.gallery->RequestPermission(false);
+    if (InfoController* info = Info()) info->FailedPermission();
 }
 
 void GameController::ProcessMovie() {
@@ -195,9 +197,10 @@ Routine GameController::RecordMovie() {
 
 void GameController::CallbackProcessMovie() {
     if (!movieRecorder) return;
-    sMovieFileName = TimeStamp(std::time(nullptr));
+    const ISystem* system = GetEngine().GetPlatform().system;
+    sMovieFileName = TimeStamp(system ? system->Now() : std::time(nullptr));
     sFolderName = MovieFolder();
-    movieRecorder->StopAndSave(GetEngine().GetPlatform().files, sFolderName, sFolderName + "/" + sMovieFileName + ".gif");
+    movieRecorder->Stop();
     StartRoutine(SaveMovie());
 }
 
@@ -213,7 +216,18 @@ Routine GameController::SaveMovie() {
         if (Txt_Progress) Txt_Progress->text = ProgressText(1);
         co_await NextFrame();  // the full count is drawn before the overlay goes
     }
-    FinishMovie(state == MovieRecorder::State::Saved);
+    FinishMovie(state == MovieRecorder::State::Saved && StoreMovie(recorder->TakeFile()));
+}
+
+bool GameController::StoreMovie(const Bytes& bGif) {
+    if (iAndroidSDK > kLastFolderApi) {
+        if (!PC_Android || !PC_Android->AndroidCall) return false;
+        // The plugin stores the movie on its own and reports nothing back.
+        PC_Android->SaveImageAndroid(sMovieFileName + ".gif", bGif);
+        return true;
+    }
+    IMediaGallery* gallery = GetEngine().GetPlatform().gallery;
+    return gallery && gallery->Save(bGif, sFolderName, sMovieFileName, ".gif", MediaKind::Movie);
 }
 
 void GameController::FinishMovie(bool saved) {

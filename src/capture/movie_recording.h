@@ -1,9 +1,6 @@
 #pragma once
-#include <atomic>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/files.h"
@@ -30,11 +27,11 @@ struct MovieSettings {
 };
 
 // Records what the game draws as an animated GIF: frames are read back after drawing on the main
-// thread and handed to encoding threads through a small ring; the file is kept in memory while it
-// grows and written when it is complete. Every call is made on the main thread.
+// thread and handed to encoding threads through a small ring; the file grows in memory. Every call is
+// made on the main thread, and none waits for the encoding.
 class MovieRecorder : public std::enable_shared_from_this<MovieRecorder> {
 public:
-    enum class State { Recording, Saving, Saved, Failed };
+    enum class State { Recording, Saving, Saved, Failed };  // Saved: the whole file is in memory
 
     MovieRecorder(Engine& engine, MovieSettings settings);
     ~MovieRecorder();
@@ -44,20 +41,19 @@ public:
     // Once a step while recording, with the real seconds the step took: reads back the frame when one
     // is due. True once the whole duration has been recorded.
     bool Step(double seconds);
-    // Ends the recording and starts saving to `path` (folder created, written under a temporary name
-    // and renamed into place).
-    void StopAndSave(IFileSystem* files, std::string folder, std::string path);
-    // Where saving stands, checked once a step; Progress is 0..1 of the frames written.
+    // Ends the recording; the last frames are still encoded.
+    void Stop();
+    // Where the file stands, checked once a step; Progress is 0..1 of the frames written.
     State Poll();
     double Progress() const;
-    const std::string& Path() const { return path_; }
+    // The finished GIF (once Saved), handed over.
+    Bytes TakeFile();
     gif::Encoder& Encoder() { return *encoder_; }
     int FramesDropped() const { return dropped_; }
 
 private:
     void Capture(int slot);
     void Accept(int slot, std::vector<std::uint8_t> pixels);
-    bool Save();
 
     Engine& engine_;
     const MovieSettings settings_;
@@ -71,10 +67,6 @@ private:
     int dropped_ = 0;
     bool capturing_ = false;
     State state_ = State::Recording;
-    IFileSystem* files_ = nullptr;
-    std::string folder_, path_;
-    std::thread saver_;
-    std::atomic<int> saved_{0};  // 0 running, 1 written, -1 failed
 };
 
 // Txt_Progress for a saving progress of 0..1: the percentage rounded up, as digits, then " %".

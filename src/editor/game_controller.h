@@ -18,12 +18,15 @@ class EventSystem;
 class GameObject;
 class Image;
 class InfoController;
+class PermissionCheck;
+class ScreenshotShare;
 class SaveLoadController;
 class ScrollRect;
 class Singleton;
 class SoundsController;
 class Text;
 struct Sprite;
+struct StoreSettings;
 
 // The dress-up editor's controller: the catalogue, the worn items, stickers, colours, layers, mirror
 // flags, undo and redo, and the editor's menus. Its operations are split over the files of this folder
@@ -108,6 +111,9 @@ public:
     Text *Txt_Recording = nullptr, *Txt_Progress = nullptr;
     bool bPicture = false, bMovie = false, bFullScreen = false, bShare = false;
     int iAndroidSDK = 0;
+    PermissionCheck* PC_Android = nullptr;
+    ScreenshotShare* SS_Share = nullptr;
+    int iShareSubscription = 0;
 
     // Menus.
     bool bMenu = false, bColorToggle = false;
@@ -168,6 +174,9 @@ public:
     int GetColorIndex(int iParam) const;
     std::string GetColorSkinCode(int iColorIndex) const;
     std::string GetColorHairCode(int iColorIndex) const;
+    // The hair palette entry of colour iColor's base (iPart 0) or line (iPart 1): 2 x iColor - 2 + iPart,
+    // or -1 (no entry) when a stored index is so far out that the sum leaves the int range.
+    static int HairPaletteEntry(int iColor, int iPart);
 
     // Backgrounds (backgrounds.cpp).
     void OnClickBackground();
@@ -247,14 +256,26 @@ public:
     void OnClickPicture();
     void ProcessPicture();
     void FinishPicture(bool stored);
+
+    // The device plugin's answers (capture/permission_check.cpp).
+    // Sets iAndroidSDK to the decimal API level; any other answer leaves it as it is.
+    void CallbackAndroidSDK(const std::string& sVersion);
+    int GetAndroidSDK() const { return iAndroidSDK; }
+
+    // Sharing (sharing.cpp).
+    void OnClickShare();
+    void ProcessShare();
+    void OnScreenshotTakenDelegate(const ImageRgb& texture);
     // GIF movies (capture/movie_recording.cpp).
     void SetupMovieRecorder();
     void OnClickMovie();
     void ProcessMovie();
     void CallbackProcessMovie();
     void FinishMovie(bool saved);
-    // Where a finished movie is stored.
-    std::string MovieFolder() const;
+    // The folder a finished movie goes into (created on an older Android device), by platform.
+    std::string MovieFolder();
+    // Hands a finished movie to the gallery, or to the device plugin on newer Android devices.
+    bool StoreMovie(const Bytes& bGif);
     MovieSettings movieSettings;
     std::string sMovieFileName, sFolderName;
     std::shared_ptr<MovieRecorder> movieRecorder;  // while a movie is recorded or saved
@@ -270,6 +291,7 @@ private:
     std::vector<const Sprite*>* StickerSheet(int c);
     void Restore(bool undo);
     Routine ShareCoroutine();
+    void RequestShareScreenshot();
     Routine TakePicture(std::string sPath);
     Routine RecordMovie();
     Routine SaveMovie();
@@ -294,5 +316,13 @@ void BuildMovieOverlay(Engine& engine, GameController& gc, GameObject* canvas);
 
 // Local time as "yyyyMMddHHmmss", the name of a picture or movie file.
 std::string TimeStamp(long long when);
+
+// An Android device's folder on the external storage root: the data folder cut before its first
+// "/Android", then "/" and `sFolder`.
+std::string ExternalStorageFolder(const std::string& sDataDir, const std::string& sFolder);
+
+// The share text: a hashtag, and for the store builds a line break and a store link, by the build's
+// market and the language index.
+std::string ShareText(int iMarket, int iLanguage, const StoreSettings& store);
 
 }  // namespace velnora

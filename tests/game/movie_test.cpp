@@ -1,3 +1,4 @@
+#include <optional>
 #include <regex>
 
 #include "capture/movie_recording.h"
@@ -77,7 +78,9 @@ TEST(MovieTest, FortyFramesOfTheSceneAreRecordedAndStoredWithTheCountReaching100
     std::string path;
     const Bytes* file = MovieFile(game, &path);
     ASSERT_NE(file, nullptr);
-    EXPECT_TRUE(std::regex_match(path, std::regex("/data/Velnora/Movies/20[0-9]{12}\\.gif"))) << path;
+    EXPECT_TRUE(std::regex_match(path, std::regex("/data/Velnora/Movies/[0-9]{14}\\.gif"))) << path;
+    ASSERT_EQ(game.H().Backend().gallery.saved.size(), 1u);
+    EXPECT_EQ(game.H().Backend().gallery.saved[0].kind, MediaKind::Movie);
     std::string why;
     const auto gif = DecodeGif(*file, &why);
     ASSERT_TRUE(gif) << why;
@@ -125,7 +128,7 @@ TEST(MovieTest, FramesFindingTheRingFullAreDroppedAndTheFrameBeforeStaysUpLonger
 TEST(MovieTest, AMovieThatCannotBeWrittenIsReportedAsAFailureAndTheViewComesBack) {
     Game game;
     GameController& gc = FullScreen(game);
-    game.H().Backend().files.failWrites = true;  // a full disk
+    game.H().Backend().gallery.failSaves = true;  // a full disk
     game.Tap("GO_ButtonMovie");
     RunMovie(game, gc);
     EXPECT_FALSE(gc.bMovie);
@@ -136,7 +139,7 @@ TEST(MovieTest, AMovieThatCannotBeWrittenIsReportedAsAFailureAndTheViewComesBack
     EXPECT_TRUE(game.Shown("GO_ButtonMovie"));
     EXPECT_FALSE(game.Shown("GO_Recording"));
     EXPECT_FALSE(game.Shown("GO_RecordingBackground"));
-    game.H().Backend().files.failWrites = false;  // the player tries again and it works
+    game.H().Backend().gallery.failSaves = false;  // the player tries again and it works
     game.Tap("GO_ButtonOkay");
     game.H().RealSeconds(0.6);
     game.Tap("GO_ButtonMovie");
@@ -157,6 +160,74 @@ TEST(MovieTest, WithWorkerThreadsTheMovieIsStoredToo) {
     int total = 0;
     for (const auto& f : gif->frames) total += f.delay;
     EXPECT_EQ(total, 400);  // however many frames the workers kept up with, the movie lasts four seconds
+}
+
+TEST(MovieTest, WithoutThePermissionNothingIsRecordedAndThePermissionIsAskedForInFull) {
+    for (const MediaPermission answer : {MediaPermission::Denied, MediaPermission::Limited}) {
+        Game game;
+        FakeGallery& gallery = game.H().Backend().gallery;
+        gallery.permission = answer;
+        GameController& gc = FullScreen(game);
+        game.Tap("GO_ButtonMovie");
+        EXPECT_FALSE(gc.bMovie);
+        EXPECT_FALSE(game.Shown("GO_Recording"));
+        EXPECT_EQ(gallery.requests, std::vector<bool>{false});
+        EXPECT_EQ(gc.Info()->Txt_Info->text,
+                  "Failed to create the image.\n\nPlease check permissions of the app and try again.");
+    }
+}
+
+std::time_t At(int hour, int minute, int second) {
+    std::tm when{};
+    when.tm_year = 2024 - 1900;
+    when.tm_mon = 2;
+    when.tm_mday = 2;
+    when.tm_hour = hour;
+    when.tm_min = minute;
+    when.tm_sec = second;
+    when.tm_isdst = -1;
+    return std::mktime(&when);
+}
+
+TEST(AndroidMovieTest, TheApiLevelChoosesTheFolderOrThePluginAndTheNameIsTheMomentRecordingEnded) {
+    struct Case {
+        std::optional<std::string> answer;
+        bool throughPlugin;
+    };
+    const std::string folderFile = "/storage/emulated/0/Velnora/Movies/20240302090500.gif";
+    for (const Case& c : {Case{"30", true}, Case{"28", false}, Case{std::nullopt, false}}) {
+        const std::string label = c.answer.value_or("(none)");
+        Game game;
+        HeadlessBackend& device = game.H().Backend();
+        device.PlayAndroid(c.answer);
+        device.system.now = At(9, 4, 56);
+        GameController& gc = FullScreen(game);
+        game.Tap("GO_ButtonMovie");
+        ASSERT_TRUE(gc.bMovie) << label;
+        game.H().RealSeconds(3.5);
+        device.system.now = At(9, 5, 0);  // the clock the recording ends by
+        RunMovie(game, gc);
+        const std::string& message = gc.Info()->Txt_Info->text;
+        if (c.throughPlugin) {
+            ASSERT_EQ(device.device.savedImages.size(), 1u) << label;
+            EXPECT_EQ(device.device.savedImages[0].name, "20240302090500.gif");
+            EXPECT_TRUE(DecodeGif(device.device.savedImages[0].data).has_value());
+            EXPECT_TRUE(device.gallery.saved.empty()) << label;  // the game writes no file itself
+            EXPECT_EQ(message.substr(message.size() - 10), "\n\nPictures") << label;
+        } else {
+            EXPECT_TRUE(device.device.savedImages.empty()) << label;
+            ASSERT_EQ(device.gallery.saved.size(), 1u) << label;
+            EXPECT_EQ(device.gallery.saved[0].path, folderFile) << label;
+            EXPECT_EQ(message.substr(message.size() - 16), "\n\nVelnora/Movies") << label;
+        }
+        // The plugin's own message starts a movie without asking for the permission again.
+        device.gallery.permission = MediaPermission::Denied;
+        game.Tap("GO_ButtonOkay");
+        game.H().RealSeconds(0.6);
+        device.device.Send("CallbackMoive", "");
+        game.H().Frames(1);
+        EXPECT_TRUE(gc.bMovie) << label;
+    }
 }
 
 TEST(MovieTest, TheProgressRoundsUpToWholePercents) {
