@@ -65,6 +65,7 @@ void GameController::OnClickColorItem() {
     const int a = SelectedButtonIndex();
     if (SC_Sounds) SC_Sounds->PlayClick();
     const int c = iCurrentCategory;
+    PopSelectedButton();
     if (c < 4 || c == 10) {
         iColorSkinIndex = a;
         ApplyColorSkin();

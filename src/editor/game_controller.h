@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/nuvel_data.h"
@@ -151,6 +152,14 @@ public:
     // The index of the selected button ("Button_" + index).
     int SelectedButtonIndex() const;
     const Contents& Entry(int iCategory, int iIndex) const;
+    // The catalogue entry an object shows, looked up in category c's list and, for the two bottoms
+    // lists, in the other one too: {category, index}, the index -1 when neither list holds it.
+    std::pair<int, int> WornEntry(GameObject* object, int c) const;
+
+    // What the panels show as chosen: the worn item, the background and the colour (selection.cpp).
+    void ShowSelection();
+    // A short pop of the button just tapped.
+    void PopSelectedButton();
 
     // Colours (colours.cpp).
     void OnClickColor();

@@ -21,6 +21,8 @@ namespace {
 constexpr float kMenuTop = -kCanvasHeight / 2 + 315;  // top edge of the clothes menu while it is open
 constexpr float kTabSize = 92;
 constexpr float kItemSize = 112;
+constexpr float kToolbarButton = 104;                          // the round toolbar buttons' width
+constexpr float kToolbarColumnWidth = 6 + kToolbarButton + 4;  // margin, a button, a gap
 const char* const kTabLabels[GameController::kTabCount] = {
     "Brow", "Eyes", "Lips", "Face", "Bangs", "Hair", "Extra", "Tops", "Skirts", "Pants", "Coats", "Socks",
     "Shoes", "Neck", "Ears", "Bags", "Hats", "Specs", "Deco", "Wings", "Pets", "Talk", "Text", "Scene"};
@@ -32,7 +34,7 @@ GameObject* IconButton(Engine& engine, GameObject* parent, const std::string& na
                                                                             uiIndex < static_cast<int>(sheet->sprites.size()))
         sprite = sheet->sprites[uiIndex];
     if (!sprite) sprite = look::Ui(engine, name.substr(3));  // "GO_ButtonMenu" shows "ButtonMenu"
-    Button* b = ui::AddButton(parent, name, at, {104, 100}, look::TintFor(sprite, look::kRose), std::move(onClick), sprite);
+    Button* b = ui::AddButton(parent, name, at, {kToolbarButton, 100}, look::TintFor(sprite, look::kRose), std::move(onClick), sprite);
     if (!sprite) ui::AddText(b->Owner(), "Glyph", {0, 0}, {84, 60}, glyph, 24, look::kWhite);
     return b->Owner();
 }
@@ -42,7 +44,7 @@ GameObject* IconButton(Engine& engine, GameObject* parent, const std::string& na
 void BuildToolbar(Engine& engine, GameController& gc, GameObject* canvas) {
     GameController* g = &gc;
     const float bottom = kMenuTop + 60;
-    const float left = -kCanvasWidth / 2 + 58, right = kCanvasWidth / 2 - 58;
+    const float left = -kCanvasWidth / 2 + 6 + kToolbarButton / 2, right = -left;
     gc.GO_ButtonUndo = IconButton(engine, canvas, "GO_ButtonUndo", {left, bottom}, "Undo", 94, [g] { g->OnClickUndo(); });
     gc.GO_ButtonRedo = IconButton(engine, canvas, "GO_ButtonRedo", {left, bottom + 104}, "Redo", 96, [g] { g->OnClickRedo(); });
     gc.GO_ButtonMirror =
@@ -114,9 +116,10 @@ GameObject* ItemButton(Engine& engine, GameObject* panel, int i, Vec2 at, int c,
     } else {
         ui::AddText(o, "Code", {0, 0}, {96, 40}, e.sCode, 20, look::kInk)->bestFit = true;
     }
-    if (e.sCode.size() > 4 && e.sCode[4] == '1')
-        ui::AddImage(o, "AnimatedMark", {38, 38}, {18, 18}, look::kRoseDeep, look::Ui(engine, "AnimatedMark"))->raycastTarget =
-            false;
+    if (e.sCode.size() > 4 && e.sCode[4] == '1') {
+        const Sprite* mark = look::Ui(engine, "AnimatedMark");
+        ui::AddImage(o, "AnimatedMark", {34, 34}, {30, 30}, look::TintFor(mark, look::kRoseDeep), mark)->raycastTarget = false;
+    }
     return o;
 }
 
@@ -144,9 +147,10 @@ GameObject* ItemPanel(Engine& engine, GameController& gc, GameObject* viewport, 
 
 void BuildCategoryMenu(Engine& engine, GameController& gc, GameObject* canvas) {
     // The tab strip (swapped for the trash area while an item is held).
-    const float stripY = kMenuTop - kTabSize / 2 - 4;
+    // From the top: the tab strip, then the item panel right under it; neither reaches into the other.
+    const float stripY = kMenuTop - kTabSize / 2;
     const Sprite* stripPicture = look::Ui(engine, "PanelCategory");
-    GameObject* strip = ui::AddImage(canvas, "GO_MenuCategory", {0, stripY}, {kCanvasWidth, kTabSize + 8},
+    GameObject* strip = ui::AddImage(canvas, "GO_MenuCategory", {0, stripY}, {kCanvasWidth, kTabSize},
                                      look::TintFor(stripPicture, look::kLavender), stripPicture)
                             ->Owner();
     strip->AddComponent<RectMask>();
@@ -168,12 +172,12 @@ void BuildCategoryMenu(Engine& engine, GameController& gc, GameObject* canvas) {
     tabs->SetLocalPosition((tabs->Size().x - kCanvasWidth) / 2, 0);
     gc.GO_MenuCategory = strip;
 
-    GameObject* trash = ui::AddImage(canvas, "GO_TrashArea", {0, stripY}, {kCanvasWidth, kTabSize + 8}, look::kWhite,
+    GameObject* trash = ui::AddImage(canvas, "GO_TrashArea", {0, stripY}, {kCanvasWidth, kTabSize}, look::kWhite,
                                      look::Ui(engine, "TrashArea"))
                             ->Owner();
     ui::ParseHtmlColor("#781919C8", &trash->GetComponent<Image>()->color);
     auto* area = trash->AddComponent<BoxCollider2D>();
-    area->size = {kCanvasWidth, kTabSize + 8};
+    area->size = {kCanvasWidth, kTabSize};
     area->isTrigger = true;
     area->body = true;
     auto* bin = trash->AddComponent<Trash>();
@@ -188,9 +192,9 @@ void BuildCategoryMenu(Engine& engine, GameController& gc, GameObject* canvas) {
     gc.GO_TrashArea = trash;
 
     // The item panel area with its scroll view; the panels are its possible contents.
-    const float panelHeight = 2 * kItemSize + 8;
+    const float panelHeight = 2 * kItemSize;
     const Sprite* panelPicture = look::Ui(engine, "PanelClothes");
-    GameObject* clothes = ui::AddImage(canvas, "GO_MenuClothes", {0, -kCanvasHeight / 2 + panelHeight / 2 + 4},
+    GameObject* clothes = ui::AddImage(canvas, "GO_MenuClothes", {0, stripY - kTabSize / 2 - panelHeight / 2},
                                        {kCanvasWidth, panelHeight}, look::TintFor(panelPicture, look::kCream), panelPicture)
                               ->Owner();
     clothes->AddComponent<RectMask>();
@@ -204,11 +208,14 @@ void BuildCategoryMenu(Engine& engine, GameController& gc, GameObject* canvas) {
         gc.GO_Category[c] = ItemPanel(engine, gc, clothes, c, data);
     }
     scroll->content = gc.GO_Category[0];
+    scroll->SetNormalizedPosition(0);
 }
 
 void BuildColourWindow(Engine& engine, GameController& gc, GameObject* canvas) {
     GameObject* anchor = ui::Node(canvas, "ColorAnchor", {0, -500});
-    GameObject* window = ui::AddImage(anchor, "GO_WindowColor", {0, 240}, {560, 112}, {1, 1, 1, 0.92f},
+    // As wide as the room between the toolbar's two button columns.
+    const float view = kCanvasWidth - 2 * kToolbarColumnWidth;
+    GameObject* window = ui::AddImage(anchor, "GO_WindowColor", {0, 240}, {view, 112}, {1, 1, 1, 0.92f},
                                       look::Ui(engine, "ColorWindow"))
                              ->Owner();
     window->AddComponent<RectMask>();
@@ -220,12 +227,16 @@ void BuildColourWindow(Engine& engine, GameController& gc, GameObject* canvas) {
     const NuvelData skins = NuvelData::Load(engine.GetResources(), 'Y');
     const NuvelData hairs = NuvelData::Load(engine.GetResources(), 'Z');
     auto panel = [&](const std::string& name, int count, auto colourOf) {
-        const float width = std::max(560.0f, count * 96.0f + 16);
-        GameObject* p = ui::Node(window, name, {(width - 560) / 2, 0}, {width, 104});
+        const float width = std::max(view, count * 96.0f + 16);
+        GameObject* p = ui::Node(window, name, {(width - view) / 2, 0}, {width, 104});
         for (int i = 0; i < count; ++i) {
             Button* b = ui::AddButton(p, "Button_" + std::to_string(i), {-width / 2 + 56 + 96.0f * i, 0}, {88, 88},
                                       look::kWhite, [g] { g->OnClickColorItem(); }, look::Ui(engine, "ItemSlot"));
             colourOf(b->Owner(), i);
+            const Sprite* ring = look::Ui(engine, "ColorSwatchSelected");
+            Image* mark = ui::AddImage(b->Owner(), "Selected", {0, 0}, {84, 84}, look::TintFor(ring, look::kRoseDeep), ring);
+            mark->raycastTarget = false;
+            mark->Owner()->SetActive(false);
         }
         return p;
     };

@@ -66,6 +66,7 @@ void GameController::OnClickItem() {
         GameObject* object = CategoryObject(c);
         if (c == 0 || c == 1 || c == 2 || c == 4 || (object && object->ActiveSelf())) UndoAvailable(object);
         ApplyClothes(object, i);
+        PopSelectedButton();
     }
     ClearRedo();
 }
