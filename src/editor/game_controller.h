@@ -121,6 +121,9 @@ public:
     int iRedo = 0;
     Vec3 V_Redo;
     bool bRedoMirror = false;
+    // The list each record's item came from: the two bottoms lists share one object, so an index alone
+    // cannot say which garment to put back.
+    int iUndoCategory = 0, iRedoCategory = 0;
 
     // Scene, menus and the reset (game_controller.cpp).
     void Start() override;

@@ -119,5 +119,27 @@ TEST(ControlsTest, ChosenItemsAndColoursAreMarked) {
         EXPECT_EQ(child->FindChild("Selected")->ActiveSelf(), child.get() == swatch) << child->Name();
 }
 
+// A skirt worn, then trousers tapped, then undo: the skirt comes back, from its own list; redo puts
+// the trousers on again.
+TEST(ControlsTest, UndoAcrossTheTwoBottomsListsWearsTheRecordedGarment) {
+    Game game;
+    GameController& gc = game.Editor();
+    const std::string skirt = gc.PD_Data[8].Llist[2].sCode, trousers = gc.PD_Data[9].Llist[6].sCode;
+    ASSERT_EQ(skirt[4], '0');
+    ASSERT_EQ(trousers[4], '0');
+    auto worn = [&] { return gc.GO_Pants->GetComponent<Image>()->SpriteName(); };
+    gc.OnClickCategory(8);
+    game.TapItem(gc, 2);
+    gc.OnClickCategory(9);
+    game.TapItem(gc, 6);
+    ASSERT_EQ(worn(), trousers);
+    gc.OnClickUndo();
+    game.H().Frames(1);
+    EXPECT_EQ(worn(), skirt);
+    gc.OnClickRedo();
+    game.H().Frames(1);
+    EXPECT_EQ(worn(), trousers);
+}
+
 }  // namespace
 }  // namespace velnora::testing
