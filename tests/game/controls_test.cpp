@@ -141,5 +141,23 @@ TEST(ControlsTest, UndoAcrossTheTwoBottomsListsWearsTheRecordedGarment) {
     EXPECT_EQ(worn(), trousers);
 }
 
+// The main menu's buttons keep apart, and a round button takes only touches on its disc: a tap in the
+// corner of Exit's box, just under Play, does not quit.
+TEST(ControlsTest, MainMenuButtonsKeepApartAndRoundOnesTakeTouchesOnTheirDiscs) {
+    Game game;
+    game.Start("02.Main");
+    EXPECT_EQ(Joined(OverlappingControls(game.E())), "");
+    const Rect exit = game.Find("GO_ButtonExit")->WorldRect();
+    const Vec2 corner{exit.cx + exit.w / 2 - 4, exit.cy + exit.h / 2 - 4};
+    game.H().PointerDown(corner);
+    game.H().PointerUp(corner);
+    game.H().Frames(2);
+    EXPECT_FALSE(game.E().QuitRequested());
+    game.H().PointerDown({exit.cx, exit.cy});
+    game.H().PointerUp({exit.cx, exit.cy});
+    game.H().Frames(2);
+    EXPECT_TRUE(game.E().QuitRequested());
+}
+
 }  // namespace
 }  // namespace velnora::testing
