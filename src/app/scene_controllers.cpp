@@ -127,7 +127,7 @@ void MenuController::OnClickWindowReview() {
 
 void MenuController::OnClickPrivacy() {
     if (SC_Sounds) SC_Sounds->PlayClick();
-    if (auto* system = GetEngine().GetPlatform().system) system->OpenUrl(sPrivacyUrl);
+    if (S_Singleton) S_Singleton->OpenAddress(S_Singleton->Store().sPrivacyPage);
 }
 
 void LoadingController::Start() {

@@ -41,8 +41,6 @@ public:
     // A one-time notice about the stored settings (shown over the menu until tapped).
     GameObject* GO_Notice = nullptr;
     Text* Txt_Notice = nullptr;
-    // Where the privacy-policy page lives (a setting of the build).
-    const char* sPrivacyUrl = "https://velnora.example/privacy";
 
     void Start() override;
     void Update() override;

@@ -1,5 +1,7 @@
 #include "app/singleton.h"
 
+#include <cstdio>
+
 #include "engine/audio_source.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -60,6 +62,32 @@ void Singleton::fInit() {
     if (auto* audio = engine.GetPlatform().audio) audio->SetListenerVolume(fSoundVolume);
     if (AS_Music && AS_Music->ignoreListenerVolume) AS_Music->SetVolume(fMusicVolume);
     LoadTexts();
+    LoadStoreSettings();
+}
+
+void Singleton::LoadStoreSettings() {
+    store_ = {};
+    const DataAsset* data = GetEngine().GetResources().LoadData("Settings/Store");
+    if (!data) {
+        std::fprintf(stderr, "velnora: the store settings are missing; no store page can be opened\n");
+        return;
+    }
+    std::string sError;
+    if (std::optional<StoreSettings> settings = StoreSettings::Parse(data->text, sError)) {
+        store_ = std::move(*settings);
+    } else {
+        std::fprintf(stderr, "velnora: the store settings are refused (%s); no store page can be opened\n",
+                     sError.c_str());
+    }
+}
+
+bool Singleton::OpenAddress(const std::string& sUrl) {
+    if (!IsHttpsAddress(sUrl)) {
+        std::fprintf(stderr, "velnora: refused to open \"%s\": only https addresses are opened\n", sUrl.c_str());
+        return false;
+    }
+    ISystem* system = GetEngine().GetPlatform().system;
+    return system && system->OpenUrl(sUrl);
 }
 
 void Singleton::LoadTexts() {

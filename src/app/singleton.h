@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "app/store_settings.h"
 #include "engine/component.h"
 #include "popups/localisation/localisation.h"
 
@@ -95,8 +96,17 @@ public:
     const std::string& Text(const std::string& sEnglish) const;
     IPreferences& Preferences() const;
 
+    // The store addresses and advert unit ids of this build (all empty when the settings file is
+    // missing or refused; the problem is logged).
+    const StoreSettings& Store() const { return store_; }
+    // Hands an address to the system. Only https addresses are opened; anything else (an empty address
+    // included) is refused and logged. True when the system took it.
+    bool OpenAddress(const std::string& sUrl);
+
 private:
     void LoadTexts();
+    void LoadStoreSettings();
+    StoreSettings store_;
     std::unique_ptr<Localisation> texts_;
 };
 

@@ -42,9 +42,13 @@ void ReviewController::OnDestroy() {
 }
 
 void ReviewController::Review() {
-    const int market = S_Singleton ? S_Singleton->iMarket : 0;
-    if (market < 0 || market > 2 || !*sStorePages[market]) return;
-    if (auto* system = GetEngine().GetPlatform().system) system->OpenUrl(sStorePages[market]);
+    // The game's store page by market, from the store settings. A build without a page (the ONE store
+    // build's is empty by default) only closes the prompt.
+    if (!S_Singleton) return;
+    const int market = S_Singleton->iMarket;
+    if (market < 0 || market > 2) return;
+    const std::string& sPage = S_Singleton->Store().sReviewPages[static_cast<std::size_t>(market)];
+    if (!sPage.empty()) S_Singleton->OpenAddress(sPage);
 }
 
 }  // namespace velnora

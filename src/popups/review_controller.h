@@ -11,10 +11,6 @@ class ReviewController : public PopupController {
 public:
     Text* Txt_ReviewText = nullptr;
     bool bReview = false;
-    // The game's store pages (settings of the build), by store: Google Play, ONE store, App Store.
-    // The ONE store build has no page for the game, so its review button only closes the prompt.
-    const char* sStorePages[3] = {"https://play.google.com/store/apps/details?id=example.velnora", "",
-                                  "https://apps.apple.com/app/velnora/id0000000000"};
 
     void Start() override;
     void OnDisable() override;

@@ -199,7 +199,7 @@ TEST(ReviewPromptTest, TheStorePageOpensOnlyAfterThePromptHasClosedAndTheBackKey
     EXPECT_TRUE(opened.empty());  // still closing
     game.H().RealSeconds(0.3);
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].rfind("https://", 0), 0u);
+    EXPECT_EQ(opened[0], game.S().Store().sReviewPages[0]);
     EXPECT_FALSE(game.S().GetShowReviewPopup());
     EXPECT_FLOAT_EQ(game.E().GetTime().timeScale, 1);
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "storage/codec/result.h"
+#include "base/result.h"
 #include "storage/codec/save_data.h"
 
 namespace velnora {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "storage/codec/result.h"
+#include "base/result.h"
 
 namespace velnora {
 

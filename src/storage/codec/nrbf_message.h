@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "storage/codec/nrbf_format.h"
-#include "storage/codec/result.h"
+#include "base/result.h"
 
 namespace velnora::nrbf {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "storage/codec/result.h"
+#include "base/result.h"
 #include "storage/codec/save_data.h"
 
 namespace velnora {

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the SVG sources and manifests of the stickers (S to W), the UI sheet and the screens into content/.
+"""Writes the SVG sources and manifests of the stickers (S to W), the UI sheet, the screens and the sibling games' placeholder pictures into content/.
 The SVGs are committed as sources, so the build never runs this; run it again after changing a design:
     python3 tools/content_build/ui_art/generate.py [area folder ...]
 It needs rsvg-convert and ImageMagick's convert (letterings are laid out once and kept as paths; bubble text
@@ -24,6 +24,7 @@ AREAS = [
     ("W_labels", "W", {**BOARD, "sheet": "Images/W/W"}, "words.label_items"),
     ("ui", "UI", {"sheet": "UI/UI", "paths": "UI/"}, "ui_sheet.items"),
     ("screens", "Screens", {"paths": "Screens/"}, "screens.items"),
+    ("games", "Games", {"paths": "Games/"}, "games.items"),
 ]
 
 
