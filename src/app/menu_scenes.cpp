@@ -150,7 +150,8 @@ void BuildMainScene(Engine& engine, GameObject& root) {
 
 void BuildLoadingScene(Engine& engine, GameObject& root) {
     Backdrop(engine, root, "Screens/LoadingBackground", look::kLavender);
-    ui::AddText(&root, "Caption", {0, 150}, {600, 90}, "Loading...", 48, look::kInk);
+    // Well above the hanger that hangs from the bar.
+    ui::AddText(&root, "Caption", {0, 270}, {600, 90}, "Loading...", 48, look::kInk);
     const Sprite* frame = look::Picture(engine, "Screens/LoadingBarFrame");
     const Sprite* bar = look::Picture(engine, "Screens/LoadingBarFill");
     GameObject* track = ui::AddImage(&root, "Sli_Loading", {0, -40}, {520, 44}, look::kWhite, frame)->Owner();

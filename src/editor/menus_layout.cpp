@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "app/look.h"
@@ -91,6 +92,26 @@ const Sprite* ItemPicture(Engine& engine, int c, const std::string& code) {
     return r.LoadSprite("Images/" + letter + "/" + code);
 }
 
+// A picture cut from another one, owned by the object that shows it.
+class CutPicture : public Component {
+public:
+    Sprite sprite;
+};
+
+// Earrings and most face decorations come in pairs at the two sides of the face: a wide, flat picture
+// whose thumbnail would be two specks. The thumbnail shows the left one, framed close.
+const Sprite* PairThumbnail(GameObject* button, int c, const Sprite* picture) {
+    if ((c != 3 && c != 14) || picture->height <= 0 || picture->width < 2.5f * picture->height) return picture;
+    // An earring is about as wide as it hangs long; a face decoration's half reaches to the face's middle.
+    const float keep = std::min(picture->width, c == 14 ? std::max(1.1f * picture->height, 0.1f * picture->width)
+                                                        : 0.45f * picture->width);
+    auto* cut = button->AddComponent<CutPicture>();
+    cut->sprite = *picture;
+    cut->sprite.width = keep;
+    cut->sprite.rect.w = std::max(1, static_cast<int>(std::lround(picture->rect.w * keep / picture->width)));
+    return &cut->sprite;
+}
+
 GameObject* ItemButton(Engine& engine, GameObject* panel, int i, Vec2 at, int c, const Contents& e,
                        std::function<void()> onClick) {
     Button* b = ui::AddButton(panel, "Button_" + std::to_string(i), at, {kItemSize - 8, kItemSize - 8}, look::kWhite,
@@ -102,6 +123,7 @@ GameObject* ItemButton(Engine& engine, GameObject* panel, int i, Vec2 at, int c,
         return o;
     }
     if (const Sprite* picture = ItemPicture(engine, c, e.sCode)) {
+        picture = PairThumbnail(o, c, picture);
         Image* icon = ui::AddImage(o, "Icon", {0, 0}, {90, 90}, look::kWhite, picture);
         icon->raycastTarget = false;
         look::FitSprite(icon->Owner(), picture, 90);
