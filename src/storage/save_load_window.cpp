@@ -18,9 +18,9 @@ constexpr float kSlotSpacing = 226;
 constexpr float kSlotY = 150;
 constexpr float kPreviewScale = 0.3f;
 
-// The preview parts in drawing order, by their place in the garment table: back hair, the body, then
-// the garments from the skin outwards.
-constexpr int kDrawOrder[] = {5, -1, 10, 8, 7, 11, 9, 12, 3, 2, 1, 0, 4, 6, 13, 15, 16, 14};
+// The preview parts in drawing order, by their place in the garment table, as the editor's doll: back
+// hair, the body, the face, the garments from the skin outwards, the bag, then what is worn on the head.
+constexpr int kDrawOrder[] = {5, -1, 1, 0, 2, 3, 10, 11, 8, 7, 9, 12, 14, 13, 4, 6, 15, 16};
 
 std::string Localised(const std::string& english) {
     const Singleton* s = Singleton::instance;
@@ -46,6 +46,7 @@ GameObject* PreviewDoll(GameObject* slot) {
             ui::AddImage(part->Owner(), child, {0, 0}, {10, 10}, look::kWhite)->raycastTarget = false;
         };
         if (index < 0) under("GO_DataBodyLine");
+        if (index == 9) under("GO_DataPoseLine");
         if (index >= 4 && index <= 6) {
             under("GO_DataHairLine");
             under("GO_DataHairAcc");
