@@ -35,6 +35,7 @@ void SaveLoadController::OnClickLoad() {
     }
     SD_Data = std::move(*read.value);
     ApplyRecord(SD_Data);
+    ShowConfirmation("Outfit loaded");
 }
 
 void SaveLoadController::ApplyRecord(const velnora::SaveData& d) {

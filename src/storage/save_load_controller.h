@@ -55,6 +55,8 @@ public:
     // telling a slot whose text cannot be read.
     std::array<GameObject*, kSlotsOnView> GO_DataDoll{}, GO_DataEmpty{};
     std::array<Text*, kSlotsOnView> Txt_DataDamaged{};
+    // The short line that tells a save or a load happened, fading out by itself.
+    Text* Txt_Confirm = nullptr;
 
     void Start() override;
     void Update() override;
@@ -86,6 +88,9 @@ public:
 
     // The preview of slot iParam2 in visible slot iParam1 (slot_preview.cpp).
     void LoadSlot(int iParam1, int iParam2);
+
+    // Shows the confirmation line in the current language (save_load_window.cpp).
+    void ShowConfirmation(const std::string& sEnglish);
 
 private:
     void PlayClick();

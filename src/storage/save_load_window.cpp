@@ -7,6 +7,7 @@
 #include "engine/image.h"
 #include "engine/input_field.h"
 #include "engine/text.h"
+#include "engine/tween.h"
 #include "engine/ui_builder.h"
 #include "storage/save_load_controller.h"
 
@@ -95,6 +96,12 @@ void BuildPageField(Engine& engine, SaveLoadController& sl, GameObject* window) 
     GameObject* field = ui::AddImage(window, "IF_Page", {0, -110}, {240, 90}, look::TintFor(sprite, look::kWhite), sprite)
                             ->Owner();
     auto* input = field->AddComponent<InputField>();
+    // Tapping the field selects the page number shown, so what is typed replaces it.
+    Image* selection = ui::AddImage(field, "Selection", {0, 0}, {120, 54}, {0.97f, 0.78f, 0.85f, 1});
+    selection->raycastTarget = false;
+    selection->Owner()->SetActive(false);
+    input->selectionHighlight = selection->Owner();
+    input->selectAllOnFocus = true;
     input->textComponent = ui::AddText(field, "Text", {0, 0}, {220, 70}, "1", 34, look::kInk);
     input->multiLine = false;
     input->characterLimit = 4;
@@ -104,6 +111,22 @@ void BuildPageField(Engine& engine, SaveLoadController& sl, GameObject* window) 
 }
 
 }  // namespace
+
+void SaveLoadController::ShowConfirmation(const std::string& sEnglish) {
+    if (!Txt_Confirm) return;
+    GameObject* line = Txt_Confirm->Owner();
+    Txt_Confirm->text = Localised(sEnglish);
+    Txt_Confirm->color.a = 1;
+    line->SetActive(true);
+    TweenManager& tweens = GetEngine().Tweens();
+    tweens.KillTarget(line);
+    Text* text = Txt_Confirm;
+    // Held for a moment, then faded out, on unscaled time: it shows even while a popup froze the game.
+    tweens.Value(*line, 0.4f, [text](float t) { text->color.a = 1 - t; })
+        .SetDelay(1.2f)
+        .SetUnscaled()
+        .OnComplete([line] { line->SetActive(false); });
+}
 
 void BuildSaveLoadWindow(Engine& engine, GameController& gc, SaveLoadController& sl, GameObject* canvas) {
     GameObject* panel = ui::Fill(canvas, "GO_SaveLoad");
@@ -124,6 +147,10 @@ void BuildSaveLoadWindow(Engine& engine, GameController& gc, SaveLoadController&
     Pill(engine, window, "ButtonLoad", {0, -300}, look::kMint, "Load", [c] { c->OnClickLoad(); });
     Pill(engine, window, "ButtonDeleteData", {220, -300}, look::kPeach, "Delete", [c] { c->OnClickDeleteData(); });
     Round(engine, window, "ButtonSaveLoadExit", {290, 450}, "ButtonClose", "x", 1, [c] { c->OnClickSaveLoadExit(); });
+    sl.Txt_Confirm = ui::AddText(window, "Txt_Confirm", {0, -205}, {520, 50}, "", 30, look::kRoseDeep);
+    sl.Txt_Confirm->bestFit = true;
+    sl.Txt_Confirm->minSize = 18;
+    sl.Txt_Confirm->Owner()->SetActive(false);
     panel->SetActive(false);
     sl.GO_SaveLoad = panel;
     sl.GC_Controller = &gc;

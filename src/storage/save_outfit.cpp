@@ -111,14 +111,16 @@ void SaveLoadController::SaveData() {
     ResizeStickerArrays(d, gc.GetMaxItemCount());
     d.iBackgroundIndex = gc.GetBackgroundIndex();
     sSaveData[iCurrentData] = EncodeSaveText(d);
+    bool stored = true;
     if (S_Singleton) {
         IPreferences& prefs = S_Singleton->Preferences();
         prefs.SetString(SlotKey(iCurrentData), sSaveData[iCurrentData]);
         // Written to disk at once: a saved outfit must not depend on a later flush that a killed app
         // never makes.
-        prefs.Flush();
+        stored = prefs.Flush();
     }
     RefreshSlot();
+    if (stored) ShowConfirmation("Outfit saved");
     if (S_Singleton && S_Singleton->iShowAdFull == 1) S_Singleton->ShowInterstitialAD();
 }
 
