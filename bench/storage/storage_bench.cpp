@@ -47,6 +47,20 @@ void DecodeFullRecordPadded(benchmark::State& state) {
 }
 BENCHMARK(DecodeFullRecordPadded)->Unit(benchmark::kMicrosecond);
 
+// A typical slot as the reference serialiser stored it: a dressed doll with a few stickers and texts.
+void DecodeTypicalRecordPadded(benchmark::State& state) {
+    const std::string text = ReadFixture("full_outfit.txt");
+    for (auto _ : state) benchmark::DoNotOptimize(DecodeSaveText(text));
+}
+BENCHMARK(DecodeTypicalRecordPadded)->Unit(benchmark::kMicrosecond);
+
+// The same typical record as this game writes it (no padding).
+void DecodeTypicalRecord(benchmark::State& state) {
+    const std::string text = EncodeSaveText(*DecodeSaveText(ReadFixture("full_outfit.txt")).value);
+    for (auto _ : state) benchmark::DoNotOptimize(DecodeSaveText(text));
+}
+BENCHMARK(DecodeTypicalRecord)->Unit(benchmark::kMicrosecond);
+
 // A store holding every slot full, made once for the flush benchmarks.
 class FullStore {
   public:

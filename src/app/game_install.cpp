@@ -1,6 +1,7 @@
 #include "app/game_install.h"
 
 #include "app/singleton.h"
+#include "editor/categories.h"
 #include "editor/game_scene.h"
 #include "engine/audio_source.h"
 #include "engine/engine.h"
@@ -15,7 +16,7 @@ namespace {
 // background). Other pictures are decoded when their panel is first shown.
 std::vector<std::string> GamePreload(Engine& engine) {
     std::vector<std::string> paths = {"UI/UI", "Data/Body", "Images/Body/Body_Skin", "Music/Game"};
-    for (int c = 0; c < 26; ++c) paths.push_back(std::string("Data/Data") + static_cast<char>('A' + c));
+    for (int c = 0; c < kCategoryCount; ++c) paths.push_back(std::string("Data/Data") + CategoryLetter(c));
     for (const char* first : {"Images/A/", "Images/B/B0000", "Images/C/C0000", "Images/E/E0000O", "Images/X/X0000"})
         for (const std::string& p : engine.GetResources().PathsWithPrefix(first)) paths.push_back(p);
     return paths;

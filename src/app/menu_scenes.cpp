@@ -73,6 +73,22 @@ void BuildNotice(Engine& engine, GameObject& root, MenuController& menu) {
     menu.GO_Notice = notice;
 }
 
+// The cross-promotion slot between the title and the Play button: one banner per sibling game, all
+// hidden until the start-up shows this arrival's one.
+void BuildOrvaneAds(Engine& engine, GameObject& root, MenuController& menu) {
+    GameObject** slots[3] = {&menu.GO_OrvaneAd1, &menu.GO_OrvaneAd2, &menu.GO_OrvaneAd3};
+    const Singleton* s = Singleton::instance;
+    for (int i = 0; i < 3; ++i) {
+        const SiblingGame* game = s ? &s->Store().games[static_cast<std::size_t>(i)] : nullptr;
+        const Sprite* banner = game ? look::Picture(engine, game->sBanner) : nullptr;
+        Button* b = ui::AddButton(&root, "GO_OrvaneAd" + std::to_string(i + 1), {0, 20}, {600, 170},
+                                  banner ? look::kWhite : look::kLavender, [&menu, i] { menu.OnClickAd(i + 1); }, banner);
+        if (banner) look::FitSprite(b->Owner(), banner, 600);
+        b->Owner()->SetActive(false);
+        *slots[i] = b->Owner();
+    }
+}
+
 }  // namespace
 
 void BuildIntroScene(Engine& engine, GameObject& root) {
@@ -130,11 +146,13 @@ void BuildMainScene(Engine& engine, GameObject& root) {
         PillButton(engine, bottom, "GO_ButtonReview", {190, 252}, {170, 170}, look::kSky, "Review",
                    [menu] { menu->OnClickWindowReview(); })
             ->Owner();
-    for (GameObject* round : {menu->GO_ButtonExit, menu->GO_ButtonReview})
-        if (auto* image = round->GetComponent<Image>(); image && image->sprite) image->roundHit = true;
     menu->GO_ButtonOtherGames =
-        PillButton(engine, bottom, "GO_ButtonOtherGames", {230, 230}, {200, 110}, look::kMint, "", {})->Owner();
+        PillButton(engine, bottom, "GO_ButtonOtherGames", {230, 230}, {170, 170}, look::kMint, "",
+                   [menu] { menu->OnClickOtherGames(); })
+            ->Owner();
     menu->GO_ButtonOtherGames->SetActive(false);
+    for (GameObject* round : {menu->GO_ButtonExit, menu->GO_ButtonReview, menu->GO_ButtonOtherGames})
+        if (auto* image = round->GetComponent<Image>(); image && image->sprite) image->roundHit = true;
     const Sprite* privacyPill = look::Picture(engine, "Screens/ButtonPrivacy");
     Button* privacy = ui::AddButton(bottom, "ButtonPrivacy", {0, 90}, {420, 100},
                                     look::TintFor(privacyPill, {1, 1, 1, 0.01f}), [menu] { menu->OnClickPrivacy(); },
@@ -143,6 +161,7 @@ void BuildMainScene(Engine& engine, GameObject& root) {
     menu->Txt_Privacy = ui::AddText(privacy->Owner(), "Txt_Privacy", {34, 0}, {288, 60}, "Privacy Policy", 30, look::kInk);
     menu->Txt_Privacy->bestFit = true;
     menu->Txt_Privacy->minSize = 16;
+    BuildOrvaneAds(engine, root, *menu);
     menu->GO_WindowReview = BuildReviewPopup(engine, root, menu->SC_Sounds);
     BuildNotice(engine, root, *menu);
     controllerObject->SetActive(true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/cross_promotion.h"
 #include "app/singleton.h"
 #include "app/sounds_controller.h"
 #include "engine/engine.h"
@@ -74,6 +75,7 @@ void MenuController::Start() {
         if (GO_ButtonExit) GO_ButtonExit->SetLocalPosition(-230, V_Position.y);
         if (GO_ButtonReview) GO_ButtonReview->SetLocalPosition(V_Position.x, V_Position.y);
         if (GO_ButtonOtherGames) GO_ButtonOtherGames->SetActive(true);
+        AdvanceOrvaneAds();
     }
     if (!S_Singleton->bExitMainAd) {
         S_Singleton->SetExitMainAd();
@@ -98,6 +100,7 @@ void MenuController::OnDestroy() {
     S_Singleton = nullptr;
     SC_Sounds = nullptr;
     GO_WindowReview = GO_ButtonReview = GO_ButtonExit = GO_ButtonOtherGames = GO_Notice = nullptr;
+    GO_OrvaneAd1 = GO_OrvaneAd2 = GO_OrvaneAd3 = nullptr;
     Txt_Privacy = Txt_Notice = nullptr;
 }
 
@@ -123,6 +126,25 @@ void MenuController::OnClickWindowReview() {
     if (SC_Sounds) SC_Sounds->PlayClick();
     S_Singleton->SetShowReviewPopup(true);
     GO_WindowReview->SetActive(true);
+}
+
+void MenuController::AdvanceOrvaneAds() {
+    const int a = S_Singleton->GetOrvaneAds();
+    GameObject* slot = a == 3 ? GO_OrvaneAd3 : a == 2 ? GO_OrvaneAd2 : a == 1 ? GO_OrvaneAd1 : nullptr;
+    if (slot) slot->SetActive(true);
+    // a + 1 computed without overflow: a stored value at the top of the range wraps to 0 like any other
+    // value past the last slot.
+    S_Singleton->SetOrvaneAds(a >= iOrvaneAdsMax ? 0 : a + 1);
+}
+
+void MenuController::OnClickOtherGames() {
+    if (SC_Sounds) SC_Sounds->PlayClick();
+    if (S_Singleton) OpenDeveloperPage(*S_Singleton);
+}
+
+void MenuController::OnClickAd(int iFlag) {
+    if (SC_Sounds) SC_Sounds->PlayClick();
+    if (S_Singleton) OpenSiblingGamePage(*S_Singleton, iFlag);
 }
 
 void MenuController::OnClickPrivacy() {

@@ -24,7 +24,8 @@ private:
     Routine ShowLoading();
 };
 
-// The main menu: title lettering by language, Play, Exit, privacy; the back key quits.
+// The main menu: title lettering by language, Play, Exit, privacy, and in the ONE store and App Store
+// builds the other-games button and a cross-promotion banner; the back key quits.
 class MenuController : public Behaviour {
 public:
     Singleton* S_Singleton = nullptr;
@@ -49,10 +50,16 @@ public:
     void OnClickExit();
     void OnClickPrivacy();
     void OnClickWindowReview();
+    // The developer page in the store of this build.
+    void OnClickOtherGames();
+    // A cross-promotion banner, with 1, 2 or 3: the sibling game's store page.
+    void OnClickAd(int iFlag);
     GameObject* TitleFor(int iLanguage) const;
 
 private:
     Routine CallLoading();
+    // Shows this arrival's cross-promotion banner (or none) and moves the stored rotation on.
+    void AdvanceOrvaneAds();
 };
 
 // The loading screen: a bar that glides towards the load's progress and fills before the next

@@ -12,6 +12,12 @@ namespace velnora {
 
 Singleton* Singleton::instance = nullptr;
 
+namespace {
+
+constexpr double kRetrySeconds = 1.0;
+
+}  // namespace
+
 Singleton::~Singleton() {
     if (instance == this) instance = nullptr;
 }
@@ -29,15 +35,31 @@ void Singleton::Awake() {
 void Singleton::Start() {
     if (instance != this) return;
     fInit();
-    // Advert start-up and the services initialiser belong here; this build links no advert network.
+    StartAdverts();
 }
 
 void Singleton::OnDestroy() {
     if (instance == this) instance = nullptr;
+    interstitial.reset();  // its undelivered events go with it
+    bannerView.reset();
 }
 
 void Singleton::OnApplicationPause(bool paused) {
-    if (paused && instance == this) Preferences().Flush();
+    if (paused && instance == this) FlushPreferences(false);
+}
+
+void Singleton::Update() {
+    if (instance != this || !bFlushPending) return;
+    fRetryTimer += GetEngine().GetTime().unscaledDeltaTime;
+    if (fRetryTimer >= kRetrySeconds) FlushPreferences(false);
+}
+
+bool Singleton::FlushPreferences(bool bTell) {
+    const bool ok = Preferences().Flush();
+    bFlushPending = !ok;
+    fRetryTimer = 0;
+    if (!ok && bTell) bSaveFailed = true;
+    return ok;
 }
 
 IPreferences& Singleton::Preferences() const { return *GetEngine().GetPlatform().preferences; }
@@ -46,7 +68,7 @@ void Singleton::fInit() {
     Engine& engine = GetEngine();
     engine.GetTime().targetFrameRate = 60;
     IPreferences& prefs = Preferences();
-    if (std::string notice = prefs.TakeStartupNotice(); !notice.empty()) sStartupNotice = std::move(notice);
+    const std::string notice = prefs.TakeStartupNotice();
     OrvaneAds = prefs.GetInt("OrvaneAds", 0);
     fMusicVolume = prefs.GetFloat("MusicVolume", 1);
     fSoundVolume = prefs.GetFloat("SoundVolume", 1);
@@ -62,7 +84,16 @@ void Singleton::fInit() {
     if (auto* audio = engine.GetPlatform().audio) audio->SetListenerVolume(fSoundVolume);
     if (AS_Music && AS_Music->ignoreListenerVolume) AS_Music->SetVolume(fMusicVolume);
     LoadTexts();
+    if (!notice.empty()) sStartupNotice = LocalisedNotice(notice);
     LoadStoreSettings();
+}
+
+// A notice is an English sentence, possibly followed by a blank line and a detail (a file name) that
+// is shown as it is.
+std::string Singleton::LocalisedNotice(const std::string& notice) const {
+    const std::size_t detail = notice.find("\n\n");
+    if (detail == std::string::npos) return Text(notice);
+    return Text(notice.substr(0, detail)) + notice.substr(detail);
 }
 
 void Singleton::LoadStoreSettings() {
@@ -123,19 +154,126 @@ void Singleton::SetLanguage(int iParam) {
 void Singleton::SetCurrentData(int iParam) {
     iCurrentData = iParam;
     Preferences().SetInt("CurrentData", iParam);
-    Preferences().Flush();
+    FlushPreferences(false);
 }
 
 void Singleton::SetTutorial(bool bParam) {
     bTutorial = bParam;
     Preferences().SetBool("Tutorial", bParam);
-    Preferences().Flush();
+    FlushPreferences(false);
 }
 
 void Singleton::SetOrvaneAds(int iParam) {
     OrvaneAds = iParam;
     Preferences().SetInt("OrvaneAds", iParam);
-    Preferences().Flush();
+    FlushPreferences(false);
+}
+
+IAdverts* Singleton::Adverts() const { return GetEngine().GetPlatform().adverts; }
+
+// The advert start-up: the unit ids of the build, the tracking question on iOS, then the adverts;
+// the services layer starts in every build.
+void Singleton::StartAdverts() {
+    IAdverts* ads = Adverts();
+    if (iMarket <= 2) {
+        adUnitIdBanner = iMarket == 2 ? store_.sBannerIos : store_.sBannerAndroid;
+        adUnitIdInterstitial = iMarket == 2 ? store_.sInterstitialIos : store_.sInterstitialAndroid;
+        if (iMarket == 2 && ads) {
+            ads->RegisterAdNetworkAttribution();
+            ads->UpdateConversionValue(3);
+            if (ads->GetTrackingStatus() == TrackingStatus::Authorized) {
+                AdInit();
+            } else {
+                ads->RequestTrackingAuthorization([self = this](TrackingStatus status) {
+                    if (instance == self) self->OnAuthorizationRequestDone(status);
+                });
+            }
+        } else {
+            AdInit();
+        }
+    }
+    // A failure of the services layer changes nothing the player sees.
+    if (ads) ads->InitializeServices("production", [](bool) {});
+}
+
+void Singleton::OnAuthorizationRequestDone(TrackingStatus) {
+    AdInit();  // whatever the player answered
+}
+
+void Singleton::AdInit() {
+    IAdverts* ads = Adverts();
+    if (!ads) return;
+    ads->Initialize({});  // not waited for; its result changes nothing
+    bannerView = ads->CreateBanner(adUnitIdBanner, BannerSize::AdaptiveFullWidth, AdPosition::Top);
+    request = AdRequest{};
+    bannerView->LoadAd(*request);
+    bannerView->Hide();  // the editor shows it
+    RefreshInterAd();
+}
+
+void Singleton::ShowBannerAD() {
+    if (bannerView) bannerView->Show();
+}
+
+void Singleton::HideBannerAD() {
+    if (bannerView) bannerView->Hide();
+}
+
+void Singleton::RefreshInterAd() {
+    IAdverts* ads = Adverts();
+    if (!ads) return;
+    if (interstitial) {
+        interstitial->Destroy();
+        interstitial.reset();
+        requestInterstitial.reset();
+    }
+    interstitial = ads->CreateInterstitial(adUnitIdInterstitial);
+    interstitial->onOpening = [this] { InterADOpening(); };
+    interstitial->onClosed = [this] { InterADClosed(); };
+    requestInterstitial = AdRequest{};
+    interstitial->LoadAd(*requestInterstitial);
+}
+
+// An advert that has not finished loading is not shown; another is asked for, and the schedule moves on
+// as if it had been shown.
+void Singleton::ShowInterstitialAD() {
+    if (interstitial && interstitial->IsLoaded()) interstitial->Show();
+    else RefreshInterAd();
+    bAdFullFirst = true;
+    iShowAdFull = -1;
+    iAdFullCurrent = 0;
+}
+
+void Singleton::InterADOpening() { PauseMusic(); }
+
+void Singleton::InterADClosed() {
+    PlayMusic();
+    RefreshInterAd();
+    const Scene* scene = GetEngine().ActiveScene();
+    if (!scene || scene->Name() != "02.Main") StartCountAdFullTime();
+}
+
+void Singleton::StartCountAdFullTime() {
+    ++iCountGeneration_;  // one count at a time
+    StartRoutine(CountAdFullTime(iCountGeneration_));
+}
+
+void Singleton::StopCountAdFullTime() { ++iCountGeneration_; }
+
+Routine Singleton::CountAdFullTime(int iGeneration) {
+    iShowAdFull = 0;
+    while (iAdFullCurrent < iAdFullTime) {
+        co_await WaitSeconds(1);
+        if (iGeneration != iCountGeneration_) co_return;
+        ++iAdFullCurrent;
+    }
+    iShowAdFull = 1;
+}
+
+void Singleton::InitAdFull() {
+    if (iShowAdFull == 1) return;
+    iShowAdFull = -1;
+    iAdFullCurrent = 0;
 }
 
 void Singleton::PlayMusic() {

@@ -1,9 +1,11 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/store_settings.h"
 #include "engine/component.h"
+#include "platform/adverts.h"
 #include "popups/localisation/localisation.h"
 
 namespace velnora {
@@ -32,6 +34,12 @@ public:
     bool bShowMoreAppsPopup = false;
     bool bShowReviewPopup = false;
     // Advert schedule.
+    std::unique_ptr<IBannerView> bannerView;
+    std::optional<AdRequest> request;
+    std::unique_ptr<IInterstitial> interstitial;
+    std::optional<AdRequest> requestInterstitial;
+    std::string adUnitIdBanner;
+    std::string adUnitIdInterstitial;
     int OrvaneAds = 0;
     bool bExitMainAd = false;
     int iAdFullTime = 240;
@@ -43,7 +51,14 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void Update() override;
     void OnApplicationPause(bool paused) override;
+
+    // Writes the store to disk; false when that failed. The changes then stay pending and are tried
+    // again about once a second. With bTell the player is told (bSaveFailed) by the screen on view.
+    bool FlushPreferences(bool bTell);
+    // A change the player made could not be stored; the screen on view shows the failure and clears it.
+    bool bSaveFailed = false;
 
     void fInit();
     void SetMusicVolume(float fParam);
@@ -76,20 +91,29 @@ public:
     void StopMusic();
     bool IsPlayMusic() const;
 
-    // Adverts: the schedule's entry points. No advert network is linked in this build, so these keep
-    // the schedule's state and show nothing.
-    void HideBannerAD() {}
-    void ShowBannerAD() {}
-    void StartCountAdFullTime() {}
-    void StopCountAdFullTime() {}
+    // Adverts: a banner at the top of the editor and full-screen adverts spaced by a timer of
+    // `iAdFullTime` seconds of game time (frozen while a popup is open).
+    void AdInit();
+    void ShowBannerAD();
+    void HideBannerAD();
+    void RefreshInterAd();
+    void ShowInterstitialAD();
+    void InterADOpening();
+    void InterADClosed();
+    void OnAuthorizationRequestDone(TrackingStatus status);
+    void StartCountAdFullTime();
+    void StopCountAdFullTime();
+    void InitAdFull();
     void SetExitMainAd() { bExitMainAd = true; }
-    void ShowInterstitialAD() {}
-    void InitAdFull() {}
+    bool GetExitMainAd() const { return bExitMainAd; }
+    bool GetAdFullFirst() const { return bAdFullFirst; }
+    int GetShowAdFull() const { return iShowAdFull; }
     int GetOrvaneAds() const { return OrvaneAds; }
     void SetOrvaneAds(int iParam);
 
-    // What the preference store had to tell the player at start-up (a damaged store set aside);
-    // taken by the first screen that shows it.
+    // What the preference store had to tell the player at start-up (a damaged store set aside, a store
+    // that cannot be written, another copy of the game), in the current language; taken by the first
+    // screen that shows it.
     std::string sStartupNotice;
 
     // The text of an English key in the current language (English when the table has none).
@@ -105,9 +129,16 @@ public:
 
 private:
     void LoadTexts();
+    std::string LocalisedNotice(const std::string& notice) const;
     void LoadStoreSettings();
+    void StartAdverts();
+    IAdverts* Adverts() const;
+    Routine CountAdFullTime(int iGeneration);
+    int iCountGeneration_ = 0;  // a started count ends when this moves on
     StoreSettings store_;
     std::unique_ptr<Localisation> texts_;
+    bool bFlushPending = false;
+    double fRetryTimer = 0;
 };
 
 }  // namespace velnora

@@ -64,16 +64,16 @@ void GameController::CallbackFullScreenCancel() {
     bFullScreen = false;
     Show(GO_ButtonFullScreenCancel, false);
     Show(GO_ButtonDelete, true);
-    if (iCurrentCategory <= 17) {
+    if (IsSingle(iCurrentCategory)) {
         Show(GO_ButtonUndo, true);
         Show(GO_ButtonRedo, true);
     }
     Show(GO_ButtonMenu, true);
-    if (iCurrentCategory < 7 || iCurrentCategory == 10) {
+    if (HasColourPanel(iCurrentCategory)) {
         if (bColorToggle) Show(GO_WindowColor, true);
         Show(GO_ButtonColor, true);
     }
-    if (iCurrentCategory == 7 || iCurrentCategory == 12 || iCurrentCategory == 13) Show(GO_ButtonLayer, true);
+    if (LayerValue(iCurrentCategory)) Show(GO_ButtonLayer, true);
     for (GameObject* o : {GO_ButtonToggle, GO_ButtonMirror, GO_MenuCategory, GO_MenuClothes}) Show(o, true);
 }
 

@@ -17,7 +17,7 @@ void GameController::OnClickBackground() {
 
 void GameController::ApplyBackground(int i) {
     if (!GO_Background) return;
-    const std::string code = Entry(23, i).sCode;
+    const std::string code = Entry(kBackgrounds, i).sCode;
     auto* image = GO_Background->GetComponent<Image>();
     auto* animator = GO_Background->GetComponent<Animator>();
     if (animator) animator->SetAnimation(nullptr);

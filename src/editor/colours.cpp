@@ -9,7 +9,6 @@
 namespace velnora {
 
 namespace {
-const char kHairLetters[] = {'E', 'F', 'G'};
 
 Color ParseOr(const std::string& code, Color fallback) {
     Color c = fallback;
@@ -34,8 +33,8 @@ void Tint(GameObject* o, Color c) {
 }
 }  // namespace
 
-std::string GameController::GetColorSkinCode(int i) const { return Entry(24, i).sCode; }
-std::string GameController::GetColorHairCode(int i) const { return Entry(25, i).sCode; }
+std::string GameController::GetColorSkinCode(int i) const { return Entry(kSkinColours, i).sCode; }
+std::string GameController::GetColorHairCode(int i) const { return Entry(kHairColours, i).sCode; }
 
 void GameController::SetColorCode(int iFlag, int iColorIndex) {
     switch (iFlag) {
@@ -66,11 +65,12 @@ void GameController::OnClickColorItem() {
     if (SC_Sounds) SC_Sounds->PlayClick();
     const int c = iCurrentCategory;
     PopSelectedButton();
-    if (c < 4 || c == 10) {
+    const ColourPanel panel = Category(c).colourPanel;
+    if (panel == ColourPanel::Skin) {
         iColorSkinIndex = a;
         ApplyColorSkin();
-    } else if (c >= 4 && c <= 6) {
-        const int flag = c - 4;
+    } else if (panel == ColourPanel::Hair) {
+        const int flag = Category(c).hairPart;
         SetColorCode(flag + 1, a);
         GameObject* const bases[] = {GO_HairFrontBase, GO_HairBackBase, GO_HairAddBase};
         GameObject* const lines[] = {GO_HairFrontLine, GO_HairBackLine, GO_HairAddLine};
@@ -97,7 +97,7 @@ void GameController::ApplyColorSkin() {
 void GameController::ApplyHairColor(int flag, const std::string& sCode, GameObject* base, GameObject* line, GameObject* acc) {
     if (!base || !line || sCode.size() < 5) return;
     Resources& resources = GetEngine().GetResources();
-    const std::string letter(1, kHairLetters[flag]);
+    const std::string letter(1, CategoryLetter(kFrontHair + flag));
     const std::string prefix5 = sCode.substr(0, 5);
     const std::string still = "Images/" + letter + "/" + prefix5, animated = "ImagesAni/" + letter + "/" + prefix5;
     line->SetSize(base->Size());
@@ -133,7 +133,7 @@ void GameController::ApplyColorHair(int flag, GameObject* base, GameObject* line
     const std::string name = image->SpriteName();
     if (name.size() < 5) return;
     Resources& resources = GetEngine().GetResources();
-    const std::string letter(1, kHairLetters[flag]);
+    const std::string letter(1, CategoryLetter(kFrontHair + flag));
     const std::string stem = name.substr(0, 4);
     const int k = GetColorIndex(flag + 1);
     line->SetSize(base->Size());
@@ -170,7 +170,7 @@ void GameController::ApplyColorHairOriginal(int flag, const std::string& sCode) 
     GameObject* base = bases[flag];
     if (!base || sCode.size() < 5) return;
     Resources& resources = GetEngine().GetResources();
-    const std::string letter(1, kHairLetters[flag]);
+    const std::string letter(1, CategoryLetter(kFrontHair + flag));
     const std::string stem = sCode.substr(0, 4);
     if (sCode[4] == '0') {
         ClearAnimation(base);

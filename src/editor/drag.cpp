@@ -22,12 +22,13 @@ void GameController::DragEnd(GameObject* icon, bool edit) {
     if (bDelete) {
         if (SC_Sounds) SC_Sounds->PlayDelete();
         const auto* image = icon->GetComponent<Image>();
-        const char letter = image && !image->SpriteName().empty() ? image->SpriteName()[0] : '\0';
-        if (letter >= 'A' && letter <= 'R') {
+        // Every picture of an item begins with its category letter.
+        const int c = image && !image->SpriteName().empty() ? CategoryOfLetter(image->SpriteName()[0]) : -1;
+        if (IsSingle(c)) {
             icon->SetActive(false);
         } else {
-            if (letter >= 'S' && letter <= 'W') {
-                const StickerKind kind = Kind(18 + (letter - 'S'));
+            if (IsSticker(c)) {
+                const StickerKind kind = Kind(c);
                 for (size_t n = kind.objects->size(); n-- > 0;) {
                     if ((*kind.objects)[n]->Name() != icon->Name()) continue;
                     kind.objects->erase(kind.objects->begin() + static_cast<long>(n));

@@ -2,6 +2,8 @@
 
 #include "app/singleton.h"
 #include "app/sounds_controller.h"
+#include "editor/categories.h"
+#include "editor/ui_sprites.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
@@ -20,9 +22,14 @@ constexpr double kSlideEndWait = 0.2;
 
 InfoController* GameController::Info() const { return GO_WindowInfo ? GO_WindowInfo->GetComponent<InfoController>() : nullptr; }
 
-void GameController::SetUiSprite(GameObject* object, int index) const {
-    if (!object || index < 0 || index >= static_cast<int>(Spr_ImagesUI.size())) return;
-    if (auto* image = object->GetComponent<Image>()) image->sprite = Spr_ImagesUI[index];
+void GameController::SetUiSprite(GameObject* object, const std::string& name) const {
+    auto* image = object ? object->GetComponent<Image>() : nullptr;
+    if (!image) return;
+    for (const Sprite* sprite : Spr_ImagesUI)
+        if (sprite->name == name) {
+            image->sprite = sprite;
+            return;
+        }
 }
 
 void GameController::Start() {
@@ -36,21 +43,19 @@ void GameController::Start() {
         if (const SpriteSheet* s = resources.LoadSheet(path)) into = s->sprites;
     };
     sheet("UI/UI", Spr_ImagesUI);
-    sheet("Images/S/S", Spr_ImagesS);
-    sheet("Images/T/T", Spr_ImagesT);
-    sheet("Images/U/U", Spr_ImagesU);
-    sheet("Images/W/W", Spr_ImagesW);
+    for (int c = kFirstSticker; c < kFirstSticker + kStickerKindCount; ++c)
+        if (std::vector<const Sprite*>* into = StickerSheet(c)) sheet(Category(c).stickerSheet, *into);
     for (GameObject* o : {GO_TrashArea, GO_ButtonLayer, GO_ButtonFullScreenCancel, GO_WindowSetting, GO_WindowTutorial,
                           GO_WindowMoreApps, GO_WindowInfo, GO_WindowColor, GO_MenuPanel})
         if (o) o->SetActive(false);
     C_Background = C_Skin = C_Hair = C_Font = {0, 0, 0, 0};
     PD_Data.clear();
     for (int i = 0; i < iCategoryCount; ++i) PD_Data.push_back(NuvelData::Load(resources, CategoryLetter(i)));
-    bMirror.assign(iCategoryCount - 8, false);
+    bMirror.assign(kSingleCount, false);
     V_ClothesSize = V_ClothesColliderSize = V_ClothesColliderOffset = {};
     V_ClothesPosition = {};
     V_ClothesMirror = {1, 1};
-    if (Img_Category[0] && Spr_ImagesUI.size() > 1) Img_Category[0]->sprite = Spr_ImagesUI[1];
+    if (Img_Category[0]) SetUiSprite(Img_Category[0]->Owner(), TabSpriteName(0, true));
     if (S_Singleton) {
         S_Singleton->ShowBannerAD();
         S_Singleton->StartCountAdFullTime();
@@ -140,17 +145,17 @@ void GameController::CallbackToggleMenu() {
         co_await WaitSeconds(kSlideEndWait);
         if (self->iMenuClothes == 3) {
             self->iMenuClothes = 1;
-            self->SetUiSprite(self->GO_ButtonToggle, 84);
+            self->SetUiSprite(self->GO_ButtonToggle, ui_sprite::kSlideOpen);
         } else if (self->iMenuClothes == 2) {
             self->iMenuClothes = 0;
-            self->SetUiSprite(self->GO_ButtonToggle, 85);
+            self->SetUiSprite(self->GO_ButtonToggle, ui_sprite::kSlideClosed);
         }
     }(this));
 }
 
 void GameController::ShowColourControls(int c) {
-    const bool skin = c < 4 || c == 10;
-    const bool hair = c >= 4 && c <= 6;
+    const bool skin = Category(c).colourPanel == ColourPanel::Skin;
+    const bool hair = Category(c).colourPanel == ColourPanel::Hair;
     if (skin || hair) {
         if (GO_WindowColor && bColorToggle) GO_WindowColor->SetActive(true);
         if (GO_ButtonColor) GO_ButtonColor->SetActive(true);
@@ -165,18 +170,18 @@ void GameController::ShowColourControls(int c) {
 
 void GameController::ShowLayerButton(int c) {
     if (!GO_ButtonLayer) return;
-    const int* value = c == 7 ? &iLayerShirt : c == 12 ? &iLayerShoes : c == 13 ? &iLayerNecklace : nullptr;
+    const int* value = LayerValue(c);
     GO_ButtonLayer->SetActive(value != nullptr);
-    if (value) SetUiSprite(GO_ButtonLayer, *value != 0 ? 89 : 88);
+    if (value) SetUiSprite(GO_ButtonLayer, ui_sprite::Layer(*value));
 }
 
 void GameController::OnClickCategory(int c) {
     if (SC_Sounds) SC_Sounds->PlayClick();
     const int old = iCurrentCategory;
-    if (Img_Category[old]) SetUiSprite(Img_Category[old]->Owner(), 2 * old);
+    if (Img_Category[old]) SetUiSprite(Img_Category[old]->Owner(), TabSpriteName(old, false));
     if (GO_Category[old]) GO_Category[old]->SetActive(false);
     iCurrentCategory = c;
-    if (Img_Category[c]) SetUiSprite(Img_Category[c]->Owner(), 2 * c + 1);
+    if (Img_Category[c]) SetUiSprite(Img_Category[c]->Owner(), TabSpriteName(c, true));
     if (GO_Category[c]) GO_Category[c]->SetActive(true);
     if (SR_Clothes) {
         SR_Clothes->content = GO_Category[c];
@@ -184,8 +189,8 @@ void GameController::OnClickCategory(int c) {
     }
     ShowColourControls(c);
     ShowLayerButton(c);
-    if (GO_ButtonUndo) GO_ButtonUndo->SetActive(c < 18);
-    if (GO_ButtonRedo) GO_ButtonRedo->SetActive(c < 18);
+    if (GO_ButtonUndo) GO_ButtonUndo->SetActive(IsSingle(c));
+    if (GO_ButtonRedo) GO_ButtonRedo->SetActive(IsSingle(c));
     ResetUndoRedo();
 }
 
@@ -216,22 +221,23 @@ void GameController::Init() {
     ResetUndoRedo();
     InitMultiItems();
     if (GO_Category[iCurrentCategory]) GO_Category[iCurrentCategory]->SetActive(false);
-    if (Img_Category[iCurrentCategory]) SetUiSprite(Img_Category[iCurrentCategory]->Owner(), 2 * iCurrentCategory);
-    if (Img_Category[0]) SetUiSprite(Img_Category[0]->Owner(), 1);
-    for (int c : {4, 2, 1, 0}) {
+    if (Img_Category[iCurrentCategory])
+        SetUiSprite(Img_Category[iCurrentCategory]->Owner(), TabSpriteName(iCurrentCategory, false));
+    if (Img_Category[kEyebrows]) SetUiSprite(Img_Category[kEyebrows]->Owner(), TabSpriteName(kEyebrows, true));
+    for (int c : {kFrontHair, kMouth, kEyes, kEyebrows}) {
         iCurrentCategory = c;
         ApplyClothes(CategoryObject(c), 0);
     }
-    if (GO_Category[0]) GO_Category[0]->SetActive(true);
+    if (GO_Category[kEyebrows]) GO_Category[kEyebrows]->SetActive(true);
     if (SR_Clothes) {
-        SR_Clothes->content = GO_Category[0];
+        SR_Clothes->content = GO_Category[kEyebrows];
         SR_Clothes->SetNormalizedPosition(0);
     }
     // The tab strip comes back to the tab in use.
     if (auto* tabs = GO_MenuCategory ? GO_MenuCategory->GetComponent<ScrollRect>() : nullptr) tabs->SetNormalizedPosition(0);
     if (SR_Color) SR_Color->SetNormalizedPosition(0);
-    ShowColourControls(0);
-    ShowLayerButton(0);
+    ShowColourControls(kEyebrows);
+    ShowLayerButton(kEyebrows);
     if (GO_ButtonUndo) GO_ButtonUndo->SetActive(true);
     if (GO_ButtonRedo) GO_ButtonRedo->SetActive(true);
     ApplyBackground(0);

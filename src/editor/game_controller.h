@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "editor/categories.h"
 #include "editor/nuvel_data.h"
 #include "engine/component.h"
 #include "platform/types.h"
@@ -27,9 +28,9 @@ struct Sprite;
 // by concern (scene and menus, wearing, colours, backgrounds, layers and deletion, undo).
 class GameController : public Behaviour {
 public:
-    static constexpr int kCategoryCount = 26;
-    static constexpr int kTabCount = 24;
-    static constexpr int kSingleCount = 18;
+    static constexpr int kCategoryCount = velnora::kCategoryCount;
+    static constexpr int kTabCount = velnora::kTabCount;
+    static constexpr int kSingleCount = velnora::kSingleCount;
 
     // References and sheets.
     Singleton* S_Singleton = nullptr;
@@ -258,11 +259,15 @@ public:
     // The movie button is offered once a GIF recorder is built in.
     bool bMovieAvailable = false;
 
-    // Shows UI sheet picture `index` on an object's image.
-    void SetUiSprite(GameObject* object, int index) const;
+    // Shows the UI sheet's picture of that name on an object's image (ui_sprites.h, TabSpriteName).
+    void SetUiSprite(GameObject* object, const std::string& name) const;
 
 private:
     void SetSpriteOrAnimation(GameObject* object, int iCategory, const std::string& sCode);
+    // What wearing or loading an item of category c does after its picture is set.
+    void FollowUp(int c, const std::string& sCode, bool loading);
+    // The loaded sheet a sticker category draws its pictures from, or null.
+    std::vector<const Sprite*>* StickerSheet(int c);
     void Restore(bool undo);
     Routine ShareCoroutine();
     Routine TakePicture(std::string sPath);
@@ -273,6 +278,9 @@ private:
     void AttachStickerHandlers(GameObject* sticker);
     void ShowColourControls(int c);
     void ShowLayerButton(int c);
+    // The layer value the layer button switches on category c's tab, or null.
+    int* LayerValue(int c);
+    const int* LayerValue(int c) const { return const_cast<GameController*>(this)->LayerValue(c); }
     void SlideBy(GameObject* object, float dy, void (GameController::*onDone)());
     // Slides the clothes menu and what moves with it open or closed; onDone follows the menu's slide.
     void SlideClothesMenu(bool opening, void (GameController::*onDone)());
@@ -281,8 +289,5 @@ private:
 
 // Local time as "yyyyMMddHHmmss", the name of a picture or movie file.
 std::string TimeStamp(long long when);
-
-// The depth (local z) written for a worn item of a category.
-float CategoryDepth(int iCategory);
 
 }  // namespace velnora

@@ -1,6 +1,7 @@
 #include "app/singleton.h"
 #include "app/sounds_controller.h"
 #include "editor/game_controller.h"
+#include "editor/ui_sprites.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "popups/info_controller.h"
@@ -10,16 +11,24 @@ namespace velnora {
 void GameController::OnClickMirror() {
     if (SC_Sounds) SC_Sounds->PlayClick();
     bMirrorToggle = !bMirrorToggle;
-    SetUiSprite(GO_ButtonMirror, bMirrorToggle ? 90 : 91);
+    SetUiSprite(GO_ButtonMirror, ui_sprite::Mirror(bMirrorToggle));
+}
+
+int* GameController::LayerValue(int c) {
+    switch (IsCategory(c) ? Category(c).layerSwitch : LayerSwitch::None) {
+        case LayerSwitch::Shirt: return &iLayerShirt;
+        case LayerSwitch::Shoes: return &iLayerShoes;
+        case LayerSwitch::Necklace: return &iLayerNecklace;
+        case LayerSwitch::None: break;
+    }
+    return nullptr;
 }
 
 void GameController::OnClickLayer() {
     if (SC_Sounds) SC_Sounds->PlayClick();
-    const int c = iCurrentCategory;
-    int* value = c == 13 ? &iLayerNecklace : c == 12 ? &iLayerShoes : c == 7 ? &iLayerShirt : nullptr;
-    if (value) {
+    if (int* value = LayerValue(iCurrentCategory)) {
         *value = *value != 0 ? 0 : 1;
-        SetUiSprite(GO_ButtonLayer, *value != 0 ? 89 : 88);
+        SetUiSprite(GO_ButtonLayer, ui_sprite::Layer(*value));
     }
     AdjustLayer();
 }
@@ -53,21 +62,21 @@ void GameController::AdjustLayer() {
 
 void GameController::OnClickDelete() {
     const int c = iCurrentCategory;
-    if (c == 0 || c == 1 || c == 2 || c == 4 || c == 23) {
+    if (!IsCategory(c) || Category(c).alwaysWorn) {
         if (InfoController* info = Info()) info->FailDelete();
         return;
     }
     if (SC_Sounds) SC_Sounds->PlayDelete();
-    if (c < kSingleCount) {
+    if (IsSingle(c)) {
         if (GameObject* object = CategoryObject(c)) object->SetActive(false);
-    } else if (c <= 22) {
-        if (InfoController* info = Info()) info->DeleteAllItems(c - 18);
+    } else if (IsSticker(c)) {
+        if (InfoController* info = Info()) info->DeleteAllItems(StickerOrdinal(c));
     }
 }
 
 void GameController::DeleteAllItems() {
     const int c = iCurrentCategory;
-    if (c < 18 || c > 22) return;
+    if (!IsSticker(c)) return;
     const StickerKind kind = Kind(c);
     const std::vector<GameObject*> found = GetEngine().FindAllWithTag(kind.tag);
     kind.objects->clear();

@@ -5,6 +5,7 @@
 #include "editor/drag_drop_controller.h"
 #include "editor/game_controller.h"
 #include "editor/game_scene.h"
+#include "editor/ui_sprites.h"
 #include "engine/animator.h"
 #include "engine/button.h"
 #include "engine/collider.h"
@@ -24,17 +25,13 @@ constexpr float kTabSize = 92;
 constexpr float kItemSize = 112;
 constexpr float kToolbarButton = 104;                          // the round toolbar buttons' width
 constexpr float kToolbarColumnWidth = 6 + kToolbarButton + 4;  // margin, a button, a gap
-const char* const kTabLabels[GameController::kTabCount] = {
-    "Brow", "Eyes", "Lips", "Face", "Bangs", "Hair", "Extra", "Tops", "Skirts", "Pants", "Coats", "Socks",
-    "Shoes", "Neck", "Ears", "Bags", "Hats", "Specs", "Deco", "Wings", "Pets", "Talk", "Text", "Scene"};
 
+// A toolbar button showing the UI sheet's picture `picture`, or (when that is null or missing) the one
+// named as the button without its "GO_" ("GO_ButtonMenu" shows "ButtonMenu").
 GameObject* IconButton(Engine& engine, GameObject* parent, const std::string& name, Vec2 at, const std::string& glyph,
-                       int uiIndex, std::function<void()> onClick) {
-    const Sprite* sprite = nullptr;
-    if (const SpriteSheet* sheet = engine.GetResources().LoadSheet("UI/UI"); sheet && uiIndex >= 0 &&
-                                                                            uiIndex < static_cast<int>(sheet->sprites.size()))
-        sprite = sheet->sprites[uiIndex];
-    if (!sprite) sprite = look::Ui(engine, name.substr(3));  // "GO_ButtonMenu" shows "ButtonMenu"
+                       const char* picture, std::function<void()> onClick) {
+    const Sprite* sprite = picture ? look::Ui(engine, picture) : nullptr;
+    if (!sprite) sprite = look::Ui(engine, name.substr(3));
     Button* b = ui::AddButton(parent, name, at, {kToolbarButton, 100}, look::TintFor(sprite, look::kRose), std::move(onClick), sprite);
     if (!sprite) ui::AddText(b->Owner(), "Glyph", {0, 0}, {84, 60}, glyph, 24, look::kWhite);
     return b->Owner();
@@ -46,27 +43,27 @@ void BuildToolbar(Engine& engine, GameController& gc, GameObject* canvas) {
     GameController* g = &gc;
     const float bottom = kMenuTop + 60;
     const float left = -kCanvasWidth / 2 + 6 + kToolbarButton / 2, right = -left;
-    gc.GO_ButtonUndo = IconButton(engine, canvas, "GO_ButtonUndo", {left, bottom}, "Undo", 94, [g] { g->OnClickUndo(); });
-    gc.GO_ButtonRedo = IconButton(engine, canvas, "GO_ButtonRedo", {left, bottom + 104}, "Redo", 96, [g] { g->OnClickRedo(); });
+    gc.GO_ButtonUndo = IconButton(engine, canvas, "GO_ButtonUndo", {left, bottom}, "Undo", ui_sprite::kUndoUnavailable, [g] { g->OnClickUndo(); });
+    gc.GO_ButtonRedo = IconButton(engine, canvas, "GO_ButtonRedo", {left, bottom + 104}, "Redo", ui_sprite::kRedoUnavailable, [g] { g->OnClickRedo(); });
     gc.GO_ButtonMirror =
-        IconButton(engine, canvas, "GO_ButtonMirror", {left, bottom + 208}, "Flip", 91, [g] { g->OnClickMirror(); });
+        IconButton(engine, canvas, "GO_ButtonMirror", {left, bottom + 208}, "Flip", ui_sprite::kMirrorOff, [g] { g->OnClickMirror(); });
     gc.GO_ButtonLayer =
-        IconButton(engine, canvas, "GO_ButtonLayer", {left, bottom + 312}, "Layer", 89, [g] { g->OnClickLayer(); });
+        IconButton(engine, canvas, "GO_ButtonLayer", {left, bottom + 312}, "Layer", ui_sprite::kLayer1, [g] { g->OnClickLayer(); });
     gc.GO_ButtonToggle =
-        IconButton(engine, canvas, "GO_ButtonToggle", {right, bottom}, "Hide", 84, [g] { g->OnClickToggleMenu(); });
+        IconButton(engine, canvas, "GO_ButtonToggle", {right, bottom}, "Hide", ui_sprite::kSlideOpen, [g] { g->OnClickToggleMenu(); });
     gc.GO_ButtonDelete =
-        IconButton(engine, canvas, "GO_ButtonDelete", {right, bottom + 104}, "Del", -1, [g] { g->OnClickDelete(); });
+        IconButton(engine, canvas, "GO_ButtonDelete", {right, bottom + 104}, "Del", nullptr, [g] { g->OnClickDelete(); });
     gc.GO_ButtonColor =
-        IconButton(engine, canvas, "GO_ButtonColor", {right, bottom + 208}, "Color", -1, [g] { g->OnClickColor(); });
-    gc.GO_ButtonMenu = IconButton(engine, canvas, "GO_ButtonMenu", {right, bottom + 312}, "Menu", -1, [g] { g->OnClickMenu(); });
+        IconButton(engine, canvas, "GO_ButtonColor", {right, bottom + 208}, "Color", nullptr, [g] { g->OnClickColor(); });
+    gc.GO_ButtonMenu = IconButton(engine, canvas, "GO_ButtonMenu", {right, bottom + 312}, "Menu", nullptr, [g] { g->OnClickMenu(); });
 
     // The full-screen view's own buttons, and the flash of a picture.
     gc.GO_ButtonFullScreenCancel = IconButton(engine, canvas, "GO_ButtonFullScreenCancel", {right, kCanvasHeight / 2 - 70},
-                                              "Back", -1, [g] { g->OnClickFullScreenCancel(); });
-    gc.GO_ButtonPicture = IconButton(engine, canvas, "GO_ButtonPicture", {-70, -kCanvasHeight / 2 + 110}, "Photo", -1,
+                                              "Back", nullptr, [g] { g->OnClickFullScreenCancel(); });
+    gc.GO_ButtonPicture = IconButton(engine, canvas, "GO_ButtonPicture", {-70, -kCanvasHeight / 2 + 110}, "Photo", nullptr,
                                      [g] { g->OnClickPicture(); });
     gc.GO_ButtonMovie =
-        IconButton(engine, canvas, "GO_ButtonMovie", {70, -kCanvasHeight / 2 + 110}, "Movie", -1, {});
+        IconButton(engine, canvas, "GO_ButtonMovie", {70, -kCanvasHeight / 2 + 110}, "Movie", nullptr, {});
     for (GameObject* o : {gc.GO_ButtonFullScreenCancel, gc.GO_ButtonPicture, gc.GO_ButtonMovie}) o->SetActive(false);
     GameObject* flash = ui::Fill(canvas, "GO_Flash");
     const Sprite* white = look::Ui(engine, "Flash");
@@ -84,9 +81,8 @@ namespace {
 const Sprite* ItemPicture(Engine& engine, int c, const std::string& code) {
     Resources& r = engine.GetResources();
     const std::string letter(1, CategoryLetter(c));
-    const char* sheets[] = {"Images/S/S", "Images/T/T", "Images/U/U", nullptr, "Images/W/W"};
-    if (c >= 18 && c <= 22 && sheets[c - 18]) {
-        const SpriteSheet* sheet = r.LoadSheet(sheets[c - 18]);
+    if (const char* sheetPath = Category(c).stickerSheet) {
+        const SpriteSheet* sheet = r.LoadSheet(sheetPath);
         return sheet ? sheet->Find(code) : nullptr;
     }
     return r.LoadSprite("Images/" + letter + "/" + code);
@@ -128,7 +124,7 @@ GameObject* ItemButton(Engine& engine, GameObject* panel, int i, Vec2 at, int c,
         icon->raycastTarget = false;
         look::FitSprite(icon->Owner(), picture, 90);
         // Coats with a skin-coloured part show their line layer over the base.
-        if (c == 10 && e.sCode.size() > 5 && e.sCode[5] != 'O') {
+        if (Category(c).followUp == WearFollowUp::CoatColour && e.sCode.size() > 5 && e.sCode[5] != 'O') {
             if (const Sprite* line = engine.GetResources().LoadSprite("Images/K/" + e.sCode.substr(0, 5) + "C")) {
                 icon->color = look::kPeach;
                 Image* l = ui::AddImage(o, "IconLine", {0, 0}, icon->Owner()->Size(), look::kWhite, line);
@@ -147,21 +143,22 @@ GameObject* ItemButton(Engine& engine, GameObject* panel, int i, Vec2 at, int c,
 
 // A panel of item buttons in two rows that scrolls sideways.
 GameObject* ItemPanel(Engine& engine, GameController& gc, GameObject* viewport, int c, const NuvelData& data) {
-    const int count = c == 21 ? static_cast<int>(data.Llist.size()) / 2 : static_cast<int>(data.Llist.size());
+    const bool paired = Category(c).pairedEntries;
+    const int count = paired ? static_cast<int>(data.Llist.size()) / 2 : static_cast<int>(data.Llist.size());
     const int columns = (count + 1) / 2;
     const float width = std::max(viewport->Size().x, columns * kItemSize + 16);
     GameObject* panel = ui::Node(viewport, "GO_Category" + std::to_string(c), {0, 0}, {width, 2 * kItemSize});
     GameController* g = &gc;
     for (int i = 0; i < count; ++i) {
-        const Contents& e = data.Llist[c == 21 ? 2 * i : i];
+        const Contents& e = data.Llist[paired ? 2 * i : i];
         const Vec2 at{-width / 2 + 8 + kItemSize * (static_cast<float>(i / 2) + 0.5f), kItemSize / 2 - kItemSize * static_cast<float>(i % 2)};
         std::function<void()> click;
-        if (c < 18) click = [g] { g->OnClickItem(); };
-        else if (c < 23) click = [g] { g->OnClickMultiItems(); };
+        if (IsSingle(c)) click = [g] { g->OnClickItem(); };
+        else if (IsSticker(c)) click = [g] { g->OnClickMultiItems(); };
         else click = [g] { g->OnClickBackground(); };
         ItemButton(engine, panel, i, at, c, e, std::move(click));
     }
-    panel->SetActive(c == 0);
+    panel->SetActive(c == kEyebrows);
     return panel;
 }
 
@@ -177,14 +174,13 @@ void BuildCategoryMenu(Engine& engine, GameController& gc, GameObject* canvas) {
                             ->Owner();
     strip->AddComponent<RectMask>();
     GameObject* tabs = ui::Node(strip, "Tabs", {0, 0}, {GameController::kTabCount * kTabSize, kTabSize});
-    const SpriteSheet* sheet = engine.GetResources().LoadSheet("UI/UI");
     GameController* g = &gc;
-    for (int c = 0; c < GameController::kTabCount; ++c) {
-        const Sprite* sprite = sheet && 2 * c < static_cast<int>(sheet->sprites.size()) ? sheet->sprites[2 * c] : nullptr;
+    for (int c = 0; c < kTabCount; ++c) {
+        const Sprite* sprite = look::Ui(engine, TabSpriteName(c, false));
         const float x = -tabs->Size().x / 2 + kTabSize * (static_cast<float>(c) + 0.5f);
         Button* tab = ui::AddButton(tabs, "Img_Category" + std::to_string(c), {x, 0}, {kTabSize - 6, kTabSize - 6},
                                     sprite ? look::kWhite : look::kCream, [g, c] { g->OnClickCategory(c); }, sprite);
-        if (!sprite) ui::AddText(tab->Owner(), "Label", {0, 0}, {kTabSize - 12, 40}, kTabLabels[c], 20, look::kInk);
+        if (!sprite) ui::AddText(tab->Owner(), "Label", {0, 0}, {kTabSize - 12, 40}, Category(c).tabLabel, 20, look::kInk);
         gc.Img_Category[c] = tab->Owner()->GetComponent<Image>();
     }
     auto* tabScroll = strip->AddComponent<ScrollRect>();

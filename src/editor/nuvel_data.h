@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/categories.h"
+
 namespace velnora {
 
 class Resources;
@@ -26,8 +28,5 @@ struct NuvelData {
     // Index of the first entry with this code, or 0.
     int IndexOfCode(const std::string& sCode) const;
 };
-
-// The category letter of a category index: 'A' + index.
-inline char CategoryLetter(int iCategory) { return static_cast<char>('A' + iCategory); }
 
 }  // namespace velnora

@@ -1,5 +1,6 @@
 #include "app/sounds_controller.h"
 #include "editor/game_controller.h"
+#include "editor/ui_sprites.h"
 #include "engine/game_object.h"
 #include "storage/save_load_controller.h"
 
@@ -33,7 +34,7 @@ void GameController::CallbackSaveLoad() {
     StartRoutine([](GameController* self) -> Routine {
         co_await WaitSeconds(kWindowDelaySeconds);
         self->iMenuClothes = 1;
-        self->SetUiSprite(self->GO_ButtonToggle, 84);
+        self->SetUiSprite(self->GO_ButtonToggle, ui_sprite::kSlideOpen);
         self->HideEditorWidgets();
         if (self->SL_Controller) self->SL_Controller->InitSaveLoad();
     }(this));
@@ -43,14 +44,14 @@ void GameController::SaveLoadExit() {
     bSaveLoad = false;
     const int c = iCurrentCategory;
     if (GO_ButtonDelete) GO_ButtonDelete->SetActive(true);
-    if (GO_ButtonUndo) GO_ButtonUndo->SetActive(c <= 17);
-    if (GO_ButtonRedo) GO_ButtonRedo->SetActive(c <= 17);
+    if (GO_ButtonUndo) GO_ButtonUndo->SetActive(IsSingle(c));
+    if (GO_ButtonRedo) GO_ButtonRedo->SetActive(IsSingle(c));
     if (GO_ButtonMenu) GO_ButtonMenu->SetActive(true);
-    if (c < 7 || c == 10) {
+    if (HasColourPanel(c)) {
         if (GO_ButtonColor) GO_ButtonColor->SetActive(true);
         if (GO_WindowColor && bColorToggle) GO_WindowColor->SetActive(true);
     }
-    if ((c == 7 || c == 12 || c == 13) && GO_ButtonLayer) GO_ButtonLayer->SetActive(true);
+    if (LayerValue(c) && GO_ButtonLayer) GO_ButtonLayer->SetActive(true);
     for (GameObject* o : {GO_ButtonToggle, GO_ButtonMirror, GO_MenuCategory, GO_MenuClothes})
         if (o) o->SetActive(true);
     ResetUndoRedo();

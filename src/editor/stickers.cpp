@@ -12,15 +12,26 @@
 namespace velnora {
 
 GameController::StickerKind GameController::Kind(int c) {
-    switch (c) {
-        case 18: return {&L_EtcFront, &L_MEtcFront, GO_EtcFront, "Prefab/Image_EtcFront", "Image_EtcFront", "EtcFront", 900};
-        case 19: return {&L_EtcBack, &L_MEtcBack, GO_EtcBack, "Prefab/Image_EtcBack", "Image_EtcBack", "EtcBack", 0};
-        case 20: return {&L_Pet, &L_MPet, GO_Pet, "Prefab/Image_Pet", "Image_Pet", "Pet", 600};
-        case 21:
-            return {&L_SpeechBubble, &L_MSpeechBubble, GO_SpeechBubble, "Prefab/Image_SpeechBubble",
-                    "Image_SpeechBubble", "SpeechBubble", 300};
-        default: return {&L_Font, &L_MFont, GO_Font, "Prefab/Image_Font", "Image_Font", "Font", 1200};
-    }
+    struct Lists {
+        std::vector<GameObject*>* objects;
+        std::vector<bool>* mirrors;
+        GameObject* parent;
+    };
+    const Lists lists[kStickerKindCount] = {{&L_EtcFront, &L_MEtcFront, GO_EtcFront},
+                                            {&L_EtcBack, &L_MEtcBack, GO_EtcBack},
+                                            {&L_Pet, &L_MPet, GO_Pet},
+                                            {&L_SpeechBubble, &L_MSpeechBubble, GO_SpeechBubble},
+                                            {&L_Font, &L_MFont, GO_Font}};
+    if (!IsSticker(c)) c = kTextLabels;
+    const Lists& l = lists[StickerOrdinal(c)];
+    const StickerInfo& s = Category(c).sticker;
+    return {l.objects, l.mirrors, l.parent, s.templatePath, s.namePrefix, s.tag, s.depthBand};
+}
+
+std::vector<const Sprite*>* GameController::StickerSheet(int c) {
+    std::vector<const Sprite*>* const sheets[kStickerKindCount] = {&Spr_ImagesS, &Spr_ImagesT, &Spr_ImagesU, nullptr,
+                                                                   &Spr_ImagesW};
+    return IsSticker(c) && Category(c).stickerSheet ? sheets[StickerOrdinal(c)] : nullptr;
 }
 
 void GameController::AttachStickerHandlers(GameObject* sticker) {
@@ -36,7 +47,7 @@ void GameController::AttachStickerHandlers(GameObject* sticker) {
 void GameController::OnClickMultiItems() {
     const int i = SelectedButtonIndex();
     const int c = iCurrentCategory;
-    if (c < 18 || c > 22) return;
+    if (!IsSticker(c)) return;
     const StickerKind kind = Kind(c);
     if (static_cast<int>(kind.objects->size()) >= iMaxItemCount) {
         if (InfoController* info = Info()) info->LimitItemMaxcount(iMaxItemCount);
@@ -54,7 +65,7 @@ void GameController::OnClickMultiItems() {
 void GameController::ChangeItemsName() { LoadChangeItemsName(iCurrentCategory); }
 
 void GameController::LoadChangeItemsName(int k) {
-    if (k < 18 || k > 22) return;
+    if (!IsSticker(k)) return;
     const StickerKind kind = Kind(k);
     for (size_t n = 0; n < kind.objects->size(); ++n) {
         GameObject* o = (*kind.objects)[n];
@@ -66,7 +77,7 @@ void GameController::LoadChangeItemsName(int k) {
 }
 
 void GameController::InitMultiItems() {
-    for (int c = 18; c <= 22; ++c) {
+    for (int c = kFirstSticker; c < kFirstSticker + kStickerKindCount; ++c) {
         const StickerKind kind = Kind(c);
         const std::vector<GameObject*> found = GetEngine().FindAllWithTag(kind.tag);
         kind.objects->clear();
@@ -76,7 +87,7 @@ void GameController::InitMultiItems() {
 }
 
 void GameController::LoadMultiItems(int k, int i, int px, int py, const std::string& sText) {
-    if (k < 18 || k > 22) return;
+    if (!IsSticker(k)) return;
     const StickerKind kind = Kind(k);
     if (!kind.parent) return;
     GameObject* sticker = GetEngine().Instantiate(kind.templatePath, *kind.parent);
@@ -84,9 +95,9 @@ void GameController::LoadMultiItems(int k, int i, int px, int py, const std::str
     V_ClothesMirror.x = !kind.mirrors->empty() && kind.mirrors->back() ? -1.0f : 1.0f;
     sticker->SetLocalScale({V_ClothesMirror.x, 1});
     kind.objects->push_back(sticker);
-    if (k == 21) {
+    if (Category(k).pairedEntries) {
         if (InputField* field = sticker->GetComponentInChildren<InputField>()) {
-            const Contents& box = Entry(21, i + 1);
+            const Contents& box = Entry(k, i + 1);
             GameObject* t = field->Owner();
             V_ClothesSize = {static_cast<float>(box.iWidth), static_cast<float>(box.iHeight)};
             t->SetSize(V_ClothesSize);

@@ -1,13 +1,14 @@
 #include "app/sounds_controller.h"
 #include "editor/game_controller.h"
+#include "editor/ui_sprites.h"
 #include "engine/game_object.h"
 
 namespace velnora {
 
 namespace {
-bool RecordsPosition(int c) { return (c >= 6 && c <= 12) || (c >= 15 && c <= 17); }
-bool RestoresPosition(int c) { return (c >= 7 && c <= 12) || (c >= 15 && c <= 17); }
-bool AlwaysRecorded(int c) { return c == 0 || c == 1 || c == 2 || c == 4; }
+bool RecordsPosition(int c) { return IsSingle(c) && Category(c).undoRecordsPosition; }
+bool RestoresPosition(int c) { return IsSingle(c) && Category(c).undoRestoresPosition; }
+bool AlwaysRecorded(int c) { return IsSingle(c) && Category(c).alwaysWorn; }
 }  // namespace
 
 void GameController::ResetUndoRedo() {
@@ -15,20 +16,20 @@ void GameController::ResetUndoRedo() {
     iUndo = 0;
     bRedo = false;
     iRedo = 0;
-    SetUiSprite(GO_ButtonUndo, 94);
-    SetUiSprite(GO_ButtonRedo, 96);
+    SetUiSprite(GO_ButtonUndo, ui_sprite::kUndoUnavailable);
+    SetUiSprite(GO_ButtonRedo, ui_sprite::kRedoUnavailable);
 }
 
 void GameController::ClearRedo() {
     bRedo = false;
     iRedo = 0;
-    SetUiSprite(GO_ButtonRedo, 96);
+    SetUiSprite(GO_ButtonRedo, ui_sprite::kRedoUnavailable);
 }
 
 void GameController::UndoAvailable(GameObject* object) {
     if (!object) return;
     bUndo = true;
-    SetUiSprite(GO_ButtonUndo, 95);
+    SetUiSprite(GO_ButtonUndo, ui_sprite::kUndoAvailable);
     iUndo = NuvelDataCode(object);
     iUndoCategory = iCurrentCategory;
     if (const auto [list, index] = WornEntry(object, iCurrentCategory); index >= 0) {
@@ -42,7 +43,7 @@ void GameController::UndoAvailable(GameObject* object) {
 void GameController::RedoAvailable(GameObject* object) {
     if (!object) return;
     bRedo = true;
-    SetUiSprite(GO_ButtonRedo, 97);
+    SetUiSprite(GO_ButtonRedo, ui_sprite::kRedoAvailable);
     iRedo = NuvelDataCode(object);
     iRedoCategory = iCurrentCategory;
     if (const auto [list, index] = WornEntry(object, iCurrentCategory); index >= 0) {
@@ -61,9 +62,9 @@ void GameController::OnClickRedo() { Restore(false); }
 void GameController::Restore(bool undo) {
     if (SC_Sounds) SC_Sounds->PlayClick();
     const int c = iCurrentCategory;
-    if (!(undo ? bUndo : bRedo) || c >= kSingleCount) return;
+    if (!(undo ? bUndo : bRedo) || !IsSingle(c)) return;
     bMirrorToggle = undo ? bUndoMirror : bRedoMirror;
-    SetUiSprite(GO_ButtonMirror, bMirrorToggle ? 90 : 91);
+    SetUiSprite(GO_ButtonMirror, ui_sprite::Mirror(bMirrorToggle));
     bMirror[c] = bMirrorToggle;
     GameObject* object = CategoryObject(c);
     if (AlwaysRecorded(c) || (object && object->ActiveSelf())) undo ? RedoAvailable(object) : UndoAvailable(object);
@@ -77,7 +78,7 @@ void GameController::Restore(bool undo) {
     if (undo) {
         bUndo = false;
         iUndo = 0;
-        SetUiSprite(GO_ButtonUndo, 94);
+        SetUiSprite(GO_ButtonUndo, ui_sprite::kUndoUnavailable);
     } else {
         ClearRedo();
     }

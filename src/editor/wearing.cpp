@@ -14,28 +14,12 @@
 
 namespace velnora {
 
-float CategoryDepth(int c) {
-    switch (c) {
-        case 6: return 7;
-        case 7: return 4;
-        case 8:
-        case 9: return 3;
-        case 10: return 5;
-        case 11: return 1;
-        case 12: return 2;
-        case 15: return 6;
-        case 16: return 8;
-        case 17: return 9;
-        default: return 0;
-    }
-}
-
 GameObject* GameController::CategoryObject(int c) const {
     GameObject* const objects[kSingleCount] = {GO_Eyebrow,     GO_Eye,    GO_Mouth,       GO_FaceAdorment, GO_HairFrontBase,
                                                GO_HairBackBase, GO_HairAddBase, GO_Shirt, GO_Pants,   GO_Pants,
                                                GO_PoseBase,     GO_Socks,  GO_Shoes,       GO_AccNecklace,  GO_AccEarring,
                                                GO_AccBag,       GO_AccHairband, GO_AccGlass};
-    return c >= 0 && c < kSingleCount ? objects[c] : nullptr;
+    return IsSingle(c) ? objects[c] : nullptr;
 }
 
 const Contents& GameController::Entry(int c, int i) const {
@@ -62,9 +46,9 @@ void GameController::OnClickItem() {
     const int i = SelectedButtonIndex();
     if (SC_Sounds) SC_Sounds->PlayClick();
     const int c = iCurrentCategory;
-    if (c <= 17) {
+    if (IsSingle(c)) {
         GameObject* object = CategoryObject(c);
-        if (c == 0 || c == 1 || c == 2 || c == 4 || (object && object->ActiveSelf())) UndoAvailable(object);
+        if (Category(c).alwaysWorn || (object && object->ActiveSelf())) UndoAvailable(object);
         ApplyClothes(object, i);
         PopSelectedButton();
     }
@@ -82,8 +66,7 @@ void GameController::SetSpriteOrAnimation(GameObject* object, int c, const std::
     }
     if (animator) animator->SetAnimation(nullptr);
     if (!image) return;
-    const std::vector<const Sprite*>* sheet = c == 18 ? &Spr_ImagesS : c == 19 ? &Spr_ImagesT
-                                              : c == 20 ? &Spr_ImagesU : c == 22 ? &Spr_ImagesW : nullptr;
+    const std::vector<const Sprite*>* sheet = StickerSheet(c);
     if (!sheet) {
         image->sprite = resources.LoadSprite("Images/" + letter + "/" + sCode);
         return;
@@ -100,7 +83,7 @@ void GameController::PlaceFaceDecoration(const std::string& sCode) {
 }
 
 void GameController::HairFollowUp(int c, const std::string& sCode, bool loading) {
-    const int flag = c - 4;
+    const int flag = Category(c).hairPart;
     GameObject* const bases[] = {GO_HairFrontBase, GO_HairBackBase, GO_HairAddBase};
     GameObject* const lines[] = {GO_HairFrontLine, GO_HairBackLine, GO_HairAddLine};
     GameObject* const accs[] = {GO_HairFrontAcc, GO_HairBackAcc, GO_HairAddAcc};
@@ -134,54 +117,53 @@ void SetCollider(GameObject* object, Vec2 size, Vec2 offset) {
         box->offset = offset;
     }
 }
-std::vector<bool>* StickerMirrorList(GameController& gc, int c) {
-    switch (c) {
-        case 18: return &gc.L_MEtcFront;
-        case 19: return &gc.L_MEtcBack;
-        case 20: return &gc.L_MPet;
-        case 21: return &gc.L_MSpeechBubble;
-        case 22: return &gc.L_MFont;
-        default: return nullptr;
-    }
-}
 }  // namespace
 
 void GameController::ApplyClothes(GameObject* object, int i) {
     if (!object) return;
     const int c = iCurrentCategory;
-    if (c == 21) i = 2 * i;
+    if (!IsCategory(c)) return;
+    const CategoryInfo& info = Category(c);
+    if (info.pairedEntries) i = 2 * i;
     const Contents& e = Entry(c, i);
     const std::string code = e.sCode;
     V_ClothesSize = {static_cast<float>(e.iWidth), static_cast<float>(e.iHeight)};
     object->SetSize(V_ClothesSize);
-    if (c > 5 && c != 13 && c != 14) {
+    if (info.touchBox) {
         V_ClothesColliderSize = {static_cast<float>(e.iWidthCollider), static_cast<float>(e.iHeightCollider)};
         V_ClothesColliderOffset = {static_cast<float>(e.iOffsetX), static_cast<float>(e.iOffsetY)};
         SetCollider(object, V_ClothesColliderSize, V_ClothesColliderOffset);
     }
-    const bool negate = bMirrorToggle && (c < 18 || c == 19 || c == 21);
+    const bool negate = bMirrorToggle && info.mirrorPlacement;
     V_ClothesPosition.x = static_cast<float>(negate ? -e.iXPosition : e.iXPosition);
     V_ClothesPosition.y = static_cast<float>(e.iYPosition);
-    if (c < 18 || c > 22) V_ClothesPosition.z = CategoryDepth(c);
+    if (!IsSticker(c)) V_ClothesPosition.z = CategoryDepth(c);
     object->SetLocalPosition(V_ClothesPosition);
     V_ClothesMirror.x = bMirrorToggle ? -1.0f : 1.0f;
     object->SetLocalScale({V_ClothesMirror.x, 1});
-    if (c < 18) bMirror[c] = bMirrorToggle;
-    else if (auto* list = StickerMirrorList(*this, c)) list->push_back(bMirrorToggle);
-    if (c == 21) ApplySpeechBubbleTextBox(object, i + 1);
-    if (c >= 18 && c <= 22) AttachStickerHandlers(object);
+    if (IsSingle(c)) bMirror[c] = bMirrorToggle;
+    else if (IsSticker(c)) Kind(c).mirrors->push_back(bMirrorToggle);
+    if (info.pairedEntries) ApplySpeechBubbleTextBox(object, i + 1);
+    if (IsSticker(c)) AttachStickerHandlers(object);
     SetSpriteOrAnimation(object, c, code);
     object->SetActive(true);
-    if (c == 7 || c == 12 || c == 13) AdjustLayer();
-    else if (c == 3) PlaceFaceDecoration(code);
-    else if (c >= 4 && c <= 6) HairFollowUp(c, code, false);
-    else if (c == 10) CoatFollowUp(code);
+    FollowUp(c, code, false);
+}
+
+void GameController::FollowUp(int c, const std::string& sCode, bool loading) {
+    switch (Category(c).followUp) {
+        case WearFollowUp::Layers: AdjustLayer(); break;
+        case WearFollowUp::PlaceFaceDecoration: PlaceFaceDecoration(sCode); break;
+        case WearFollowUp::HairColour: HairFollowUp(c, sCode, loading); break;
+        case WearFollowUp::CoatColour: CoatFollowUp(sCode); break;
+        case WearFollowUp::None: break;
+    }
 }
 
 void GameController::ApplySpeechBubbleTextBox(GameObject* bubble, int j) {
     InputField* field = bubble->GetComponentInChildren<InputField>();
     if (!field) return;
-    const Contents& box = Entry(21, j);
+    const Contents& box = Entry(kSpeechBubbles, j);
     GameObject* t = field->Owner();
     V_ClothesSize = {static_cast<float>(box.iWidth), static_cast<float>(box.iHeight)};
     t->SetSize(V_ClothesSize);
@@ -193,17 +175,17 @@ void GameController::ApplySpeechBubbleTextBox(GameObject* bubble, int j) {
 }
 
 void GameController::LoadClothes(GameObject* object, int k, int i, int px, int py) {
-    if (!object) return;
+    if (!object || !IsCategory(k)) return;
     const Contents& e = Entry(k, i);
     object->SetSize({static_cast<float>(e.iWidth), static_cast<float>(e.iHeight)});
-    if (k > 5 && k != 13 && k != 14)
+    if (Category(k).touchBox)
         SetCollider(object, {static_cast<float>(e.iWidthCollider), static_cast<float>(e.iHeightCollider)},
                     {static_cast<float>(e.iOffsetX), static_cast<float>(e.iOffsetY)});
     V_ClothesPosition.x = static_cast<float>(px);
     V_ClothesPosition.y = static_cast<float>(py);
-    if (k < 18 || k > 22) V_ClothesPosition.z = CategoryDepth(k);
+    if (!IsSticker(k)) V_ClothesPosition.z = CategoryDepth(k);
     object->SetLocalPosition(V_ClothesPosition);
-    if (k < 18) {
+    if (IsSingle(k)) {
         V_ClothesMirror.x = bMirror[k] ? -1.0f : 1.0f;
         object->SetLocalScale({V_ClothesMirror.x, 1});
     } else {
@@ -211,10 +193,7 @@ void GameController::LoadClothes(GameObject* object, int k, int i, int px, int p
     }
     SetSpriteOrAnimation(object, k, e.sCode);
     object->SetActive(true);
-    if (k == 3) PlaceFaceDecoration(e.sCode);
-    else if (k >= 4 && k <= 6) HairFollowUp(k, e.sCode, true);
-    else if (k == 7 || k == 12 || k == 13) AdjustLayer();
-    else if (k == 10) CoatFollowUp(e.sCode);
+    FollowUp(k, e.sCode, true);
 }
 
 int GameController::NuvelDataCode(GameObject* object) const {
@@ -223,8 +202,8 @@ int GameController::NuvelDataCode(GameObject* object) const {
     std::string name = image->SpriteName();
     if (name.size() > 4 && name[4] != '0') name[4] = '1';
     const int c = iCurrentCategory;
-    const bool hair = c >= 4 && c <= 6;
     if (c < 0 || c >= static_cast<int>(PD_Data.size())) return 0;
+    const bool hair = Category(c).hairPart >= 0;
     const auto& list = PD_Data[c].Llist;
     for (size_t i = 0; i < list.size(); ++i) {
         const std::string& code = list[i].sCode;

@@ -311,6 +311,7 @@ void Engine::Step(double realSeconds, std::span<const InputEvent> input) {
     time_.Advance(realSeconds);
     physics_.Step();
     HandleInput(input);
+    if (platform_.adverts) platform_.adverts->DeliverEvents();
     StartPending();
     // Behaviours added during the step wait for the next one, as their Start does.
     CollectStepBehaviours();

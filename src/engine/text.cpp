@@ -20,8 +20,10 @@ const Texture* Text::Rendered() {
     if (!platform.text || !platform.renderer || text.empty()) return nullptr;
     const Vec2 size = Owner()->Size();
     TextRequest request{text, fontSize, size.x, size.y, align, wrap, bestFit, minSize, bold, GetEngine().textLanguage};
-    if (valid_ && request == last_) return &texture_;
+    const unsigned revision = platform.text->Revision();
+    if (valid_ && request == last_ && revision == revision_) return &texture_;
     Release();
+    revision_ = revision;
     const float density = platform.renderer->Density();
     TextImage image = platform.text->Render(request, density);
     last_ = request;

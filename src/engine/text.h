@@ -25,6 +25,7 @@ public:
 private:
     void Release();
     TextRequest last_;
+    unsigned revision_ = 0;
     Texture texture_;
     bool valid_ = false;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/adverts.h"
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/input.h"
@@ -18,6 +19,7 @@ struct Platform {
     IFileSystem* files = nullptr;
     IPreferences* preferences = nullptr;
     ISystem* system = nullptr;
+    IAdverts* adverts = nullptr;
 };
 
 }  // namespace velnora

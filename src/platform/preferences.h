@@ -18,8 +18,10 @@ public:
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     virtual bool HasKey(const std::string& key) const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
-    // Returns false when the disk write failed; the changes then stay pending.
+    // Returns false when the disk write failed; the changes then stay pending for the next flush.
     virtual bool Flush() = 0;
+    // True when the key's latest write has not reached the disk yet.
+    virtual bool IsPending(const std::string& key) const = 0;
     // A message for the player when the store had to be set aside at start-up; empty otherwise.
     // Returned once.
     virtual std::string TakeStartupNotice() = 0;

@@ -45,6 +45,9 @@ class ITextRasterizer {
   public:
     virtual ~ITextRasterizer() = default;
     virtual TextImage Render(const TextRequest& request, float density) = 0;
+    // Changes when texts rendered earlier would now look different (a font that is fetched while
+    // the game runs has arrived); texts are then rendered again.
+    virtual unsigned Revision() const { return 0; }
 };
 
 }  // namespace velnora

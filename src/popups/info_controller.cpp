@@ -101,6 +101,11 @@ void InfoController::LoadDamaged() {
     SetText(S_Singleton->Text("The saved data cannot be read. It is kept as it is."));
 }
 
+void InfoController::FailSave() {
+    Show(Sound::Warning, true, {GO_ButtonOkay});
+    SetText(S_Singleton->Text(kFailSaveText));
+}
+
 void InfoController::CompletePicture() {
     Show(Sound::Click, false, {GO_ButtonOkay});
     if (S_Singleton->iMarket == 2)

@@ -41,6 +41,10 @@ public:
     void LoadEmpty();
     // A slot whose stored text cannot be read as an outfit.
     void LoadDamaged();
+    // A save, overwrite, delete or settings change could not be written to the disk.
+    void FailSave();
+    static constexpr const char* kFailSaveText =
+        "The data could not be saved.\n\nPlease check that the device has free space. The game keeps trying.";
     void CompletePicture();
     void CompleteMovie();
     void FailMovie();

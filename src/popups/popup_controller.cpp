@@ -18,7 +18,12 @@ void PopupController::OnEnable() {
     GameObject& window = *Owner();
     if (auto* image = window.GetComponent<Image>()) image->color.a = 1;
     window.SetLocalScale({0.86f, 0.86f});
-    GetEngine().Tweens().Scale(window, {1, 1}, kEntranceSeconds).SetEase(Ease::OutCirc).SetUnscaled();
+    GetEngine()
+        .Tweens()
+        .Scale(window, {1, 1}, kEntranceSeconds)
+        .SetEase(Ease::OutCirc)
+        .SetUnscaled()
+        .OnComplete([this] { CallbackOpenWindow(); });
 }
 
 void PopupController::OnDisable() {

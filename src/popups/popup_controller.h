@@ -29,6 +29,8 @@ public:
     void Update() override;
 
     virtual void OnClickClose();
+    // End of the window's entrance.
+    virtual void CallbackOpenWindow() {}
     virtual void CallbackShowOff();
 
 protected:

@@ -9,12 +9,13 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
+#include "engine/scroll_rect.h"
 #include "engine/text.h"
 #include "engine/ui_builder.h"
 #include "popups/info_controller.h"
 #include "popups/review_controller.h"
 #include "popups/setting_controller.h"
-#include "popups/simple_popup.h"
+#include "popups/more_apps_controller.h"
 #include "popups/tutorial_controller.h"
 
 namespace velnora {
@@ -80,17 +81,6 @@ GameObject* BuildInfo(Engine& engine, GameObject& canvas, SoundsController* soun
     return f.window;
 }
 
-GameObject* BuildSimple(Engine& engine, GameObject& canvas, SoundsController* sounds, const std::string& name,
-                        const std::string& title, bool Singleton::*flag) {
-    Frame f = PopupFrame(engine, canvas, name, {644, 780}, "PopupWindow");
-    auto* popup = AddPopup<SimplePopup>(f, sounds);
-    popup->flag = flag;
-    const Singleton* s = Singleton::instance;
-    ui::AddText(f.window, "Title", {0, 300}, {540, 90}, s ? s->Text(title) : title, 48, look::kRoseDeep);
-    LabelledButton(engine, f.window, "ButtonClose", {0, -290}, look::kRose, "OK", [popup] { popup->OnClickClose(); });
-    return f.window;
-}
-
 GameObject* RoundButton(Engine& engine, GameObject* window, const std::string& name, const char* picture, Vec2 at,
                         const char* glyph, std::function<void()> onClick) {
     const Sprite* sprite = look::Ui(engine, picture);
@@ -112,6 +102,49 @@ GameObject* BuildTutorial(Engine& engine, GameObject& canvas, SoundsController* 
     RoundButton(engine, f.window, "ButtonPrevious", "ButtonPrevious", {-210, -360}, "<", [tutorial] { tutorial->OnClickPrev(); });
     RoundButton(engine, f.window, "ButtonNext", "ButtonNext", {210, -360}, ">", [tutorial] { tutorial->OnClickNext(); });
     RoundButton(engine, f.window, "ButtonClose", "ButtonClose", {270, 400}, "x", [tutorial] { tutorial->OnClickClose(); });
+    return f.window;
+}
+
+// The more-games window: a title, a close button and the three games in a scroll list, each row with
+// the game's icon, its title and a "Play Now" button.
+GameObject* BuildMoreApps(Engine& engine, GameObject& canvas, SoundsController* sounds) {
+    Frame f = PopupFrame(engine, canvas, "GO_WindowMoreApps", {644, 900}, "PopupWindow");
+    auto* more = AddPopup<MoreAppsController>(f, sounds);
+    const Singleton* s = Singleton::instance;
+    ui::AddText(f.window, "Title", {0, 395}, {480, 70}, s ? s->Text("More Games") : "More Games", 36, look::kWhite);
+    RoundButton(engine, f.window, "ButtonClose", "ButtonClose", {270, 400}, "x", [more] { more->OnClickClose(); });
+
+    constexpr float kRow = 250;
+    GameObject* view = ui::Node(f.window, "SR_Contents", {0, -40}, {580, 700});
+    view->AddComponent<RectMask>();
+    view->AddComponent<Image>()->color = {1, 1, 1, 0};  // takes the drags between the rows
+    GameObject* content = view->AddChild("Content");
+    content->SetSize({580, 3 * kRow});
+    Text** titles[3] = {&more->Txt_Title1, &more->Txt_Title2, &more->Txt_Title3};
+    Text** labels[3] = {&more->Txt_Button1, &more->Txt_Button2, &more->Txt_Button3};
+    const Sprite* slot = look::Ui(engine, "ItemSlot");
+    const Sprite* pill = look::Ui(engine, "PillSmallMint");
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        GameObject* row = ui::AddImage(content, "Game" + n, {0, kRow - kRow * static_cast<float>(i)}, {560, kRow - 20},
+                                       look::TintFor(slot, look::kWhite), slot)
+                              ->Owner();
+        const SiblingGame* game = s ? &s->Store().games[static_cast<std::size_t>(i)] : nullptr;
+        const Sprite* icon = game ? look::Picture(engine, game->sIcon) : nullptr;
+        Image* picture = ui::AddImage(row, "Img_Icon" + n, {-175, 0}, {190, 190}, look::kWhite, icon);
+        picture->raycastTarget = false;
+        if (!icon) picture->color = look::kLavender;
+        *titles[i] = ui::AddText(row, "Txt_Title" + n, {95, 45}, {330, 90}, "", 34, look::kInk);
+        (*titles[i])->bestFit = true;
+        Button* play = ui::AddButton(row, "ButtonPlay" + n, {95, -50}, {260, 100}, look::TintFor(pill, look::kMint),
+                                     [more, i] { more->OnClickAd(i + 1); }, pill);
+        *labels[i] = ui::AddText(play->Owner(), "Txt_Button" + n, {0, 0}, {230, 64}, "", 30, look::kInk);
+        (*labels[i])->bestFit = true;
+    }
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->content = content;
+    scroll->SetNormalizedPosition(0);
+    more->SR_Contents = scroll;
     return f.window;
 }
 
@@ -167,7 +200,7 @@ PopupSet BuildEditorPopups(Engine& engine, GameObject& canvas, SoundsController*
     PopupSet set;
     set.setting = BuildSetting(engine, canvas, sounds);
     set.tutorial = BuildTutorial(engine, canvas, sounds);
-    set.moreApps = BuildSimple(engine, canvas, sounds, "GO_WindowMoreApps", "More Games", &Singleton::bShowMoreAppsPopup);
+    set.moreApps = BuildMoreApps(engine, canvas, sounds);
     set.info = BuildInfo(engine, canvas, sounds);
     return set;
 }

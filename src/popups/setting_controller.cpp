@@ -64,7 +64,7 @@ void SettingController::OnChangeLanguage(int iParam) {
 
 void SettingController::OnClickClose() {
     StartClosing([this] {
-        if (S_Singleton) S_Singleton->Preferences().Flush();
+        if (S_Singleton) S_Singleton->FlushPreferences(true);
     });
 }
 

@@ -42,13 +42,13 @@ void SaveLoadController::ApplyRecord(const velnora::SaveData& d) {
     if (!GC_Controller) return;
     GameController& gc = *GC_Controller;
     for (const GarmentMember& m : GarmentMembers()) {
-        if (m.category != 8) {
+        if (m.category != kBottoms) {
             gc.SetMirror(m.category, d.*m.mirror);
             continue;
         }
-        const bool first = GarmentCategory(m, (d.*m.code).value_or("")) == 8;
-        gc.SetMirror(8, first && d.*m.mirror);
-        gc.SetMirror(9, !first && d.*m.mirror);
+        const bool first = GarmentCategory(m, (d.*m.code).value_or("")) == kBottoms;
+        gc.SetMirror(kBottoms, first && d.*m.mirror);
+        gc.SetMirror(kTrousers, !first && d.*m.mirror);
     }
     gc.SetColorCode(0, d.iColorSkinIndex);
     gc.SetColorCode(1, d.iColorHairFrontIndex);
@@ -57,7 +57,7 @@ void SaveLoadController::ApplyRecord(const velnora::SaveData& d) {
     gc.ApplyColorSkin();
     for (const GarmentMember& m : GarmentMembers()) {
         const std::string code = (d.*m.code).value_or("none");
-        if (!m.alwaysWorn && code == "none") {
+        if (!m.AlwaysWorn() && code == "none") {
             if (GameObject* part = gc.*m.part) part->SetActive(false);
             continue;
         }
@@ -73,7 +73,7 @@ void SaveLoadController::ApplyRecord(const velnora::SaveData& d) {
         const int n = std::min(UsableStickerCount(d, kind), limit);
         for (int i = 0; i < n; ++i) {
             (gc.*kind.mirrors).push_back((*(d.*kind.mirror))[i]);
-            const std::string text = kind.category == kSpeechBubbleCategory
+            const std::string text = Category(kind.category).pairedEntries
                                          ? EntryOr(d.sSpeechBubbleText, i, NullableString{}).value_or("")
                                          : std::string();
             LoadDataMultiItems(kind.category, (*(d.*kind.code))[i].value_or(""), (*(d.*kind.x))[i],
@@ -88,7 +88,7 @@ void SaveLoadController::ApplyRecord(const velnora::SaveData& d) {
 void SaveLoadController::LoadData(GameObject* part, int c, const std::string& sCode, int x, int y) {
     if (!GC_Controller || !part) return;
     std::string code = sCode;
-    if (c >= 4 && c <= 6) code = PlainHairCode(GetEngine().GetResources(), c, sCode);
+    if (Category(c).hairPart >= 0) code = PlainHairCode(GetEngine().GetResources(), c, sCode);
     GC_Controller->LoadClothes(part, c, CatalogueIndex(*GC_Controller, c, code), x, y);
 }
 

@@ -14,30 +14,30 @@ const std::array<GarmentMember, 17>& GarmentMembers() {
     using S = SaveData;
     using G = GameController;
     static const std::array<GarmentMember, 17> kMembers{{
-        {&S::sEyebrow, &S::iEyebrowX, &S::iEyebrowY, &S::bMEyebrow, &G::GO_Eyebrow, 0, true},
-        {&S::sEye, &S::iEyeX, &S::iEyeY, &S::bMEye, &G::GO_Eye, 1, true},
-        {&S::sMouth, &S::iMouthX, &S::iMouthY, &S::bMMouth, &G::GO_Mouth, 2, true},
-        {&S::sFaceAdorment, &S::iFaceAdormentX, &S::iFaceAdormentY, &S::bMFaceAdorment, &G::GO_FaceAdorment, 3, false},
-        {&S::sHairFront, &S::iHairFrontX, &S::iHairFrontY, &S::bMHairFront, &G::GO_HairFrontBase, 4, true},
-        {&S::sHairBack, &S::iHairBackX, &S::iHairBackY, &S::bMHairBack, &G::GO_HairBackBase, 5, false},
-        {&S::sHairAdd, &S::iHairAddX, &S::iHairAddY, &S::bMHairAdd, &G::GO_HairAddBase, 6, false},
-        {&S::sShirt, &S::iShirtX, &S::iShirtY, &S::bMShirt, &G::GO_Shirt, 7, false},
-        {&S::sPants, &S::iPantsX, &S::iPantsY, &S::bMPants, &G::GO_Pants, 8, false},
-        {&S::sPose, &S::iPoseX, &S::iPoseY, &S::bMPose, &G::GO_PoseBase, 10, false},
-        {&S::sSocks, &S::iSocksX, &S::iSocksY, &S::bMSocks, &G::GO_Socks, 11, false},
-        {&S::sShoes, &S::iShoesX, &S::iShoesY, &S::bMShoes, &G::GO_Shoes, 12, false},
-        {&S::sAccNecklace, &S::iAccNecklaceX, &S::iAccNecklaceY, &S::bMAccNecklace, &G::GO_AccNecklace, 13, false},
-        {&S::sAccEarring, &S::iAccEarringX, &S::iAccEarringY, &S::bMAccEarring, &G::GO_AccEarring, 14, false},
-        {&S::sAccBag, &S::iAccBagX, &S::iAccBagY, &S::bMAccBag, &G::GO_AccBag, 15, false},
-        {&S::sAccHairband, &S::iAccHairbandX, &S::iAccHairbandY, &S::bMAccHairband, &G::GO_AccHairband, 16, false},
-        {&S::sAccGlass, &S::iAccGlassX, &S::iAccGlassY, &S::bMAccGlass, &G::GO_AccGlass, 17, false},
+        {&S::sEyebrow, &S::iEyebrowX, &S::iEyebrowY, &S::bMEyebrow, &G::GO_Eyebrow, kEyebrows},
+        {&S::sEye, &S::iEyeX, &S::iEyeY, &S::bMEye, &G::GO_Eye, kEyes},
+        {&S::sMouth, &S::iMouthX, &S::iMouthY, &S::bMMouth, &G::GO_Mouth, kMouth},
+        {&S::sFaceAdorment, &S::iFaceAdormentX, &S::iFaceAdormentY, &S::bMFaceAdorment, &G::GO_FaceAdorment, kFaceDecoration},
+        {&S::sHairFront, &S::iHairFrontX, &S::iHairFrontY, &S::bMHairFront, &G::GO_HairFrontBase, kFrontHair},
+        {&S::sHairBack, &S::iHairBackX, &S::iHairBackY, &S::bMHairBack, &G::GO_HairBackBase, kBackHair},
+        {&S::sHairAdd, &S::iHairAddX, &S::iHairAddY, &S::bMHairAdd, &G::GO_HairAddBase, kHairExtension},
+        {&S::sShirt, &S::iShirtX, &S::iShirtY, &S::bMShirt, &G::GO_Shirt, kTops},
+        {&S::sPants, &S::iPantsX, &S::iPantsY, &S::bMPants, &G::GO_Pants, kBottoms},
+        {&S::sPose, &S::iPoseX, &S::iPoseY, &S::bMPose, &G::GO_PoseBase, kCoats},
+        {&S::sSocks, &S::iSocksX, &S::iSocksY, &S::bMSocks, &G::GO_Socks, kSocks},
+        {&S::sShoes, &S::iShoesX, &S::iShoesY, &S::bMShoes, &G::GO_Shoes, kShoes},
+        {&S::sAccNecklace, &S::iAccNecklaceX, &S::iAccNecklaceY, &S::bMAccNecklace, &G::GO_AccNecklace, kNecklaces},
+        {&S::sAccEarring, &S::iAccEarringX, &S::iAccEarringY, &S::bMAccEarring, &G::GO_AccEarring, kEarrings},
+        {&S::sAccBag, &S::iAccBagX, &S::iAccBagY, &S::bMAccBag, &G::GO_AccBag, kBags},
+        {&S::sAccHairband, &S::iAccHairbandX, &S::iAccHairbandY, &S::bMAccHairband, &G::GO_AccHairband, kHairbands},
+        {&S::sAccGlass, &S::iAccGlassX, &S::iAccGlassY, &S::bMAccGlass, &G::GO_AccGlass, kGlasses},
     }};
     return kMembers;
 }
 
 int GarmentCategory(const GarmentMember& member, const std::string& sCode) {
-    if (member.category != 8) return member.category;
-    return !sCode.empty() && sCode[0] == 'I' ? 8 : 9;
+    if (member.category != kBottoms) return member.category;
+    return !sCode.empty() && sCode[0] == CategoryLetter(kBottoms) ? kBottoms : kTrousers;
 }
 
 const std::array<StickerMember, 5>& StickerMembers() {
@@ -45,13 +45,13 @@ const std::array<StickerMember, 5>& StickerMembers() {
     using G = GameController;
     static const std::array<StickerMember, 5> kMembers{{
         {&S::iCountEtcFront, &S::sEtcFront, &S::iEtcFrontX, &S::iEtcFrontY, &S::bMEtcFront, &G::L_EtcFront,
-         &G::L_MEtcFront, 18},
+         &G::L_MEtcFront, kFrontDecorations},
         {&S::iCountEtcBack, &S::sEtcBack, &S::iEtcBackX, &S::iEtcBackY, &S::bMEtcBack, &G::L_EtcBack, &G::L_MEtcBack,
-         19},
-        {&S::iCountPet, &S::sPet, &S::iPetX, &S::iPetY, &S::bMPet, &G::L_Pet, &G::L_MPet, 20},
+         kWings},
+        {&S::iCountPet, &S::sPet, &S::iPetX, &S::iPetY, &S::bMPet, &G::L_Pet, &G::L_MPet, kPets},
         {&S::iCountSpeechBubble, &S::sSpeechBubble, &S::iSpeechBubbleX, &S::iSpeechBubbleY, &S::bMSpeechBubble,
-         &G::L_SpeechBubble, &G::L_MSpeechBubble, kSpeechBubbleCategory},
-        {&S::iCountFont, &S::sFont, &S::iFontX, &S::iFontY, &S::bMFont, &G::L_Font, &G::L_MFont, 22},
+         &G::L_SpeechBubble, &G::L_MSpeechBubble, kSpeechBubbles},
+        {&S::iCountFont, &S::sFont, &S::iFontX, &S::iFontY, &S::bMFont, &G::L_Font, &G::L_MFont, kTextLabels},
     }};
     return kMembers;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/categories.h"
 #include "storage/codec/save_data.h"
 
 namespace velnora {
@@ -18,8 +19,9 @@ struct GarmentMember {
     std::int32_t SaveData::*y;
     bool SaveData::*mirror;
     GameObject* GameController::*part;
-    int category;       // the bottoms' category depends on the code: see GarmentCategory
-    bool alwaysWorn;    // never stored as "none"
+    int category;  // the bottoms' category depends on the code: see GarmentCategory
+    // Never stored as "none": the always-worn categories.
+    bool AlwaysWorn() const { return Category(category).alwaysWorn; }
 };
 
 // The seventeen garment members in the editor's category order.
@@ -42,8 +44,6 @@ struct StickerMember {
 
 // Front decorations, back decorations, pets, speech bubbles, text labels.
 const std::array<StickerMember, 5>& StickerMembers();
-
-inline constexpr int kSpeechBubbleCategory = 21;
 
 // How many stickers of a kind a record can really give: its count, bounded by its arrays, so a
 // record whose count overstates its arrays is read without running past them.

@@ -48,6 +48,13 @@ void SaveLoadController::Start() {
 }
 
 void SaveLoadController::Update() {
+    if (S_Singleton && S_Singleton->bSaveFailed && !S_Singleton->GetShowInfoPopup()) {
+        if (InfoController* info = Info()) {
+            S_Singleton->bSaveFailed = false;
+            info->FailSave();
+        }
+    }
+    ShowUnsaved();
     if (!GC_Controller || !GC_Controller->bSaveLoad || !GetEngine().BackPressed()) return;
     if (S_Singleton && S_Singleton->GetShowInfoPopup()) return;
     // The window is only closed once it is on view; during the opening slide there is nothing to close.
@@ -62,7 +69,22 @@ void SaveLoadController::OnDestroy() {
     IF_Page = nullptr;
     GO_SaveLoad = nullptr;
     GO_DataSelected = GO_DataUnselected = GO_DataDoll = GO_DataEmpty = {};
-    Txt_Data = Txt_DataDamaged = {};
+    Txt_Data = Txt_DataDamaged = Txt_DataUnsaved = {};
+}
+
+// Marks each visible slot whose last save or delete is still waiting for the disk; a retry that
+// succeeds clears the mark.
+void SaveLoadController::ShowUnsaved() {
+    if (!S_Singleton || !GO_SaveLoad || !GO_SaveLoad->ActiveSelf()) return;
+    const IPreferences& prefs = S_Singleton->Preferences();
+    const int slots[kSlotsOnView] = {iSlot1, iSlot2, iSlot3};
+    for (int k = 0; k < kSlotsOnView; ++k) {
+        if (!Txt_DataUnsaved[k]) continue;
+        const bool unsaved = prefs.IsPending(SlotKey(slots[k]));
+        if (Txt_DataUnsaved[k]->Owner()->ActiveSelf() == unsaved) continue;
+        Txt_DataUnsaved[k]->text = S_Singleton->Text("Not saved yet");
+        Txt_DataUnsaved[k]->Owner()->SetActive(unsaved);
+    }
 }
 
 void SaveLoadController::PlayClick() {

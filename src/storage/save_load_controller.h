@@ -55,6 +55,8 @@ public:
     // telling a slot whose text cannot be read.
     std::array<GameObject*, kSlotsOnView> GO_DataDoll{}, GO_DataEmpty{};
     std::array<Text*, kSlotsOnView> Txt_DataDamaged{};
+    // Per visible slot: the label telling that the slot's last change has not reached the disk yet.
+    std::array<Text*, kSlotsOnView> Txt_DataUnsaved{};
     // The short line that tells a save or a load happened, fading out by itself.
     Text* Txt_Confirm = nullptr;
 
@@ -98,6 +100,7 @@ private:
     void ShowPage(int iPage);
     InfoController* Info() const;
     void ApplyRecord(const velnora::SaveData& data);
+    void ShowUnsaved();
 };
 
 // Lays the window out under the canvas and connects it to its controller.

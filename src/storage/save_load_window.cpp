@@ -71,6 +71,8 @@ void BuildSlot(Engine& engine, SaveLoadController& sl, GameObject* window, int k
     sl.Txt_DataDamaged[k] =
         ui::AddText(slot, "Txt_DataDamaged", {0, 0}, {200, 120}, "!", 96, look::kRoseDeep);
     sl.Txt_DataDamaged[k]->Owner()->SetActive(false);
+    sl.Txt_DataUnsaved[k] = ui::AddText(slot, "Txt_DataUnsaved", {0, 120}, {210, 60}, "", 26, look::kRoseDeep);
+    sl.Txt_DataUnsaved[k]->Owner()->SetActive(false);
     sl.Txt_Data[k] = ui::AddText(slot, "Txt_Data", {0, -190}, {220, 50}, "", 30, look::kInk);
 }
 

@@ -37,7 +37,7 @@ void ClearStickerEntries(velnora::SaveData& data, const StickerMember& kind) {
     clear(data.*kind.x, 0);
     clear(data.*kind.y, 0);
     clear(data.*kind.mirror, false);
-    if (kind.category == kSpeechBubbleCategory) clear(data.sSpeechBubbleText, NullableString{});
+    if (Category(kind.category).pairedEntries) clear(data.sSpeechBubbleText, NullableString{});
     data.*kind.count = 0;
 }
 
@@ -60,7 +60,7 @@ void GatherStickers(const GameController& gc, velnora::SaveData& data, const Sti
         Put(data.*kind.x, i, Truncated(o.LocalPosition().x));
         Put(data.*kind.y, i, Truncated(o.LocalPosition().y));
         Put(data.*kind.mirror, i, i < static_cast<int>(mirrors.size()) && mirrors[i]);
-        if (kind.category == kSpeechBubbleCategory) {
+        if (Category(kind.category).pairedEntries) {
             const InputField* field = o.GetComponentInChildren<InputField>();
             Put(data.sSpeechBubbleText, i, NullableString(field ? field->Value() : std::string()));
         }
@@ -90,7 +90,7 @@ void SaveLoadController::SaveData() {
     d.iColorHairAddIndex = gc.GetColorIndex(3);
     for (const GarmentMember& m : GarmentMembers()) {
         const GameObject* part = gc.*m.part;
-        if (!part || (!m.alwaysWorn && !part->ActiveSelf())) {
+        if (!part || (!m.AlwaysWorn() && !part->ActiveSelf())) {
             d.*m.code = "none";
             continue;
         }
@@ -113,11 +113,11 @@ void SaveLoadController::SaveData() {
     sSaveData[iCurrentData] = EncodeSaveText(d);
     bool stored = true;
     if (S_Singleton) {
-        IPreferences& prefs = S_Singleton->Preferences();
-        prefs.SetString(SlotKey(iCurrentData), sSaveData[iCurrentData]);
+        S_Singleton->Preferences().SetString(SlotKey(iCurrentData), sSaveData[iCurrentData]);
         // Written to disk at once: a saved outfit must not depend on a later flush that a killed app
-        // never makes.
-        stored = prefs.Flush();
+        // never makes. A failed write stays pending, is tried again, and the player is told; the slot
+        // says it is not saved yet until a write succeeds.
+        stored = S_Singleton->FlushPreferences(true);
     }
     RefreshSlot();
     if (stored) ShowConfirmation("Outfit saved");

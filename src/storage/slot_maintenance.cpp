@@ -32,7 +32,7 @@ void SaveLoadController::DeleteData() {
     if (S_Singleton) {
         IPreferences& prefs = S_Singleton->Preferences();
         prefs.SetString(SlotKey(iCurrentData), std::string(kEmptySlotText));
-        prefs.Flush();
+        S_Singleton->FlushPreferences(true);
     }
     RefreshSlot();
 }
@@ -54,7 +54,7 @@ void SaveLoadController::RefreshData() {
     }
     for (int j = 0; j < iSaveDataMax; ++j) sSaveData[j] = prefs.GetString(SlotKey(j), std::string(kEmptySlotText));
     prefs.SetBool("RefreshData", true);
-    prefs.Flush();
+    S_Singleton->FlushPreferences(false);
 }
 
 }  // namespace velnora

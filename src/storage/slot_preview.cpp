@@ -38,7 +38,8 @@ void CopyPicture(const GameObject* from, GameObject* to) {
 }
 
 int HairColourIndex(const velnora::SaveData& d, int c) {
-    return c == 4 ? d.iColorHairFrontIndex : c == 5 ? d.iColorHairBackIndex : d.iColorHairAddIndex;
+    const int part = Category(c).hairPart;
+    return part == 0 ? d.iColorHairFrontIndex : part == 1 ? d.iColorHairBackIndex : d.iColorHairAddIndex;
 }
 
 Color HairColour(const GameController& gc, int paletteEntry) {
@@ -80,13 +81,14 @@ void ColourHair(GameController& gc, GameObject* base, int c, const std::string& 
 // Shows one garment at its catalogue place, mirrored as stored; still pictures only.
 void ShowGarment(GameController& gc, GameObject* part, const GarmentMember& m, const velnora::SaveData& d) {
     const std::string stored = (d.*m.code).value_or("none");
-    if (!m.alwaysWorn && stored == "none") {
+    if (!m.AlwaysWorn() && stored == "none") {
         part->SetActive(false);
         return;
     }
     const int c = GarmentCategory(m, stored);
     Resources& resources = gc.GetEngine().GetResources();
-    const std::string code = c >= 4 && c <= 6 ? PlainHairCode(resources, c, stored) : stored;
+    const bool hair = Category(c).hairPart >= 0;
+    const std::string code = hair ? PlainHairCode(resources, c, stored) : stored;
     const Contents& e = gc.Entry(c, CatalogueIndex(gc, c, code));
     const bool animated = e.sCode.size() > 4 && e.sCode[4] != '0';
     const std::string path = std::string(animated ? "ImagesAni/" : "Images/") + CategoryLetter(c) + "/" + e.sCode;
@@ -97,7 +99,7 @@ void ShowGarment(GameController& gc, GameObject* part, const GarmentMember& m, c
     part->SetLocalPosition(mirror * static_cast<float>(e.iXPosition), static_cast<float>(e.iYPosition));
     part->SetLocalScale({mirror, 1});
     part->SetActive(true);
-    if (c >= 4 && c <= 6) ColourHair(gc, part, c, e.sCode, d);
+    if (hair) ColourHair(gc, part, c, e.sCode, d);
     if (c == 10) {
         // A coat with a skin-coloured part: its line picture ("C") over the base, which takes the skin
         // colour; any other coat shows its own picture untinted.

@@ -144,6 +144,12 @@ TEST(ControlsTest, UndoAcrossTheTwoBottomsListsWearsTheRecordedGarment) {
 // The main menu's buttons keep apart, and a round button takes only touches on its disc: a tap in the
 // corner of Exit's box, just under Play, does not quit.
 TEST(ControlsTest, MainMenuButtonsKeepApartAndRoundOnesTakeTouchesOnTheirDiscs) {
+    for (int market : {1, 2}) {  // the store builds with the other-games button
+        Game other(nullptr, "en", market);
+        other.Start("02.Main");
+        ASSERT_TRUE(other.Shown("GO_ButtonOtherGames"));
+        EXPECT_EQ(Joined(OverlappingControls(other.E())), "") << "market " << market;
+    }
     Game game;
     game.Start("02.Main");
     EXPECT_EQ(Joined(OverlappingControls(game.E())), "");

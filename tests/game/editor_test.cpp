@@ -1,3 +1,5 @@
+#include "editor/ui_sprites.h"
+#include "engine/resources.h"
 #include "engine/scroll_rect.h"
 #include "engine/image.h"
 #include "engine/text.h"
@@ -5,6 +7,20 @@
 
 namespace velnora::testing {
 namespace {
+
+std::string Picture(GameObject* o) { return o->GetComponent<Image>()->SpriteName(); }
+
+TEST(EditorTest, EveryPictureTheEditorNamesIsInTheUiSheet) {
+    Game game;
+    const SpriteSheet* sheet = game.E().GetResources().LoadSheet("UI/UI");
+    ASSERT_NE(sheet, nullptr);
+    using namespace ui_sprite;
+    for (const char* name : {kSlideOpen, kSlideClosed, kLayer0, kLayer1, kMirrorOn, kMirrorOff, kUndoUnavailable,
+                             kUndoAvailable, kRedoUnavailable, kRedoAvailable})
+        EXPECT_NE(sheet->Find(name), nullptr) << name;
+    for (int c = 0; c < kTabCount; ++c)
+        for (bool selected : {false, true}) EXPECT_NE(sheet->Find(TabSpriteName(c, selected)), nullptr) << c;
+}
 
 TEST(EditorTest, SlideButtonTappedTwiceQuicklySlidesOnce) {
     Game game;
@@ -49,9 +65,13 @@ TEST(EditorTest, TabsSwitchPanelsAndTheirControls) {
         bool colour, skinPanel, layer, undo;
     };
     const Case cases[] = {{10, true, true, false, true}, {7, false, false, true, true}, {5, true, false, false, true},
-                          {19, false, false, false, false}, {23, false, false, false, false}};
+                          {12, false, false, true, true}, {13, false, false, true, true}, {19, false, false, false, false},
+                          {23, false, false, false, false}};
     for (const Case& c : cases) {
+        const int old = gc.iCurrentCategory;
         gc.OnClickCategory(c.tab);
+        EXPECT_EQ(Picture(gc.Img_Category[old]->Owner()), TabSpriteName(old, false));
+        EXPECT_EQ(Picture(gc.Img_Category[c.tab]->Owner()), TabSpriteName(c.tab, true));
         EXPECT_EQ(gc.iCurrentCategory, c.tab);
         EXPECT_TRUE(gc.GO_Category[c.tab]->ActiveSelf());
         EXPECT_EQ(gc.SR_Clothes->content, gc.GO_Category[c.tab]);
@@ -60,6 +80,10 @@ TEST(EditorTest, TabsSwitchPanelsAndTheirControls) {
             EXPECT_EQ(gc.GO_CategoryColorSkin->ActiveSelf(), c.skinPanel) << c.tab;
         }
         EXPECT_EQ(gc.GO_ButtonLayer->ActiveSelf(), c.layer) << c.tab;
+        // Default layers: the top and the necklace over their neighbours, the shoes under the bottoms.
+        if (c.layer) {
+            EXPECT_EQ(Picture(gc.GO_ButtonLayer), c.tab == 12 ? "Layer0" : "Layer1") << c.tab;
+        }
         EXPECT_EQ(gc.GO_ButtonUndo->ActiveSelf(), c.undo) << c.tab;
         EXPECT_FALSE(gc.bUndo);
         int shownPanels = 0;

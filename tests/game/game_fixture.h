@@ -29,6 +29,7 @@ public:
     bool HasKey(const std::string& k) const override { return store_.HasKey(k); }
     void DeleteKey(const std::string& k) override { store_.DeleteKey(k); }
     bool Flush() override { return store_.Flush(); }
+    bool IsPending(const std::string& k) const override { return store_.IsPending(k); }
     std::string TakeStartupNotice() override { return store_.TakeStartupNotice(); }
 
 private:

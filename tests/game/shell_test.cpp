@@ -111,6 +111,12 @@ TEST(SceneFlowTest, PlayLeadsThroughTheLoadingBarToTheEditorAndExitLeadsBack) {
     EXPECT_EQ(game.E().ActiveScene()->Name(), "03.Loading");
     game.H().Seconds(3);
     EXPECT_EQ(game.E().ActiveScene()->Name(), "02.Main");
+    // The first return shows a full-screen advert; the menu's music plays once it is closed.
+    FakeAdverts& ads = game.H().Backend().adverts;
+    ASSERT_TRUE(ads.InterstitialOpen());
+    EXPECT_FALSE(game.S().IsPlayMusic());
+    ads.CloseInterstitial();
+    game.H().Frames(1);
     EXPECT_TRUE(game.S().IsPlayMusic());
 }
 

@@ -52,5 +52,24 @@ TEST(Utf8, AgreesWithTheDefinitionOnEveryShortSequence) {
     }
 }
 
+// Long texts are checked in two halves; a fault at any place, the middle included, is still found.
+TEST(Utf8, LongTextsAgreeWithTheDefinitionWhateverByteIsChanged) {
+    const std::string text = "Hello \u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35 \u4f60\u597d \U0001F600 caf\u00e9 "
+                             "\u0417\u0434\u0440\u0430\u0432\u0441\u0442\u0432\u0443\u0439 \U0001F3A8!";
+    ASSERT_GE(text.size(), 64u);
+    ASSERT_TRUE(IsValidUtf8(text));
+    for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+        const std::string shorter = text.substr(0, cut);
+        ASSERT_EQ(IsValidUtf8(shorter), ReferenceValid(shorter)) << cut;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        for (const int byte : {0x41, 0x80, 0xBF, 0xC0, 0xC2, 0xE0, 0xED, 0xF0, 0xF4, 0xF5, 0xFF}) {
+            std::string changed = text;
+            changed[i] = static_cast<char>(byte);
+            ASSERT_EQ(IsValidUtf8(changed), ReferenceValid(changed)) << i << " " << byte;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velnora

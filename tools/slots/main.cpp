@@ -82,15 +82,18 @@ Outcome Encode() {
     return std::nullopt;
 }
 
-// Opens an existing store without ever moving it aside: damage is for the game to deal with.
-Outcome OpenStore(const std::string& dataDir, bool mustExist, std::optional<SqlitePreferences>& store) {
+// Opens a store without ever moving it aside: damage is for the game to deal with. Reading only opens
+// an existing file and changes nothing in it.
+Outcome OpenStore(const std::string& dataDir, bool readOnly, std::optional<SqlitePreferences>& store) {
+    const bool mustExist = readOnly;
     if (dataDir.empty()) return Refusal{"--data-dir is missing"};
     std::error_code error;
     if (!std::filesystem::is_directory(dataDir, error)) return Refusal{dataDir + " is not a folder"};
     if (mustExist && !std::filesystem::exists(SqlitePreferences::StorePath(dataDir), error)) {
         return Refusal{"no preference store in " + dataDir};
     }
-    store.emplace(dataDir, SqlitePreferences::OnDamage::Refuse);
+    store.emplace(dataDir, SqlitePreferences::OnDamage::Refuse,
+                  readOnly ? SqlitePreferences::Access::ReadOnly : SqlitePreferences::Access::ReadWrite);
     if (!store->IsOpen()) {
         const std::string notice = store->TakeStartupNotice();
         return Refusal{"cannot open the store: " + (notice.empty() ? store->OpenProblem() : notice)};
@@ -155,9 +158,13 @@ Outcome Import(const Arguments& args) {
     if (auto refused = SlotArgument(args, slot)) return refused;
     const auto data = SaveDataFromJson(ReadAll(std::cin));
     if (!data.Ok()) return Refusal{data.error};
+    // Nothing goes into a slot that the game could not read back.
+    const std::string text = EncodeSaveText(*data.value);
+    if (const auto check = DecodeSaveText(text); !check.Ok())
+        return Refusal{"the game would refuse this outfit: " + check.error};
     std::optional<SqlitePreferences> store;
     if (auto refused = OpenStore(args.dataDir, false, store)) return refused;
-    store->SetString(SlotKey(slot), EncodeSaveText(*data.value));
+    store->SetString(SlotKey(slot), text);
     if (!store->Flush()) return Refusal{"the store could not be written"};
     return std::nullopt;
 }

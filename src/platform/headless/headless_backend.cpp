@@ -17,6 +17,7 @@ HeadlessBackend::HeadlessBackend(std::string assetsDir, std::unique_ptr<IPrefere
     platform_.files = &files;
     platform_.preferences = preferences_.get();
     platform_.system = &system;
+    platform_.adverts = &adverts;
 }
 
 Harness::Harness(std::string assetsDir, std::unique_ptr<IPreferences> preferences)

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/fake_adverts.h"
 #include "platform/headless/headless_services.h"
 #include "platform/headless/software_renderer.h"
 #include "platform/platform.h"
@@ -27,6 +28,7 @@ public:
     RecordingAudio audio;
     MemoryFileSystem files;
     FakeSystem system;
+    FakeAdverts adverts;
     IPreferences* Preferences() const { return preferences_.get(); }
 
 private:

@@ -26,6 +26,7 @@ class BufferedPreferences : public IPreferences {
     bool HasKey(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
     bool Flush() override;
+    bool IsPending(const std::string& key) const override { return pending_.contains(key); }
 
   protected:
     // A key's new value, or nothing when it was deleted.

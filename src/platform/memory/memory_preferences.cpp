@@ -9,6 +9,7 @@ std::optional<PreferenceValue> MemoryPreferences::ReadStored(const std::string& 
 }
 
 bool MemoryPreferences::WriteStored(const Changes& changes) {
+    if (!writable_) return false;
     for (const auto& [key, value] : changes) {
         if (value) {
             stored_[key] = *value;

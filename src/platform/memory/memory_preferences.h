@@ -17,6 +17,8 @@ class MemoryPreferences final : public BufferedPreferences {
 
     // What a restart after a kill would find: every write since the last flush is gone.
     void DiscardUnflushed() { DiscardPending(); }
+    // A disk that refuses every write (full, protected) until it is allowed again.
+    void SetWritable(bool writable) { writable_ = writable; }
 
   protected:
     std::optional<PreferenceValue> ReadStored(const std::string& key) const override;
@@ -25,6 +27,7 @@ class MemoryPreferences final : public BufferedPreferences {
   private:
     std::map<std::string, PreferenceValue> stored_;
     std::string notice_;
+    bool writable_ = true;
 };
 
 }  // namespace velnora

@@ -1,7 +1,12 @@
 #include "platform/sqlite/sqlite_preferences.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cctype>
 #include <ctime>
 #include <filesystem>
 #include <utility>
@@ -14,6 +19,24 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kFileName = "preferences.db";
+constexpr const char* kLockFileName = "preferences.lock";
+constexpr int kOpenBusyMilliseconds = 250;
+
+// A file path as the path of a "file:" address: every byte that is not plainly safe is escaped.
+std::string UriPath(const std::string& path) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (const unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
 
 // The stored type of a value, kept beside it so a value reads back as what was written.
 enum class StoredType : int { Int = 0, Float = 1, Bool = 2, String = 3 };
@@ -25,10 +48,6 @@ std::string TimeStamp() {
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &local);
     return text;
-}
-
-bool IsBusy(int rc) {
-    return (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED;
 }
 
 bool Step(const SqliteStatement& statement) {
@@ -60,38 +79,110 @@ std::string SqlitePreferences::StorePath(const std::string& dataDir) {
     return (fs::path(dataDir) / kFileName).string();
 }
 
-SqlitePreferences::SqlitePreferences(const std::string& dataDir, OnDamage onDamage) {
+SqlitePreferences::SqlitePreferences(const std::string& dataDir, OnDamage onDamage, Access access) {
     const std::string path = StorePath(dataDir);
-    std::error_code ignored;
-    if (onDamage == OnDamage::SetAside) fs::create_directories(dataDir, ignored);
-    const OpenResult result = Open(path);
-    if (result == OpenResult::Opened) return;
-    Close();
-    if (result == OpenResult::Busy) {
-        notice_ = "Your saved data is in use by another copy of the game. Changes made now will not be kept.";
+    if (access == Access::ReadOnly) {
+        std::error_code error;
+        if (!fs::is_regular_file(path, error)) {
+            problem_ = path + ": no store file";
+            return;
+        }
+        if (Open(path, Mode::ReadOnly) == OpenResult::Opened) {
+            readOnly_ = true;
+            return;
+        }
+        Close();
         return;
     }
-    if (onDamage == OnDamage::Refuse) return;
-    if (!SetAside(path) || Open(path) != OpenResult::Opened) {
-        Close();
-        notice_ = "Your saved data could not be read. Changes made now will not be kept.";
+    std::error_code ignored;
+    if (onDamage == OnDamage::SetAside) fs::create_directories(dataDir, ignored);
+    if (!TakeFolderLock(dataDir)) {
+        heldElsewhere_ = true;
+        problem_ = dataDir + ": in use by another copy of the game";
+        if (onDamage == OnDamage::Refuse) return;
+        OpenReadOnly(path);
+        notice_ = kNoticeHeldElsewhere;
+        return;
     }
+    const OpenResult result = Open(path, Mode::ReadWrite);
+    if (result == OpenResult::Opened) return;
+    Close();
+    if (onDamage == OnDamage::Refuse) return;
+    if (result == OpenResult::Damaged) {
+        if (SetAside(path) && Open(path, Mode::ReadWrite) == OpenResult::Opened) return;
+        Close();
+        notice_ = kNoticeUnavailable;
+        return;
+    }
+    // The file is sound but cannot be written now: it stays where it is, and what it holds is shown.
+    notice_ = OpenReadOnly(path) ? kNoticeReadOnly : kNoticeUnavailable;
 }
 
 SqlitePreferences::~SqlitePreferences() {
     Close();
+    if (lockFd_ >= 0) close(lockFd_);
 }
 
-SqlitePreferences::OpenResult SqlitePreferences::Open(const std::string& path) {
-    const int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+// Holds the folder for this store's life; false only when another store holds it. A folder where the
+// lock file cannot be made (full, protected) is not held elsewhere: opening the store tells the rest.
+bool SqlitePreferences::TakeFolderLock(const std::string& dataDir) {
+    const std::string lockPath = (fs::path(dataDir) / kLockFileName).string();
+    lockFd_ = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lockFd_ < 0) lockFd_ = open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (lockFd_ < 0) return true;
+    if (flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return true;
+    const bool held = errno == EWOULDBLOCK;
+    close(lockFd_);
+    lockFd_ = -1;
+    return !held;
+}
+
+// Opens the store for reading only; a file whose shared-memory index cannot be made is read as it
+// stands on disk.
+bool SqlitePreferences::OpenReadOnly(const std::string& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) return false;
+    for (const Mode mode : {Mode::ReadOnly, Mode::Immutable}) {
+        if (Open(path, mode) == OpenResult::Opened) {
+            readOnly_ = true;
+            return true;
+        }
+        Close();
+    }
+    return false;
+}
+
+SqlitePreferences::OpenResult SqlitePreferences::Failed(int rc) {
+    const int primary = rc & 0xFF;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? OpenResult::Damaged : OpenResult::Unavailable;
+}
+
+SqlitePreferences::OpenResult SqlitePreferences::Open(const std::string& path, Mode mode) {
+    std::error_code error;
+    if (fs::exists(path, error) && !fs::is_regular_file(path, error)) {
+        problem_ = path + ": not a file";
+        return OpenResult::Damaged;
+    }
+    int rc = SQLITE_OK;
+    if (mode == Mode::ReadWrite) {
+        rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    } else if (mode == Mode::ReadOnly) {
+        rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+    } else {
+        rc = sqlite3_open_v2(("file:" + UriPath(fs::absolute(path, error).string()) + "?immutable=1").c_str(), &db_,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    }
     if (rc != SQLITE_OK) {
         problem_ = path + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
-        return IsBusy(rc) ? OpenResult::Busy : OpenResult::Damaged;
+        return Failed(rc);
     }
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 2000);
-    const OpenResult result = Check();
+    // A short wait while another program finishes a write at start-up; never in a flush (below).
+    sqlite3_busy_timeout(db_, kOpenBusyMilliseconds);
+    const OpenResult result = Check(mode);
     if (result != OpenResult::Opened) problem_ = path + ": " + problem_;
+    // A flush never waits on a busy store: it fails at once, keeps its changes and is retried later.
+    sqlite3_busy_timeout(db_, 0);
     return result;
 }
 
@@ -104,33 +195,49 @@ std::optional<std::string> SqlitePreferences::Pragma(const char* sql, int& rc) c
     return std::string(text ? text : "");
 }
 
-// Makes sure the file is a sound store of ours before anything is read from it.
-SqlitePreferences::OpenResult SqlitePreferences::Check() {
+// Makes sure the file is a sound store of ours before anything is read from it. Reading only changes
+// nothing: no journal switch, no table made.
+SqlitePreferences::OpenResult SqlitePreferences::Check(Mode mode) {
     int rc = SQLITE_OK;
-    const auto mode = Pragma("PRAGMA journal_mode=WAL", rc);
-    if (!mode) {
-        problem_ = sqlite3_errmsg(db_);
-        return IsBusy(rc) ? OpenResult::Busy : OpenResult::Damaged;
-    }
-    if (*mode != "wal") {
-        problem_ = "the journal cannot be switched to write-ahead logging";
-        return OpenResult::Damaged;
+    if (mode == Mode::ReadWrite) {
+        const auto journal = Pragma("PRAGMA journal_mode=WAL", rc);
+        if (!journal) {
+            problem_ = sqlite3_errmsg(db_);
+            return Failed(rc);
+        }
+        if (*journal != "wal") {
+            problem_ = "the journal cannot be switched to write-ahead logging";
+            return OpenResult::Unavailable;
+        }
     }
     const auto verdict = Pragma("PRAGMA quick_check", rc);
     if (!verdict) {
         problem_ = sqlite3_errmsg(db_);
-        return IsBusy(rc) ? OpenResult::Busy : OpenResult::Damaged;
+        return Failed(rc);
     }
     if (*verdict != "ok") {
         problem_ = "damaged database: " + *verdict;
         return OpenResult::Damaged;
     }
-    if (!Run("PRAGMA synchronous=FULL") ||
-        !Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
-             "value)") ||
-        !Prepare()) {
+    if (mode == Mode::ReadWrite) {
+        if (!Run("PRAGMA synchronous=FULL") ||
+            !Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+                 "value)")) {
+            problem_ = sqlite3_errmsg(db_);
+            return Failed(sqlite3_extended_errcode(db_));
+        }
+    } else {
+        const auto table = Pragma("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'preferences'", rc);
+        if (!table) {
+            problem_ = sqlite3_errmsg(db_);
+            return Failed(rc);
+        }
+        // A database without our table reads as an empty store.
+        if (*table == "0") return OpenResult::Opened;
+    }
+    if (!Prepare(mode)) {
         problem_ = sqlite3_errmsg(db_);
-        return IsBusy(sqlite3_errcode(db_)) ? OpenResult::Busy : OpenResult::Damaged;
+        return Failed(sqlite3_extended_errcode(db_));
     }
     SqliteStatement foreign(db_, "SELECT 1 FROM preferences WHERE type NOT BETWEEN 0 AND 3 LIMIT 1");
     if (!foreign.Valid() || sqlite3_step(foreign.Get()) != SQLITE_DONE) {
@@ -140,9 +247,10 @@ SqlitePreferences::OpenResult SqlitePreferences::Check() {
     return OpenResult::Opened;
 }
 
-bool SqlitePreferences::Prepare() {
+bool SqlitePreferences::Prepare(Mode mode) {
     select_ = std::make_unique<SqliteStatement>(db_, "SELECT type, value FROM preferences WHERE key = ?1");
     exists_ = std::make_unique<SqliteStatement>(db_, "SELECT 1 FROM preferences WHERE key = ?1");
+    if (mode != Mode::ReadWrite) return select_->Valid() && exists_->Valid();
     upsert_ = std::make_unique<SqliteStatement>(
         db_,
         "INSERT INTO preferences (key, type, value) VALUES (?1, ?2, ?3) "
@@ -176,12 +284,12 @@ bool SqlitePreferences::SetAside(const std::string& path) {
         aside = path + ".damaged-" + TimeStamp() + "-" + std::to_string(n);
     if (!fs::exists(path, error)) return false;
     fs::rename(path, aside, error);
+    problem_ += " (kept as " + aside + ")";
     if (error) return false;
     for (const char* suffix : {"-wal", "-shm"}) {
         if (fs::exists(path + suffix, error)) fs::rename(path + suffix, aside + suffix, error);
     }
-    notice_ = "Your saved data could not be read. It was kept as " + fs::path(aside).filename().string() +
-              " and the game starts with fresh settings.";
+    notice_ = std::string(kNoticeSetAside) + "\n\n" + fs::path(aside).filename().string();
     return true;
 }
 
@@ -190,7 +298,7 @@ std::string SqlitePreferences::TakeStartupNotice() {
 }
 
 std::optional<PreferenceValue> SqlitePreferences::ReadStored(const std::string& key) const {
-    if (!db_) return std::nullopt;
+    if (!select_) return std::nullopt;
     sqlite3_stmt* stmt = select_->Get();
     sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     std::optional<PreferenceValue> value;
@@ -218,7 +326,7 @@ std::optional<PreferenceValue> SqlitePreferences::ReadStored(const std::string& 
 }
 
 bool SqlitePreferences::HasStored(const std::string& key) const {
-    if (!db_) return false;
+    if (!exists_) return false;
     sqlite3_bind_text(exists_->Get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     const bool found = sqlite3_step(exists_->Get()) == SQLITE_ROW;
     exists_->Reset();
@@ -226,7 +334,7 @@ bool SqlitePreferences::HasStored(const std::string& key) const {
 }
 
 bool SqlitePreferences::WriteStored(const Changes& changes) {
-    if (!db_ || !Step(*begin_)) return false;
+    if (!db_ || readOnly_ || !begin_ || !Step(*begin_)) return false;
     for (const auto& [key, value] : changes) {
         const SqliteStatement& statement = value ? *upsert_ : *erase_;
         sqlite3_bind_text(statement.Get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -245,7 +353,7 @@ bool SqlitePreferences::WriteStored(const Changes& changes) {
 
 std::vector<std::string> SqlitePreferences::StoredKeys() const {
     std::vector<std::string> keys;
-    if (!db_) return keys;
+    if (!select_) return keys;
     SqliteStatement all(db_, "SELECT key FROM preferences ORDER BY key");
     while (all.Valid() && sqlite3_step(all.Get()) == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(all.Get(), 0));

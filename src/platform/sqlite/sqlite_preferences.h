@@ -13,22 +13,49 @@ class SqliteStatement;
 
 // The desktop preference store: one SQLite database in the data folder, in WAL mode with full sync.
 // Writes wait in memory; Flush stores all of them in one transaction, so it costs what changed.
+//
+// One writer owns the data folder: a writable store holds an advisory lock on a file beside the
+// database for its whole life. A second store on the same folder (another copy of the game) opens
+// read-only and says so.
+//
+// Only a damaged file (not a database, or one that fails its integrity check) is ever set aside. A full
+// disk, a missing permission, an I/O error or a lock leave the file where it is: the store then opens
+// read-only with what can be read, or stays closed, and the player is told once.
 class SqlitePreferences final : public BufferedPreferences {
   public:
-    // SetAside (the game): a store that cannot be opened or is damaged is renamed, kept, and replaced by
-    // an empty one, and the player is told once. Refuse (maintenance tools): the file is left alone and
-    // the store stays closed.
+    // SetAside (the game): a damaged store is renamed, kept, and replaced by an empty one, and the
+    // player is told once. Refuse (maintenance tools): the file is left alone and the store stays closed.
     enum class OnDamage { SetAside, Refuse };
+    // ReadOnly opens an existing store without changing anything in the file or the folder.
+    enum class Access { ReadWrite, ReadOnly };
 
-    explicit SqlitePreferences(const std::string& dataDir, OnDamage onDamage = OnDamage::SetAside);
+    explicit SqlitePreferences(const std::string& dataDir, OnDamage onDamage = OnDamage::SetAside,
+                               Access access = Access::ReadWrite);
     ~SqlitePreferences() override;
     SqlitePreferences(const SqlitePreferences&) = delete;
     SqlitePreferences& operator=(const SqlitePreferences&) = delete;
 
     static std::string StorePath(const std::string& dataDir);
 
+    // What the player is told at start-up (English; the game shows them in the player's language).
+    static constexpr const char* kNoticeSetAside =
+        "Your saved data could not be read. It was kept as a copy, and the game starts with fresh settings.";
+    static constexpr const char* kNoticeReadOnly =
+        "Your saved data cannot be written right now: the storage may be full or protected. Your outfits "
+        "are shown, but nothing new can be saved until the game is restarted with space free.";
+    static constexpr const char* kNoticeUnavailable =
+        "Your saved data cannot be opened right now: the storage may be full or protected. It is left as "
+        "it is, and nothing new can be saved until the game is restarted with space free.";
+    static constexpr const char* kNoticeHeldElsewhere =
+        "The game is already open in another window. Your outfits are shown here, but nothing can be "
+        "saved in this window.";
+
     // False when nothing could be opened; the store then keeps values in memory and Flush fails.
     bool IsOpen() const { return db_ != nullptr; }
+    // True when the store can be read but every Flush fails (asked for, or the file cannot be written).
+    bool IsReadOnly() const { return readOnly_; }
+    // True when another store holds the data folder.
+    bool IsHeldElsewhere() const { return heldElsewhere_; }
     // Why the store file was refused or set aside; empty when it opened cleanly.
     const std::string& OpenProblem() const { return problem_; }
     // Every key that has been flushed, in byte order.
@@ -42,11 +69,15 @@ class SqlitePreferences final : public BufferedPreferences {
     bool WriteStored(const Changes& changes) override;
 
   private:
-    enum class OpenResult { Opened, Damaged, Busy };
+    enum class OpenResult { Opened, Damaged, Unavailable };
+    enum class Mode { ReadWrite, ReadOnly, Immutable };
 
-    OpenResult Open(const std::string& path);
-    OpenResult Check();
-    bool Prepare();
+    OpenResult Open(const std::string& path, Mode mode);
+    OpenResult Check(Mode mode);
+    OpenResult Failed(int rc);
+    bool OpenReadOnly(const std::string& path);
+    bool TakeFolderLock(const std::string& dataDir);
+    bool Prepare(Mode mode);
     void Close();
     bool SetAside(const std::string& path);
     bool Run(const char* sql) const;
@@ -56,6 +87,9 @@ class SqlitePreferences final : public BufferedPreferences {
     std::unique_ptr<SqliteStatement> select_, exists_, upsert_, erase_, begin_, commit_, rollback_;
     std::string problem_;
     std::string notice_;
+    bool readOnly_ = false;
+    bool heldElsewhere_ = false;
+    int lockFd_ = -1;
 };
 
 }  // namespace velnora

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
@@ -310,6 +312,8 @@ class Parser {
         std::int32_t id = 0;
         if (!ReadArrayInfo(id, object)) return false;
         const auto length = static_cast<std::uint32_t>(object.length);
+        // The allowance bounds the length by the input's size, so reserving follows the input.
+        object.values.reserve(length);
         return Define(id, std::move(object), owner, length);
     }
 
@@ -379,13 +383,31 @@ class Parser {
     bool ReadPrimitiveEntries(Object& object) {
         const auto count = static_cast<std::size_t>(object.length);
         if (count > in_.Remaining()) return Fail("an array longer than the rest of the message");
-        const bool kept =
-            object.elementType == PrimitiveType::Int32 || object.elementType == PrimitiveType::Boolean;
-        if (kept) object.numbers.reserve(count);
+        // Numbers and flags, the only arrays a record holds, are read in one block each.
+        if (object.elementType == PrimitiveType::Int32) {
+            const auto block = in_.Take(count * 4);
+            if (!block) return Truncated();
+            object.numbers.resize(count);
+            if constexpr (std::endian::native == std::endian::little) {
+                std::memcpy(object.numbers.data(), block->data(), count * 4);
+            } else {
+                for (std::size_t i = 0; i < count; ++i) {
+                    std::uint32_t v = 0;
+                    for (int k = 3; k >= 0; --k) v = v << 8 | static_cast<std::uint8_t>((*block)[i * 4 + k]);
+                    object.numbers[i] = static_cast<std::int32_t>(v);
+                }
+            }
+            return true;
+        }
+        if (object.elementType == PrimitiveType::Boolean) {
+            const auto block = in_.Take(count);
+            object.numbers.resize(count);
+            for (std::size_t i = 0; i < count; ++i) object.numbers[i] = (*block)[i] != 0 ? 1 : 0;
+            return true;
+        }
         for (std::size_t i = 0; i < count; ++i) {
             Value value;
             if (!ReadPrimitive(object.elementType, value)) return false;
-            if (kept) object.numbers.push_back(value.number);
         }
         return true;
     }

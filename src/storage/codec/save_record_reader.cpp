@@ -79,7 +79,10 @@ class MemberFiller {
         if (value_.kind == Value::Kind::Null) return {};
         const Object* array = PrimitiveList(nrbf::PrimitiveType::Boolean);
         if (!array) return Mismatch("an array of flags");
-        data_.*member = std::vector<bool>(array->numbers.begin(), array->numbers.end());
+        // Flags are mostly false: setting only the true ones is cheaper than converting each.
+        auto& flags = (data_.*member).emplace(array->numbers.size(), false);
+        for (std::size_t i = 0; i < array->numbers.size(); ++i)
+            if (array->numbers[i] != 0) flags[i] = true;
         return {};
     }
 
@@ -133,7 +136,10 @@ Result<SaveData> ReadSaveRecord(std::span<const std::uint8_t> bytes) {
     SaveData data;
     std::vector<bool> seen(kSaveDataMemberCount, false);
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const MemberInfo* member = FindMember(names[i]);
+        // Members usually come in declaration order, which spares the lookup by name.
+        const MemberInfo* member = i < kSaveDataMemberCount && SaveDataMembers()[i].name == names[i]
+                                       ? &SaveDataMembers()[i]
+                                       : FindMember(names[i]);
         if (!member) continue;
         const auto slot = static_cast<std::size_t>(member - SaveDataMembers().data());
         if (seen[slot]) return R::Failure("member " + std::string(names[i]) + " appears twice");

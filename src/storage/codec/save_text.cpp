@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "storage/codec/base64.h"
 #include "storage/codec/save_record.h"
 
@@ -8,9 +10,14 @@ std::string EncodeSaveText(const SaveData& data) {
 }
 
 Result<SaveData> DecodeSaveText(std::string_view text) {
-    auto bytes = DecodeBase64(text);
-    if (!bytes.Ok()) return Result<SaveData>::Failure(bytes.error);
-    return ReadSaveRecord(*bytes.value);
+    // A message never ends in a zero byte (its end record is not 0), so the zero bytes after it, which a
+    // reader skips anyway, need not be decoded at all.
+    // The buffer is kept between calls: slots are decoded one after another, and the record copies what
+    // it keeps out of it.
+    thread_local std::vector<std::uint8_t> bytes;
+    std::string error = DecodeBase64Into(WithoutZeroTail(text), bytes);
+    if (!error.empty()) return Result<SaveData>::Failure(std::move(error));
+    return ReadSaveRecord(bytes);
 }
 
 }  // namespace velnora

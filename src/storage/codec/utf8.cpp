@@ -100,21 +100,48 @@ std::uint64_t Step(std::uint64_t state, unsigned char byte) {
     return (kRows[byte] >> state) & 63;
 }
 
+bool IsAsciiBlock(const unsigned char* p) {
+    std::uint64_t block = 0;
+    std::memcpy(&block, p, 8);
+    return (block & 0x8080808080808080u) == 0;
+}
+
+// The state after stepping through the bytes. Eight bytes at a time: ASCII between characters is
+// skipped, anything else stepped through.
+std::uint64_t Run(std::uint64_t state, const unsigned char* p, const unsigned char* end) {
+    for (; end - p >= 8; p += 8) {
+        if (state == kAccept && IsAsciiBlock(p)) continue;
+        for (int i = 0; i < 8; ++i) state = Step(state, p[i]);
+    }
+    for (; p < end; ++p) state = Step(state, *p);
+    return state;
+}
+
+// Each byte's step waits on the one before it; two halves stepped side by side keep the processor twice
+// as busy. The second half starts where a character starts (a byte that is not a continuation); when
+// there is none within three bytes of the middle, the fourth continuation in a row rejects the text.
+bool RunHalves(const unsigned char* p, const unsigned char* end) {
+    const unsigned char* mid = p + (end - p) / 2;
+    for (int i = 0; i < 3 && (*mid & 0xC0) == 0x80; ++i) ++mid;
+    const unsigned char* a = p;
+    const unsigned char* b = mid;
+    std::uint64_t sa = kAccept, sb = kAccept;
+    for (; mid - a >= 8 && end - b >= 8; a += 8, b += 8) {
+        if (sa == kAccept && sb == kAccept && IsAsciiBlock(a) && IsAsciiBlock(b)) continue;
+        for (int i = 0; i < 8; ++i) {
+            sa = Step(sa, a[i]);
+            sb = Step(sb, b[i]);
+        }
+    }
+    return Run(sa, a, mid) == kAccept && Run(sb, b, end) == kAccept;
+}
+
 }  // namespace
 
 bool IsValidUtf8(std::string_view text) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* const end = p + text.size();
-    std::uint64_t state = kAccept;
-    // Eight bytes at a time: all ASCII between characters is skipped, anything else stepped through.
-    for (; end - p >= 8; p += 8) {
-        std::uint64_t block = 0;
-        std::memcpy(&block, p, 8);
-        if (state == kAccept && (block & 0x8080808080808080u) == 0) continue;
-        for (int i = 0; i < 8; ++i) state = Step(state, p[i]);
-    }
-    for (; p < end; ++p) state = Step(state, *p);
-    return state == kAccept;
+    if (text.size() >= 64) return RunHalves(p, p + text.size());
+    return Run(kAccept, p, p + text.size()) == kAccept;
 }
 
 std::string RepairUtf8(std::string_view text) {

@@ -1,0 +1,656 @@
+// The page side of the browser build: assets, text, audio, input, preferences and the start-up.
+// The module (velnora.js) reaches these through web_library.js.
+'use strict';
+
+var Velnora = (function () {
+  var V = {};
+  var params = new URLSearchParams(location.search);
+  var canvas = document.getElementById('canvas');
+  var CANVAS_W = 720, CANVAS_H = 1280;
+
+  // ---- Assets ------------------------------------------------------------------------------
+  // manifest.json (written by the web build): every asset's size, and the files the intro, the
+  // menu and the editor's first view need, fetched before the game starts.
+  var manifest = { files: {}, first: [] };
+  var assets = new Map();
+  var density = 1;
+
+  function assetWanted(path) {
+    if (!path.startsWith('tex/')) return true;
+    var high = path.endsWith('@2x.png');
+    if (density >= 2) return high || !(path.replace(/\.png$/, '@2x.png') in manifest.files);
+    return !high;
+  }
+
+  function fetchBytes(path) {
+    return fetch('assets/' + path).then(function (r) {
+      if (!r.ok) throw new Error('assets/' + path + ': ' + r.status);
+      return r.arrayBuffer();
+    }).then(function (b) { return new Uint8Array(b); });
+  }
+
+  // A file the background fetch has not brought yet is read at once, blocking this frame only.
+  function fetchNow(path) {
+    var request = new XMLHttpRequest();
+    request.open('GET', 'assets/' + path, false);
+    request.overrideMimeType('text/plain; charset=x-user-defined');
+    request.send(null);
+    if (request.status !== 200) return null;
+    var text = request.responseText, bytes = new Uint8Array(text.length);
+    for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xff;
+    V.stats.blockingFetches++;
+    return bytes;
+  }
+
+  V.stats = { blockingFetches: 0, firstBytes: 0, reads: [] };
+  V.readAsset = function (path) {
+    if (!(path in manifest.files)) return null;
+    var bytes = assets.get(path) || fetchNow(path);
+    V.stats.reads.push(path);
+    // A texture is decoded once and kept by the engine: its file need not stay in memory.
+    if (bytes && path.startsWith('tex/')) assets.delete(path);
+    return bytes;
+  };
+  V.assetExists = function (path) { return path in manifest.files; };
+  V.listAssets = function (folder) {
+    var prefix = folder.replace(/\/+$/, '') + '/', names = [];
+    Object.keys(manifest.files).forEach(function (p) {
+      if (p.startsWith(prefix) && p.indexOf('/', prefix.length) < 0) names.push(p.substring(prefix.length));
+    });
+    return names;
+  };
+
+  function prefetchRest() {
+    var rest = Object.keys(manifest.files).filter(function (p) {
+      return !assets.has(p) && assetWanted(p) && !p.startsWith('fonts/') && manifest.first.indexOf(p) < 0;
+    });
+    var next = function () {
+      if (!rest.length) return;
+      var path = rest.shift();
+      fetchBytes(path).then(function (b) { assets.set(path, b); }, function () {}).then(next);
+    };
+    next();
+  }
+
+  // ---- Text ----------------------------------------------------------------------------------
+  // Canvas 2D in the bundled Noto fonts (page/fonts.css). A font the browser has not loaded yet is
+  // fetched when a text needs it; until then the text is drawn with what is there, and when it
+  // arrives the revision changes and the engine renders its texts again.
+  var textCanvas = document.createElement('canvas');
+  var text2d = textCanvas.getContext('2d', { willReadFrequently: true });
+  var FAMILIES = '"Velnora Sans", "Velnora Thai", "Velnora CJK", "Velnora Emoji", sans-serif';
+  var segmenters = {};
+  var pendingFonts = {};
+  V.text = { revision: 0 };
+
+  function fontFor(pixels, bold) { return (bold ? 'bold ' : '') + pixels + 'px ' + FAMILIES; }
+
+  function ensureFonts(font, text) {
+    var key = font.replace(/^\S*\s*\d+(\.\d+)?px/, '') + '|' + text;
+    if (pendingFonts[key] || document.fonts.check(font, text)) return;
+    pendingFonts[key] = true;
+    document.fonts.load(font, text).then(function (faces) {
+      if (faces.length) V.text.revision++;
+    }, function () {});
+  }
+
+  // Closing punctuation and small kana never start a line; opening punctuation never ends one.
+  var NO_START = /^[\s)\]}»"'”’、。，．,.!?！？:;：；…ー々ゝゞぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ）」』】〉》〕]/;
+  var NO_END = /[(\[{«“‘（「『【〈《〔]$/;
+
+  function segmentsOf(text, language) {
+    var lang = language || undefined;
+    if (!segmenters[lang]) segmenters[lang] = new Intl.Segmenter(lang, { granularity: 'word' });
+    var out = [];
+    for (var s of segmenters[lang].segment(text)) out.push(s.segment);
+    // Join pieces no line may break between.
+    var joined = [];
+    out.forEach(function (piece) {
+      var last = joined.length - 1;
+      if (last >= 0 && (NO_START.test(piece) && !/^\s/.test(piece) || NO_END.test(joined[last]))) joined[last] += piece;
+      else joined.push(piece);
+    });
+    return joined;
+  }
+
+  function graphemes(text) {
+    var out = [];
+    for (var s of new Intl.Segmenter(undefined, { granularity: 'grapheme' }).segment(text)) out.push(s.segment);
+    return out;
+  }
+
+  function wrapLines(paragraph, width, language) {
+    var lines = [], line = '';
+    var push = function () { lines.push(line.replace(/\s+$/, '')); line = ''; };
+    segmentsOf(paragraph, language).forEach(function (piece) {
+      if (line && /^\s+$/.test(piece)) { line += piece; return; }
+      if (!line && /^\s+$/.test(piece)) return;
+      if (text2d.measureText((line + piece).replace(/\s+$/, '')).width <= width) { line += piece; return; }
+      if (line) push();
+      if (text2d.measureText(piece).width <= width) { line = piece; return; }
+      // A word wider than the box breaks between its characters.
+      graphemes(piece).forEach(function (g) {
+        if (line && text2d.measureText(line + g).width > width) push();
+        line += g;
+      });
+    });
+    if (line || !lines.length) push();
+    return lines;
+  }
+
+  function layout(req, pixels, width) {
+    text2d.font = fontFor(pixels, req.bold);
+    var paragraphs = req.text.split('\n'), lines = [];
+    paragraphs.forEach(function (p) {
+      if (req.wrap && width > 0) lines = lines.concat(wrapLines(p, width, req.language));
+      else lines.push(p);
+    });
+    var metrics = text2d.measureText('Hg');
+    var ascent = Math.ceil(metrics.fontBoundingBoxAscent), descent = Math.ceil(metrics.fontBoundingBoxDescent);
+    var widest = 0;
+    lines.forEach(function (l) { widest = Math.max(widest, text2d.measureText(l).width); });
+    return { lines: lines, ascent: ascent, lineHeight: ascent + descent, height: lines.length * (ascent + descent), width: widest };
+  }
+
+  V.text.render = function (req) {
+    var d = req.density;
+    var width = Math.max(1, Math.round(req.boxWidth * d)), height = Math.max(1, Math.round(req.boxHeight * d));
+    if (!(req.boxWidth > 0 && req.boxHeight > 0)) return { width: 0, height: 0, usedSize: req.fontSize };
+    var pixels = Math.max(1, Math.round(req.fontSize * d));
+    ensureFonts(fontFor(pixels, req.bold), req.text);
+    if (req.lang !== req.language) text2d.lang = req.language || document.documentElement.lang || '';
+    var shaped = layout(req, pixels, width);
+    if (req.bestFit) {
+      var low = Math.min(pixels, Math.max(1, Math.round(req.minSize * d))), high = pixels;
+      var fits = function (p) {
+        var l = layout(req, p, width);
+        return l.height <= height && l.width <= width ? l : null;
+      };
+      if (!fits(high)) {
+        var best = low;
+        while (low <= high) {
+          var mid = (low + high) >> 1;
+          if (fits(mid)) { best = mid; low = mid + 1; } else high = mid - 1;
+        }
+        pixels = best;
+        shaped = layout(req, pixels, width);
+      }
+    }
+    textCanvas.width = width;
+    textCanvas.height = height;
+    text2d.font = fontFor(pixels, req.bold);
+    if ('lang' in text2d) text2d.lang = req.language || '';
+    text2d.fillStyle = '#fff';
+    text2d.textBaseline = 'alphabetic';
+    var column = req.align % 3, row = Math.floor(req.align / 3);
+    var top = Math.floor((height - shaped.height) * row / 2);
+    shaped.lines.forEach(function (line, i) {
+      var w = text2d.measureText(line).width;
+      var x = Math.round((width - w) * column / 2);
+      text2d.fillText(line, x, top + i * shaped.lineHeight + shaped.ascent);
+    });
+    var data = text2d.getImageData(0, 0, width, height).data;
+    // Canvas pixels are premultiplied by the browser; the engine's pictures are white with alpha.
+    for (var p = 0; p < data.length; p += 4) { data[p] = 255; data[p + 1] = 255; data[p + 2] = 255; }
+    return { width: width, height: height, usedSize: pixels / d, pixels: data };
+  };
+
+  // ---- Audio ---------------------------------------------------------------------------------
+  // Web Audio. The music (a voice that ignores the listener volume) has its own volume; every
+  // effect plays at its volume times the listener volume. Browsers start audio only after a touch.
+  var audio = { context: null, clips: [null], voices: {}, nextVoice: 1, listener: 1, music: 0 };
+  V.audio = {};
+  function context() {
+    if (!audio.context) {
+      var C = window.AudioContext || window.webkitAudioContext;
+      if (!C) return null;
+      audio.context = new C();
+    }
+    return audio.context;
+  }
+  V.audio.unlock = function () {
+    var c = context();
+    if (c && c.state === 'suspended') c.resume();
+  };
+  V.audio.loadClip = function (path) {
+    var c = context();
+    var bytes = V.readAsset(path);
+    if (!c || !bytes) return 0;
+    var clip = { buffer: null, waiting: [] };
+    audio.clips.push(clip);
+    var id = audio.clips.length - 1;
+    c.decodeAudioData(bytes.slice().buffer).then(function (buffer) {
+      clip.buffer = buffer;
+      clip.waiting.forEach(function (v) { if (audio.voices[v] && audio.voices[v].playing) start(audio.voices[v], 0); });
+      clip.waiting = [];
+    }, function () { clip.failed = true; });
+    return id;
+  };
+  function level(voice) { return Math.max(0, Math.min(1, voice.volume)) * (voice.ignoreListener ? 1 : audio.listener); }
+  function start(voice, offset) {
+    var c = context(), clip = audio.clips[voice.clip];
+    if (!clip.buffer) { clip.waiting.push(voice.id); return; }
+    var source = c.createBufferSource();
+    source.buffer = clip.buffer;
+    source.loop = voice.loop;
+    source.connect(voice.gain);
+    source.onended = function () { if (voice.source === source && !voice.loop) { voice.playing = false; voice.source = null; } };
+    voice.source = source;
+    voice.startedAt = c.currentTime - offset;
+    source.start(0, offset % clip.buffer.duration);
+  }
+  function halt(voice) {
+    if (voice.source) { voice.source.onended = null; try { voice.source.stop(); } catch (e) {} }
+    voice.source = null;
+  }
+  V.audio.play = function (clipId, volume, loop, ignoreListener) {
+    var c = context(), clip = audio.clips[clipId];
+    if (!c || !clip || clip.failed) return 0;
+    if (ignoreListener && audio.music) V.audio.stop(audio.music);
+    var voice = { id: audio.nextVoice++, clip: clipId, volume: volume, loop: loop, ignoreListener: ignoreListener,
+                  gain: c.createGain(), playing: true, paused: false, offset: 0 };
+    voice.gain.gain.value = level(voice);
+    voice.gain.connect(c.destination);
+    audio.voices[voice.id] = voice;
+    if (ignoreListener) audio.music = voice.id;
+    start(voice, 0);
+    return voice.id;
+  };
+  V.audio.stop = function (id) {
+    var voice = audio.voices[id];
+    if (!voice) return;
+    halt(voice);
+    voice.gain.disconnect();
+    delete audio.voices[id];
+    if (audio.music === id) audio.music = 0;
+  };
+  V.audio.pause = function (id) {
+    var voice = audio.voices[id];
+    if (!voice || voice.paused || !voice.playing) return;
+    voice.paused = true;
+    voice.offset = voice.source ? context().currentTime - voice.startedAt : 0;
+    halt(voice);
+  };
+  V.audio.resume = function (id) {
+    var voice = audio.voices[id];
+    if (!voice || !voice.paused) return;
+    voice.paused = false;
+    start(voice, voice.offset);
+  };
+  V.audio.isPlaying = function (id) { var v = audio.voices[id]; return !!v && v.playing && !v.paused; };
+  V.audio.setVolume = function (id, volume) {
+    var voice = audio.voices[id];
+    if (!voice) return;
+    voice.volume = volume;
+    voice.gain.gain.value = level(voice);
+  };
+  V.audio.setListenerVolume = function (volume) {
+    audio.listener = volume;
+    Object.keys(audio.voices).forEach(function (k) { var v = audio.voices[k]; v.gain.gain.value = level(v); });
+  };
+  // What is heard: for the test hook.
+  V.audio.voices = function () {
+    return Object.keys(audio.voices).map(function (k) {
+      var v = audio.voices[k];
+      return { id: v.id, music: v.ignoreListener, playing: v.playing && !v.paused, level: level(v) };
+    });
+  };
+
+  // ---- Input ---------------------------------------------------------------------------------
+  var KIND = { PointerDown: 0, PointerMove: 1, PointerUp: 2, Back: 3, TextInput: 4, TextComposition: 5, Pause: 6, Resume: 7, Quit: 8 };
+  function send(kind, x, y, text, cursor) {
+    if (!V.running) return;
+    if (text === undefined) Module._velnora_web_event(kind, x || 0, y || 0, 0, cursor || 0);
+    else Module.ccall('velnora_web_event', null, ['number', 'number', 'number', 'string', 'number'], [kind, x || 0, y || 0, text, cursor || 0]);
+  }
+  V.canvasSize = function () { return { width: canvas.width, height: canvas.height }; };
+  function letterbox() {
+    var r = canvas.getBoundingClientRect();
+    var scale = Math.min(r.width / CANVAS_W, r.height / CANVAS_H);
+    return { left: r.left + (r.width - CANVAS_W * scale) / 2, top: r.top + (r.height - CANVAS_H * scale) / 2, scale: scale };
+  }
+  function toCanvas(e) {
+    var b = letterbox();
+    return { x: (e.clientX - b.left) / b.scale - CANVAS_W / 2, y: CANVAS_H / 2 - (e.clientY - b.top) / b.scale };
+  }
+  var finger = null;  // the one pointer the game follows
+  canvas.addEventListener('pointerdown', function (e) {
+    V.audio.unlock();
+    if (finger !== null) return;
+    finger = e.pointerId;
+    canvas.setPointerCapture(e.pointerId);
+    var p = toCanvas(e);
+    send(KIND.PointerDown, p.x, p.y);
+    e.preventDefault();
+  });
+  canvas.addEventListener('pointermove', function (e) {
+    if (e.pointerId !== finger) return;
+    var p = toCanvas(e);
+    send(KIND.PointerMove, p.x, p.y);
+  });
+  function release(e) {
+    if (e.pointerId !== finger) return;
+    finger = null;
+    var p = toCanvas(e);
+    send(KIND.PointerUp, p.x, p.y);
+  }
+  canvas.addEventListener('pointerup', release);
+  canvas.addEventListener('pointercancel', release);
+  canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+
+  // The back key: Escape, and the browser's back gesture (a history entry of our own is kept).
+  window.addEventListener('keydown', function (e) {
+    V.audio.unlock();
+    if (e.key === 'Escape' && document.activeElement !== field) { send(KIND.Back); e.preventDefault(); }
+  });
+  history.replaceState({ velnora: 'base' }, '');
+  history.pushState({ velnora: 'game' }, '');
+  window.addEventListener('popstate', function () {
+    if (V.closedDown) return;
+    history.pushState({ velnora: 'game' }, '');
+    send(KIND.Back);
+  });
+
+  // Typing goes through a hidden input element, so phone keyboards and input methods work.
+  var field = document.getElementById('text-input');
+  var composing = false;
+  V.input = {};
+  V.input.startText = function (cx, cy, w, h) {
+    var b = letterbox();
+    field.style.left = (b.left + (cx - w / 2 + CANVAS_W / 2) * b.scale) + 'px';
+    field.style.top = (b.top + (CANVAS_H / 2 - cy - h / 2) * b.scale) + 'px';
+    field.style.width = Math.max(1, w * b.scale) + 'px';
+    field.style.height = Math.max(1, h * b.scale) + 'px';
+    field.value = '';
+    field.style.display = 'block';
+    field.focus({ preventScroll: true });
+  };
+  V.input.stopText = function () {
+    field.blur();
+    field.value = '';
+    field.style.display = 'none';
+  };
+  field.addEventListener('compositionstart', function () { composing = true; });
+  field.addEventListener('compositionupdate', function (e) { send(KIND.TextComposition, 0, 0, e.data || '', (e.data || '').length); });
+  field.addEventListener('compositionend', function (e) {
+    composing = false;
+    send(KIND.TextComposition, 0, 0, '', 0);
+    if (e.data) send(KIND.TextInput, 0, 0, e.data);
+    field.value = '';
+  });
+  field.addEventListener('beforeinput', function (e) {
+    if (composing || e.isComposing) return;
+    if (e.inputType === 'insertText' && e.data) { send(KIND.TextInput, 0, 0, e.data); e.preventDefault(); }
+    else if (e.inputType === 'insertLineBreak' || e.inputType === 'insertParagraph') { send(KIND.TextInput, 0, 0, '\n'); e.preventDefault(); }
+    else if (e.inputType === 'deleteContentBackward') { send(KIND.TextInput, 0, 0, '\b'); e.preventDefault(); }
+  });
+  field.addEventListener('keydown', function (e) {
+    if (composing || e.isComposing) return;
+    if (e.key === 'Enter') { send(KIND.TextInput, 0, 0, '\n'); e.preventDefault(); }
+    else if (e.key === 'Escape') { send(KIND.Back); e.preventDefault(); }
+  });
+
+  // Hidden page: the game pauses (and writes its preferences) at once; shown again: it resumes.
+  function visibility() {
+    if (!V.running) return;
+    var hidden = document.visibilityState === 'hidden';
+    if (hidden === V.hidden) return;
+    V.hidden = hidden;
+    send(hidden ? KIND.Pause : KIND.Resume);
+    Module._velnora_web_step_now();
+    if (audio.context) hidden ? audio.context.suspend() : audio.context.resume();
+  }
+  document.addEventListener('visibilitychange', visibility);
+  window.addEventListener('pagehide', function () {
+    if (!V.running || V.hidden) return;
+    V.hidden = true;
+    send(KIND.Pause);
+    Module._velnora_web_step_now();
+  });
+
+  // ---- Preferences ---------------------------------------------------------------------------
+  // IndexedDB database "velnora", object store "preferences": { key, type, value } records.
+  // Type 1 int, 2 float, 3 bool, 4 string. Read whole at start; each flush is one transaction.
+  var prefs = { values: new Map(), db: null, notice: '', failed: null };
+  V.prefs = {};
+  V.prefs.type = function (key) { var v = prefs.values.get(key); return v ? v.type : 0; };
+  V.prefs.number = function (key) { var v = prefs.values.get(key); return v && v.type !== 4 ? Number(v.value) : 0; };
+  V.prefs.string = function (key) { var v = prefs.values.get(key); return v && v.type === 4 ? String(v.value) : ''; };
+  V.prefs.takeNotice = function () { var n = prefs.notice; prefs.notice = ''; return n; };
+  function validRecord(r) {
+    if (!r || typeof r.key !== 'string') return false;
+    if (r.type === 1 || r.type === 2) return typeof r.value === 'number' && isFinite(r.value);
+    if (r.type === 3) return typeof r.value === 'boolean';
+    if (r.type === 4) return typeof r.value === 'string';
+    return false;
+  }
+  V.prefs.write = function (changes) {
+    // Changes of a flush that failed go out again with this one.
+    if (prefs.failed) { changes = prefs.failed.concat(changes); prefs.failed = null; }
+    var earlierFailed = prefs.lastFailed;
+    prefs.lastFailed = false;
+    changes.forEach(function (c) {
+      if (c[1] === 0) prefs.values.delete(c[0]);
+      else prefs.values.set(c[0], { key: c[0], type: c[1], value: c[1] === 3 ? !!c[2] : c[2] });
+    });
+    if (!prefs.db) return false;
+    try {
+      var tx = prefs.db.transaction('preferences', 'readwrite', { durability: 'strict' });
+      var store = tx.objectStore('preferences');
+      changes.forEach(function (c) {
+        if (c[1] === 0) store.delete(c[0]);
+        else store.put({ key: c[0], type: c[1], value: c[1] === 3 ? !!c[2] : c[2] });
+      });
+      tx.oncomplete = function () { V.prefs.writes++; };
+      tx.onerror = tx.onabort = function () {
+        prefs.failed = (prefs.failed || []).concat(changes);
+        prefs.lastFailed = true;
+        console.error('velnora: the preferences could not be written; they are tried again at the next save');
+      };
+      if (tx.commit) tx.commit();
+    } catch (e) {
+      prefs.failed = changes;
+      return false;
+    }
+    return !earlierFailed;
+  };
+  V.prefs.writes = 0;
+
+  function stamp() {
+    var d = new Date(), two = function (n) { return String(n).padStart(2, '0'); };
+    return d.getFullYear() + two(d.getMonth() + 1) + two(d.getDate()) + two(d.getHours()) + two(d.getMinutes()) + two(d.getSeconds());
+  }
+
+  // A store that cannot be read is copied whole into a database of its own, then emptied.
+  function setAside(db, raw) {
+    var name = 'velnora.damaged-' + stamp();
+    return new Promise(function (resolve) {
+      var open = indexedDB.open(name, 1);
+      open.onupgradeneeded = function () { open.result.createObjectStore('records', { autoIncrement: true }); };
+      open.onerror = function () { resolve(null); };
+      open.onsuccess = function () {
+        var aside = open.result, tx = aside.transaction('records', 'readwrite', { durability: 'strict' });
+        raw.forEach(function (r) { tx.objectStore('records').add(r); });
+        tx.oncomplete = function () {
+          aside.close();
+          var clear = db.transaction('preferences', 'readwrite', { durability: 'strict' });
+          clear.objectStore('preferences').clear();
+          clear.oncomplete = function () { resolve(name); };
+          clear.onerror = function () { resolve(null); };
+        };
+        tx.onerror = function () { resolve(null); };
+      };
+    });
+  }
+
+  function openPreferences() {
+    return new Promise(function (resolve) {
+      if (!window.indexedDB) { prefs.notice = 'Your saved data could not be read. Changes made now will not be kept.'; resolve(); return; }
+      var open = indexedDB.open('velnora', 1);
+      open.onupgradeneeded = function () { open.result.createObjectStore('preferences', { keyPath: 'key' }); };
+      open.onerror = function () {
+        prefs.notice = 'Your saved data could not be read. Changes made now will not be kept.';
+        resolve();
+      };
+      open.onsuccess = function () {
+        var db = open.result;
+        if (!db.objectStoreNames.contains('preferences')) {
+          prefs.notice = 'Your saved data could not be read. Changes made now will not be kept.';
+          resolve();
+          return;
+        }
+        var all = db.transaction('preferences', 'readonly').objectStore('preferences').getAll();
+        all.onerror = function () { prefs.notice = 'Your saved data could not be read. Changes made now will not be kept.'; resolve(); };
+        all.onsuccess = function () {
+          var raw = all.result;
+          if (raw.every(validRecord)) {
+            raw.forEach(function (r) { prefs.values.set(r.key, r); });
+            prefs.db = db;
+            resolve();
+            return;
+          }
+          setAside(db, raw).then(function (name) {
+            if (name) {
+              prefs.db = db;
+              prefs.notice = 'Your saved data could not be read. It was kept as ' + name + ' and the game starts with fresh settings.';
+            } else {
+              prefs.notice = 'Your saved data could not be read. Changes made now will not be kept.';
+            }
+            resolve();
+          });
+        };
+      };
+    });
+  }
+
+  // ---- The system ----------------------------------------------------------------------------
+  V.language = function () { return (navigator.languages && navigator.languages[0]) || navigator.language || 'en'; };
+  V.openUrl = function (url) { return !!window.open(url, '_blank', 'noopener'); };
+  V.closed = function () {
+    V.closedDown = true;
+    document.getElementById('closed').style.display = 'flex';
+    canvas.style.display = 'none';
+  };
+  // A picture or movie: the phone's share sheet where the browser has one for files, else a download.
+  V.offered = [];
+  V.offerFile = function (name, bytes) {
+    var type = name.endsWith('.gif') ? 'image/gif' : name.endsWith('.png') ? 'image/png' : 'image/jpeg';
+    var blob = new Blob([bytes], { type: type });
+    V.offered.push({ name: name, size: bytes.length });
+    var url = URL.createObjectURL(blob);
+    var link = document.createElement('a');
+    link.href = url;
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
+  };
+
+  V.arguments = function () {
+    var args = [];
+    if (params.get('lang')) args.push('--system-language', params.get('lang'));
+    if (params.get('scene')) args.push('--start-scene', params.get('scene'));
+    if (params.get('market')) args.push('--market', params.get('market'));
+    return args;
+  };
+
+  // ---- The test hook -------------------------------------------------------------------------
+  // ?script=FILE runs a script of player actions (the game's script language) on the fixed clock;
+  // at its end the result and the screenshots are posted to ?report=ADDRESS, and ?then=FILE opens
+  // the page again with that script (a reload).
+  V.scriptDone = function (status, error, shots) {
+    var report = params.get('report');
+    var result = { status: status === 0 ? 'finished' : 'failed', error: error, script: params.get('script'),
+                   timings: V.timings, offered: V.offered, voices: V.audio.voices(),
+                   blockingFetches: V.stats.blockingFetches, firstBytes: V.stats.firstBytes,
+                   reads: V.stats.reads, density: density };
+    V.result = result;
+    if (!report) { console.log('velnora: script ' + result.status + (error ? ': ' + error : '')); return; }
+    var posts = Object.keys(shots).map(function (name) {
+      return fetch(report + '/shot/' + encodeURIComponent(name), { method: 'POST', body: shots[name] });
+    });
+    Promise.all(posts).then(function () {
+      return fetch(report + '/result', { method: 'POST', body: JSON.stringify(result) });
+    }).then(function () {
+      if (status === 0 && params.get('then')) {
+        var next = new URLSearchParams(params);
+        next.set('script', params.get('then'));
+        next.delete('then');
+        location.replace('?' + next.toString());
+      }
+    });
+  };
+  V.timings = { start: performance.now() };
+  V.sceneShown = function (name) {
+    V.timings[name] = performance.now();
+    V.timings[name + ' reads'] = V.stats.reads.length;
+  };
+  V.firstFrame = function () {
+    V.timings.firstFrame = performance.now();
+    document.getElementById('loading').style.display = 'none';
+    prefetchRest();
+  };
+  function fail(message) {
+    document.getElementById('loading-text').textContent = message;
+    var report = params.get('report');
+    if (report) fetch(report + '/result', { method: 'POST', body: JSON.stringify({ status: 'failed', error: message }) });
+  }
+  window.addEventListener('error', function (e) { fail('The game stopped: ' + e.message); });
+
+  // ---- Start-up ------------------------------------------------------------------------------
+  function resize() {
+    var ratio = window.devicePixelRatio || 1;
+    canvas.width = Math.round(canvas.clientWidth * ratio);
+    canvas.height = Math.round(canvas.clientHeight * ratio);
+  }
+  window.addEventListener('resize', resize);
+
+  V.boot = function () {
+    resize();
+    var scale = Math.min(canvas.width / CANVAS_W, canvas.height / CANVAS_H);
+    density = scale >= 1.5 ? 2 : 1;
+    var bar = document.getElementById('loading-bar');
+    var script = params.get('script');
+    var steps = [
+      fetch('assets/manifest.json').then(function (r) {
+        if (!r.ok) throw new Error('the assets are missing (assets/manifest.json: ' + r.status + ')');
+        return r.json();
+      }),
+      openPreferences(),
+      script ? fetch(script).then(function (r) { if (!r.ok) throw new Error(script + ': ' + r.status); return r.text(); }) : null
+    ];
+    return Promise.all(steps).then(function (got) {
+      manifest = got[0];
+      V.script = got[2] || '';
+      var first = manifest.first.filter(function (p) { return p in manifest.files && assetWanted(p); });
+      var total = first.reduce(function (s, p) { return s + manifest.files[p]; }, 0), done = 0;
+      var fonts = document.fonts.load('16px "Velnora Sans"', 'Velnora').then(function () {
+        return document.fonts.load('bold 16px "Velnora Sans"', 'Velnora');
+      });
+      return Promise.all(first.map(function (p) {
+        return fetchBytes(p).then(function (bytes) {
+          assets.set(p, bytes);
+          done += manifest.files[p];
+          V.stats.firstBytes = done;
+          bar.style.width = Math.round(100 * done / Math.max(1, total)) + '%';
+        });
+      }).concat([fonts]));
+    }).then(function () {
+      V.timings.assets = performance.now();
+      var module = document.createElement('script');
+      module.src = 'velnora.js';
+      document.body.appendChild(module);
+    }, function (e) { fail('The game cannot start: ' + e.message); });
+  };
+  return V;
+})();
+
+var Module = {
+  canvas: document.getElementById('canvas'),
+  print: function (t) { console.log(t); },
+  printErr: function (t) { console.error(t); },
+  onRuntimeInitialized: function () { Velnora.running = true; },
+  onAbort: function (what) { document.getElementById('loading-text').textContent = 'The game stopped: ' + what; }
+};
+Velnora.boot();

@@ -1,0 +1,52 @@
+#include "platform/web/web_backend.h"
+
+#include <emscripten/emscripten.h>
+
+#include "platform/web/web_bridge.h"
+
+namespace velnora {
+namespace {
+WebBackend* instance = nullptr;
+}
+
+std::unique_ptr<WebBackend> WebBackend::Create(int density, std::string* error) {
+    if (density <= 0) {
+        int width = 0, height = 0;
+        velnora_web_canvas_size(&width, &height);
+        const float scale = std::min(width / kCanvasWidth, height / kCanvasHeight);
+        density = scale >= 1.5f ? 2 : 1;
+    }
+    std::unique_ptr<WebBackend> backend(new WebBackend());
+    backend->renderer_ = web::WebRenderer::Create(density, error);
+    if (!backend->renderer_) return nullptr;
+    Platform& p = backend->platform_;
+    p.renderer = backend->renderer_.get();
+    p.text = &backend->text_;
+    p.textInput = &backend->textInput_;
+    p.audio = &backend->audio_;
+    p.files = &backend->files_;
+    p.preferences = &backend->preferences_;
+    p.system = &backend->system_;
+    instance = backend.get();
+    return backend;
+}
+
+WebBackend* WebBackend::Instance() { return instance; }
+
+WebBackend::~WebBackend() {
+    if (instance == this) instance = nullptr;
+}
+
+}  // namespace velnora
+
+// Called by the page's event handlers. x and y are canvas units (centre origin, y up).
+extern "C" EMSCRIPTEN_KEEPALIVE void velnora_web_event(int kind, float x, float y, const char* text, int cursor) {
+    velnora::WebBackend* backend = velnora::WebBackend::Instance();
+    if (!backend || kind < 0 || kind > static_cast<int>(velnora::InputEvent::Kind::Quit)) return;
+    velnora::InputEvent event;
+    event.kind = static_cast<velnora::InputEvent::Kind>(kind);
+    event.position = {x, y};
+    if (text) event.text = text;
+    event.cursor = cursor;
+    backend->Push(std::move(event));
+}

@@ -1,0 +1,92 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "platform/audio.h"
+#include "platform/files.h"
+#include "platform/input.h"
+#include "platform/memory/buffered_preferences.h"
+#include "platform/system.h"
+#include "platform/text.h"
+
+namespace velnora::web {
+
+// Assets are the files served beside the page (fetched ahead by the page, or when first asked for).
+// The data folder lives in memory: what must survive a reload is kept in the preference store. A
+// picture or movie the game writes into its gallery folders is offered to the player as a download.
+class WebFileSystem final : public IFileSystem {
+  public:
+    std::optional<Bytes> ReadAsset(const std::string& relativePath) const override;
+    bool AssetExists(const std::string& relativePath) const override;
+    std::vector<std::string> ListAssets(const std::string& relativeFolder) const override;
+    std::string DataDir() const override { return "/data"; }
+    std::optional<Bytes> ReadFile(const std::string& path) const override;
+    bool WriteFileAtomic(const std::string& path, const Bytes& data) override;
+    bool Exists(const std::string& path) const override;
+    bool MakeDirs(const std::string& path) override;
+
+  private:
+    std::string Absolute(const std::string& path) const;
+    std::map<std::string, Bytes> files_;
+    std::map<std::string, bool> folders_;
+};
+
+// Text drawn by the browser's Canvas 2D in the bundled Noto fonts (loaded as web fonts).
+class WebTextRasterizer final : public ITextRasterizer {
+  public:
+    TextImage Render(const TextRequest& request, float density) override;
+    unsigned Revision() const override;
+};
+
+class WebAudioDevice final : public IAudioDevice {
+  public:
+    ClipId LoadClip(const std::string& file) override;
+    VoiceId Play(ClipId clip, float volume, bool loop, bool ignoreListener) override;
+    void Stop(VoiceId voice) override;
+    void Pause(VoiceId voice) override;
+    void Resume(VoiceId voice) override;
+    bool IsPlaying(VoiceId voice) const override;
+    void SetVolume(VoiceId voice, float volume) override;
+    void SetListenerVolume(float volume) override;
+    float ListenerVolume() const override { return listener_; }
+
+  private:
+    float listener_ = 1;
+};
+
+// A hidden input element takes the phone keyboard's and the input method's text.
+class WebTextInput final : public ITextInput {
+  public:
+    void StartTextInput(Rect area) override;
+    void StopTextInput() override;
+};
+
+class WebSystem final : public ISystem {
+  public:
+    std::string SystemLanguage() const override;
+    std::string PlatformName() const override { return "WebGLPlayer"; }
+    bool OpenUrl(const std::string& url) override;
+    void Quit() override;
+    bool QuitRequested() const override { return quit_; }
+    std::string languageOverride;
+
+  private:
+    bool quit_ = false;
+};
+
+// Preferences in the browser's IndexedDB. The page reads the whole store before the game starts;
+// each flush is one IndexedDB transaction holding every change. A store that cannot be read is kept
+// aside under another name and the game starts with fresh settings, telling the player once.
+class WebPreferences final : public BufferedPreferences {
+  public:
+    std::string TakeStartupNotice() override;
+
+  protected:
+    std::optional<PreferenceValue> ReadStored(const std::string& key) const override;
+    bool WriteStored(const Changes& changes) override;
+};
+
+// Whether an address may be handed to the browser: http, https or mailto, no spaces or controls.
+bool IsOpenableUrl(const std::string& url);
+
+}  // namespace velnora::web

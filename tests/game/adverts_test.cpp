@@ -1,0 +1,191 @@
+#include "engine/audio_source.h"
+#include "game_fixture.h"
+
+namespace velnora::testing {
+namespace {
+
+FakeAdverts& Ads(Game& game) { return game.H().Backend().adverts; }
+std::string SceneName(Game& game) { return game.E().ActiveScene()->Name(); }
+
+void StepUntilScene(Game& game, const std::string& name) {
+    for (int frame = 0; frame < 900 && SceneName(game) != name; ++frame) game.H().Frames(1);
+    ASSERT_EQ(SceneName(game), name);
+    game.H().Frames(2);
+}
+
+// Main menu -> loading -> editor, with the first start's tutorial closed.
+GameController& Play(Game& game) {
+    game.Tap("ButtonPlay");
+    StepUntilScene(game, "04.Game");
+    if (game.Shown("GO_WindowTutorial")) {
+        game.Tap("ButtonClose");
+        game.H().RealSeconds(0.6);
+    }
+    return *game.E().Find("GameController")->GetComponent<GameController>();
+}
+
+// Editor -> confirmed exit -> loading -> main menu.
+void ExitToMenu(Game& game, GameController& gc) {
+    gc.OnClickExit();
+    game.H().Frames(1);
+    game.Tap("GO_ButtonAccept");
+    game.H().RealSeconds(0.5);
+    StepUntilScene(game, "02.Main");
+}
+
+// Saves the outfit into an empty slot of the first page and closes the window.
+void Save(Game& game, GameController& gc, int slot) {
+    gc.OnClickMenu();
+    game.Tap("ButtonSaveLoad");
+    game.H().Frames(1);
+    game.Tap("Slot_" + std::to_string(slot));
+    game.Tap("ButtonSave");
+    game.Tap("ButtonSaveLoadExit");
+    game.H().RealSeconds(0.6);
+}
+
+TEST(AdvertScheduleTest, ASaveShowsAnAdvertOnlyOnceTheTimerHasRunItsFourMinutesOfGameTime) {
+    Game game;
+    game.Start("02.Main");
+    GameController& gc = Play(game);
+    EXPECT_EQ(game.S().GetShowAdFull(), 0);
+    game.H().Seconds(100);
+    Save(game, gc, 0);
+    EXPECT_EQ(Ads(game).iInterstitialsShown, 0);
+    game.H().Seconds(150);
+    EXPECT_EQ(game.S().GetShowAdFull(), 1);
+    Save(game, gc, 1);
+    game.H().Frames(1);
+    EXPECT_EQ(Ads(game).iInterstitialsShown, 1);
+    EXPECT_TRUE(Ads(game).InterstitialOpen());
+    EXPECT_FALSE(game.S().IsPlayMusic());  // paused while the advert is on screen
+    EXPECT_EQ(game.S().GetShowAdFull(), -1);
+
+    // Closing it: the music plays again, the next advert loads and the timer starts afresh.
+    const int loads = Ads(game).Count("LoadInterstitial");
+    Ads(game).CloseInterstitial();
+    game.H().Frames(1);
+    EXPECT_TRUE(game.S().IsPlayMusic());
+    EXPECT_EQ(Ads(game).Count("LoadInterstitial"), loads + 1);
+    EXPECT_EQ(game.S().GetShowAdFull(), 0);
+    game.H().Seconds(239);
+    Save(game, gc, 2);
+    EXPECT_EQ(Ads(game).iInterstitialsShown, 1);
+}
+
+TEST(AdvertScheduleTest, TheTimerStandsStillWhileAPopupIsOpen) {
+    Game game;
+    GameController& gc = game.Editor();
+    game.H().Seconds(10);
+    const int before = game.S().iAdFullCurrent;
+    gc.OnClickExit();  // the information popup asks for confirmation
+    game.H().Frames(1);
+    ASSERT_TRUE(game.S().GetShowInfoPopup());
+    game.H().RealSeconds(60);
+    EXPECT_EQ(game.S().iAdFullCurrent, before);
+    game.Tap("GO_ButtonCancel");
+    game.H().RealSeconds(0.5);
+    game.H().Seconds(5);
+    EXPECT_GE(game.S().iAdFullCurrent, before + 4);
+}
+
+TEST(AdvertScheduleTest, TheFirstReturnToTheMenuShowsAnAdvertAndALaterEarlyReturnOnlyResetsTheTimer) {
+    Game game;
+    game.Start("02.Main");
+    EXPECT_EQ(Ads(game).iInterstitialsShown, 0);  // arriving from the start shows none
+    ExitToMenu(game, Play(game));
+    EXPECT_EQ(Ads(game).iInterstitialsShown, 1);
+    EXPECT_TRUE(game.S().GetAdFullFirst());
+    Ads(game).CloseInterstitial();
+    game.H().Frames(1);
+    EXPECT_EQ(game.S().GetShowAdFull(), -1);  // closing it in the menu does not start the timer
+    game.H().Seconds(5);
+    EXPECT_EQ(game.S().iAdFullCurrent, 0);
+
+    GameController& gc = Play(game);  // entering the editor does
+    EXPECT_EQ(game.S().GetShowAdFull(), 0);
+    game.H().Seconds(30);
+    EXPECT_GT(game.S().iAdFullCurrent, 25);
+    ExitToMenu(game, gc);
+    EXPECT_EQ(Ads(game).iInterstitialsShown, 1);
+    EXPECT_EQ(game.S().GetShowAdFull(), -1);
+    EXPECT_EQ(game.S().iAdFullCurrent, 0);
+
+    // A return after the timer has run out shows one.
+    GameController& again = Play(game);
+    game.H().Seconds(241);
+    ExitToMenu(game, again);
+    EXPECT_EQ(Ads(game).iInterstitialsShown, 2);
+}
+
+TEST(AdvertScheduleTest, AnAdvertStillLoadingIsNotShownButCountsAsShown) {
+    Game game;
+    Ads(game).bLoadsInstantly = false;
+    game.Start("02.Main");
+    GameController& gc = Play(game);
+    game.H().Seconds(241);
+    const int created = Ads(game).Count("CreateInterstitial placeholder-android-interstitial");
+    Save(game, gc, 0);
+    game.H().Frames(1);
+    EXPECT_EQ(Ads(game).iInterstitialsShown, 0);
+    EXPECT_TRUE(game.S().IsPlayMusic());
+    EXPECT_EQ(Ads(game).Count("CreateInterstitial placeholder-android-interstitial"), created + 1);
+    EXPECT_EQ(Ads(game).Count("DestroyInterstitial"), created);
+    EXPECT_EQ(game.S().GetShowAdFull(), -1);
+    EXPECT_EQ(game.S().iAdFullCurrent, 0);
+    game.H().Seconds(10);
+    EXPECT_EQ(game.S().iAdFullCurrent, 0);  // no closed event: the timer waits for the next editor start
+}
+
+TEST(AdvertScheduleTest, TheBannerShowsInTheEditorOnlyAndNotInTheFullScreenView) {
+    Game game;
+    game.Start("02.Main");
+    EXPECT_EQ(Ads(game).calls.front(), "Initialize");
+    EXPECT_EQ(Ads(game).Count("CreateBanner placeholder-android-banner adaptive top"), 1);
+    EXPECT_FALSE(Ads(game).BannerShown());
+    GameController& gc = Play(game);
+    EXPECT_TRUE(Ads(game).BannerShown());
+    gc.OnClickFullScreen();
+    game.H().Frames(2);
+    EXPECT_FALSE(Ads(game).BannerShown());
+    gc.OnClickFullScreenCancel();
+    game.H().Frames(2);
+    EXPECT_TRUE(Ads(game).BannerShown());
+    gc.OnClickExit();
+    game.H().Frames(1);
+    game.Tap("GO_ButtonAccept");
+    game.H().RealSeconds(0.5);
+    StepUntilScene(game, "03.Loading");
+    EXPECT_FALSE(Ads(game).BannerShown());
+}
+
+TEST(AdvertStartTest, TheAppStoreBuildAsksForTrackingFirstAndStartsTheAdvertsWhateverTheAnswer) {
+    for (TrackingStatus answer : {TrackingStatus::Authorized, TrackingStatus::Denied, TrackingStatus::Restricted}) {
+        Game game(nullptr, "en", 2);
+        game.Start("02.Main");
+        FakeAdverts& ads = Ads(game);
+        EXPECT_EQ(ads.calls, (std::vector<std::string>{"RegisterAttribution", "ConversionValue 3", "RequestTracking",
+                                                       "InitializeServices production"}));
+        ads.AnswerTracking(answer);
+        game.H().Frames(1);
+        EXPECT_EQ(ads.Count("Initialize"), 1) << static_cast<int>(answer);
+        EXPECT_EQ(ads.Count("CreateBanner placeholder-ios-banner adaptive top"), 1);
+        EXPECT_EQ(ads.Count("CreateInterstitial placeholder-ios-interstitial"), 1);
+    }
+    Game decided(nullptr, "en", 2);
+    Ads(decided).trackingStatus = TrackingStatus::Authorized;
+    decided.Start("02.Main");
+    EXPECT_EQ(Ads(decided).Count("RequestTracking"), 0);
+    EXPECT_EQ(Ads(decided).Count("CreateBanner placeholder-ios-banner adaptive top"), 1);
+}
+
+TEST(AdvertStartTest, AFailingServicesLayerChangesNothing) {
+    Game game;
+    Ads(game).bServicesFail = true;
+    game.Start("02.Main");
+    ExitToMenu(game, Play(game));
+    EXPECT_EQ(Ads(game).iInterstitialsShown, 1);
+}
+
+}  // namespace
+}  // namespace velnora::testing

@@ -1,0 +1,129 @@
+// The game when the disk refuses a write: the player is told, the window does not show the change as
+// stored, and the change reaches the disk once the disk takes it again.
+#include "engine/slider.h"
+#include "engine/text.h"
+#include "game_fixture.h"
+#include "popups/info_controller.h"
+#include "popups/setting_controller.h"
+#include "storage/save_load_controller.h"
+
+namespace velnora::testing {
+namespace {
+
+constexpr const char* kFailSave =
+    "The data could not be saved.\n\nPlease check that the device has free space. The game keeps trying.";
+
+SaveLoadController& Window(Game& game) {
+    return *game.E().Find("SaveLoadController")->GetComponent<SaveLoadController>();
+}
+
+void OpenWindow(Game& game, GameController& gc) {
+    gc.OnClickMenu();
+    game.Tap("ButtonSaveLoad");
+    game.H().Frames(1);
+}
+
+void Answer(Game& game, const std::string& button) {
+    game.H().Frames(2);
+    game.Tap(button);
+    game.H().RealSeconds(0.6);
+}
+
+bool Unsaved(SaveLoadController& sl, int k) { return sl.Txt_DataUnsaved[k]->Owner()->ActiveSelf(); }
+
+// What a restart would find in a slot: the value on disk, not the one still waiting.
+std::string OnDisk(MemoryPreferences& store, const std::string& key) {
+    return store.IsPending(key) ? "(waiting)" : store.GetString(key, "empty");
+}
+
+TEST(StoreFailureTest, ASaveOrDeleteTheDiskRefusesIsToldKeptAndStoredWhenTheDiskRecovers) {
+    MemoryPreferences store;
+    Game game(&store);
+    GameController& gc = game.Editor();
+    SaveLoadController& sl = Window(game);
+    OpenWindow(game, gc);
+
+    struct Step {
+        const char* what;
+        const char* button;
+        const char* confirm;
+        bool storesAnOutfit;
+    };
+    const Step steps[] = {
+        {"save into an empty slot", "ButtonSave", nullptr, true},
+        {"overwrite", "ButtonSave", "GO_ButtonOverwrite", true},
+        {"delete", "ButtonDeleteData", "GO_ButtonDeleteSave", false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        store.SetWritable(false);
+        game.Tap(step.button);
+        if (step.confirm) Answer(game, step.confirm);
+        game.H().Frames(2);
+        ASSERT_TRUE(game.Shown("GO_WindowInfo"));
+        EXPECT_EQ(gc.Info()->Txt_Info->text, kFailSave);
+        EXPECT_TRUE(Unsaved(sl, 0)) << "the slot says its change is not stored";
+        EXPECT_EQ(sl.Txt_DataUnsaved[0]->text, "Not saved yet");
+        EXPECT_FALSE(Unsaved(sl, 1));
+        EXPECT_EQ(OnDisk(store, "SaveData0"), "(waiting)");
+        Answer(game, "GO_ButtonOkay");
+        game.H().RealSeconds(3);
+        EXPECT_FALSE(game.Shown("GO_WindowInfo")) << "retries that fail again do not pester";
+        EXPECT_TRUE(Unsaved(sl, 0));
+
+        store.SetWritable(true);
+        game.H().RealSeconds(1.5);
+        EXPECT_FALSE(Unsaved(sl, 0)) << "a retry stored it";
+        EXPECT_EQ(OnDisk(store, "SaveData0") != "empty", step.storesAnOutfit);
+        EXPECT_EQ(OnDisk(store, "SaveData0"), sl.sSaveData[0]);
+        store.DiscardUnflushed();
+        EXPECT_EQ(store.GetString("SaveData0", "empty"), sl.sSaveData[0]);
+    }
+}
+
+TEST(StoreFailureTest, ASettingsChangeTheDiskRefusesIsToldAndStoredWhenTheDiskRecovers) {
+    MemoryPreferences store;
+    Game game(&store);
+    GameController& gc = game.Editor();
+    store.SetWritable(false);
+    gc.OnClickSetting();
+    game.H().Frames(2);
+    auto& s = *game.E().FindAny("GO_WindowSetting")->GetComponent<SettingController>();
+    s.S_MusicVolume->SetValue(0.25f);
+    s.OnClickClose();
+    game.H().RealSeconds(0.6);
+    game.H().Frames(2);
+    ASSERT_TRUE(game.Shown("GO_WindowInfo"));
+    EXPECT_EQ(gc.Info()->Txt_Info->text, kFailSave);
+    store.SetWritable(true);
+    game.H().RealSeconds(1.5);
+    store.DiscardUnflushed();
+    EXPECT_FLOAT_EQ(store.GetFloat("MusicVolume", 1), 0.25f) << "the retry stored the change";
+}
+
+TEST(StoreFailureTest, AStartUpNoticeIsShownOnceInThePlayersLanguage) {
+    const struct {
+        const char* notice;
+        const char* shown;
+    } cases[] = {
+        {"The game is already open in another window. Your outfits are shown here, but nothing can be saved in "
+         "this window.",
+         "Le jeu est déjà ouvert dans une autre fenêtre. Vos tenues sont affichées ici, mais rien ne peut être "
+         "sauvegardé dans cette fenêtre."},
+        {"Your saved data could not be read. It was kept as a copy, and the game starts with fresh settings.\n\n"
+         "preferences.db.damaged-20261224",
+         "Impossible de lire les données sauvegardées. Elles ont été conservées dans une copie, et le jeu démarre "
+         "avec les réglages par défaut.\n\npreferences.db.damaged-20261224"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.notice);
+        MemoryPreferences store(c.notice);
+        Game game(&store, "fr");
+        game.Start("02.Main");
+        ASSERT_TRUE(game.Shown("GO_Notice"));
+        EXPECT_EQ(game.E().FindAny("Txt_Notice")->GetComponent<Text>()->text, c.shown);
+    }
+}
+
+}  // namespace
+}  // namespace velnora::testing

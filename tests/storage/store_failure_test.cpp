@@ -1,0 +1,258 @@
+// The store when the disk says no: a full disk, a file the user may not write, a lock held by another
+// program, a table that refuses writes, another copy of the game. Nothing stored is moved or lost, a
+// failed flush keeps its changes for the next one, and the player is told.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include "platform/sqlite/sqlite_preferences.h"
+#include "temp_dir.h"
+
+namespace velnora {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kOutfit(2000, 'o');
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The files of the folder that hold data: not the lock file, and not the journal files the database
+// makes and removes on its own.
+std::vector<std::string> Files(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name != "preferences.lock" && !name.ends_with("-wal") && !name.ends_with("-shm")) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void MakeStore(const test::TempDir& dir) {
+    SqlitePreferences p(dir.String());
+    p.SetString("SaveData0", kOutfit);
+    ASSERT_TRUE(p.Flush());
+}
+
+// Files may grow no larger than `bytes` while this lives; a write past it fails as on a full disk.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit saved_{};
+};
+
+// A second connection to the store, as another program would hold it.
+class OtherConnection {
+  public:
+    explicit OtherConnection(const test::TempDir& dir) {
+        sqlite3_open(SqlitePreferences::StorePath(dir.String()).c_str(), &db_);
+    }
+    ~OtherConnection() { sqlite3_close(db_); }
+    OtherConnection(const OtherConnection&) = delete;
+    OtherConnection& operator=(const OtherConnection&) = delete;
+    bool Run(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+  private:
+    sqlite3* db_ = nullptr;
+};
+
+// What a store opened under a condition showed.
+struct Opened {
+    std::string notice;
+    std::string outfit;
+    bool flushed = true;
+    bool pending = false;
+};
+
+Opened OpenAndTryToSave(const std::string& dir) {
+    SqlitePreferences p(dir);
+    Opened o;
+    o.notice = p.TakeStartupNotice();
+    o.outfit = p.GetString("SaveData0", "empty");
+    p.SetString("SaveData1", "new outfit");
+    o.flushed = p.Flush();
+    o.pending = p.IsPending("SaveData1") && p.GetString("SaveData1", "") == "new outfit";
+    return o;
+}
+
+// Runs the open in a child process that is not root, since root writes through file modes; the child
+// reports on a pipe.
+Opened OpenAsPlainUser(const std::string& dir) {
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        const Opened o = OpenAndTryToSave(dir);
+        const std::string report = o.notice + '\x1f' + o.outfit + '\x1f' + (o.flushed ? "1" : "0") +
+                                   (o.pending ? "1" : "0");
+        const bool written = write(fds[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
+        _exit(written ? 0 : 3);
+    }
+    close(fds[1]);
+    std::string report;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child failed";
+    const std::size_t a = report.find('\x1f'), b = report.rfind('\x1f');
+    if (a == std::string::npos || a == b || report.size() < b + 3) return {};
+    return {report.substr(0, a), report.substr(a + 1, b - a - 1), report[b + 1] == '1', report[b + 2] == '1'};
+}
+
+TEST(StoreUnderFailure, AStoreThatCannotBeWrittenAtStartIsReadAndLeftWhereItIs) {
+    struct Case {
+        const char* what;
+        std::function<Opened(const test::TempDir&)> open;
+    };
+    const Case cases[] = {
+        {"the disk is full",
+         [](const test::TempDir& dir) {
+             FileSizeLimit full(1024);
+             return OpenAndTryToSave(dir.String());
+         }},
+        {"the file and its folder may not be written by this user",
+         [](const test::TempDir& dir) {
+             chmod(SqlitePreferences::StorePath(dir.String()).c_str(), 0444);
+             chmod(dir.String().c_str(), 0555);
+             Opened o = OpenAsPlainUser(dir.String());
+             chmod(dir.String().c_str(), 0755);
+             chmod(SqlitePreferences::StorePath(dir.String()).c_str(), 0644);
+             return o;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        MakeStore(dir);
+        const std::string bytes = ReadFile(SqlitePreferences::StorePath(dir.String()));
+        const auto files = Files(dir.Path());
+        chmod(dir.String().c_str(), 0755);
+
+        const Opened o = c.open(dir);
+        EXPECT_EQ(o.outfit, kOutfit) << "the stored outfits are shown";
+        EXPECT_EQ(o.notice, SqlitePreferences::kNoticeReadOnly) << "the player is told";
+        EXPECT_FALSE(o.flushed) << "a write that cannot be made is not reported as made";
+        EXPECT_TRUE(o.pending) << "the change is kept for a later flush";
+        EXPECT_EQ(Files(dir.Path()), files) << "nothing is renamed or added";
+        EXPECT_EQ(ReadFile(SqlitePreferences::StorePath(dir.String())), bytes) << "the file is untouched";
+
+        SqlitePreferences later(dir.String());
+        EXPECT_EQ(later.TakeStartupNotice(), "") << "once the disk is fine again, so is the store";
+        EXPECT_EQ(later.GetString("SaveData0", "empty"), kOutfit);
+        later.SetString("SaveData1", "new outfit");
+        EXPECT_TRUE(later.Flush());
+    }
+}
+
+TEST(StoreUnderFailure, AFullDiskOnTheFirstStartLeavesNothingBehindButAnEmptyStore) {
+    test::TempDir dir;
+    const Opened o = [&] {
+        FileSizeLimit full(0);
+        return OpenAndTryToSave(dir.String());
+    }();
+    EXPECT_NE(o.notice, "");
+    EXPECT_FALSE(o.flushed);
+    EXPECT_TRUE(o.pending);
+    SqlitePreferences later(dir.String());
+    EXPECT_EQ(later.TakeStartupNotice(), "");
+    later.SetString("SaveData0", kOutfit);
+    EXPECT_TRUE(later.Flush());
+}
+
+TEST(StoreUnderFailure, AFailedFlushKeepsItsChangesAndTheNextFlushStoresThem) {
+    struct Case {
+        const char* what;
+        // Makes writes fail while the returned object lives.
+        std::function<std::shared_ptr<void>(const test::TempDir&)> fail;
+    };
+    const Case cases[] = {
+        {"the disk fills up",
+         [](const test::TempDir&) { return std::make_shared<FileSizeLimit>(1); }},
+        {"another program holds the write lock",
+         [](const test::TempDir& dir) {
+             auto other = std::make_shared<OtherConnection>(dir);
+             EXPECT_TRUE(other->Run("BEGIN IMMEDIATE"));
+             return other;
+         }},
+        {"the table refuses writes",
+         [](const test::TempDir& dir) {
+             OtherConnection other(dir);
+             EXPECT_TRUE(other.Run("CREATE TRIGGER refuse BEFORE INSERT ON preferences "
+                                   "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+             return std::shared_ptr<void>(nullptr, [&dir](void*) {
+                 OtherConnection again(dir);
+                 again.Run("DROP TRIGGER refuse");
+             });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        MakeStore(dir);
+        {
+            SqlitePreferences p(dir.String());
+            ASSERT_EQ(p.TakeStartupNotice(), "");
+            p.SetString("SaveData1", kOutfit + "1");
+            p.SetInt("CurrentData", 1);
+            {
+                const auto failing = c.fail(dir);
+                EXPECT_FALSE(p.Flush());
+                EXPECT_TRUE(p.IsPending("SaveData1"));
+                EXPECT_EQ(p.GetString("SaveData1", "empty"), kOutfit + "1");
+                EXPECT_FALSE(p.Flush()) << "still failing";
+            }
+            EXPECT_TRUE(p.Flush()) << "the retry stores what waited";
+            EXPECT_FALSE(p.IsPending("SaveData1"));
+        }
+        SqlitePreferences restarted(dir.String());
+        EXPECT_EQ(restarted.GetString("SaveData1", "empty"), kOutfit + "1");
+        EXPECT_EQ(restarted.GetInt("CurrentData", 0), 1);
+        EXPECT_EQ(restarted.GetString("SaveData0", "empty"), kOutfit);
+    }
+}
+
+TEST(StoreUnderFailure, ASecondStoreOnTheSameFolderIsReadOnlyAndSaysSo) {
+    test::TempDir dir;
+    MakeStore(dir);
+    SqlitePreferences first(dir.String());
+    EXPECT_FALSE(first.IsReadOnly());
+    const Opened second = OpenAndTryToSave(dir.String());
+    EXPECT_EQ(second.notice, SqlitePreferences::kNoticeHeldElsewhere);
+    EXPECT_EQ(second.outfit, kOutfit);
+    EXPECT_FALSE(second.flushed);
+    first.SetString("SaveData1", "first");
+    EXPECT_TRUE(first.Flush()) << "the owner goes on saving";
+    SqlitePreferences tool(dir.String(), SqlitePreferences::OnDamage::Refuse);
+    EXPECT_FALSE(tool.IsOpen()) << "a maintenance tool does not write beside a running game";
+    EXPECT_TRUE(tool.IsHeldElsewhere());
+}
+
+}  // namespace
+}  // namespace velnora

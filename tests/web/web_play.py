@@ -1,0 +1,221 @@
+#!/usr/bin/env python3
+"""Plays scripts of player actions in the browser build, in Debian's headless Chromium.
+
+Serves the built page (build/web) on 127.0.0.1, opens it with ?script=... and waits for the page to
+post its result and screenshots. With --then, the page opens itself again (a reload) with the second
+script when the first one finished. Exits 0 when every script finished, 1 otherwise (a page that does
+not load, or does not report in time, is a failure).
+
+usage: web_play.py WEB_DIR OUT_DIR SCRIPT [--then SCRIPT] [--timeout SECONDS] [--lang TAG]
+                   [--region X,Y,W,H] [--same A.png,B.png]... [--differ A.png,B.png]...
+
+--same and --differ compare two screenshots inside the region (canvas pixels, top-left origin): the
+same means at most 2 levels of difference on average, differ means more than 10.
+"""
+import argparse
+import http.server
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import urllib.parse
+import zlib
+
+
+class State:
+    def __init__(self, expected):
+        self.expected = expected
+        self.results = []
+        self.done = threading.Event()
+
+
+def make_handler(web_dir, scripts, out_dir, state):
+    class Handler(http.server.SimpleHTTPRequestHandler):
+        def __init__(self, *args, **kwargs):
+            super().__init__(*args, directory=web_dir, **kwargs)
+
+        def log_message(self, *args):
+            pass
+
+        def translate_path(self, path):
+            clean = urllib.parse.urlparse(path).path
+            if clean.startswith('/test-scripts/'):
+                name = os.path.basename(clean)
+                if name in scripts:
+                    return scripts[name]
+            return super().translate_path(path)
+
+        def do_POST(self):
+            length = int(self.headers.get('Content-Length', 0))
+            body = self.rfile.read(length)
+            path = urllib.parse.unquote(urllib.parse.urlparse(self.path).path)
+            if path.startswith('/report/shot/'):
+                name = os.path.basename(path)
+                with open(os.path.join(out_dir, name), 'wb') as f:
+                    f.write(body)
+            elif path == '/report/result':
+                result = json.loads(body.decode('utf-8'))
+                state.results.append(result)
+                if result.get('status') != 'finished' or len(state.results) >= state.expected:
+                    state.done.set()
+            self.send_response(204)
+            self.end_headers()
+
+    return Handler
+
+
+def read_png(path):
+    """Width, height, channels and rows of an 8-bit RGB or RGBA PNG without interlacing."""
+    with open(path, 'rb') as f:
+        data = f.read()
+    if data[:8] != b'\x89PNG\r\n\x1a\n':
+        raise ValueError(path + ' is not a PNG')
+    at, idat, header = 8, b'', None
+    while at < len(data):
+        length = int.from_bytes(data[at:at + 4], 'big')
+        kind = data[at + 4:at + 8]
+        body = data[at + 8:at + 8 + length]
+        if kind == b'IHDR':
+            header = body
+        elif kind == b'IDAT':
+            idat += body
+        at += 12 + length
+    width, height = int.from_bytes(header[0:4], 'big'), int.from_bytes(header[4:8], 'big')
+    depth, colour, interlace = header[8], header[9], header[12]
+    if depth != 8 or colour not in (2, 6) or interlace:
+        raise ValueError(path + ': only 8-bit RGB or RGBA PNGs are read')
+    channels = 3 if colour == 2 else 4
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up = previous[i]
+            corner = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        rows.append(line)
+        previous = line
+    return width, height, channels, rows
+
+
+def mean_difference(a_path, b_path, region):
+    wa, ha, ca, a = read_png(a_path)
+    wb, hb, cb, b = read_png(b_path)
+    if (wa, ha) != (wb, hb):
+        return 255.0
+    x, y, w, h = region
+    total = 0
+    for row in range(y, y + h):
+        for col in range(x, x + w):
+            for c in range(3):
+                total += abs(a[row][col * ca + c] - b[row][col * cb + c])
+    return total / (w * h * 3)
+
+
+def chromium_command(url, profile):
+    command = ['chromium', '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+               '--disable-background-networking', '--disable-component-update', '--disable-sync',
+               '--user-data-dir=' + profile, '--window-size=720,1280', '--touch-events=enabled',
+               '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
+               '--autoplay-policy=no-user-gesture-required', '--remote-debugging-port=0', url]
+    if os.geteuid() == 0:
+        command.insert(1, '--no-sandbox')
+    return command
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument('web_dir')
+    parser.add_argument('out_dir')
+    parser.add_argument('script')
+    parser.add_argument('--then')
+    parser.add_argument('--timeout', type=float, default=180)
+    parser.add_argument('--lang')
+    parser.add_argument('--profile', help='Chromium profile folder to use (default: a fresh one)')
+    parser.add_argument('--region', default='0,0,720,1280')
+    parser.add_argument('--same', action='append', default=[])
+    parser.add_argument('--differ', action='append', default=[])
+    args = parser.parse_args()
+
+    if not os.path.exists(os.path.join(args.web_dir, 'velnora.wasm')):
+        print('web_play: %s holds no browser build' % args.web_dir)
+        return 1
+    os.makedirs(args.out_dir, exist_ok=True)
+    scripts = {os.path.basename(args.script): os.path.abspath(args.script)}
+    if args.then:
+        scripts[os.path.basename(args.then)] = os.path.abspath(args.then)
+    state = State(2 if args.then else 1)
+    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), make_handler(args.web_dir, scripts, args.out_dir, state))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    base = 'http://127.0.0.1:%d/' % server.server_address[1]
+    query = {'script': 'test-scripts/' + os.path.basename(args.script), 'report': base + 'report'}
+    if args.then:
+        query['then'] = 'test-scripts/' + os.path.basename(args.then)
+    if args.lang:
+        query['lang'] = args.lang
+    url = base + '?' + urllib.parse.urlencode(query)
+
+    profile = args.profile or tempfile.mkdtemp(prefix='velnora-chromium-')
+    log = open(os.path.join(args.out_dir, 'chromium.log'), 'wb')
+    started = time.monotonic()
+    browser = subprocess.Popen(chromium_command(url, profile), stdout=log, stderr=subprocess.STDOUT,
+                               stdin=subprocess.DEVNULL)
+    try:
+        finished = state.done.wait(args.timeout)
+    finally:
+        browser.terminate()
+        try:
+            browser.wait(10)
+        except subprocess.TimeoutExpired:
+            browser.kill()
+            browser.wait()
+        server.shutdown()
+        if not args.profile:
+            shutil.rmtree(profile, ignore_errors=True)
+    elapsed = time.monotonic() - started
+    with open(os.path.join(args.out_dir, 'results.json'), 'w', encoding='utf-8') as f:
+        json.dump(state.results, f, indent=1)
+    if not finished:
+        print('web_play: the page did not report within %.0f s (see %s/chromium.log)' % (args.timeout, args.out_dir))
+        return 1
+    for result in state.results:
+        if result.get('status') != 'finished':
+            print('web_play: %s failed: %s' % (result.get('script', 'the page'), result.get('error', '')))
+            return 1
+    print('web_play: %d script(s) finished in %.1f s' % (len(state.results), elapsed))
+    region = [int(v) for v in args.region.split(',')]
+    failed = False
+    for pairs, same in ((args.same, True), (args.differ, False)):
+        for pair in pairs:
+            a, b = (os.path.join(args.out_dir, name) for name in pair.split(','))
+            if not (os.path.exists(a) and os.path.exists(b)):
+                print('web_play: no screenshot %s' % (a if not os.path.exists(a) else b))
+                failed = True
+                continue
+            difference = mean_difference(a, b, region)
+            ok = difference <= 2 if same else difference > 10
+            print('web_play: %s and %s %s (mean difference %.1f)' % (
+                pair.split(',')[0], pair.split(',')[1], ('look the same' if same else 'differ') if ok else
+                ('differ' if same else 'look the same'), difference))
+            failed = failed or not ok
+    return 1 if failed else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
