@@ -37,6 +37,7 @@ struct TextRequest {
 struct TextImage {
     ImageRgba image;
     float usedSize = 0;  // font size after best fit
+    bool overflows = false;  // the laid-out text is larger than its box, even at the smallest size allowed
     float density = 1;
 };
 

@@ -25,8 +25,9 @@ SlotState SlotStateOf(const std::string& text);
 // The key a slot is stored under.
 std::string SlotKey(int iSlot);
 
-// The slot number as shown to the player, grouped by thousands (1,000).
-std::string GroupedNumber(int n);
+// The slot number as shown to the player, grouped by thousands with the separator of the language
+// (1,000 in English, 1.000 in German).
+std::string GroupedNumber(int n, int iLanguage = 0);
 
 // The save/load window: pages of three slots, the selection, and saving, loading and deleting the
 // selected slot's outfit.

@@ -9,6 +9,8 @@
 #include "engine/text.h"
 #include "engine/tween.h"
 #include "engine/ui_builder.h"
+#include "popups/localised_label.h"
+#include "popups/popup_windows.h"
 #include "storage/save_load_controller.h"
 
 namespace velnora {
@@ -80,7 +82,10 @@ Button* Pill(Engine& engine, GameObject* window, const std::string& name, Vec2 a
              const std::string& label, std::function<void()> onClick) {
     const Sprite* pill = look::Pill(engine, colour);
     Button* b = ui::AddButton(window, name, at, {200, 84}, look::TintFor(pill, colour), std::move(onClick), pill);
-    ui::AddText(b->Owner(), "Label", {0, 0}, {180, 60}, Localised(label), 30, look::kInk);
+    Text* text = ui::AddText(b->Owner(), "Label", {0, 0}, {180, 60}, label, 30, look::kInk);
+    text->bestFit = true;
+    text->minSize = 18;
+    FollowLanguage(text, label);
     return b;
 }
 
@@ -139,7 +144,11 @@ void BuildSaveLoadWindow(Engine& engine, GameController& gc, SaveLoadController&
     const Sprite* picture = look::Ui(engine, "SaveLoadWindow");
     GameObject* window =
         ui::AddImage(panel, "SaveLoadWindow", {0, 40}, {704, 1060}, look::TintFor(picture, look::kCream), picture)->Owner();
-    ui::AddText(window, "Title", {0, 440}, {500, 70}, Localised("Save / Load"), 40, look::kInk);
+    AddHeaderBand(window, 1064, 110);
+    Text* title = ui::AddText(window, "Title", {-30, 440}, {460, 70}, "Save / Load", 40, look::kInk);
+    title->bestFit = true;
+    title->minSize = 22;
+    FollowLanguage(title, "Save / Load");
     SaveLoadController* c = &sl;
     for (int k = 0; k < SaveLoadController::kSlotsOnView; ++k) BuildSlot(engine, sl, window, k);
     Round(engine, window, "ButtonBefore", {-290, -110}, "ButtonPrevious", "<", 1, [c] { c->OnClickBefore(); });

@@ -49,5 +49,37 @@ TEST(SaveLoadWindowTest, SavingAndLoadingAreConfirmed) {
     EXPECT_EQ(sl.Txt_Confirm->text, "Tenue chargée");
 }
 
+// Slot numbers are grouped with the separator of the language in use.
+TEST(SaveLoadWindowTest, SlotNumbersUseTheLanguagesGroupSeparator) {
+    struct Case {
+        int language, number;
+        std::string shown;
+    };
+    const Case cases[] = {{0, 2997, "2,997"}, {6, 2997, "2.997"}, {5, 1000, "1\u202F000"}, {9, 1234, "1\u00A0234"},
+                          {7, 2997, "2997"},  {7, 12345, "12.345"}, {1, 999, "999"},         {42, 1000, "1,000"}};
+    for (const Case& c : cases) EXPECT_EQ(GroupedNumber(c.number, c.language), c.shown) << c.language;
+}
+
+// A language changed while the game runs reaches every text at once: the save/load window's, the
+// information popup's buttons and title.
+TEST(SaveLoadWindowTest, TextsFollowALanguageChange) {
+    Game game;
+    GameController& gc = game.Editor();
+    OpenWindow(game, gc);
+    game.S().SetLanguage(6);
+    game.H().Frames(1);
+    auto label = [&](const std::string& button) {
+        return game.Find(button)->FindChild("Label")->GetComponent<Text>()->text;
+    };
+    EXPECT_EQ(label("ButtonSave"), game.S().Text("Save"));
+    EXPECT_NE(label("ButtonSave"), "Save");
+    EXPECT_EQ(game.Find("SaveLoadWindow")->FindChild("Title")->GetComponent<Text>()->text, "Speichern / Laden");
+    game.Tap("ButtonDeleteData");
+    game.H().Frames(2);
+    EXPECT_EQ(label("GO_ButtonCancel"), game.S().Text("Cancel"));
+    EXPECT_NE(label("GO_ButtonCancel"), "Cancel");
+    EXPECT_EQ(game.Find("GO_WindowInfo")->FindChild("Txt_Title")->GetComponent<Text>()->text, "Hinweis");
+}
+
 }  // namespace
 }  // namespace velnora::testing

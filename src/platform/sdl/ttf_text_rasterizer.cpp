@@ -93,6 +93,8 @@ TextImage TtfTextRasterizer::Render(const TextRequest& request, float density) {
     TextImage result;
     result.image = Paint(text, layout, std::max(width, 1), std::max(height, 1), request.align);
     result.usedSize = static_cast<float>(pixels) / density;
+    // Half a pixel of slack: rounding of the box to whole pixels is not an overflow.
+    result.overflows = !FitsBox(layout, boxWidth > 0 ? boxWidth + 0.5f : 0, boxHeight > 0 ? boxHeight + 0.5f : 0);
     result.density = density;
     return result;
 }
