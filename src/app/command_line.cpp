@@ -14,6 +14,8 @@ const char* Usage() {
            "  --start-scene NAME      set the application up as the intro does, then open that scene\n"
            "  --system-language TAG   the language the device reports, such as fr or zh-Hant\n"
            "  --market N              store build: 0 Google Play, 1 ONE store, 2 App Store\n"
+           "  --adverts none|preview  in a window: no adverts (default), or placeholder adverts drawn\n"
+           "                          where the banner and the full-screen adverts would appear\n"
            "  --help                  this text\n";
 }
 
@@ -37,7 +39,15 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
         else if (arg == "--script") { if (!value(out.scriptFile)) return std::nullopt; }
         else if (arg == "--start-scene") { if (!value(out.startScene)) return std::nullopt; }
         else if (arg == "--system-language") { if (!value(out.systemLanguage)) return std::nullopt; }
-        else if (arg == "--market") {
+        else if (arg == "--adverts") {
+            std::string mode;
+            if (!value(mode)) return std::nullopt;
+            if (mode != "none" && mode != "preview") {
+                *error = "--adverts must be none or preview";
+                return std::nullopt;
+            }
+            out.advertPreview = mode == "preview";
+        } else if (arg == "--market") {
             if (!value(market)) return std::nullopt;
             int n = -1;
             auto [end, ec] = std::from_chars(market.data(), market.data() + market.size(), n);

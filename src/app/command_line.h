@@ -12,6 +12,7 @@ struct CommandLine {
     std::string startScene;
     std::string systemLanguage;  // empty: what the device reports
     std::optional<int> market;
+    bool advertPreview = false;  // the window draws placeholder adverts (--adverts preview)
     bool help = false;
 };
 

@@ -1,11 +1,14 @@
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
 #include "app/command_line.h"
+#include "app/desktop_adverts.h"
 #include "app/game_install.h"
 #include "app/widget_gallery.h"
+#include "base/log.h"
 #include "engine/engine.h"
 #include "engine/script.h"
 #include "platform/headless/headless_backend.h"
@@ -30,6 +33,10 @@ bool Boot(Engine& engine, const CommandLine& options) {
     InstallWidgetGallery(engine);
     InstallGame(engine, {options.market.value_or(0)});
     const std::string first = options.startScene.empty() ? "01.Intro" : options.startScene;
+    if (!engine.HasScene(first) || first == "00.Start") {
+        std::fprintf(stderr, "velnora: no scene named %s\n", first.c_str());
+        return false;
+    }
     StartGame(engine, first);
     if (!engine.ActiveScene()) {
         std::fprintf(stderr, "velnora: no scene named %s\n", first.c_str());
@@ -46,9 +53,18 @@ int Finish(const ScriptRunner* runner) {
     return 0;
 }
 
+// Says on the console why the store is not what it should be (the player sees a notice in the game).
+void ReportStore(const SqlitePreferences& prefs) {
+    if (!prefs.OpenProblem().empty()) LogWarning(prefs.OpenProblem());
+}
+
 int RunHeadless(const CommandLine& options, const std::string& script) {
     std::unique_ptr<IPreferences> prefs;
-    if (!options.dataDir.empty()) prefs = std::make_unique<SqlitePreferences>(options.dataDir);
+    if (!options.dataDir.empty()) {
+        auto store = std::make_unique<SqlitePreferences>(options.dataDir);
+        ReportStore(*store);
+        prefs = std::move(store);
+    }
     HeadlessBackend backend(AssetsDir(options), std::move(prefs));
     if (!options.systemLanguage.empty()) backend.system.language = options.systemLanguage;
     Engine engine(backend.GetPlatform());
@@ -76,9 +92,13 @@ int RunWindow(const CommandLine& options, const std::string& script) {
         return 1;
     }
     SqlitePreferences prefs(backend->GetPlatform().files->DataDir());
-    if (std::string notice = prefs.OpenProblem(); !notice.empty()) std::fprintf(stderr, "velnora: %s\n", notice.c_str());
+    ReportStore(prefs);
     backend->SetPreferences(&prefs);
+    NoAdverts noAdverts;
+    PreviewAdverts previewAdverts;  // outlives the engine, which holds its overlay
+    backend->GetPlatform().adverts = options.advertPreview ? static_cast<IAdverts*>(&previewAdverts) : &noAdverts;
     Engine engine(backend->GetPlatform());
+    previewAdverts.Attach(engine);
     if (!Boot(engine, options)) return 1;
     std::unique_ptr<ScriptRunner> runner;
     if (!script.empty()) runner = std::make_unique<ScriptRunner>(engine, script);
@@ -115,10 +135,16 @@ int main(int argc, char** argv) {
         std::fputs(Usage(), stdout);
         return 0;
     }
+    std::error_code fsError;
+    const std::string assets = AssetsDir(*options);
+    if (!std::filesystem::is_directory(assets, fsError)) {
+        std::fprintf(stderr, "velnora: no assets folder at %s\n", assets.c_str());
+        return 1;
+    }
     std::string script;
     if (!options->scriptFile.empty()) {
         std::ifstream in(options->scriptFile);
-        if (!in) {
+        if (!std::filesystem::is_regular_file(options->scriptFile, fsError) || !in) {
             std::fprintf(stderr, "velnora: cannot read script %s\n", options->scriptFile.c_str());
             return 1;
         }

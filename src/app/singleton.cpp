@@ -114,7 +114,10 @@ void Singleton::LoadStoreSettings() {
 
 bool Singleton::OpenAddress(const std::string& sUrl) {
     if (!IsHttpsAddress(sUrl)) {
-        std::fprintf(stderr, "velnora: refused to open \"%s\": only https addresses are opened\n", sUrl.c_str());
+        std::string shown = sUrl;  // control characters would break the log line
+        for (char& c : shown)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+        std::fprintf(stderr, "velnora: refused to open \"%s\": only https addresses are opened\n", shown.c_str());
         return false;
     }
     ISystem* system = GetEngine().GetPlatform().system;

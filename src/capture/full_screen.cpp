@@ -37,12 +37,10 @@ void GameController::OnClickFullScreen() {
     }
 }
 
-Routine GameController::ShareCoroutine() {
+void GameController::CallbackFullScreen() {
     Show(GO_ButtonFullScreenCancel, true);
-    co_return;
+    if (bShare) RequestShareScreenshot();
 }
-
-void GameController::CallbackFullScreen() { Show(GO_ButtonFullScreenCancel, true); }
 
 void GameController::OnClickFullScreenCancel() {
     if (bPicture || bMovie) return;

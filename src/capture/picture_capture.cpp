@@ -1,6 +1,7 @@
 #include <ctime>
 
 #include "app/sounds_controller.h"
+#include "capture/permission_check.h"
 #include "editor/game_controller.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -9,6 +10,12 @@
 #include "popups/info_controller.h"
 
 namespace velnora {
+
+namespace {
+constexpr int kLastFolderApi = 28;  // up to this API level pictures go straight into a folder
+
+bool OnAndroid(const Platform& platform) { return platform.system && platform.system->PlatformName() == "Android"; }
+}  // namespace
 
 std::string TimeStamp(long long when) {
     const std::time_t seconds = static_cast<std::time_t>(when);
@@ -19,9 +26,19 @@ std::string TimeStamp(long long when) {
     return text;
 }
 
+std::string ExternalStorageFolder(const std::string& sDataDir, const std::string& sFolder) {
+    return sDataDir.substr(0, sDataDir.find("/Android")) + "/" + sFolder;
+}
+
 void GameController::OnClickPicture() {
-    // The desktop has no gallery permission to ask for: the picture goes into the game's own folder.
-    ProcessPicture();
+    const Platform& platform = GetEngine().GetPlatform();
+    const bool addOnly = platform.system && platform.system->PlatformName() == "IPhonePlayer";
+    if (platform.gallery && platform.gallery->CheckPermission(addOnly) == MediaPermission::Granted) {
+        ProcessPicture();
+        return;
+    }
+    if (platform.gallery) platform.gallery->RequestPermission(false);
+    if (InfoController* info = Info()) info->FailedPermission();
 }
 
 void GameController::ProcessPicture() {
@@ -30,8 +47,18 @@ void GameController::ProcessPicture() {
     if (GO_Flash) GO_Flash->SetActive(true);
     if (GO_ButtonPicture) GO_ButtonPicture->SetActive(false);
     if (GO_ButtonMovie) GO_ButtonMovie->SetActive(false);
-    IFileSystem* files = GetEngine().GetPlatform().files;
-    StartRoutine(TakePicture(files ? files->DataDir() + "/Velnora/Pictures" : ""));
+    const Platform& platform = GetEngine().GetPlatform();
+    const std::string sDataDir = platform.files ? platform.files->DataDir() : "";
+    std::string sPath;
+    if (!OnAndroid(platform)) {
+        // The desktop's gallery is this folder of the data folder; the App Store build keeps the
+        // picture in the data folder itself.
+        const bool ios = platform.system && platform.system->PlatformName() == "IPhonePlayer";
+        sPath = ios ? sDataDir : sDataDir + "/Velnora/Pictures";
+    } else if (iAndroidSDK <= kLastFolderApi) {
+        sPath = ExternalStorageFolder(sDataDir, "Velnora/Pictures");
+    }
+    StartRoutine(TakePicture(sPath));
 }
 
 Routine GameController::TakePicture(std::string sPath) {
@@ -40,13 +67,25 @@ Routine GameController::TakePicture(std::string sPath) {
     if (GO_Flash) GO_Flash->SetActive(false);
     co_await EndOfFrame();
     const Platform& platform = GetEngine().GetPlatform();
+    const std::string sStamp = TimeStamp(platform.system ? platform.system->Now() : std::time(nullptr));
+    const std::string sFilePath = sPath + "/" + sStamp + ".jpg";
+    const bool direct = iAndroidSDK <= kLastFolderApi;
     bool stored = false;
-    if (platform.renderer && platform.files) {
-        const std::string sFilePath = sPath + "/" + TimeStamp(std::time(nullptr)) + ".jpg";
-        const Bytes jpg = EncodeJpeg(platform.renderer->ReadScreen());
-        stored = !jpg.empty() && platform.files->MakeDirs(sPath) && platform.files->WriteFileAtomic(sFilePath, jpg);
+    {  // the screen and its JPG are released before the wait
+        const Bytes jpg = platform.renderer ? EncodeJpeg(platform.renderer->ReadScreen()) : Bytes{};
+        if (jpg.empty()) {
+            stored = false;
+        } else if (direct) {
+            stored = platform.gallery && platform.gallery->Save(jpg, sPath, sStamp, ".jpg", MediaKind::Image);
+        } else if (PC_Android && PC_Android->AndroidCall) {
+            // The plugin stores the picture on its own and reports nothing back.
+            PC_Android->SaveImageAndroid(sStamp + ".jpg", jpg);
+            stored = true;
+        }
     }
     co_await WaitSeconds(1);
+    // The media scanner's answer does not matter: the file is in its folder either way.
+    if (stored && direct && OnAndroid(platform)) platform.gallery->ScanFile("file://" + sFilePath);
     FinishPicture(stored);
 }
 
@@ -56,7 +95,7 @@ void GameController::FinishPicture(bool stored) {
     if (GO_ButtonMovie) GO_ButtonMovie->SetActive(bMovieAvailable);
     InfoController* info = Info();
     if (!info) return;
-    // A picture that could not be written is reported as such, never as saved.
+    // A picture that could not be stored is reported as such, never as saved.
     if (stored) info->CompletePicture();
     else info->FailedPermission();
 }

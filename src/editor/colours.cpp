@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "app/sounds_controller.h"
 #include "editor/game_controller.h"
 #include "engine/animator.h"
@@ -35,6 +37,11 @@ void Tint(GameObject* o, Color c) {
 
 std::string GameController::GetColorSkinCode(int i) const { return Entry(kSkinColours, i).sCode; }
 std::string GameController::GetColorHairCode(int i) const { return Entry(kHairColours, i).sCode; }
+
+int GameController::HairPaletteEntry(int iColor, int iPart) {
+    const long long entry = 2LL * iColor - 2 + iPart;
+    return entry >= 0 && entry <= std::numeric_limits<int>::max() ? static_cast<int>(entry) : -1;
+}
 
 void GameController::SetColorCode(int iFlag, int iColorIndex) {
     switch (iFlag) {
@@ -122,8 +129,8 @@ void GameController::ApplyHairColor(int flag, const std::string& sCode, GameObje
         }
     }
     const int k = GetColorIndex(flag + 1);
-    Tint(base, ParseOr(GetColorHairCode(2 * k - 2), {1, 1, 1, 1}));
-    C_Hair = ParseOr(GetColorHairCode(2 * k - 1), {1, 1, 1, 1});
+    Tint(base, ParseOr(GetColorHairCode(HairPaletteEntry(k, 0)), {1, 1, 1, 1}));
+    C_Hair = ParseOr(GetColorHairCode(HairPaletteEntry(k, 1)), {1, 1, 1, 1});
     Tint(line, C_Hair);
 }
 
@@ -138,8 +145,8 @@ void GameController::ApplyColorHair(int flag, GameObject* base, GameObject* line
     const int k = GetColorIndex(flag + 1);
     line->SetSize(base->Size());
     if (acc) acc->SetSize(base->Size());
-    const Color baseColour = ParseOr(GetColorHairCode(2 * k - 2), {1, 1, 1, 1});
-    C_Hair = ParseOr(GetColorHairCode(2 * k - 1), {1, 1, 1, 1});
+    const Color baseColour = ParseOr(GetColorHairCode(HairPaletteEntry(k, 0)), {1, 1, 1, 1});
+    C_Hair = ParseOr(GetColorHairCode(HairPaletteEntry(k, 1)), {1, 1, 1, 1});
     if (name[4] == '0') {
         ClearAnimation(base);
         ClearAnimation(line);

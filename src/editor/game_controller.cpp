@@ -2,6 +2,7 @@
 
 #include "app/singleton.h"
 #include "app/sounds_controller.h"
+#include "capture/permission_check.h"
 #include "editor/categories.h"
 #include "editor/ui_sprites.h"
 #include "engine/engine.h"
@@ -65,6 +66,8 @@ void GameController::Start() {
             if (GO_WindowTutorial) GO_WindowTutorial->SetActive(true);
         }
     }
+    const ISystem* system = engine.GetPlatform().system;
+    if (PC_Android && system && system->PlatformName() == "Android") PC_Android->CheckAndroidSDK();
 }
 
 void GameController::Update() {

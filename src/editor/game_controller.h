@@ -16,12 +16,15 @@ class EventSystem;
 class GameObject;
 class Image;
 class InfoController;
+class PermissionCheck;
+class ScreenshotShare;
 class SaveLoadController;
 class ScrollRect;
 class Singleton;
 class SoundsController;
 class Text;
 struct Sprite;
+struct StoreSettings;
 
 // The dress-up editor's controller: the catalogue, the worn items, stickers, colours, layers, mirror
 // flags, undo and redo, and the editor's menus. Its operations are split over the files of this folder
@@ -106,6 +109,9 @@ public:
     Text *Txt_Recording = nullptr, *Txt_Progress = nullptr;
     bool bPicture = false, bMovie = false, bFullScreen = false, bShare = false;
     int iAndroidSDK = 0;
+    PermissionCheck* PC_Android = nullptr;
+    ScreenshotShare* SS_Share = nullptr;
+    int iShareSubscription = 0;
 
     // Menus.
     bool bMenu = false, bColorToggle = false;
@@ -177,6 +183,9 @@ public:
     int GetColorIndex(int iParam) const;
     std::string GetColorSkinCode(int iColorIndex) const;
     std::string GetColorHairCode(int iColorIndex) const;
+    // The hair palette entry of colour iColor's base (iPart 0) or line (iPart 1): 2 x iColor - 2 + iPart,
+    // or -1 (no entry) when a stored index is so far out that the sum leaves the int range.
+    static int HairPaletteEntry(int iColor, int iPart);
 
     // Backgrounds (backgrounds.cpp).
     void OnClickBackground();
@@ -256,6 +265,16 @@ public:
     void OnClickPicture();
     void ProcessPicture();
     void FinishPicture(bool stored);
+
+    // The device plugin's answers (capture/permission_check.cpp).
+    // Sets iAndroidSDK to the decimal API level; any other answer leaves it as it is.
+    void CallbackAndroidSDK(const std::string& sVersion);
+    int GetAndroidSDK() const { return iAndroidSDK; }
+
+    // Sharing (sharing.cpp).
+    void OnClickShare();
+    void ProcessShare();
+    void OnScreenshotTakenDelegate(const ImageRgb& texture);
     // The movie button is offered once a GIF recorder is built in.
     bool bMovieAvailable = false;
 
@@ -270,6 +289,7 @@ private:
     std::vector<const Sprite*>* StickerSheet(int c);
     void Restore(bool undo);
     Routine ShareCoroutine();
+    void RequestShareScreenshot();
     Routine TakePicture(std::string sPath);
     void PlaceFaceDecoration(const std::string& sCode);
     void HairFollowUp(int iCategory, const std::string& sCode, bool loading);
@@ -289,5 +309,13 @@ private:
 
 // Local time as "yyyyMMddHHmmss", the name of a picture or movie file.
 std::string TimeStamp(long long when);
+
+// An Android device's folder on the external storage root: the data folder cut before its first
+// "/Android", then "/" and `sFolder`.
+std::string ExternalStorageFolder(const std::string& sDataDir, const std::string& sFolder);
+
+// The share text: a hashtag, and for the store builds a line break and a store link, by the build's
+// market and the language index.
+std::string ShareText(int iMarket, int iLanguage, const StoreSettings& store);
 
 }  // namespace velnora

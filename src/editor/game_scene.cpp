@@ -2,6 +2,8 @@
 
 #include "app/singleton.h"
 #include "app/sounds_controller.h"
+#include "capture/permission_check.h"
+#include "capture/screenshot_share.h"
 #include "editor/drag_drop_controller.h"
 #include "editor/game_controller.h"
 #include "engine/animator.h"
@@ -21,6 +23,10 @@ void BuildGameScene(Engine& engine, GameObject& root) {
     auto* gc = controllerObject->AddComponent<GameController>();
     gc->SC_Sounds = SoundsController::Build(*canvas->AddChild("SoundsController"));
     gc->SL_Controller = canvas->AddChild("SaveLoadController")->AddComponent<SaveLoadController>();
+    gc->PC_Android = canvas->AddChild(PermissionCheck::kObjectName)->AddComponent<PermissionCheck>();
+    gc->PC_Android->GC_Controller = gc;
+    gc->SS_Share = canvas->AddChild("ScreenshotShare")->AddComponent<ScreenshotShare>();
+    gc->SS_Share->PC_Android = gc->PC_Android;
 
     GameObject* background = ui::Fill(canvas, "GO_Background");
     auto* bgImage = background->AddComponent<Image>();
@@ -50,6 +56,7 @@ void BuildGameScene(Engine& engine, GameObject& root) {
     ConnectPopups(popups, gc, gc->SL_Controller);
     gc->SL_Controller->IC_Controller = gc->Info();
     DressAsAuthored(engine, *gc);
+    gc->SS_Share->GO_HideWhileTaking = {gc->GO_ButtonFullScreenCancel};
     controllerObject->SetActive(true);
 }
 

@@ -299,7 +299,7 @@ void BuildSideMenu(Engine& engine, GameController& gc, GameObject* canvas) {
     };
     const Entry entries[] = {
         {"ButtonFullScreen", "Full Screen", "Txt_FullScreen", &gc.Txt_FullScreen, [g] { g->OnClickFullScreen(); }},
-        {"ButtonShare", "Share", "Txt_Share", &gc.Txt_Share, [g] { g->CloseSideMenu(); }},
+        {"ButtonShare", "Share", "Txt_Share", &gc.Txt_Share, [g] { g->OnClickShare(); }},
         {"ButtonInit", "Reset", "Txt_Init", &gc.Txt_Init, [g] { g->OnClickInit(); }},
         {"ButtonSaveLoad", "Save / Load", "Txt_SaveLoad", &gc.Txt_SaveLoad, [g] { g->OnClickSaveLoad(); }},
         {"ButtonSetting", "Settings", "Txt_Settings", &gc.Txt_Settings, [g] { g->OnClickSetting(); }},

@@ -1,6 +1,12 @@
 #include "editor/nuvel_data.h"
 
+#include <limits>
+#include <optional>
+#include <utility>
+
 #include <nlohmann/json.hpp>
+
+#include "base/log.h"
 
 #include "engine/resources.h"
 
@@ -10,23 +16,55 @@ NuvelData NuvelData::Load(Resources& resources, char letter) {
     return LoadPath(resources, std::string("Data/Data") + letter);
 }
 
+namespace {
+
+// The int at key, or its fallback when the key is absent; nothing when it holds anything but a whole
+// number the int range holds.
+std::optional<int> IntField(const nlohmann::json& e, const char* key, int fallback) {
+    if (!e.contains(key)) return fallback;
+    const nlohmann::json& v = e[key];
+    if (v.is_number_integer()) {
+        const auto n = v.get<long long>();
+        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return static_cast<int>(n);
+    } else if (v.is_number_unsigned() && v.get<unsigned long long>() <= std::numeric_limits<int>::max()) {
+        return static_cast<int>(v.get<unsigned long long>());
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+// A catalogue with a value of the wrong kind is refused whole, with its path and the reason: the
+// category then offers nothing, and the game goes on.
 NuvelData NuvelData::LoadPath(Resources& resources, const std::string& path) {
     NuvelData data;
     const DataAsset* asset = resources.LoadData(path);
     if (!asset || !asset->json || !asset->json->contains("Llist")) return data;
-    for (const auto& e : (*asset->json)["Llist"]) {
+    const nlohmann::json& list = (*asset->json)["Llist"];
+    auto refuse = [&path](const std::string& reason) {
+        LogWarning(path + ": " + reason + "; the catalogue is left out");
+        return NuvelData{};
+    };
+    if (!list.is_array()) return refuse("Llist is not a list");
+    for (std::size_t n = 0; n < list.size(); ++n) {
+        const nlohmann::json& e = list[n];
         if (!e.is_object()) continue;
+        const std::string where = "entry " + std::to_string(n) + ": ";
         Contents c;
-        c.iNumber = e.value("iNumber", 0);
+        if (e.contains("sCode") && !e["sCode"].is_string()) return refuse(where + "sCode is not a text");
         c.sCode = e.value("sCode", "");
-        c.iWidth = e.value("iWidth", 0);
-        c.iHeight = e.value("iHeight", 0);
-        c.iWidthCollider = e.value("iWidthCollider", 0);
-        c.iHeightCollider = e.value("iHeightCollider", 0);
-        c.iOffsetX = e.value("iOffsetX", 0);
-        c.iOffsetY = e.value("iOffsetY", 0);
-        c.iXPosition = e.value("iXPosition", 0);
-        c.iYPosition = e.value("iYPosition", 0);
+        const std::pair<const char*, int Contents::*> numbers[] = {
+            {"iNumber", &Contents::iNumber},   {"iWidth", &Contents::iWidth},
+            {"iHeight", &Contents::iHeight},   {"iWidthCollider", &Contents::iWidthCollider},
+            {"iHeightCollider", &Contents::iHeightCollider}, {"iOffsetX", &Contents::iOffsetX},
+            {"iOffsetY", &Contents::iOffsetY}, {"iXPosition", &Contents::iXPosition},
+            {"iYPosition", &Contents::iYPosition},
+        };
+        for (const auto& [key, member] : numbers) {
+            const std::optional<int> v = IntField(e, key, 0);
+            if (!v) return refuse(where + key + " is not a whole number");
+            c.*member = *v;
+        }
         data.Llist.push_back(std::move(c));
     }
     return data;

@@ -47,6 +47,7 @@ public:
     void LoadScene(const std::string& name);
     AsyncLoad* LoadSceneAsync(const std::string& name);
     Scene* ActiveScene() const { return scene_.get(); }
+    bool HasScene(const std::string& name) const { return definitions_.contains(name); }
     // Keeps a top-level object (and its tree) across scene loads.
     void DontDestroyOnLoad(GameObject& object);
     GameObject& PersistentRoot() { return *persistent_; }

@@ -11,6 +11,11 @@ std::optional<ImageRgba> DecodePng(const Bytes& data) {
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, data.data(), data.size())) return std::nullopt;
+    const long long pixels = static_cast<long long>(image.width) * image.height;
+    if (image.width > kMaxPictureSide || image.height > kMaxPictureSide || pixels > kMaxPicturePixels) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
     image.format = PNG_FORMAT_RGBA;
     ImageRgba out;
     out.width = static_cast<int>(image.width);

@@ -6,6 +6,12 @@
 
 namespace velnora {
 
+// The largest picture the game decodes: its own biggest texture is about 4100 pixels a side. A file
+// that declares more is refused before anything is allocated for it.
+inline constexpr int kMaxPictureSide = 8192;
+inline constexpr long long kMaxPicturePixels = 32LL * 1024 * 1024;
+
+// Nothing when the bytes are not a PNG or declare a picture over the limits above.
 std::optional<ImageRgba> DecodePng(const Bytes& data);
 Bytes EncodePng(const ImageRgba& image);
 Bytes EncodePng(const ImageRgb& image);

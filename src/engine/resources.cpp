@@ -35,22 +35,83 @@ Resources::~Resources() {
         if (texture->id != kWhiteTexture) renderer_->DestroyTexture(texture->id);
 }
 
+// A refused index file is left out whole; the others still load.
 std::string Resources::LoadIndex() {
     if (!files_) return "no file system";
+    std::string problems;
+    auto refuse = [&problems](const std::string& problem) { problems += (problems.empty() ? "" : "; ") + problem; };
     for (const std::string& name : files_->ListAssets("index")) {
         auto bytes = files_->ReadAsset("index/" + name);
-        if (!bytes) return "cannot read index/" + name;
+        if (!bytes) {
+            refuse("cannot read index/" + name);
+            continue;
+        }
         json parsed = json::parse(bytes->begin(), bytes->end(), nullptr, false);
-        if (parsed.is_discarded() || !parsed.is_object()) return "index/" + name + " is not a JSON object";
-        if (std::string problem = AddIndex(parsed); !problem.empty()) return "index/" + name + ": " + problem;
+        if (parsed.is_discarded() || !parsed.is_object()) {
+            refuse("index/" + name + " is not a JSON object");
+            continue;
+        }
+        if (std::string problem = AddIndex(parsed); !problem.empty()) refuse("index/" + name + ": " + problem);
+    }
+    return problems;
+}
+
+namespace {
+
+bool IsText(const json& fields, const char* key) { return !fields.contains(key) || fields[key].is_string(); }
+
+// A picture's place in its texture: four numbers, none negative or past the largest texture.
+bool IsRect(const json& rect) {
+    if (!rect.is_array() || rect.size() != 4) return false;
+    for (const json& v : rect) {
+        if (!v.is_number()) return false;
+        const double d = v.get<double>();
+        if (!(d >= 0 && d <= kMaxPictureSide)) return false;
+    }
+    return true;
+}
+
+std::string CheckFrame(const json& frame) {
+    if (!frame.is_object()) return "a picture is not an object";
+    if (!IsText(frame, "name") || !IsText(frame, "texture")) return "a picture's name or texture is not a text";
+    if (frame.contains("rect") && !IsRect(frame["rect"])) return "a picture's rect is not four sizes from 0 to 8192";
+    return "";
+}
+
+std::string CheckFrames(const json& fields, const char* key) {
+    if (!fields.contains(key)) return "";
+    if (!fields[key].is_array()) return std::string(key) + " is not a list";
+    for (const json& frame : fields[key])
+        if (std::string problem = CheckFrame(frame); !problem.empty()) return problem;
+    return "";
+}
+
+// What the loaders below read from an entry, checked before anything is kept.
+std::string CheckEntry(const json& e) {
+    const std::string type = e["type"].get<std::string>();
+    if (!IsText(e, "file")) return "file is not a text";
+    if (type == "sprite") return CheckFrame(e);
+    if (type == "sheet") return CheckFrames(e, "sprites");
+    if (type == "anim") {
+        if (!IsText(e, "name")) return "name is not a text";
+        if (e.contains("fps") && !e["fps"].is_number()) return "fps is not a number";
+        if (e.contains("loop") && !e["loop"].is_boolean()) return "loop is not true or false";
+        if (e.contains("still"))
+            if (std::string problem = CheckFrame(e["still"]); !problem.empty()) return problem;
+        return CheckFrames(e, "frames");
     }
     return "";
 }
+
+}  // namespace
 
 std::string Resources::AddIndex(const json& entries) {
     for (auto it = entries.begin(); it != entries.end(); ++it) {
         if (!it->is_object() || !it->contains("type") || !(*it)["type"].is_string())
             return "entry " + it.key() + " has no type";
+        if (std::string problem = CheckEntry(*it); !problem.empty()) return "entry " + it.key() + ": " + problem;
+    }
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
         auto entry = std::make_unique<Entry>();
         entry->type = (*it)["type"].get<std::string>();
         entry->fields = *it;

@@ -1,7 +1,10 @@
 #include "engine/script.h"
 
+#include <charconv>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <system_error>
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -59,6 +62,25 @@ bool ScriptRunner::ResolvePoint(const std::string& target, float* x, float* y) {
     return true;
 }
 
+namespace {
+
+// A script waits at most an hour of game time at once: a longer wait is a mistake, not a plan.
+constexpr double kMaxWaitSeconds = 3600;
+constexpr int kMaxWaitFrames = 3600 * 60;
+
+// The whole text as a finite number from lo to hi; nothing when it is anything else.
+template <typename T>
+std::optional<T> ParseNumber(const std::string& text, T lo, T hi) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    if (!(value >= lo && value <= hi)) return std::nullopt;  // also refuses a NaN
+    return value;
+}
+
+}  // namespace
+
 bool ScriptRunner::Begin(const std::string& raw) {
     const std::string line = Trim(raw);
     if (line.empty() || line[0] == '#') return false;
@@ -89,17 +111,13 @@ bool ScriptRunner::Begin(const std::string& raw) {
     } else if (verb == "type") {
         queued_.push_back({InputEvent{InputEvent::Kind::TextInput, {}, rest, 0}});
     } else if (verb == "wait") {
-        try {
-            secondsLeft_ = std::stod(rest);
-        } catch (...) {
-            Fail("wait needs a number of seconds");
-        }
+        const auto seconds = ParseNumber<double>(rest, 0, kMaxWaitSeconds);
+        if (seconds) secondsLeft_ = *seconds;
+        else Fail("wait needs a number of seconds from 0 to " + std::to_string(static_cast<int>(kMaxWaitSeconds)));
     } else if (verb == "frames") {
-        try {
-            framesLeft_ = std::stoi(rest);
-        } catch (...) {
-            Fail("frames needs a whole number");
-        }
+        const auto frames = ParseNumber<int>(rest, 0, kMaxWaitFrames);
+        if (frames) framesLeft_ = *frames;
+        else Fail("frames needs a whole number from 0 to " + std::to_string(kMaxWaitFrames));
     } else if (verb == "screenshot") {
         if (rest.empty()) Fail("screenshot needs a file name");
         screenshot_ = rest;

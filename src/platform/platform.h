@@ -1,10 +1,13 @@
 #pragma once
 #include "platform/adverts.h"
 #include "platform/audio.h"
+#include "platform/device_plugin.h"
 #include "platform/files.h"
+#include "platform/gallery.h"
 #include "platform/input.h"
 #include "platform/preferences.h"
 #include "platform/renderer.h"
+#include "platform/share.h"
 #include "platform/system.h"
 #include "platform/text.h"
 
@@ -19,6 +22,10 @@ struct Platform {
     IFileSystem* files = nullptr;
     IPreferences* preferences = nullptr;
     ISystem* system = nullptr;
+    IMediaGallery* gallery = nullptr;
+    IShareSheet* share = nullptr;
+    // The game's own device plugin; null where the device has none (the desktop).
+    IDevicePlugin* device = nullptr;
     IAdverts* adverts = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace velnora {
 
@@ -18,6 +19,9 @@ public:
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     virtual bool HasKey(const std::string& key) const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
+    // Every key that starts with the prefix and holds a value (written changes included), in byte order,
+    // without reading any value.
+    virtual std::vector<std::string> KeysWithPrefix(const std::string& prefix) const = 0;
     // Returns false when the disk write failed; the changes then stay pending for the next flush.
     virtual bool Flush() = 0;
     // True when the key's latest write has not reached the disk yet.

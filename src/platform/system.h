@@ -1,4 +1,5 @@
 #pragma once
+#include <ctime>
 #include <string>
 
 namespace velnora {
@@ -13,6 +14,9 @@ public:
     virtual std::string PlatformName() const = 0;
     // Opens an address with the system's handler; never through a shell.
     virtual bool OpenUrl(const std::string& url) = 0;
+    // The current moment, in seconds since the epoch; names of pictures and movies are made from it
+    // in the device's local time.
+    virtual std::time_t Now() const { return std::time(nullptr); }
     virtual void Quit() = 0;
     virtual bool QuitRequested() const = 0;
 };

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "editor/game_controller.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -21,8 +23,8 @@ auto EntryOr(const Array& array, int i, decltype((*array)[0]) fallback) {
 void SaveLoadController::OnClickLoad() {
     PlayClick();
     RefreshSlot();
-    if (iCurrentData < 0 || iCurrentData >= static_cast<int>(sSaveData.size())) return;
-    const std::string& text = sSaveData[iCurrentData];
+    if (!ValidSlot(iCurrentData)) return;
+    const std::string text = SlotText(iCurrentData);
     if (text == kEmptySlotText) {
         if (InfoController* info = Info()) info->LoadEmpty();
         return;
@@ -37,6 +39,17 @@ void SaveLoadController::OnClickLoad() {
     ApplyRecord(SD_Data);
     ShowConfirmation("Outfit loaded");
 }
+
+namespace {
+
+// Positions live in the engine's float coordinates, which hold every whole number up to 2^24 exactly.
+// A stored position beyond that (no layout comes near it) is pulled in to the limit on load, so the
+// item shows where a later save puts it.
+constexpr int kPositionLimit = 1 << 24;
+
+}  // namespace
+
+int LoadedPosition(int iStored) { return std::clamp(iStored, -kPositionLimit, kPositionLimit); }
 
 void SaveLoadController::ApplyRecord(const velnora::SaveData& d) {
     if (!GC_Controller) return;
@@ -89,12 +102,13 @@ void SaveLoadController::LoadData(GameObject* part, int c, const std::string& sC
     if (!GC_Controller || !part) return;
     std::string code = sCode;
     if (Category(c).hairPart >= 0) code = PlainHairCode(GetEngine().GetResources(), c, sCode);
-    GC_Controller->LoadClothes(part, c, CatalogueIndex(*GC_Controller, c, code), x, y);
+    GC_Controller->LoadClothes(part, c, CatalogueIndex(*GC_Controller, c, code), LoadedPosition(x), LoadedPosition(y));
 }
 
 void SaveLoadController::LoadDataMultiItems(int c, const std::string& sCode, int x, int y, const std::string& sText) {
     if (!GC_Controller) return;
-    GC_Controller->LoadMultiItems(c, CatalogueIndex(*GC_Controller, c, sCode), x, y, sText);
+    GC_Controller->LoadMultiItems(c, CatalogueIndex(*GC_Controller, c, sCode), LoadedPosition(x), LoadedPosition(y),
+                                  sText);
 }
 
 }  // namespace velnora

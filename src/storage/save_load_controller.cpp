@@ -23,6 +23,63 @@ SlotState SlotStateOf(const std::string& text) {
 
 std::string SlotKey(int iSlot) { return "SaveData" + std::to_string(iSlot); }
 
+namespace {
+
+constexpr std::string_view kSlotPrefix = "SaveData";
+
+// The slot a key stores, or -1 for any other key (a slot number has no leading zeros).
+int SlotOfKey(std::string_view key, int slots) {
+    if (!key.starts_with(kSlotPrefix)) return -1;
+    const std::string_view digits = key.substr(kSlotPrefix.size());
+    if (digits.empty() || (digits.size() > 1 && digits[0] == '0')) return -1;
+    int n = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (error != std::errc() || end != digits.data() + digits.size() || n < 0 || n >= slots) return -1;
+    return n;
+}
+
+}  // namespace
+
+// Every slot whose key holds a text, in ascending order.
+std::vector<int> SaveLoadController::StoredSlots() const {
+    std::vector<int> slots;
+    if (!S_Singleton) return slots;
+    for (const std::string& key : S_Singleton->Preferences().KeysWithPrefix(std::string(kSlotPrefix)))
+        if (const int slot = SlotOfKey(key, iSaveDataMax); slot >= 0) slots.push_back(slot);
+    std::sort(slots.begin(), slots.end());
+    return slots;
+}
+
+std::string SaveLoadController::SlotText(int iSlot) {
+    if (!ValidSlot(iSlot) || L_SlotState[iSlot] == SlotState::Empty) return std::string(kEmptySlotText);
+    if (iPageDataFirst >= 0 && iSlot >= iPageDataFirst && iSlot < iPageDataFirst + kSlotsOnView)
+        return sPageData[iSlot - iPageDataFirst];
+    if (!S_Singleton) return std::string(kEmptySlotText);
+    return S_Singleton->Preferences().GetString(SlotKey(iSlot), std::string(kEmptySlotText));
+}
+
+void SaveLoadController::WriteSlot(int iSlot, const std::string& sText) {
+    if (!ValidSlot(iSlot)) return;
+    if (S_Singleton) S_Singleton->Preferences().SetString(SlotKey(iSlot), sText);
+    L_SlotState[iSlot] = sText == kEmptySlotText ? SlotState::Empty : SlotState::Unread;
+    if (iPageDataFirst >= 0 && iSlot >= iPageDataFirst && iSlot < iPageDataFirst + kSlotsOnView)
+        sPageData[iSlot - iPageDataFirst] = sText;
+}
+
+// A page turn reads the three rows of its slots, and only those.
+void SaveLoadController::ReadPage(int iFirst) {
+    iPageDataFirst = -1;
+    for (int k = 0; k < kSlotsOnView; ++k) {
+        const int slot = iFirst + k;
+        std::string text = std::string(kEmptySlotText);
+        if (ValidSlot(slot) && L_SlotState[slot] != SlotState::Empty && S_Singleton)
+            text = S_Singleton->Preferences().GetString(SlotKey(slot), std::string(kEmptySlotText));
+        if (ValidSlot(slot) && text == kEmptySlotText) L_SlotState[slot] = SlotState::Empty;
+        sPageData[k] = std::move(text);
+    }
+    iPageDataFirst = iFirst;
+}
+
 std::string GroupedNumber(int n, int iLanguage) {
     // The thousands separator of each language, by language index (en ja ko zh-Hans zh-Hant fr de es pt
     // ru th vi it id): French a narrow no-break space, Russian a no-break space. Spanish groups only
@@ -46,8 +103,10 @@ void SaveLoadController::Start() {
     if (!S_Singleton) return;
     IPreferences& prefs = S_Singleton->Preferences();
     iSaveDataMax = iSavePageMax * iSlotMax;
-    sSaveData.assign(iSaveDataMax, std::string(kEmptySlotText));
-    for (int i = 0; i < iSaveDataMax; ++i) sSaveData[i] = prefs.GetString(SlotKey(i), std::string(kEmptySlotText));
+    // Only the keys are listed: a slot never written is empty, any other is looked at when it is needed.
+    L_SlotState.assign(iSaveDataMax, SlotState::Empty);
+    for (const int slot : StoredSlots()) L_SlotState[slot] = SlotState::Unread;
+    iPageDataFirst = -1;
     SD_Data = {};
     SD_Data.InitItems(GC_Controller ? GC_Controller->GetMaxItemCount() : 300);
     if (!prefs.GetBool("RefreshData", false) && !prefs.GetBool("DataRefresh", false)) RefreshData();
@@ -132,6 +191,7 @@ void SaveLoadController::ShowPage(int iPage) {
     for (int k = 0; k < kSlotsOnView; ++k)
         if (Txt_Data[k]) Txt_Data[k]->text = GroupedNumber(iSlot1 + k + 1, S_Singleton ? S_Singleton->GetLanguage() : 0);
     if (IF_Page) IF_Page->SetValue(std::to_string(iPage + 1));
+    ReadPage(iSlot1);
     LoadSlot(0, iSlot1);
     LoadSlot(1, iSlot2);
     LoadSlot(2, iSlot3);

@@ -1,9 +1,11 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/routine.h"
 #include "storage/codec/save_data.h"
 
 namespace velnora {
@@ -16,14 +18,17 @@ class Singleton;
 class SoundsController;
 class Text;
 
-// What a slot's stored text holds.
-enum class SlotState { Empty, Outfit, Damaged };
+// What a slot's stored text holds. Unread: the slot's key holds a text that has not been looked at yet.
+enum class SlotState : std::uint8_t { Empty, Outfit, Damaged, Unread };
 
 // The state of a slot text: "empty", a readable record, or neither.
 SlotState SlotStateOf(const std::string& text);
 
 // The key a slot is stored under.
 std::string SlotKey(int iSlot);
+
+// A stored position as the editor places it: exact up to 2^24 either way, clamped beyond.
+int LoadedPosition(int iStored);
 
 // The slot number as shown to the player, grouped by thousands with the separator of the language
 // (1,000 in English, 1.000 in German).
@@ -45,7 +50,13 @@ public:
     int iSavePageMax = 999;
     int iSlotMax = kSlotsOnView;
     int iSaveDataMax = 0;
-    std::vector<std::string> sSaveData;
+    // Slot texts are read when they are needed, not all at start: the window keeps what it knows of every
+    // slot (a byte each) and the stored texts of the three slots on view only.
+    std::vector<SlotState> L_SlotState;
+    std::array<std::string, kSlotsOnView> sPageData{};
+    int iPageDataFirst = -1;  // the slot of sPageData[0]; -1 before a page was read
+    // Slots the one-time refresh rewrites per frame, each such batch written to disk in one go.
+    static constexpr int kRefreshBatch = 24;
     int iCurrentData = 0;
     int iCurrentPage = 0;
     int iSlotSelected = 0;
@@ -92,10 +103,21 @@ public:
     // The preview of slot iParam2 in visible slot iParam1 (slot_preview.cpp).
     void LoadSlot(int iParam1, int iParam2);
 
+    // The stored text of a slot ("empty" for none): the page's copy, or one key read from the store.
+    std::string SlotText(int iSlot);
+    // Stores a slot's text (not flushed) and keeps the window's knowledge of it current.
+    void WriteSlot(int iSlot, const std::string& sText);
+    // True while the one-time refresh is still working through the slots.
+    bool RefreshRunning() const { return bRefreshRunning; }
     // Shows the confirmation line in the current language (save_load_window.cpp).
     void ShowConfirmation(const std::string& sEnglish);
 
 private:
+    bool ValidSlot(int iSlot) const { return iSlot >= 0 && iSlot < static_cast<int>(L_SlotState.size()); }
+    void ReadPage(int iFirst);
+    std::vector<int> StoredSlots() const;
+    Routine RefreshSlots();
+    bool bRefreshRunning = false;
     void PlayClick();
     void SetHighlight(int iPosition, bool on);
     void ShowPage(int iPage);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "app/singleton.h"
 #include "editor/game_controller.h"
 #include "engine/animator.h"
@@ -25,7 +27,12 @@ std::string StoredCode(const GameObject& object) {
     return code;
 }
 
-std::int32_t Truncated(float v) { return static_cast<std::int32_t>(v); }
+// Toward zero, and within what the record holds (a float past the int range has no int value).
+std::int32_t Truncated(float v) {
+    if (!(v > -2147483648.0f)) return v != v ? 0 : std::numeric_limits<std::int32_t>::min();
+    if (v >= 2147483648.0f) return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(v);
+}
 
 void ClearStickerEntries(velnora::SaveData& data, const StickerMember& kind) {
     const int n = data.*kind.count;
@@ -71,8 +78,8 @@ void GatherStickers(const GameController& gc, velnora::SaveData& data, const Sti
 
 void SaveLoadController::OnClickSave() {
     PlayClick();
-    if (iCurrentData < 0 || iCurrentData >= static_cast<int>(sSaveData.size())) return;
-    if (sSaveData[iCurrentData] != kEmptySlotText) {
+    if (!ValidSlot(iCurrentData)) return;
+    if (SlotText(iCurrentData) != kEmptySlotText) {
         if (InfoController* info = Info()) info->SaveOverwrite();
         return;
     }
@@ -80,7 +87,7 @@ void SaveLoadController::OnClickSave() {
 }
 
 void SaveLoadController::SaveData() {
-    if (!GC_Controller || iCurrentData < 0 || iCurrentData >= static_cast<int>(sSaveData.size())) return;
+    if (!GC_Controller || !ValidSlot(iCurrentData)) return;
     GameController& gc = *GC_Controller;
     velnora::SaveData& d = SD_Data;
     for (const GarmentMember& m : GarmentMembers()) d.*m.mirror = false;
@@ -110,15 +117,12 @@ void SaveLoadController::SaveData() {
     // A record taken over from a load may have come from an older, shorter store.
     ResizeStickerArrays(d, gc.GetMaxItemCount());
     d.iBackgroundIndex = gc.GetBackgroundIndex();
-    sSaveData[iCurrentData] = EncodeSaveText(d);
-    bool stored = true;
-    if (S_Singleton) {
-        S_Singleton->Preferences().SetString(SlotKey(iCurrentData), sSaveData[iCurrentData]);
-        // Written to disk at once: a saved outfit must not depend on a later flush that a killed app
-        // never makes. A failed write stays pending, is tried again, and the player is told; the slot
-        // says it is not saved yet until a write succeeds.
-        stored = S_Singleton->FlushPreferences(true);
-    }
+    WriteSlot(iCurrentData, EncodeSaveText(d));
+    L_SlotState[iCurrentData] = SlotState::Outfit;
+    // Written to disk at once: a saved outfit must not depend on a later flush that a killed app never
+    // makes. A failed write stays pending, is tried again, and the player is told; the slot says it is not
+    // saved yet until a write succeeds.
+    const bool stored = !S_Singleton || S_Singleton->FlushPreferences(true);
     RefreshSlot();
     if (stored) ShowConfirmation("Outfit saved");
     if (S_Singleton && S_Singleton->iShowAdFull == 1) S_Singleton->ShowInterstitialAD();

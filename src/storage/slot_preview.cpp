@@ -66,7 +66,7 @@ void ColourHair(GameController& gc, GameObject* base, int c, const std::string& 
     const Sprite* tinted = resources.LoadSprite(stem + "B");
     if (!tinted) return;
     image->sprite = tinted;
-    image->color = HairColour(gc, 2 * k - 2);
+    image->color = HairColour(gc, GameController::HairPaletteEntry(k, 0));
     auto show = [&](GameObject* o, const Sprite* sprite, Color colour) {
         if (!sprite) return;
         o->GetComponent<Image>()->sprite = sprite;
@@ -74,7 +74,7 @@ void ColourHair(GameController& gc, GameObject* base, int c, const std::string& 
         o->SetSize(base->Size());
         o->SetActive(true);
     };
-    show(line, resources.LoadSprite(stem + "L"), HairColour(gc, 2 * k - 1));
+    show(line, resources.LoadSprite(stem + "L"), HairColour(gc, GameController::HairPaletteEntry(k, 1)));
     show(acc, resources.LoadSprite(stem + "A"), {1, 1, 1, 1});
 }
 
@@ -168,10 +168,10 @@ void PlaceFaceDecoration(GameObject* doll, const velnora::SaveData& d) {
 
 void SaveLoadController::LoadSlot(int k, int iSlot) {
     if (k < 0 || k >= kSlotsOnView || !GC_Controller) return;
-    const std::string text =
-        iSlot >= 0 && iSlot < static_cast<int>(sSaveData.size()) ? sSaveData[iSlot] : std::string(kEmptySlotText);
+    const std::string text = SlotText(iSlot);
     const bool empty = text == kEmptySlotText;
     Result<velnora::SaveData> read = empty ? Result<velnora::SaveData>::Success(BareDoll()) : DecodeSaveText(text);
+    if (ValidSlot(iSlot) && !empty) L_SlotState[iSlot] = read.Ok() ? SlotState::Outfit : SlotState::Damaged;
     if (GO_DataEmpty[k]) GO_DataEmpty[k]->SetActive(empty);
     if (Txt_DataDamaged[k]) Txt_DataDamaged[k]->Owner()->SetActive(!read.Ok());
     GameObject* doll = GO_DataDoll[k];

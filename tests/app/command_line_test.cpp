@@ -13,7 +13,7 @@ std::optional<CommandLine> Parse(std::vector<const char*> args, std::string* err
 TEST(CommandLineTest, ReadsEveryOption) {
     std::string error;
     const auto c = Parse({"--headless", "--data-dir", "/d", "--script", "s.txt", "--start-scene", "04.Game",
-                          "--system-language", "zh-Hant", "--market", "2", "--assets", "/a"},
+                          "--system-language", "zh-Hant", "--market", "2", "--assets", "/a", "--adverts", "preview"},
                          &error);
     ASSERT_TRUE(c) << error;
     EXPECT_TRUE(c->headless);
@@ -23,6 +23,10 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(c->systemLanguage, "zh-Hant");
     EXPECT_EQ(c->market, 2);
     EXPECT_EQ(c->assetsDir, "/a");
+    EXPECT_TRUE(c->advertPreview);
+    const auto plain = Parse({"--adverts", "none"}, &error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_FALSE(plain->advertPreview);
 }
 
 TEST(CommandLineTest, RefusesWhatItCannotUseWithAReason) {
@@ -33,6 +37,7 @@ TEST(CommandLineTest, RefusesWhatItCannotUseWithAReason) {
     const Case cases[] = {{{"--market", "3"}, "--market must be 0, 1 or 2"},
                           {{"--market", "1x"}, "--market must be 0, 1 or 2"},
                           {{"--script"}, "--script needs a value"},
+                          {{"--adverts", "real"}, "--adverts must be none or preview"},
                           {{"--fly"}, "unknown option --fly"}};
     for (const Case& c : cases) {
         std::string error;

@@ -45,9 +45,9 @@ void AreaFixture::AddSvg(const std::string& name, const std::string& text) {
     std::ofstream(sources_ / (name + ".svg")) << text;
 }
 
-std::vector<std::string> AreaFixture::Build(const nlohmann::json& manifest) {
+std::vector<std::string> AreaFixture::Build(const nlohmann::json& manifest, int maxPageSide) {
     std::ofstream(sources_ / "manifest.json") << manifest.dump();
-    return BuildArea(sources_ / "manifest.json", assets_);
+    return BuildArea(sources_ / "manifest.json", assets_, maxPageSide);
 }
 
 nlohmann::json AreaFixture::Index(const std::string& area) const {

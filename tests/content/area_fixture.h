@@ -18,7 +18,7 @@ class AreaFixture {
                  const std::string& colour = "#3366cc");
     void AddSvg(const std::string& name, const std::string& text);
 
-    std::vector<std::string> Build(const nlohmann::json& manifest);
+    std::vector<std::string> Build(const nlohmann::json& manifest, int maxPageSide = 2048);
 
     nlohmann::json Index(const std::string& area) const;
     nlohmann::json Catalogue(const std::string& letter) const;

@@ -56,6 +56,28 @@ TEST(Sheet, PackingOverflowsOntoNewPagesWithoutOverlap) {
     }
 }
 
+// The closing padding counts: rectangles that fit only without it go onto the next shelf or page.
+TEST(Sheet, NoPageIsLargerThanTheLimitPaddingIncluded) {
+    for (const int side : {96, 97, 98, 99}) {
+        const Packing packing = Pack(std::vector<Size>(5, Size{side, side}), 200, 2);
+        for (const Size& page : packing.pages) {
+            EXPECT_LE(page.width, 200) << side;
+            EXPECT_LE(page.height, 200) << side;
+        }
+    }
+}
+
+TEST(Sheet, TheBuildRefusesAPageBeyondThePhoneLimit) {
+    AreaFixture area;
+    area.AddRect("S0000", 0, 0, 300, 200);
+    const std::vector<std::string> errors =
+        area.Build({{"area", "S"}, {"sheet", "Images/S/S"}, {"items", {{{"code", "S0000"}}}}}, 256);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("tex/S would be 304 x 204 at 1x, beyond the 256 x 256"), std::string::npos) << errors[0];
+    EXPECT_FALSE(std::filesystem::exists(area.Assets() / "tex/S.png"));
+    EXPECT_TRUE(area.Index("S").is_null());
+}
+
 // Screens and the UI live outside the categories: their own path prefix, frames named "<name>_<n>".
 TEST(Sheet, ANamedAreaWritesItsOwnPathsAndFrameAnimations) {
     AreaFixture area;

@@ -87,5 +87,62 @@ TEST_F(ResourcesTest, BrokenIndexIsReported) {
     EXPECT_NE(h.GetEngine().GetResources().LoadIndex().find("zz_bad.json"), std::string::npos);
 }
 
+TEST_F(ResourcesTest, AnIndexWithValuesOfTheWrongKindIsLeftOutWholeAndTheOthersLoad) {
+    const struct {
+        const char* what;
+        nlohmann::json entry;
+        const char* reason;
+    } cases[] = {
+        {"a rect that is not numbers", {{"type", "sprite"}, {"texture", "tex/S"}, {"rect", {"a", 0, 2, 2}}}, "rect"},
+        {"a rect past any texture", {{"type", "sprite"}, {"texture", "tex/S"}, {"rect", {0, 0, 2e9, 2}}}, "rect"},
+        {"a negative rect", {{"type", "sprite"}, {"texture", "tex/S"}, {"rect", {-1, 0, 2, 2}}}, "rect"},
+        {"a name that is a number", {{"type", "sprite"}, {"name", 5}, {"texture", "tex/S"}}, "name"},
+        {"a sheet picture of the wrong kind",
+         {{"type", "sheet"}, {"sprites", {{{"name", "X"}, {"texture", "tex/S"}, {"rect", {0, 0, 1, "x"}}}}}},
+         "rect"},
+        {"an animation speed that is a text", {{"type", "anim"}, {"fps", "fast"}, {"frames", nlohmann::json::array()}}, "fps"},
+        {"a data file that is a number", {{"type", "data"}, {"file", 3}}, "file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const nlohmann::json index = {{"Images/Z/Z0000", {{"type", "sprite"}, {"texture", "tex/S"}}},
+                                      {"Images/Z/Z0001", c.entry}};
+        const std::string text = index.dump();
+        Write("index/zz_bad.json", Bytes(text.begin(), text.end()));
+        Harness h(dir.string());
+        Resources& r = h.GetEngine().GetResources();
+        const std::string problem = r.LoadIndex();
+        EXPECT_NE(problem.find("index/zz_bad.json: entry Images/Z/Z0001"), std::string::npos) << problem;
+        EXPECT_NE(problem.find(c.reason), std::string::npos) << problem;
+        EXPECT_EQ(r.LoadSprite("Images/Z/Z0000"), nullptr) << "the refused file is left out whole";
+        EXPECT_NE(r.LoadSprite("Images/H/H0000"), nullptr) << "the other files still load";
+        EXPECT_NE(r.LoadSheet("Images/S/S"), nullptr);
+    }
+}
+
+// A PNG whose header declares the given size (its pixel data stays that of a 1 x 1 picture).
+Bytes PngDeclaring(std::uint32_t width, std::uint32_t height) {
+    Bytes png = EncodePng(ImageRgba{1, 1, std::vector<std::uint8_t>(4, 255)});
+    auto put = [&png](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) png[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+    };
+    put(16, width);
+    put(20, height);
+    std::uint32_t crc = 0xFFFFFFFFu;  // the header chunk's check sum, over its type and data
+    for (std::size_t i = 12; i < 29; ++i) {
+        crc ^= png[i];
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    put(29, ~crc);
+    return png;
+}
+
+TEST(PngTest, APictureDeclaringMoreThanTheLimitIsRefusedBeforeItIsRead) {
+    EXPECT_TRUE(DecodePng(PngDeclaring(1, 1)));
+    for (auto [w, h] : {std::pair<std::uint32_t, std::uint32_t>{100000, 100000}, {kMaxPictureSide + 1, 1},
+                        {1, kMaxPictureSide + 1}, {8192, 8192}})
+        EXPECT_FALSE(DecodePng(PngDeclaring(w, h))) << w << " x " << h;
+}
+
 }  // namespace
 }  // namespace velnora

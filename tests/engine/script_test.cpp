@@ -53,10 +53,26 @@ TEST_F(ScriptTest, LinesThatCannotBeCarriedOutStopTheRunWithAReason) {
         {"tap ButtonPlay\ntap Nobody\ntap ButtonPlay\n", "line 2: no object named \"Nobody\""},
         {"tap Hidden\n", "line 1: \"Hidden\" is hidden"},
         {"dance\n", "line 1: unknown action \"dance\""},
-        {"wait soon\n", "line 1: wait needs a number of seconds"},
+        {"wait soon\n", "line 1: wait needs a number of seconds from 0 to 3600"},
     };
     for (const Case& c : cases) EXPECT_EQ(h.RunScript(c.script), c.error) << c.script;
     EXPECT_EQ(clicks, 1);  // the run stopped at the failing line
+}
+
+TEST_F(ScriptTest, WaitsThatWouldNeverEndAreRefused) {
+    struct Case {
+        std::string script, error;
+    };
+    const std::string seconds = "line 1: wait needs a number of seconds from 0 to 3600";
+    const std::string frames = "line 1: frames needs a whole number from 0 to 216000";
+    const Case cases[] = {
+        {"wait nan\n", seconds},          {"wait inf\n", seconds},    {"wait 1e308\n", seconds},
+        {"wait 3600.5\n", seconds},       {"wait -1\n", seconds},     {"wait 2x\n", seconds},
+        {"frames 2147483647\n", frames}, {"frames 216001\n", frames}, {"frames -3\n", frames},
+        {"frames 1.5\n", frames},
+        {"wait 0.05\nframes 2\nquit\n", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(h.RunScript(c.script), c.error) << c.script;
 }
 
 }  // namespace

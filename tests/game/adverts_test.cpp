@@ -1,3 +1,4 @@
+#include "app/desktop_adverts.h"
 #include "engine/audio_source.h"
 #include "game_fixture.h"
 
@@ -185,6 +186,46 @@ TEST(AdvertStartTest, AFailingServicesLayerChangesNothing) {
     game.Start("02.Main");
     ExitToMenu(game, Play(game));
     EXPECT_EQ(Ads(game).iInterstitialsShown, 1);
+}
+
+TEST(AdvertPreviewTest, DrawsTheBannerOverTheEditorOnlyAndAFullScreenAdvertItsCloseButtonCloses) {
+    PreviewAdverts preview;  // outlives the harness
+    Harness h(VELNORA_TEST_ASSETS, nullptr, &preview);
+    Engine& engine = h.GetEngine();
+    preview.Attach(engine);
+    engine.GetResources().LoadIndex();
+    InstallGame(engine, {0});
+    StartGame(engine, "04.Game");
+    h.Frames(3);
+    ASSERT_TRUE(h.Tap("ButtonClose"));  // the first start's tutorial
+    h.RealSeconds(0.6);
+    auto shown = [&](const char* name) {
+        GameObject* o = engine.FindAny(name);
+        return o && o->ActiveInHierarchy();
+    };
+    EXPECT_TRUE(shown("AdvertPreviewBanner"));
+    GameController& gc = *engine.Find("GameController")->GetComponent<GameController>();
+    gc.OnClickFullScreen();
+    h.Frames(2);
+    EXPECT_FALSE(shown("AdvertPreviewBanner"));
+    gc.OnClickFullScreenCancel();
+    h.Frames(2);
+    EXPECT_TRUE(shown("AdvertPreviewBanner"));
+
+    h.Seconds(241);
+    Singleton& s = *Singleton::instance;
+    ASSERT_EQ(s.GetShowAdFull(), 1);
+    s.ShowInterstitialAD();  // as a save does now
+    h.Frames(1);
+    EXPECT_TRUE(shown("AdvertPreviewFullScreen"));
+    EXPECT_FALSE(s.IsPlayMusic());
+    ASSERT_TRUE(h.Tap("GO_ButtonMenu"));
+    EXPECT_FALSE(gc.bMenu);  // the advert takes the touch
+    ASSERT_TRUE(h.Tap("AdvertPreviewClose"));
+    h.Frames(1);
+    EXPECT_FALSE(shown("AdvertPreviewFullScreen"));
+    EXPECT_TRUE(s.IsPlayMusic());
+    EXPECT_EQ(s.GetShowAdFull(), 0);  // counting again
 }
 
 }  // namespace

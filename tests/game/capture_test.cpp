@@ -1,5 +1,8 @@
+#include <ctime>
+#include <optional>
 #include <regex>
 
+#include "capture/permission_check.h"
 #include "engine/text.h"
 #include "game_fixture.h"
 #include "popups/info_controller.h"
@@ -58,7 +61,8 @@ TEST(PictureTest, APictureIsStoredUnderItsTimeStampAndTheViewCannotBeLeftMeanwhi
     EXPECT_FLOAT_EQ(game.E().GetTime().timeScale, 1);  // the message does not freeze time
 }
 
-TEST(TimeStampTest, DigitsOfTheLocalTimeYearFirst) {
+// 14:03:07 on 2 March 2024, local time.
+std::time_t MarchSecond() {
     std::tm when{};
     when.tm_year = 2024 - 1900;
     when.tm_mon = 2;
@@ -67,7 +71,144 @@ TEST(TimeStampTest, DigitsOfTheLocalTimeYearFirst) {
     when.tm_min = 3;
     when.tm_sec = 7;
     when.tm_isdst = -1;
-    EXPECT_EQ(TimeStamp(static_cast<long long>(std::mktime(&when))), "20240302140307");
+    return std::mktime(&when);
+}
+
+TEST(TimeStampTest, DigitsOfTheLocalTimeYearFirst) { EXPECT_EQ(TimeStamp(MarchSecond()), "20240302140307"); }
+
+const std::string kFailedImage = "Failed to create the image.\n\nPlease check permissions of the app and try again.";
+
+// Enters the full-screen view with the clothes menu closed, so the picture button shows at once.
+void EnterView(Game& game, GameController& gc) {
+    gc.OnClickToggleMenu();
+    game.H().Seconds(0.6);
+    gc.OnClickFullScreen();
+    game.H().Frames(1);
+}
+
+TEST(PictureTest, EveryAnswerButGrantedAsksAgainInFullAndTakesNoPicture) {
+    const std::pair<MediaPermission, bool> cases[] = {{MediaPermission::Denied, false},
+                                                      {MediaPermission::Granted, true},
+                                                      {MediaPermission::Ask, false},
+                                                      {MediaPermission::Limited, false}};
+    for (const auto& [answer, taken] : cases) {
+        Game game;
+        FakeGallery& gallery = game.H().Backend().gallery;
+        gallery.permission = answer;
+        GameController& gc = game.Editor();
+        EnterView(game, gc);
+        game.Tap("GO_ButtonPicture");
+        EXPECT_EQ(gc.bPicture, taken) << static_cast<int>(answer);
+        game.H().Seconds(1.2);
+        EXPECT_EQ(gallery.saved.size(), taken ? 1u : 0u) << static_cast<int>(answer);
+        EXPECT_EQ(gallery.requests, taken ? std::vector<bool>{} : std::vector<bool>{false});  // the full form
+        EXPECT_EQ(gc.Info()->Txt_Info->text == kFailedImage, !taken) << static_cast<int>(answer);
+        EXPECT_TRUE(game.Shown("GO_ButtonPicture"));
+    }
+}
+
+TEST(PictureTest, TheAppStoreBuildChecksTheAddOnlyFormAndRequestsTheFullOne) {
+    Game game(nullptr, "en", 2);
+    game.H().Backend().PlayAndroid("30");  // a plugin that would answer, were it asked
+    game.H().Backend().system.platformName = "IPhonePlayer";
+    game.H().Backend().gallery.permission = MediaPermission::Denied;
+    GameController& gc = game.Editor();
+    EnterView(game, gc);
+    game.Tap("GO_ButtonPicture");
+    EXPECT_EQ(game.H().Backend().gallery.checks, std::vector<bool>{true});
+    EXPECT_EQ(game.H().Backend().gallery.requests, std::vector<bool>{false});  // the request is the full form
+    EXPECT_FALSE(game.H().Backend().device.created);  // no plugin object on that build
+}
+
+TEST(PictureTest, AFailedStoreIsNeverReportedAsSaved) {
+    Game game;
+    game.H().Backend().gallery.failSaves = true;  // a full disk
+    GameController& gc = game.Editor();
+    EnterView(game, gc);
+    game.Tap("GO_ButtonPicture");
+    game.H().Seconds(1.2);
+    EXPECT_FALSE(gc.bPicture);
+    EXPECT_EQ(gc.Info()->Txt_Info->text, kFailedImage);
+    EXPECT_TRUE(game.Shown("GO_ButtonPicture"));
+    game.H().Back();  // the view can be left again
+    EXPECT_FALSE(gc.bFullScreen);
+}
+
+// An Android device answering the API-level question as given.
+struct AndroidCase {
+    std::optional<std::string> answer;
+    int sdk;           // what the game keeps
+    bool throughPlugin;
+};
+
+TEST(AndroidPictureTest, TheApiLevelChoosesBetweenTheFolderAndThePlugin) {
+    const std::string folderFile = "/storage/emulated/0/Velnora/Pictures/20240302140307.jpg";
+    const AndroidCase cases[] = {{"30", 30, true},
+                                 {"29", 29, true},
+                                 {"28", 28, false},
+                                 {"thirty", 0, false},  // refused by the parse
+                                 {std::nullopt, 0, false}};  // never answered
+    for (const AndroidCase& c : cases) {
+        const std::string label = c.answer.value_or("(none)");
+        Game game;
+        HeadlessBackend& device = game.H().Backend();
+        device.PlayAndroid(c.answer);
+        device.system.now = MarchSecond();
+        GameController& gc = game.Editor();
+        EXPECT_EQ(device.device.apiQuestions, 1) << label;
+        EXPECT_EQ(gc.GetAndroidSDK(), c.sdk) << label;
+        EnterView(game, gc);
+        game.Tap("GO_ButtonPicture");
+        game.H().Seconds(1.2);
+        const std::string& message = gc.Info()->Txt_Info->text;
+        if (c.throughPlugin) {
+            ASSERT_EQ(device.device.savedImages.size(), 1u) << label;
+            EXPECT_EQ(device.device.savedImages[0].name, "20240302140307.jpg");
+            EXPECT_EQ(device.device.savedImages[0].data.at(1), 0xD8);  // JPG bytes
+            EXPECT_TRUE(device.gallery.saved.empty()) << label;    // the game writes no file itself
+            EXPECT_TRUE(device.gallery.scanned.empty()) << label;
+            EXPECT_EQ(message.substr(message.size() - 10), "\n\nPictures") << label;
+        } else {
+            EXPECT_TRUE(device.device.savedImages.empty()) << label;
+            ASSERT_EQ(device.gallery.saved.size(), 1u) << label;
+            EXPECT_EQ(device.gallery.saved[0].path, folderFile) << label;
+            EXPECT_EQ(device.gallery.scanned, std::vector<std::string>{"file://" + folderFile}) << label;
+            EXPECT_EQ(message.substr(message.size() - 18), "\n\nVelnora/Pictures") << label;
+        }
+    }
+}
+
+TEST(AndroidBridgeTest, MessagesArriveInTheFrameStepAndStartTheirFlows) {
+    Game game;
+    FakeDevicePlugin& plugin = game.H().Backend().device;
+    game.H().Backend().PlayAndroid("30");
+    GameController& gc = game.Editor();
+    ASSERT_TRUE(plugin.created);
+    plugin.Send("CallbackAndroidSDK", "31");
+    EXPECT_EQ(gc.iAndroidSDK, 30);  // not before the next frame
+    game.H().Frames(1);
+    EXPECT_EQ(gc.iAndroidSDK, 31);
+    for (const char* refused : {"", "31a", " 31", "3.5"}) {
+        plugin.Send("CallbackAndroidSDK", refused);
+        game.H().Frames(1);
+        EXPECT_EQ(gc.iAndroidSDK, 31) << refused;
+    }
+    EnterView(game, gc);
+    game.H().Backend().gallery.permission = MediaPermission::Denied;
+    plugin.Send("CallbackPicture", "");
+    game.H().Frames(1);
+    EXPECT_TRUE(gc.bPicture);  // no permission check on this entry
+    EXPECT_TRUE(game.H().Backend().gallery.checks.empty());
+    game.H().Seconds(1.2);
+    EXPECT_EQ(plugin.savedImages.size(), 1u);
+}
+
+TEST(AndroidBridgeTest, TheDesktopHasNoPluginAndAsksNothing) {
+    Game game;
+    GameController& gc = game.Editor();
+    EXPECT_EQ(gc.PC_Android->AndroidCall, nullptr);
+    EXPECT_EQ(game.H().Backend().device.apiQuestions, 0);
+    EXPECT_EQ(gc.iAndroidSDK, 0);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ public:
     void SetString(const std::string& k, const std::string& v) override { store_.SetString(k, v); }
     bool HasKey(const std::string& k) const override { return store_.HasKey(k); }
     void DeleteKey(const std::string& k) override { store_.DeleteKey(k); }
+    std::vector<std::string> KeysWithPrefix(const std::string& p) const override { return store_.KeysWithPrefix(p); }
     bool Flush() override { return store_.Flush(); }
     bool IsPending(const std::string& k) const override { return store_.IsPending(k); }
     std::string TakeStartupNotice() override { return store_.TakeStartupNotice(); }

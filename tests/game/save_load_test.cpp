@@ -276,7 +276,7 @@ TEST(SaveLoadTest, LoadingReplacesStickersHidesAbsentPartsAndSplitsTheBottomsMir
     (*d.bMPet)[0] = true;
     d.iCountFont = 5;  // a count with no entries behind it loads no text label
     d.sFont->resize(0);
-    sl.sSaveData[0] = EncodeSaveText(d);
+    sl.WriteSlot(0, EncodeSaveText(d));
     OpenWindow(game, gc);
     game.Tap("ButtonLoad");
     EXPECT_FALSE(gc.GO_HairBackBase->ActiveSelf());
@@ -315,11 +315,11 @@ TEST(SaveLoadTest, PreviewsShowTheStoredGarmentsAtTheirCataloguePlaceOrTheBareDo
     EXPECT_EQ(shirt->GetComponent<Image>()->SpriteName(), e.sCode);
     EXPECT_EQ(doll->FindChild("GO_DataBodyBase")->GetComponent<Image>()->color, gc.Img_Skin->color);
     auto depth = [](GameObject* d, int part) { return d->FindChild("GO_DataPart" + std::to_string(part))->SiblingIndex(); };
-    SaveData layered = Decoded(sl.sSaveData[0]);
+    SaveData layered = Decoded(sl.SlotText(0));
     for (auto [shirtSwitch, shoesSwitch] : {std::pair{1, 1}, {0, 1}, {1, 0}}) {
         layered.iLayerShirt = shirtSwitch;
         layered.iLayerShoes = shoesSwitch;
-        sl.sSaveData[1] = EncodeSaveText(layered);
+        sl.WriteSlot(1, EncodeSaveText(layered));
         sl.LoadSlot(1, 1);
         GameObject* other = sl.GO_DataDoll[1];
         EXPECT_EQ(depth(other, 7) > depth(other, 8), shirtSwitch == 1) << shirtSwitch << shoesSwitch;
@@ -327,9 +327,9 @@ TEST(SaveLoadTest, PreviewsShowTheStoredGarmentsAtTheirCataloguePlaceOrTheBareDo
         EXPECT_GT(depth(other, 8), depth(other, 10));  // the socks stay under the bottoms
     }
     // A coloured front hair shows its tinted pictures; a hair left uncoloured its own picture.
-    SaveData coloured = Decoded(sl.sSaveData[0]);
+    SaveData coloured = Decoded(sl.SlotText(0));
     coloured.iColorHairFrontIndex = 2;
-    sl.sSaveData[1] = EncodeSaveText(coloured);
+    sl.WriteSlot(1, EncodeSaveText(coloured));
     sl.LoadSlot(1, 1);
     GameObject* front = sl.GO_DataDoll[1]->FindChild("GO_DataPart4");
     const std::string stem = coloured.sHairFront->substr(0, 5);
@@ -363,7 +363,7 @@ TEST(SaveLoadTest, DeleteAsksAndWritesTheEmptySlotToDiskAtOnce) {
     Answer(game, "GO_ButtonDeleteSave");
     store.DiscardUnflushed();
     EXPECT_EQ(store.GetString("SaveData0", ""), "empty");
-    EXPECT_EQ(sl.sSaveData[0], "empty");
+    EXPECT_EQ(sl.SlotText(0), "empty");
     EXPECT_TRUE(sl.GO_DataEmpty[0]->ActiveSelf());
 }
 
@@ -428,6 +428,48 @@ TEST(SaveLoadTest, TheOneTimeRefreshLengthensRecordsKeepsTextsAndSetsUnreadableS
     Game again(&store);
     again.Editor();
     EXPECT_EQ(store.GetString("SaveData2", ""), later);
+}
+
+// The pass works a batch at a time, the editor running meanwhile. Killed midway, it leaves every slot
+// either as it was or rewritten, loses no text, and finishes at the next start.
+TEST(SaveLoadTest, ARefreshKilledMidwayLosesNothingAndFinishesAtTheNextStart) {
+    constexpr int kSlots = SaveLoadController::kRefreshBatch * 20;
+    MemoryPreferences store;
+    const std::string older = EncodeSaveText(OlderRecord());
+    for (int j = 0; j < kSlots; ++j) store.SetString(SlotKey(j * 2), older);  // every other slot
+    store.SetString(SlotKey(1), "not a record");
+    store.Flush();
+    int rewritten = 0;
+    {
+        Game game(&store);
+        game.Start("04.Game");
+        ASSERT_TRUE(Window(game).RefreshRunning());
+        store.DiscardUnflushed();  // killed: nothing after the last flush reaches the disk
+    }
+    const auto lengthOf = [&store](int j) { return Decoded(store.GetString(SlotKey(j), "")).sSpeechBubble->size(); };
+    for (int j = 0; j < kSlots; ++j) {
+        const SaveData kept = Decoded(store.GetString(SlotKey(j * 2), ""));
+        ASSERT_EQ((*kept.sSpeechBubbleText)[0], "keep me") << j;
+        rewritten += lengthOf(j * 2) == 300u;
+        if (j > 0 && lengthOf(j * 2) == 300u) {
+            ASSERT_EQ(lengthOf(j * 2 - 2), 300u) << "slots are refreshed in order";
+        }
+    }
+    EXPECT_GT(rewritten, 0);
+    EXPECT_LT(rewritten, kSlots);
+    EXPECT_FALSE(store.GetBool("RefreshData", false));
+
+    Game again(&store);
+    again.Editor();
+    again.H().Frames(20);  // a batch a frame
+    EXPECT_FALSE(Window(again).RefreshRunning());
+    EXPECT_TRUE(store.GetBool("RefreshData", false));
+    for (int j = 0; j < kSlots; ++j) {
+        ASSERT_EQ(lengthOf(j * 2), 300u) << j;
+        ASSERT_EQ((*Decoded(store.GetString(SlotKey(j * 2), "")).sSpeechBubbleText)[0], "keep me") << j;
+    }
+    EXPECT_EQ(store.GetString(SlotKey(1), ""), "not a record");
+    EXPECT_FALSE(store.HasKey(SlotKey(3)));
 }
 
 TEST(SaveLoadTest, EitherRefreshFlagLeavesStoredOutfitsAsTheyAre) {

@@ -12,7 +12,7 @@ namespace {
 // Puts a record into a slot and builds its preview in the middle place of the window.
 GameObject* Preview(Game& game, const SaveData& record) {
     auto& sl = *game.E().Find("SaveLoadController")->GetComponent<SaveLoadController>();
-    sl.sSaveData[1] = EncodeSaveText(record);
+    sl.WriteSlot(1, EncodeSaveText(record));
     sl.LoadSlot(1, 1);
     return sl.GO_DataDoll[1];
 }

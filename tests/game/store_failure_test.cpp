@@ -75,9 +75,9 @@ TEST(StoreFailureTest, ASaveOrDeleteTheDiskRefusesIsToldKeptAndStoredWhenTheDisk
         game.H().RealSeconds(1.5);
         EXPECT_FALSE(Unsaved(sl, 0)) << "a retry stored it";
         EXPECT_EQ(OnDisk(store, "SaveData0") != "empty", step.storesAnOutfit);
-        EXPECT_EQ(OnDisk(store, "SaveData0"), sl.sSaveData[0]);
+        EXPECT_EQ(OnDisk(store, "SaveData0"), sl.SlotText(0));
         store.DiscardUnflushed();
-        EXPECT_EQ(store.GetString("SaveData0", "empty"), sl.sSaveData[0]);
+        EXPECT_EQ(store.GetString("SaveData0", "empty"), sl.SlotText(0));
     }
 }
 

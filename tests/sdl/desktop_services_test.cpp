@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/sdl/desktop_file_system.h"
+#include "platform/sdl/desktop_media.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/locale_tag.h"
 #include "platform/sdl/sdl_system.h"
@@ -80,6 +81,40 @@ TEST_F(DesktopFileSystemTest, AssetsStayInsideTheirFolder) {
     EXPECT_FALSE(files.ReadAsset("../secret"));
     EXPECT_FALSE(files.ReadAsset((root_ / "secret").string()));
     EXPECT_FALSE(files.ReadAsset("index/missing.json"));
+}
+
+TEST_F(DesktopFileSystemTest, TheGalleryStoresIntoItsFolderAndReportsAFailedStore) {
+    DesktopFileSystem files((root_ / "assets").string(), (root_ / "data").string());
+    DesktopGallery gallery(files);
+    const std::string movies = files.DataDir() + "/Velnora/Movies";
+    ASSERT_TRUE(gallery.Save({1, 2}, movies, "20240302140307", ".gif", MediaKind::Movie));
+    ASSERT_TRUE(gallery.Save({3}, movies, "20240302140307", ".gif", MediaKind::Movie));  // the same second
+    EXPECT_EQ(files.ReadFile(movies + "/20240302140307.gif"), (Bytes{3}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(movies), fs::directory_iterator()), 1);
+    EXPECT_FALSE(gallery.Save({1}, (root_ / "secret/Pictures").string(), "a", ".jpg", MediaKind::Image));
+    EXPECT_FALSE(gallery.Save({1}, movies, "../escape", ".gif", MediaKind::Movie));
+}
+
+TEST_F(DesktopFileSystemTest, OnlyPicturesTheGameWroteInItsDataFolderAreShared) {
+    const fs::path data = root_ / "data";
+    fs::create_directories(data / "sub");
+    std::ofstream(data / "Share.jpg") << "x";
+    std::ofstream(data / "notes.txt") << "x";
+    std::ofstream(root_ / "outside.jpg") << "x";
+    fs::create_symlink(root_ / "outside.jpg", data / "link.jpg");
+    fs::create_directories(data / "folder.jpg");
+    fs::create_directories(root_ / "data2");
+    std::ofstream(root_ / "data2/x.jpg") << "x";
+    const std::string canonical = fs::canonical(data / "Share.jpg").string();
+    EXPECT_EQ(ShareableFile(data.string(), (data / "sub/../Share.jpg").string()), canonical);
+    for (const fs::path& refused : {data / "notes.txt", root_ / "outside.jpg", data / "link.jpg", data / "folder.jpg",
+                                    data / "missing.jpg", data / "../outside.jpg", root_ / "data2/x.jpg"})
+        EXPECT_FALSE(ShareableFile(data.string(), refused.string())) << refused;
+}
+
+TEST(FileAddressTest, EveryByteThatCouldEndOrBendTheAddressIsEncoded) {
+    EXPECT_EQ(FileAddress("/home/a b/Velnora-1_x.~/Share.jpg"), "file:///home/a%20b/Velnora-1_x.~/Share.jpg");
+    EXPECT_EQ(FileAddress("/d/%#?;\n\"é"), "file:///d/%25%23%3F%3B%0A%22%C3%A9");
 }
 
 TEST(DataDirTest, FollowsXdgDataHome) {

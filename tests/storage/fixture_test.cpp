@@ -51,6 +51,32 @@ TEST_P(SaveRecordFixture, WriterProducesTheReferenceRecordSequence) {
     }
 }
 
+TEST(SaveTextSize, TheLargestOutfitFitsFarBelowTheLimitAndALongerTextIsRefusedUnread) {
+    // The largest record: every sticker kind full, every bubble holding 60 four-byte characters.
+    auto largest = SaveDataFromJson(test::ReadFixture("max_stickers.json"));
+    ASSERT_TRUE(largest.Ok()) << largest.error;
+    SaveData& d = *largest.value;
+    std::string text;
+    for (int i = 0; i < 60; ++i) text += "\xF0\x9F\x8C\xB8";
+    for (auto& bubble : *d.sSpeechBubbleText) bubble = text;
+    const std::string stored = EncodeSaveText(d);
+    EXPECT_LT(stored.size() * 3, kMaxSaveTextBytes) << "the limit is far above what the game writes";
+    EXPECT_TRUE(DecodeSaveText(stored).Ok());
+
+    // A readable record followed by meaningless zero padding, past the limit.
+    auto bytes = DecodeBase64(stored);
+    ASSERT_TRUE(bytes.Ok());
+    std::vector<std::uint8_t> padded = *bytes.value;
+    padded.resize(kMaxSaveTextBytes / 4 * 3 + 3, 0);
+    const std::string over = EncodeBase64(padded);
+    ASSERT_GT(over.size(), kMaxSaveTextBytes);
+    const auto refused = DecodeSaveText(over);
+    EXPECT_FALSE(refused.Ok());
+    EXPECT_NE(refused.error.find("bytes, over the"), std::string::npos) << refused.error;
+    padded.resize(kMaxSaveTextBytes / 4 * 3 - 3);
+    EXPECT_TRUE(DecodeSaveText(EncodeBase64(padded)).Ok()) << "just under the limit reads";
+}
+
 INSTANTIATE_TEST_SUITE_P(Fixtures, SaveRecordFixture, testing::ValuesIn(test::kFixtureNames),
                          [](const auto& info) { return info.param; });
 

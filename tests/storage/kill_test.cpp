@@ -35,7 +35,8 @@ void ExpectConsistent(const std::string& dir, int acknowledged) {
     }
 }
 
-TEST(SqlitePreferencesKill, EveryAcknowledgedFlushSurvivesAKillAtAnyMoment) {
+// mode: "plain", or "retry" for a child whose every third flush fails on a lock first and is retried.
+void KillRepeatedly(const char* mode) {
     test::TempDir dir;
     std::mt19937 random(20261223);
     int acknowledged = 0;
@@ -48,7 +49,7 @@ TEST(SqlitePreferencesKill, EveryAcknowledgedFlushSurvivesAKillAtAnyMoment) {
         if (child == 0) {
             close(fds[0]);
             execl(VELNORA_KILL_CHILD, VELNORA_KILL_CHILD, dir.String().c_str(),
-                  std::to_string(fds[1]).c_str(), nullptr);
+                  std::to_string(fds[1]).c_str(), mode, nullptr);
             _exit(127);
         }
         close(fds[1]);
@@ -66,6 +67,14 @@ TEST(SqlitePreferencesKill, EveryAcknowledgedFlushSurvivesAKillAtAnyMoment) {
         ExpectConsistent(dir.String(), acknowledged);
     }
     EXPECT_GT(acknowledged, 40);
+}
+
+TEST(SqlitePreferencesKill, EveryAcknowledgedFlushSurvivesAKillAtAnyMoment) {
+    KillRepeatedly("plain");
+}
+
+TEST(SqlitePreferencesKill, AKillDuringAFailedAndRetriedFlushLosesNothingAcknowledged) {
+    KillRepeatedly("retry");
 }
 
 }  // namespace

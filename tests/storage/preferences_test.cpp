@@ -134,6 +134,21 @@ std::string TruncatedStore(const test::TempDir& scratch) {
     return bytes;
 }
 
+TYPED_TEST(PreferenceStore, ListsTheKeysOfAPrefixWithTheirUnflushedChanges) {
+    IPreferences& p = this->store_.Get();
+    for (const char* key : {"SaveData2", "SaveData10", "SaveData1", "SaveDat", "Saves", "Language"})
+        p.SetString(key, "x");
+    p.Flush();
+    p.DeleteKey("SaveData10");
+    p.SetString("SaveData7", "y");
+    const std::vector<std::string> expected = {"SaveData1", "SaveData2", "SaveData7"};
+    EXPECT_EQ(p.KeysWithPrefix("SaveData"), expected);
+    p.Flush();
+    this->store_.Restart();
+    EXPECT_EQ(this->store_.Get().KeysWithPrefix("SaveData"), expected);
+    EXPECT_EQ(this->store_.Get().KeysWithPrefix("Lang"), std::vector<std::string>{"Language"});
+}
+
 TEST(SqlitePreferences, SetsADamagedStoreAsideAndStartsWithDefaults) {
     test::TempDir scratch;
     const std::pair<const char*, std::string> damages[] = {

@@ -57,6 +57,18 @@ refuse "export empty slot" "$tool" export --data-dir "$data" 6
 refuse "slot past the last" "$tool" export --data-dir "$data" 2997
 refuse "slot with leading zero" "$tool" export --data-dir "$data" 05
 
+# The reader refuses one array longer than the record can justify; import refuses it too.
+awk 'BEGIN { printf "{\"sEtcFront\": ["; for (i = 0; i < 100000; i++) printf (i ? ",null" : "null"); printf "]}" }' \
+  >"$work/nulls.json"
+refuse "import what the game would refuse" "$tool" import --data-dir "$data" 7 <"$work/nulls.json"
+refuse "export the refused slot" "$tool" export --data-dir "$data" 7
+
+# Listing and exporting only read.
+cp "$data/preferences.db" "$work/before.db"
+"$tool" list --data-dir "$data" >/dev/null
+"$tool" export --data-dir "$data" 5 >/dev/null
+cmp -s "$data/preferences.db" "$work/before.db" || fail "list or export changed the store"
+
 printf 'this is not a database, and it must stay as it is' >"$data/preferences.db"
 rm -f "$data/preferences.db-wal" "$data/preferences.db-shm"
 refuse "list damaged store" "$tool" list --data-dir "$data"

@@ -254,5 +254,27 @@ TEST(StoreUnderFailure, ASecondStoreOnTheSameFolderIsReadOnlyAndSaysSo) {
     EXPECT_TRUE(tool.IsHeldElsewhere());
 }
 
+TEST(StoreUnderFailure, ReadingOnlyChangesNothingInAForeignDatabase) {
+    test::TempDir dir;
+    const std::string path = SqlitePreferences::StorePath(dir.String());
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_exec(db, "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('mine')", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    const std::string bytes = ReadFile(path);
+    {
+        SqlitePreferences p(dir.String(), SqlitePreferences::OnDamage::Refuse, SqlitePreferences::Access::ReadOnly);
+        EXPECT_TRUE(p.IsOpen());
+        EXPECT_TRUE(p.StoredKeys().empty());
+        p.SetString("SaveData0", "x");
+        EXPECT_FALSE(p.Flush());
+    }
+    EXPECT_EQ(ReadFile(path), bytes) << "no journal switch, no table made";
+    EXPECT_EQ(Files(dir.Path()), std::vector<std::string>{"preferences.db"});
+    EXPECT_FALSE(fs::exists(dir.Path() / "preferences.lock")) << "reading takes no hold on the folder";
+}
+
 }  // namespace
 }  // namespace velnora

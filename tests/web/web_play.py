@@ -6,8 +6,12 @@ post its result and screenshots. With --then, the page opens itself again (a rel
 script when the first one finished. Exits 0 when every script finished, 1 otherwise (a page that does
 not load, or does not report in time, is a failure).
 
+SCRIPT "-" plays no script: with --measure SCENE the page reports its timings once that scene is shown
+(on the page's real clock).
+
 usage: web_play.py WEB_DIR OUT_DIR SCRIPT [--then SCRIPT] [--timeout SECONDS] [--lang TAG]
                    [--region X,Y,W,H] [--same A.png,B.png]... [--differ A.png,B.png]...
+                   [--offered .jpg]...
 
 --same and --differ compare two screenshots inside the region (canvas pixels, top-left origin): the
 same means at most 2 levels of difference on average, differ means more than 10.
@@ -147,24 +151,31 @@ def main():
     parser.add_argument('--then')
     parser.add_argument('--timeout', type=float, default=180)
     parser.add_argument('--lang')
+    parser.add_argument('--measure', help='with SCRIPT "-": the scene whose showing ends the run')
     parser.add_argument('--profile', help='Chromium profile folder to use (default: a fresh one)')
     parser.add_argument('--region', default='0,0,720,1280')
     parser.add_argument('--same', action='append', default=[])
     parser.add_argument('--differ', action='append', default=[])
+    parser.add_argument('--offered', action='append', default=[],
+                        help='a file ending so must have been offered to the player (a download)')
     args = parser.parse_args()
 
     if not os.path.exists(os.path.join(args.web_dir, 'velnora.wasm')):
         print('web_play: %s holds no browser build' % args.web_dir)
         return 1
     os.makedirs(args.out_dir, exist_ok=True)
-    scripts = {os.path.basename(args.script): os.path.abspath(args.script)}
+    scripts = {} if args.script == '-' else {os.path.basename(args.script): os.path.abspath(args.script)}
     if args.then:
         scripts[os.path.basename(args.then)] = os.path.abspath(args.then)
     state = State(2 if args.then else 1)
     server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), make_handler(args.web_dir, scripts, args.out_dir, state))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     base = 'http://127.0.0.1:%d/' % server.server_address[1]
-    query = {'script': 'test-scripts/' + os.path.basename(args.script), 'report': base + 'report'}
+    query = {'report': base + 'report'}
+    if args.script != '-':
+        query['script'] = 'test-scripts/' + os.path.basename(args.script)
+    if args.measure:
+        query['measure'] = args.measure
     if args.then:
         query['then'] = 'test-scripts/' + os.path.basename(args.then)
     if args.lang:
@@ -214,6 +225,13 @@ def main():
                 pair.split(',')[0], pair.split(',')[1], ('look the same' if same else 'differ') if ok else
                 ('differ' if same else 'look the same'), difference))
             failed = failed or not ok
+    offered = [o.get('name', '') for r in state.results for o in r.get('offered', [])]
+    for ending in args.offered:
+        if any(name.endswith(ending) for name in offered):
+            print('web_play: a %s file was offered as a download' % ending)
+        else:
+            print('web_play: no %s file was offered (offered: %s)' % (ending, ', '.join(offered) or 'nothing'))
+            failed = True
     return 1 if failed else 0
 
 

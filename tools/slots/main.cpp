@@ -36,9 +36,18 @@ struct Refusal {
 
 using Outcome = std::optional<Refusal>;
 
-std::string ReadAll(std::istream& in) {
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// Standard input, at most a few times what the largest slot text takes (its JSON is smaller still);
+// nothing when there is more.
+std::optional<std::string> ReadAll(std::istream& in) {
+    constexpr std::size_t kLimit = 4 * kMaxSaveTextBytes;
+    std::string text(kLimit + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kLimit) return std::nullopt;
+    return text;
 }
+
+constexpr const char* kTooLong = "the input is over 4 MiB, more than any saved outfit takes";
 
 std::string_view TrimEnd(std::string_view text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
@@ -68,15 +77,18 @@ Result<SaveData> DecodeSlotText(std::string_view text) {
 }
 
 Outcome Decode() {
-    const std::string input = ReadAll(std::cin);
-    const auto data = DecodeSlotText(TrimEnd(input));
+    const auto input = ReadAll(std::cin);
+    if (!input) return Refusal{kTooLong};
+    const auto data = DecodeSlotText(TrimEnd(*input));
     if (!data.Ok()) return Refusal{data.error};
     std::cout << SaveDataToJson(*data.value);
     return std::nullopt;
 }
 
 Outcome Encode() {
-    const auto data = SaveDataFromJson(ReadAll(std::cin));
+    const auto input = ReadAll(std::cin);
+    if (!input) return Refusal{kTooLong};
+    const auto data = SaveDataFromJson(*input);
     if (!data.Ok()) return Refusal{data.error};
     std::cout << EncodeSaveText(*data.value) << '\n';
     return std::nullopt;
@@ -156,7 +168,9 @@ Outcome Export(const Arguments& args) {
 Outcome Import(const Arguments& args) {
     int slot = 0;
     if (auto refused = SlotArgument(args, slot)) return refused;
-    const auto data = SaveDataFromJson(ReadAll(std::cin));
+    const auto input = ReadAll(std::cin);
+    if (!input) return Refusal{kTooLong};
+    const auto data = SaveDataFromJson(*input);
     if (!data.Ok()) return Refusal{data.error};
     // Nothing goes into a slot that the game could not read back.
     const std::string text = EncodeSaveText(*data.value);

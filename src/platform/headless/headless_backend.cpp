@@ -18,11 +18,23 @@ HeadlessBackend::HeadlessBackend(std::string assetsDir, std::unique_ptr<IPrefere
     platform_.preferences = preferences_.get();
     platform_.system = &system;
     platform_.adverts = &adverts;
+    platform_.gallery = &gallery;
+    platform_.share = &share;
+    platform_.device = &device;
 }
 
-Harness::Harness(std::string assetsDir, std::unique_ptr<IPreferences> preferences)
-    : backend_(std::make_unique<HeadlessBackend>(std::move(assetsDir), std::move(preferences))),
-      engine_(std::make_unique<Engine>(backend_->GetPlatform())) {}
+void HeadlessBackend::PlayAndroid(std::optional<std::string> apiAnswer) {
+    system.platformName = "Android";
+    files.dataDir = "/storage/emulated/0/Android/data/com.velnora.game/files";
+    device.present = true;
+    device.apiAnswer = std::move(apiAnswer);
+}
+
+Harness::Harness(std::string assetsDir, std::unique_ptr<IPreferences> preferences, IAdverts* adverts)
+    : backend_(std::make_unique<HeadlessBackend>(std::move(assetsDir), std::move(preferences))) {
+    if (adverts) backend_->UseAdverts(adverts);
+    engine_ = std::make_unique<Engine>(backend_->GetPlatform());
+}
 
 Harness::~Harness() { engine_.reset(); }
 

@@ -14,7 +14,8 @@ class Engine;
 class GameObject;
 
 // Every device service without a device: CPU renderer, block text, recorded audio, in-memory data
-// folder and preference store (unless one is given), scripted language. The clock is the caller's:
+// folder and preference store (unless one is given), scripted language, a recording gallery, share
+// sheet and device plugin (absent until PlayAndroid). The clock is the caller's:
 // each step is 1/60 s.
 class HeadlessBackend {
 public:
@@ -28,8 +29,16 @@ public:
     RecordingAudio audio;
     MemoryFileSystem files;
     FakeSystem system;
+    FakeGallery gallery{files};
+    FakeShareSheet share{files};
+    FakeDevicePlugin device;
     FakeAdverts adverts;
     IPreferences* Preferences() const { return preferences_.get(); }
+    // Plays an Android device: its platform name, a data folder under the external storage's
+    // "/Android" folder, and the game's plugin, answering the API-level question with `apiAnswer`.
+    void PlayAndroid(std::optional<std::string> apiAnswer);
+    // Another advertising network instead of the fake (before an engine is made on this backend).
+    void UseAdverts(IAdverts* other) { platform_.adverts = other; }
 
 private:
     std::unique_ptr<IPreferences> preferences_;
@@ -40,7 +49,9 @@ private:
 // clock, taps and drags objects found by name, presses back, types.
 class Harness {
 public:
-    explicit Harness(std::string assetsDir = "", std::unique_ptr<IPreferences> preferences = nullptr);
+    // `adverts`: another advertising network than the backend's fake (it must outlive the harness).
+    explicit Harness(std::string assetsDir = "", std::unique_ptr<IPreferences> preferences = nullptr,
+                     IAdverts* adverts = nullptr);
     ~Harness();
     HeadlessBackend& Backend() { return *backend_; }
     Engine& GetEngine() { return *engine_; }

@@ -101,4 +101,76 @@ bool MemoryFileSystem::WriteFileAtomic(const std::string& path, const Bytes& dat
     return true;
 }
 
+MediaPermission FakeGallery::CheckPermission(bool addOnly) {
+    checks.push_back(addOnly);
+    return permission;
+}
+
+bool FakeGallery::Save(const Bytes& data, const std::string& folder, const std::string& fileName,
+                       const std::string& extension, MediaKind kind) {
+    const std::string path = folder + "/" + fileName + extension;
+    if (failSaves || !files_.MakeDirs(folder) || !files_.WriteFileAtomic(path, data)) return false;
+    saved.push_back({path, kind});
+    return true;
+}
+
+bool FakeGallery::ScanFile(const std::string& uri) {
+    scanned.push_back(uri);
+    return true;
+}
+
+bool FakeShareSheet::ShareImage(const std::string& imagePath, const std::string& text) {
+    const auto image = files_.ReadFile(imagePath);
+    if (!image) return false;
+    shared.push_back({imagePath, text, *image});
+    return true;
+}
+
+bool FakeDevicePlugin::Create(Receiver receiver) {
+    if (!present) return false;
+    created = true;
+    receiver_ = std::move(receiver);
+    return true;
+}
+
+void FakeDevicePlugin::Release() {
+    created = false;
+    receiver_ = nullptr;
+    std::lock_guard lock(mutex_);
+    queue_.clear();
+}
+
+void FakeDevicePlugin::DeliverMessages() {
+    std::vector<std::pair<std::string, std::string>> messages;
+    {
+        std::lock_guard lock(mutex_);
+        messages.swap(queue_);
+    }
+    for (const auto& [message, argument] : messages)
+        if (receiver_) receiver_(message, argument);
+}
+
+void FakeDevicePlugin::CheckAndroidSDK() {
+    if (!created) return;
+    ++apiQuestions;
+    if (apiAnswer) Send("CallbackAndroidSDK", *apiAnswer);
+}
+
+void FakeDevicePlugin::SaveImageAndroid(const std::string& sFileName, const Bytes& bData) {
+    if (created) savedImages.push_back({sFileName, bData});
+}
+
+void FakeDevicePlugin::SendShare(const std::string& sImagePath, const std::string& sText) {
+    if (created) shares.push_back({sImagePath, sText});
+}
+
+void FakeDevicePlugin::CheckWriteExternalStorage(int iFlag) {
+    if (created) storageChecks.push_back(iFlag);
+}
+
+void FakeDevicePlugin::Send(const std::string& message, const std::string& argument) {
+    std::lock_guard lock(mutex_);
+    queue_.emplace_back(message, argument);
+}
+
 }  // namespace velnora

@@ -1,11 +1,17 @@
 #pragma once
 #include <map>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/device_plugin.h"
 #include "platform/files.h"
+#include "platform/gallery.h"
 #include "platform/input.h"
+#include "platform/share.h"
 #include "platform/system.h"
 #include "platform/text.h"
 
@@ -54,7 +60,8 @@ public:
     std::optional<Bytes> ReadAsset(const std::string& relativePath) const override;
     bool AssetExists(const std::string& relativePath) const override;
     std::vector<std::string> ListAssets(const std::string& relativeFolder) const override;
-    std::string DataDir() const override { return "/data"; }
+    std::string dataDir = "/data";
+    std::string DataDir() const override { return dataDir; }
     std::optional<Bytes> ReadFile(const std::string& path) const override;
     bool WriteFileAtomic(const std::string& path, const Bytes& data) override;
     bool Exists(const std::string& path) const override { return files_.count(path) > 0; }
@@ -69,9 +76,12 @@ private:
 class FakeSystem : public ISystem {
 public:
     std::string language = "en";
+    std::string platformName = "Headless";
+    std::time_t now = 1700000000;  // the scripted clock; moves only when a test sets it
     std::vector<std::string> openedUrls;
     std::string SystemLanguage() const override { return language; }
-    std::string PlatformName() const override { return "Headless"; }
+    std::string PlatformName() const override { return platformName; }
+    std::time_t Now() const override { return now; }
     bool OpenUrl(const std::string& url) override {
         openedUrls.push_back(url);
         return true;
@@ -88,6 +98,82 @@ public:
     bool open = false;
     void StartTextInput(Rect) override { open = true; }
     void StopTextInput() override { open = false; }
+};
+
+// A gallery in the in-memory data folder that records every request. The permission answer and
+// a failing store (a full disk) are the test's to set.
+class FakeGallery : public IMediaGallery {
+public:
+    explicit FakeGallery(MemoryFileSystem& files) : files_(files) {}
+    struct Saved {
+        std::string path;
+        MediaKind kind;
+    };
+    MediaPermission permission = MediaPermission::Granted;
+    bool failSaves = false;
+    std::vector<bool> checks;    // the add-only flag of each check
+    std::vector<bool> requests;  // the add-only flag of each request
+    std::vector<Saved> saved;    // stores that succeeded, in order
+    std::vector<std::string> scanned;
+
+    MediaPermission CheckPermission(bool addOnly) override;
+    void RequestPermission(bool addOnly) override { requests.push_back(addOnly); }
+    bool Save(const Bytes& data, const std::string& folder, const std::string& fileName, const std::string& extension,
+              MediaKind kind) override;
+    bool ScanFile(const std::string& uri) override;
+
+private:
+    MemoryFileSystem& files_;
+};
+
+// Records what was offered for sharing, with the image file's bytes at that moment.
+class FakeShareSheet : public IShareSheet {
+public:
+    explicit FakeShareSheet(const MemoryFileSystem& files) : files_(files) {}
+    struct Shared {
+        std::string path, text;
+        Bytes image;
+    };
+    std::vector<Shared> shared;
+    bool ShareImage(const std::string& imagePath, const std::string& text) override;
+
+private:
+    const MemoryFileSystem& files_;
+};
+
+// Plays the game's plugin on an Android device once `present` is set: it answers the API-level
+// question with `apiAnswer` (never, when unset) and records every call. Send queues a message as
+// the device would raise it.
+class FakeDevicePlugin : public IDevicePlugin {
+public:
+    struct SavedImage {
+        std::string name;
+        Bytes data;
+    };
+    struct Share {
+        std::string path, text;
+    };
+    bool present = false;
+    std::optional<std::string> apiAnswer = "30";
+    bool created = false;
+    int apiQuestions = 0;
+    std::vector<SavedImage> savedImages;
+    std::vector<Share> shares;
+    std::vector<int> storageChecks;
+
+    bool Create(Receiver receiver) override;
+    void Release() override;
+    void DeliverMessages() override;
+    void CheckAndroidSDK() override;
+    void SaveImageAndroid(const std::string& sFileName, const Bytes& bData) override;
+    void SendShare(const std::string& sImagePath, const std::string& sText) override;
+    void CheckWriteExternalStorage(int iFlag) override;
+    void Send(const std::string& message, const std::string& argument);
+
+private:
+    Receiver receiver_;
+    std::mutex mutex_;
+    std::vector<std::pair<std::string, std::string>> queue_;
 };
 
 }  // namespace velnora

@@ -1,5 +1,7 @@
 #include "platform/memory/buffered_preferences.h"
 
+#include <set>
+
 namespace velnora {
 
 std::optional<PreferenceValue> BufferedPreferences::Read(const std::string& key) const {
@@ -47,6 +49,21 @@ bool BufferedPreferences::HasKey(const std::string& key) const {
 
 void BufferedPreferences::DeleteKey(const std::string& key) {
     pending_[key] = std::nullopt;
+}
+
+std::vector<std::string> BufferedPreferences::KeysWithPrefix(const std::string& prefix) const {
+    std::vector<std::string> stored = StoredKeysWithPrefix(prefix);
+    if (pending_.empty()) return stored;
+    std::set<std::string> keys(stored.begin(), stored.end());
+    for (const auto& [key, value] : pending_) {
+        if (key.compare(0, prefix.size(), prefix) != 0) continue;
+        if (value) {
+            keys.insert(key);
+        } else {
+            keys.erase(key);
+        }
+    }
+    return {keys.begin(), keys.end()};
 }
 
 bool BufferedPreferences::Flush() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 #include <unordered_map>
 #include <variant>
 
@@ -25,6 +26,7 @@ class BufferedPreferences : public IPreferences {
     void SetString(const std::string& key, const std::string& value) override;
     bool HasKey(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
+    std::vector<std::string> KeysWithPrefix(const std::string& prefix) const override;
     bool Flush() override;
     bool IsPending(const std::string& key) const override { return pending_.contains(key); }
 
@@ -34,6 +36,8 @@ class BufferedPreferences : public IPreferences {
 
     virtual std::optional<PreferenceValue> ReadStored(const std::string& key) const = 0;
     virtual bool HasStored(const std::string& key) const { return ReadStored(key).has_value(); }
+    // The stored keys that start with the prefix, in byte order.
+    virtual std::vector<std::string> StoredKeysWithPrefix(const std::string& prefix) const = 0;
     // Stores every change or none of them.
     virtual bool WriteStored(const Changes& changes) = 0;
 

@@ -8,6 +8,14 @@ std::optional<PreferenceValue> MemoryPreferences::ReadStored(const std::string& 
     return it->second;
 }
 
+std::vector<std::string> MemoryPreferences::StoredKeysWithPrefix(const std::string& prefix) const {
+    std::vector<std::string> keys;
+    for (auto it = stored_.lower_bound(prefix); it != stored_.end() && it->first.compare(0, prefix.size(), prefix) == 0;
+         ++it)
+        keys.push_back(it->first);
+    return keys;
+}
+
 bool MemoryPreferences::WriteStored(const Changes& changes) {
     if (!writable_) return false;
     for (const auto& [key, value] : changes) {

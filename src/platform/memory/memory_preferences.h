@@ -23,6 +23,7 @@ class MemoryPreferences final : public BufferedPreferences {
   protected:
     std::optional<PreferenceValue> ReadStored(const std::string& key) const override;
     bool WriteStored(const Changes& changes) override;
+    std::vector<std::string> StoredKeysWithPrefix(const std::string& prefix) const override;
 
   private:
     std::map<std::string, PreferenceValue> stored_;

@@ -77,8 +77,11 @@ bool SdlBackend::Open(const SdlOptions& options, std::string* error) {
     if (!audio_) return false;
     textInput_ = std::make_unique<sdl::SdlTextInput>(window_);
     SDL_StopTextInput();  // SDL starts with text input on; the engine asks for it when a field has focus
-    platform_ = Platform{renderer_.get(), text_.get(), textInput_.get(), audio_.get(),
-                         files_.get(),    nullptr,     system_.get()};
+    gallery_ = std::make_unique<sdl::DesktopGallery>(*files_);
+    share_ = std::make_unique<sdl::DesktopShareSheet>(*files_);
+    // A desktop has no device plugin: `device` stays null.
+    platform_ = Platform{renderer_.get(), text_.get(),    textInput_.get(), audio_.get(), files_.get(),
+                         nullptr,         system_.get(),  gallery_.get(),   share_.get(), nullptr};
     return true;
 }
 

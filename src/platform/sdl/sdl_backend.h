@@ -7,6 +7,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/desktop_file_system.h"
+#include "platform/sdl/desktop_media.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_input.h"
@@ -58,6 +59,8 @@ class SdlBackend {
     std::unique_ptr<sdl::SdlTextInput> textInput_;
     std::unique_ptr<sdl::SdlAudioDevice> audio_;
     std::unique_ptr<sdl::SdlSystem> system_;
+    std::unique_ptr<sdl::DesktopGallery> gallery_;
+    std::unique_ptr<sdl::DesktopShareSheet> share_;
     sdl::SdlInput input_;
     sdl::FramePacer pacer_;
     Platform platform_;

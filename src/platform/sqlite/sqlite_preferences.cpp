@@ -351,6 +351,22 @@ bool SqlitePreferences::WriteStored(const Changes& changes) {
     return true;
 }
 
+// The keys' own index answers this: no value is read.
+std::vector<std::string> SqlitePreferences::StoredKeysWithPrefix(const std::string& prefix) const {
+    std::vector<std::string> keys;
+    if (!db_) return keys;
+    SqliteStatement range(db_, "SELECT key FROM preferences WHERE key >= ?1 ORDER BY key");
+    if (!range.Valid()) return keys;
+    sqlite3_bind_text(range.Get(), 1, prefix.data(), static_cast<int>(prefix.size()), SQLITE_STATIC);
+    while (sqlite3_step(range.Get()) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(range.Get(), 0));
+        std::string key(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(range.Get(), 0)));
+        if (key.compare(0, prefix.size(), prefix) != 0) break;
+        keys.push_back(std::move(key));
+    }
+    return keys;
+}
+
 std::vector<std::string> SqlitePreferences::StoredKeys() const {
     std::vector<std::string> keys;
     if (!select_) return keys;

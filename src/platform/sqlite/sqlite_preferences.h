@@ -67,6 +67,7 @@ class SqlitePreferences final : public BufferedPreferences {
     std::optional<PreferenceValue> ReadStored(const std::string& key) const override;
     bool HasStored(const std::string& key) const override;
     bool WriteStored(const Changes& changes) override;
+    std::vector<std::string> StoredKeysWithPrefix(const std::string& prefix) const override;
 
   private:
     enum class OpenResult { Opened, Damaged, Unavailable };

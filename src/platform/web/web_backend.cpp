@@ -27,6 +27,7 @@ std::unique_ptr<WebBackend> WebBackend::Create(int density, std::string* error) 
     p.files = &backend->files_;
     p.preferences = &backend->preferences_;
     p.system = &backend->system_;
+    p.adverts = &backend->adverts_;
     instance = backend.get();
     return backend;
 }

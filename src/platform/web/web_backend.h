@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/web/web_adverts.h"
 #include "platform/web/web_renderer.h"
 #include "platform/web/web_services.h"
 
@@ -36,6 +37,7 @@ class WebBackend {
     web::WebFileSystem files_;
     web::WebPreferences preferences_;
     web::WebSystem system_;
+    web::WebAdverts adverts_;
     Platform platform_;
     std::vector<InputEvent> events_;
 };

@@ -20,8 +20,14 @@ std::vector<std::uint8_t> WriteSaveRecord(const SaveData& data);
 // not know are skipped and missing ones keep their initial values.
 Result<SaveData> ReadSaveRecord(std::span<const std::uint8_t> bytes);
 
+// The most a slot text may hold. The largest outfit the game writes (every sticker kind full, every
+// bubble's text at its limit) takes about 270 KB; a longer text is refused as damaged, unread, so one
+// slot cannot cost more than a few megabytes to look at.
+inline constexpr std::size_t kMaxSaveTextBytes = 1 << 20;
+
 // The slot text: the Base64 text of the message.
 std::string EncodeSaveText(const SaveData& data);
+// Refuses a text longer than kMaxSaveTextBytes before decoding anything.
 Result<SaveData> DecodeSaveText(std::string_view text);
 
 }  // namespace velnora

@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include "storage/codec/base64.h"
@@ -10,6 +11,9 @@ std::string EncodeSaveText(const SaveData& data) {
 }
 
 Result<SaveData> DecodeSaveText(std::string_view text) {
+    if (text.size() > kMaxSaveTextBytes)
+        return Result<SaveData>::Failure("the slot text is " + std::to_string(text.size()) + " bytes, over the " +
+                                         std::to_string(kMaxSaveTextBytes) + " a saved outfit may take");
     // A message never ends in a zero byte (its end record is not 0), so the zero bytes after it, which a
     // reader skips anyway, need not be decoded at all.
     // The buffer is kept between calls: slots are decoded one after another, and the record copies what

@@ -20,7 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
 
-constexpr int kMaxPageSide = 2048;  // at 1x; the 2x page is twice as large, within what phones accept
 constexpr int kPadding = 2;
 constexpr unsigned kRenderThreads = 3;
 
@@ -45,7 +44,8 @@ json SpriteJson(const std::string& name, const SpriteRef& sprite) {
 
 class AreaBuilder {
   public:
-    AreaBuilder(AreaSpec area, fs::path assets) : area_(std::move(area)), assets_(std::move(assets)) {}
+    AreaBuilder(AreaSpec area, fs::path assets, int maxPageSide)
+        : area_(std::move(area)), assets_(std::move(assets)), maxPageSide_(maxPageSide) {}
 
     std::vector<std::string> Run() {
         plan_ = PlanArea(area_, [this](const std::string& name) { return fs::exists(Source(name)); });
@@ -54,6 +54,7 @@ class AreaBuilder {
         const std::vector<Box> boxes = MeasureItems();
         if (!errors_.empty()) return errors_;
         const std::map<std::string, SpriteRef> sprites = PackAndWrite(boxes);
+        if (!errors_.empty()) return errors_;
         WriteIndex(sprites, boxes);
         return errors_;
     }
@@ -144,7 +145,15 @@ class AreaBuilder {
         }
         std::vector<Size> sizes;
         for (const auto& [name, box] : crops) sizes.push_back({box.width, box.height});
-        const Packing packing = Pack(sizes, kMaxPageSide, kPadding);
+        const Packing packing = Pack(sizes, maxPageSide_, kPadding);
+        for (std::size_t page = 0; page < packing.pages.size(); ++page) {
+            const Size& size = packing.pages[page];
+            if (size.width <= maxPageSide_ && size.height <= maxPageSide_) continue;
+            Report(TextureName(static_cast<int>(page)) + " would be " + std::to_string(size.width) + " x " +
+                   std::to_string(size.height) + " at 1x, beyond the " + std::to_string(maxPageSide_) + " x " +
+                   std::to_string(maxPageSide_) + " a phone's GPU takes (twice that at 2x)");
+        }
+        if (!errors_.empty()) return {};
         RenderDoubles(crops);
         std::vector<Image> pages1, pages2;
         for (const Size& page : packing.pages) {
@@ -231,6 +240,7 @@ class AreaBuilder {
 
     AreaSpec area_;
     fs::path assets_;
+    int maxPageSide_;
     AreaPlan plan_;
     std::map<std::string, Rendered> rendered_;
     std::vector<std::string> errors_;
@@ -239,10 +249,10 @@ class AreaBuilder {
 
 }  // namespace
 
-std::vector<std::string> BuildArea(const fs::path& manifest, const fs::path& assets) {
+std::vector<std::string> BuildArea(const fs::path& manifest, const fs::path& assets, int maxPageSide) {
     ManifestResult read = ReadManifest(manifest);
     if (!read.area) return {read.error};
-    return AreaBuilder(std::move(*read.area), assets).Run();
+    return AreaBuilder(std::move(*read.area), assets, maxPageSide).Run();
 }
 
 }  // namespace velnora::content

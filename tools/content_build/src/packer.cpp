@@ -18,9 +18,10 @@ class PageFiller {
     PageFiller(int maxSide, int padding) : maxSide_(maxSide), padding_(padding) {}
 
     Placement Place(Size size) {
+        // A page ends in padding too: a rectangle fits when it, its padding and the closing padding do.
         const int w = size.width + padding_, h = size.height + padding_;
-        if (shelf_.used + w > maxSide_ && shelf_.used > 0) NextShelf();
-        if (shelf_.y + std::max(h, shelf_.height) > maxSide_ && shelf_.y > 0) NextPage();
+        if (shelf_.used + w + padding_ > maxSide_ && shelf_.used > 0) NextShelf();
+        if (shelf_.y + std::max(h, shelf_.height) + padding_ > maxSide_ && shelf_.y > 0) NextPage();
         const Placement placement{static_cast<int>(pages_.size()) - 1, shelf_.used + padding_,
                                   shelf_.y + padding_};
         shelf_.used += w;

@@ -20,8 +20,9 @@ struct Packing {
     std::vector<Size> pages;
 };
 
-// Shelf packing, tallest first, onto pages of at most maxSide x maxSide; `padding` transparent pixels
-// around each rectangle keep filtered neighbours from bleeding into each other.
+// Shelf packing, tallest first, onto pages of at most maxSide x maxSide, padding included; `padding`
+// transparent pixels around each rectangle keep filtered neighbours from bleeding into each other. Only a
+// rectangle too large for any page makes a page beyond the limit.
 Packing Pack(const std::vector<Size>& sizes, int maxSide, int padding);
 
 }  // namespace velnora::content

@@ -69,18 +69,22 @@ def icon(index):
 def banner(index):
     back, motif, tw = GAMES[index]
     stripes = "".join(stroke(f"M {x} 0 L {x - 60} {BH}", WHITE, 16, ' opacity="0.22"') for x in range(200, BW + 80, 48))
-    play = (circle(BW - 92, BH / 2, 46, f' fill="{WHITE}" stroke="{line_of(MINT)}" stroke-width="4"')
-            + path(f"M {BW - 104} {BH / 2 - 22} L {BW - 72} {BH / 2} L {BW - 104} {BH / 2 + 22} Z",
-                   f' fill="{mix(MINT, NAVY, 0.55)}" stroke="{mix(MINT, NAVY, 0.55)}" stroke-width="6" '
-                   f'stroke-linejoin="round"'))
+    # A download arrow into a tray: "get this game", unlike the menu's own Play button.
+    ink = mix(MINT, NAVY, 0.55)
+    cx, cy = BW - 92, BH / 2
+    get = (circle(cx, cy, 46, f' fill="{WHITE}" stroke="{line_of(MINT)}" stroke-width="4"')
+           + stroke(f"M {cx} {cy - 24} L {cx} {cy + 6}", ink, 8)
+           + stroke(f"M {cx - 13} {cy - 6} L {cx} {cy + 8} L {cx + 13} {cy - 6}", ink, 8)
+           + stroke(f"M {cx - 20} {cy + 14} L {cx - 20} {cy + 22} L {cx + 20} {cy + 22} L {cx + 20} {cy + 14}", ink, 6))
+    rating = "".join(path(star(x, BH / 2, 17, 8), f' fill="{BUTTER}" stroke="{line_of(BUTTER)}" stroke-width="3" '
+                                                 f'stroke-linejoin="round"') for x in (262, 312, 362))
     body = (f'<clipPath id="b"><rect width="{BW}" height="{BH}" rx="30"/></clipPath>'
             + f'<g clip-path="url(#b)">' + rrect(0, 0, BW, BH, 30, f' fill="{back}"') + stripes
             + circle(110, BH / 2, 120, f' fill="{CREAM}" opacity="0.55"') + "</g>"
             + rrect(0, 0, BW, BH, 30, f' fill="none" stroke="{line_of(back)}" stroke-width="4"')
             + motif(110, BH / 2 + 6, 1.25)
             + twinkles([(230, 46, 12), (300, 120, 9), (380, 56, 10), (440, 128, 8)], tw)
-            + rrect(222, BH / 2 - 10, 180, 20, 10, f' fill="{WHITE}" opacity="0.7"')
-            + play)
+            + rating + get)
     return canvas(BW, BH, body, pad=12)
 
 

@@ -234,7 +234,10 @@ var Velnora = (function () {
     source.buffer = clip.buffer;
     source.loop = voice.loop;
     source.connect(voice.gain);
-    source.onended = function () { if (voice.source === source && !voice.loop) { voice.playing = false; voice.source = null; } };
+    source.onended = function () {
+      // A finished effect is forgotten: the engine then hears that it no longer plays.
+      if (voice.source === source && !voice.loop) V.audio.stop(voice.id);
+    };
     voice.source = source;
     voice.startedAt = c.currentTime - offset;
     source.start(0, offset % clip.buffer.duration);
@@ -564,7 +567,8 @@ var Velnora = (function () {
     var result = { status: status === 0 ? 'finished' : 'failed', error: error, script: params.get('script'),
                    timings: V.timings, offered: V.offered, voices: V.audio.voices(),
                    blockingFetches: V.stats.blockingFetches, firstBytes: V.stats.firstBytes,
-                   reads: V.stats.reads, density: density };
+                   reads: V.stats.reads, density: density,
+                   fonts: Array.from(document.fonts).map(function (f) { return f.family + ' ' + f.weight + ' ' + f.status; }) };
     V.result = result;
     if (!report) { console.log('velnora: script ' + result.status + (error ? ': ' + error : '')); return; }
     var posts = Object.keys(shots).map(function (name) {
@@ -582,9 +586,15 @@ var Velnora = (function () {
     });
   };
   V.timings = { start: performance.now() };
+  // ?measure=SCENE (with ?report=ADDRESS): the timings are posted once that scene is shown.
   V.sceneShown = function (name) {
     V.timings[name] = performance.now();
     V.timings[name + ' reads'] = V.stats.reads.length;
+    if (params.get('measure') === name && params.get('report')) {
+      fetch(params.get('report') + '/result', { method: 'POST', body: JSON.stringify({
+        status: 'finished', script: 'measure ' + name, timings: V.timings, density: density,
+        blockingFetches: V.stats.blockingFetches, firstBytes: V.stats.firstBytes }) });
+    }
   };
   V.firstFrame = function () {
     V.timings.firstFrame = performance.now();

@@ -1,0 +1,57 @@
+#include "capture/screenshot_share.h"
+#include "app/singleton.h"
+#include "editor/game_controller.h"
+#include "engine/game_object.h"
+
+namespace velnora {
+
+std::string ShareText(int iMarket, int iLanguage, const StoreSettings& store) {
+    std::string sHashtag = "#Velnora";
+    const std::string* sLink = &store.sShareDefault;
+    if (iLanguage == 2) {
+        sHashtag = store.sHashtagKorean;
+        sLink = &store.sShareKorean;
+    } else if (iLanguage == 1) {
+        sHashtag = store.sHashtagJapanese;
+        sLink = &store.sShareJapanese;
+    }
+    if (iMarket == 0) sLink = &store.sShareGooglePlay;
+    else if (iMarket != 1 && iMarket != 2) return sHashtag;
+    // A build without a link for this text shares the hashtag alone rather than a dangling break.
+    return sLink->empty() ? sHashtag : sHashtag + "\n" + *sLink;
+}
+
+void GameController::OnClickShare() {
+    bShare = true;
+    OnClickFullScreen();
+}
+
+void GameController::ProcessShare() { OnClickShare(); }
+
+Routine GameController::ShareCoroutine() {
+    if (bShare) {
+        co_await WaitSeconds(0.1);
+        RequestShareScreenshot();
+    }
+    if (GO_ButtonFullScreenCancel) GO_ButtonFullScreenCancel->SetActive(true);
+}
+
+void GameController::RequestShareScreenshot() {
+    if (!SS_Share) return;
+    if (iShareSubscription) SS_Share->UnsubscribeScreenshotTaken(iShareSubscription);
+    iShareSubscription =
+        SS_Share->SubscribeScreenshotTaken([this](const ImageRgb& texture) { OnScreenshotTakenDelegate(texture); });
+    SS_Share->TakeScreenshot();
+}
+
+void GameController::OnScreenshotTakenDelegate(const ImageRgb&) {
+    const int iMarket = S_Singleton ? S_Singleton->iMarket : 0;
+    const int iLanguage = S_Singleton ? S_Singleton->iLanguage : 0;
+    const std::string sText = ShareText(iMarket, iLanguage, S_Singleton ? S_Singleton->Store() : StoreSettings{});
+    bShare = false;
+    SS_Share->UnsubscribeScreenshotTaken(iShareSubscription);
+    iShareSubscription = 0;
+    SS_Share->ShareScreenshot(sText, ScreenshotShare::kShareNative);
+}
+
+}  // namespace velnora

@@ -1,0 +1,28 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "platform/adverts.h"
+
+namespace velnora::web {
+
+// The browser build links no advertising network: banners show nothing, no interstitial ever loads,
+// tracking is never asked for. Start-up callbacks still run (at the next frame step), so the game's
+// start-up goes the same way as with a network that has nothing to show.
+class WebAdverts final : public IAdverts {
+  public:
+    void Initialize(std::function<void()> onComplete) override;
+    std::unique_ptr<IBannerView> CreateBanner(const std::string& sUnitId, BannerSize size, AdPosition position) override;
+    std::unique_ptr<IInterstitial> CreateInterstitial(const std::string& sUnitId) override;
+    TrackingStatus GetTrackingStatus() const override { return TrackingStatus::NotDetermined; }
+    void RequestTrackingAuthorization(std::function<void(TrackingStatus)> onAnswer) override;
+    void RegisterAdNetworkAttribution() override {}
+    void UpdateConversionValue(int) override {}
+    void InitializeServices(const std::string& sEnvironment, std::function<void(bool)> onDone) override;
+    void DeliverEvents() override;
+
+  private:
+    std::vector<std::function<void()>> waiting_;
+};
+
+}  // namespace velnora::web

@@ -1,0 +1,122 @@
+#include "app/store_settings.h"
+#include "capture/permission_check.h"
+#include "capture/screenshot_share.h"
+#include "game_fixture.h"
+
+namespace velnora::testing {
+namespace {
+
+TEST(ShareTextTest, HashtagAndLinkByMarketAndLanguage) {
+    StoreSettings store;
+    store.sShareGooglePlay = "https://gp";
+    store.sShareKorean = "https://ko";
+    store.sShareJapanese = "https://ja";
+    store.sShareDefault = "https://any";
+    store.sHashtagKorean = "#KO";
+    store.sHashtagJapanese = "#JA";
+    struct Case {
+        int market, language;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 0, "#Velnora\nhttps://gp"}, {0, 1, "#JA\nhttps://gp"},  {1, 1, "#JA\nhttps://ja"},
+        {2, 1, "#JA\nhttps://ja"},      {2, 2, "#KO\nhttps://ko"},  {1, 5, "#Velnora\nhttps://any"},
+        {3, 0, "#Velnora"},             {4, 2, "#KO"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShareText(c.market, c.language, store), c.text) << c.market << "/" << c.language;
+    store.sShareJapanese.clear();  // a build without that link
+    EXPECT_EQ(ShareText(1, 1, store), "#JA");
+}
+
+// Opens the side menu and presses Share.
+void PressShare(Game& game, GameController& gc) {
+    gc.OnClickMenu();
+    game.H().Frames(1);
+    game.Tap("ButtonShare");
+}
+
+TEST(SharingTest, ShareEntersTheViewWithoutCaptureButtonsAndOffersTheScreenshot) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.OnClickToggleMenu();
+    game.H().Seconds(0.6);  // the clothes menu closed: the screenshot waits 0.1 s
+    PressShare(game, gc);
+    EXPECT_TRUE(gc.bFullScreen);
+    EXPECT_TRUE(gc.bShare);
+    EXPECT_FALSE(game.Shown("GO_ButtonPicture"));
+    EXPECT_FALSE(game.Shown("GO_ButtonMovie"));
+    FakeShareSheet& sheet = game.H().Backend().share;
+    game.H().Seconds(0.05);
+    EXPECT_TRUE(sheet.shared.empty());
+    game.H().Seconds(0.1);
+    ASSERT_EQ(sheet.shared.size(), 1u);
+    EXPECT_EQ(sheet.shared[0].path, "/data/" + std::string(ScreenshotShare::kFileName));
+    EXPECT_EQ(sheet.shared[0].text, "#Velnora\n" + game.S().Store().sShareGooglePlay);
+    EXPECT_EQ(sheet.shared[0].image.at(1), 0xD8);  // a JPG
+    EXPECT_FALSE(gc.bShare);
+    EXPECT_TRUE(game.Shown("GO_ButtonFullScreenCancel"));
+    EXPECT_FALSE(game.Shown("GO_ButtonPicture"));  // the view stays as it is after sharing
+    game.H().Seconds(1);
+    EXPECT_EQ(sheet.shared.size(), 1u);  // one request, one share
+}
+
+TEST(SharingTest, WithTheClothesMenuOpenTheScreenshotFollowsTheSlide) {
+    Game game(nullptr, "ja", 1);
+    GameController& gc = game.Editor();
+    ASSERT_EQ(gc.iMenuClothes, 1);
+    PressShare(game, gc);
+    FakeShareSheet& sheet = game.H().Backend().share;
+    game.H().Seconds(0.25);
+    EXPECT_TRUE(sheet.shared.empty());
+    EXPECT_FALSE(game.Shown("GO_ButtonFullScreenCancel"));
+    game.H().Seconds(0.2);
+    ASSERT_EQ(sheet.shared.size(), 1u);
+    const StoreSettings& store = game.S().Store();
+    EXPECT_EQ(sheet.shared[0].text, store.sHashtagJapanese + "\n" + store.sShareJapanese);
+}
+
+TEST(SharingTest, ASecondShareReplacesTheFirstScreenshot) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.OnClickToggleMenu();
+    game.H().Seconds(0.6);
+    PressShare(game, gc);
+    game.H().Seconds(0.3);
+    game.H().Back();  // leave the view
+    game.H().Frames(2);
+    gc.OnClickCategory(23);
+    game.TapItem(gc, 3);  // another background: another picture
+    PressShare(game, gc);
+    game.H().Seconds(0.3);
+    const auto& sheet = game.H().Backend().share.shared;
+    ASSERT_EQ(sheet.size(), 2u);
+    EXPECT_EQ(sheet[0].path, sheet[1].path);
+    EXPECT_NE(sheet[0].image, sheet[1].image);
+    int screenshots = 0;
+    for (const auto& [path, bytes] : game.H().Backend().files.Files())
+        if (path.size() > 4 && path.substr(path.size() - 4) == ".jpg") {
+            ++screenshots;
+            EXPECT_EQ(bytes, sheet[1].image);
+        }
+    EXPECT_EQ(screenshots, 1);
+}
+
+TEST(SharingTest, OnAnAndroidDeviceThePluginOpensTheShareSheet) {
+    Game game;
+    HeadlessBackend& device = game.H().Backend();
+    device.PlayAndroid("30");
+    GameController& gc = game.Editor();
+    gc.OnClickToggleMenu();
+    game.H().Seconds(0.6);
+    device.device.Send("CallbackShare", "");
+    game.H().Seconds(0.3);
+    ASSERT_EQ(device.device.shares.size(), 1u);
+    EXPECT_EQ(device.device.shares[0].path, device.files.DataDir() + "/" + ScreenshotShare::kFileName);
+    EXPECT_EQ(device.device.shares[0].text, "#Velnora\n" + game.S().Store().sShareGooglePlay);
+    EXPECT_TRUE(device.files.Exists(device.device.shares[0].path));
+    EXPECT_TRUE(device.share.shared.empty());
+    EXPECT_FALSE(game.Shown("GO_ButtonPicture"));
+}
+
+}  // namespace
+}  // namespace velnora::testing

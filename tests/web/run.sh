@@ -1,0 +1,17 @@
+#!/bin/sh
+# Builds the browser version and plays the browser tests in headless Chromium. Exit status 0 when all
+# passed. OUT (default build/web-test) receives the screenshots and the pages' reports.
+set -eu
+root=$(cd "$(dirname "$0")/../.." && pwd)
+out=${OUT:-$root/build/web-test}
+"$root/scripts/web" --build-only
+here="$root/tests/web"
+status=0
+rm -rf "$out"
+python3 "$here/web_play.py" "$root/build/web" "$out/play" "$here/play_and_save.txt" \
+  --then "$here/reload_and_load.txt" --timeout 300 --region 260,280,200,240 \
+  --same web-top.png,web-loaded.png --differ web-editor-again.png,web-loaded.png --offered .jpg || status=1
+python3 "$here/web_play.py" "$root/build/web" "$out/speech" "$here/speech_bubbles.txt" --lang ja --timeout 300 \
+  --region 300,610,200,90 --differ web-bubbles-empty.png,web-speech.png || status=1
+if [ $status -eq 0 ]; then echo "web tests: 2 passed, 0 failed"; else echo "web tests: failed (see $out)"; fi
+exit $status
