@@ -139,5 +139,31 @@ TEST(DragTest, AStickerDraggedOffTheCanvasStaysWithinReach) {
     }
 }
 
+// A bubble holds 60 characters; what is typed beyond them is refused and the text box gives a short
+// shake, then rests where it was.
+TEST(DragTest, AFullSpeechBubbleRefusesMoreTextWithAShake) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.OnClickCategory(21);
+    game.TapItem(gc, 0);
+    GameObject* bubble = gc.L_SpeechBubble[0];
+    game.H().PointerDown(Centre(bubble));
+    game.H().PointerUp(Centre(bubble));
+    auto* field = bubble->GetComponentInChildren<InputField>();
+    const std::string full(60, 'a');
+    game.H().Type(full);
+    ASSERT_EQ(field->Value(), full);
+    GameObject* box = field->Owner();
+    const float rest = box->LocalPosition().x;
+    game.H().Frames(2);
+    EXPECT_FLOAT_EQ(box->LocalPosition().x, rest);  // no shake while there was room
+    game.H().Type("b");
+    game.H().Frames(3);
+    EXPECT_EQ(field->Value(), full);
+    EXPECT_NE(box->LocalPosition().x, rest);
+    game.H().RealSeconds(0.5);
+    EXPECT_FLOAT_EQ(box->LocalPosition().x, rest);
+}
+
 }  // namespace
 }  // namespace velnora::testing
