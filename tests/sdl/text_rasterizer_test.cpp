@@ -263,5 +263,23 @@ TEST_F(TextRasterizerTest, TypedArabicHebrewAndSymbolsHaveGlyphs) {
     EXPECT_GT(same, inked * 0.8);
 }
 
+// Letters come in the text's colour and emoji keep theirs: a brown line with a smiley has brown letters
+// and a yellow face, not a brown one.
+TEST_F(TextRasterizerTest, ColouredTextKeepsTheEmojiColours) {
+    TextRequest request = Request("AA😀", 40);
+    request.color = {0.5f, 0.3f, 0.1f, 1};
+    const TextImage image = Render(request);
+    EXPECT_TRUE(image.coloured);
+    int brown = 0, yellow = 0;
+    for (std::size_t i = 0; i < image.image.pixels.size(); i += 4) {
+        const std::uint8_t* p = &image.image.pixels[i];
+        if (p[3] < 200) continue;
+        brown += p[0] == 128 && p[1] == 77 && p[2] == 26;
+        yellow += p[0] > 200 && p[1] > 150 && p[2] < 120;
+    }
+    EXPECT_GT(brown, 50);
+    EXPECT_GT(yellow, 50);
+}
+
 }  // namespace
 }  // namespace velnora::sdl

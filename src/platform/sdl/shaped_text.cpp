@@ -120,6 +120,9 @@ void ShapedText::DrawPiece(const Piece& piece, ImageRgba& target, int x, int bas
         const int height = std::max(1, static_cast<int>(std::lround(glyphs.height * emojiScale_)));
         glyphs = ResizeByArea(glyphs, width, height);
         ascent *= emojiScale_;
+    } else if (colour_ != std::array<std::uint8_t, 3>{255, 255, 255}) {
+        for (std::size_t i = 0; i + 3 < glyphs.pixels.size(); i += 4)
+            for (int k = 0; k < 3; ++k) glyphs.pixels[i + k] = colour_[k];
     }
     CompositeOver(glyphs, target, x, baseline - static_cast<int>(std::lround(ascent)));
 }

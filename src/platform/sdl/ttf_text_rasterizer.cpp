@@ -102,6 +102,8 @@ TextImage TtfTextRasterizer::Render(const TextRequest& request, float density) {
     std::u32string codepoints = DecodeUtf8(request.utf8);
     const CjkForm form = ChooseCjkForm(request.language, codepoints, fallbackLanguage_);
     ShapedText text(*chain_, std::move(codepoints), form, request.bold);
+    const auto channel = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    text.SetColour(channel(request.color.r), channel(request.color.g), channel(request.color.b));
     const float boxWidth = request.boxWidth * density, boxHeight = request.boxHeight * density;
     const float wrapWidth = request.wrap ? boxWidth : 0;
     int pixels = std::max(1, static_cast<int>(std::lround(request.fontSize * density)));
@@ -119,6 +121,7 @@ TextImage TtfTextRasterizer::Render(const TextRequest& request, float density) {
     // Half a pixel of slack: rounding of the box to whole pixels is not an overflow.
     result.overflows = !FitsBox(layout, boxWidth > 0 ? boxWidth + 0.5f : 0, boxHeight > 0 ? boxHeight + 0.5f : 0);
     result.density = density;
+    result.coloured = true;
     return result;
 }
 
