@@ -75,6 +75,7 @@ void GameController::Update() {
     const bool back = GetEngine().BackPressed();
     if (bMenu && back) OnClickMenu();
     if (bFullScreen && !bPicture && !bMovie && back) OnClickFullScreenCancel();
+    ShowSelection();
 }
 
 void GameController::OnDestroy() {
@@ -232,7 +233,13 @@ void GameController::Init() {
         ApplyClothes(CategoryObject(c), 0);
     }
     if (GO_Category[kEyebrows]) GO_Category[kEyebrows]->SetActive(true);
-    if (SR_Clothes) SR_Clothes->content = GO_Category[kEyebrows];
+    if (SR_Clothes) {
+        SR_Clothes->content = GO_Category[kEyebrows];
+        SR_Clothes->SetNormalizedPosition(0);
+    }
+    // The tab strip comes back to the tab in use.
+    if (auto* tabs = GO_MenuCategory ? GO_MenuCategory->GetComponent<ScrollRect>() : nullptr) tabs->SetNormalizedPosition(0);
+    if (SR_Color) SR_Color->SetNormalizedPosition(0);
     ShowColourControls(kEyebrows);
     ShowLayerButton(kEyebrows);
     if (GO_ButtonUndo) GO_ButtonUndo->SetActive(true);

@@ -80,13 +80,19 @@ void SaveLoadController::ReadPage(int iFirst) {
     iPageDataFirst = iFirst;
 }
 
-std::string GroupedNumber(int n) {
+std::string GroupedNumber(int n, int iLanguage) {
+    // The thousands separator of each language, by language index (en ja ko zh-Hans zh-Hant fr de es pt
+    // ru th vi it id): French a narrow no-break space, Russian a no-break space. Spanish groups only
+    // numbers of five digits and more.
+    static const char* const kSeparators[] = {",", ",", ",", ",", ",", "\u202F", ".", ".", ".", "\u00A0", ",", ".", ".", "."};
+    const char* separator = iLanguage >= 0 && iLanguage < 14 ? kSeparators[iLanguage] : kSeparators[0];
     std::string digits = std::to_string(n);
     const bool negative = !digits.empty() && digits[0] == '-';
     if (negative) digits.erase(0, 1);
+    const bool group = !(iLanguage == 7 && digits.size() <= 4);
     std::string out;
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        if (group && i > 0 && (digits.size() - i) % 3 == 0) out += separator;
         out += digits[i];
     }
     return negative ? "-" + out : out;
@@ -183,7 +189,7 @@ void SaveLoadController::ShowPage(int iPage) {
     iSlot2 = iSlot1 + 1;
     iSlot3 = iSlot1 + 2;
     for (int k = 0; k < kSlotsOnView; ++k)
-        if (Txt_Data[k]) Txt_Data[k]->text = GroupedNumber(iSlot1 + k + 1);
+        if (Txt_Data[k]) Txt_Data[k]->text = GroupedNumber(iSlot1 + k + 1, S_Singleton ? S_Singleton->GetLanguage() : 0);
     if (IF_Page) IF_Page->SetValue(std::to_string(iPage + 1));
     ReadPage(iSlot1);
     LoadSlot(0, iSlot1);
