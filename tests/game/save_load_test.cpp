@@ -291,6 +291,13 @@ TEST(SaveLoadTest, LoadingReplacesStickersHidesAbsentPartsAndSplitsTheBottomsMir
     EXPECT_FLOAT_EQ(gc.L_Pet[0]->LocalPosition().y, -25);
     EXPECT_FLOAT_EQ(gc.L_Pet[0]->LocalScale().x, -1);
     EXPECT_TRUE(gc.GetListMPet(0));
+    // Bottoms of the first list: its flag is the mirrored one, the second list's is cleared.
+    d.sPants = gc.PD_Data[8].Llist[0].sCode;
+    sl.WriteSlot(0, EncodeSaveText(d));
+    game.Tap("ButtonLoad");
+    EXPECT_TRUE(gc.GetMirror(8));
+    EXPECT_FALSE(gc.GetMirror(9));
+    EXPECT_FLOAT_EQ(gc.GO_Pants->LocalScale().x, -1);
 }
 
 TEST(SaveLoadTest, PreviewsShowTheStoredGarmentsAtTheirCataloguePlaceOrTheBareDoll) {
