@@ -21,7 +21,7 @@ void GameController::OnClickFullScreen() {
     CloseSideMenu();
     if (!bShare) {
         Show(GO_ButtonPicture, true);
-        Show(GO_ButtonMovie, GO_ButtonMovie && bMovieAvailable);
+        Show(GO_ButtonMovie, true);
     }
     for (GameObject* o : {GO_ButtonDelete, GO_ButtonUndo, GO_ButtonRedo, GO_ButtonMenu, GO_WindowColor, GO_ButtonColor,
                           GO_ButtonLayer, GO_ButtonToggle, GO_ButtonMirror, GO_MenuCategory, GO_MenuClothes})

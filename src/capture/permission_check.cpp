@@ -53,6 +53,8 @@ void PermissionCheck::OnMessage(const std::string& sMessage, const std::string& 
         return;
     } else if (sMessage == "CallbackPicture") {
         GC_Controller->ProcessPicture();
+    } else if (sMessage == "CallbackMoive") {
+        GC_Controller->ProcessMovie();
     } else if (sMessage == "CallbackShare") {
         GC_Controller->ProcessShare();
     }

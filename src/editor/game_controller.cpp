@@ -101,6 +101,7 @@ void GameController::Start() {
             if (GO_WindowTutorial) GO_WindowTutorial->SetActive(true);
         }
     }
+    SetupMovieRecorder();
     const ISystem* system = engine.GetPlatform().system;
     if (PC_Android && system && system->PlatformName() == "Android") PC_Android->CheckAndroidSDK();
 }

@@ -53,7 +53,7 @@ public:
     // A save, overwrite, delete or settings change could not be written to the disk.
     void FailSave();
     static constexpr const char* kFailSaveText =
-        "The data could not be saved.\n\nPlease check that the device has free space. The game keeps trying.";
+        "The data could not be saved.\nThe game will try again.";
     void CompletePicture();
     void CompleteMovie();
     void FailMovie();
