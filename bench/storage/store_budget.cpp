@@ -19,7 +19,7 @@
 #include "editor/game_controller.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "platform/headless/headless_backend.h"
+#include "harness/harness.h"
 #include "platform/sqlite/sqlite_preferences.h"
 #include "storage/codec/save_record.h"
 #include "storage/save_load_controller.h"

@@ -102,7 +102,7 @@ TEST_F(ResourcesTest, APictureAloneHoldsOnlyItsOwnPixels) {
     Write("index/page.json", Bytes(text.begin(), text.end()));
     Harness h(dir.string());
     Resources& r = h.GetEngine().GetResources();
-    ASSERT_EQ(r.LoadIndex(), "");
+    ASSERT_TRUE(r.LoadIndex().Ok());
     const Sprite* alone = r.LoadSpriteAlone("Images/H/H0100");
     ASSERT_NE(alone, nullptr);
     EXPECT_EQ(alone->name, "H0100");
