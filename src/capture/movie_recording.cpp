@@ -5,9 +5,9 @@
 #include <ctime>
 #include <thread>
 
-#include "app/look.h"
-#include "app/singleton.h"
-#include "app/sounds_controller.h"
+#include "shell/look.h"
+#include "shell/singleton.h"
+#include "shell/sounds_controller.h"
 #include "capture/permission_check.h"
 #include "editor/game_controller.h"
 #include "engine/engine.h"

@@ -1,6 +1,6 @@
 #include <ctime>
 
-#include "app/sounds_controller.h"
+#include "shell/sounds_controller.h"
 #include "capture/permission_check.h"
 #include "editor/game_controller.h"
 #include "engine/engine.h"

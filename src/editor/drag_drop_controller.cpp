@@ -1,6 +1,6 @@
 #include "editor/drag_drop_controller.h"
 
-#include "app/singleton.h"
+#include "shell/singleton.h"
 #include "editor/game_controller.h"
 #include "engine/animator.h"
 #include "engine/collider.h"

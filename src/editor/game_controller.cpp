@@ -1,7 +1,7 @@
 #include "editor/game_controller.h"
 
-#include "app/singleton.h"
-#include "app/sounds_controller.h"
+#include "shell/singleton.h"
+#include "shell/sounds_controller.h"
 #include "capture/permission_check.h"
 #include "editor/categories.h"
 #include "editor/ui_sprites.h"

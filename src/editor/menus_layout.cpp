@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "app/look.h"
+#include "shell/look.h"
 #include "editor/drag_drop_controller.h"
 #include "editor/game_controller.h"
 #include "editor/game_scene.h"

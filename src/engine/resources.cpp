@@ -36,8 +36,8 @@ Resources::~Resources() {
 }
 
 // A refused index file is left out whole; the others still load.
-std::string Resources::LoadIndex() {
-    if (!files_) return "no file system";
+Status Resources::LoadIndex() {
+    if (!files_) return Status::Failure("no file system");
     std::string problems;
     auto refuse = [&problems](const std::string& problem) { problems += (problems.empty() ? "" : "; ") + problem; };
     for (const std::string& name : files_->ListAssets("index")) {
@@ -51,9 +51,9 @@ std::string Resources::LoadIndex() {
             refuse("index/" + name + " is not a JSON object");
             continue;
         }
-        if (std::string problem = AddIndex(parsed); !problem.empty()) refuse("index/" + name + ": " + problem);
+        if (Status added = AddIndex(parsed); !added.Ok()) refuse("index/" + name + ": " + added.error);
     }
-    return problems;
+    return problems.empty() ? Status::Success() : Status::Failure(problems);
 }
 
 namespace {
@@ -105,11 +105,12 @@ std::string CheckEntry(const json& e) {
 
 }  // namespace
 
-std::string Resources::AddIndex(const json& entries) {
+Status Resources::AddIndex(const json& entries) {
     for (auto it = entries.begin(); it != entries.end(); ++it) {
         if (!it->is_object() || !it->contains("type") || !(*it)["type"].is_string())
-            return "entry " + it.key() + " has no type";
-        if (std::string problem = CheckEntry(*it); !problem.empty()) return "entry " + it.key() + ": " + problem;
+            return Status::Failure("entry " + it.key() + " has no type");
+        if (std::string problem = CheckEntry(*it); !problem.empty())
+            return Status::Failure("entry " + it.key() + ": " + problem);
     }
     for (auto it = entries.begin(); it != entries.end(); ++it) {
         auto entry = std::make_unique<Entry>();
@@ -117,7 +118,7 @@ std::string Resources::AddIndex(const json& entries) {
         entry->fields = *it;
         entries_[it.key()] = std::move(entry);
     }
-    return "";
+    return Status::Success();
 }
 
 std::vector<std::string> Resources::PathsWithPrefix(const std::string& prefix) const {

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "base/result.h"
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/renderer.h"
@@ -70,10 +71,10 @@ public:
     Resources(IFileSystem* files, IRenderer* renderer, IAudioDevice* audio);
     ~Resources();
 
-    // Reads every index file under index/. Returns a description of the first problem, or "".
-    std::string LoadIndex();
+    // Reads every index file under index/; a refused file is left out whole and named in the failure.
+    Status LoadIndex();
     // Adds entries directly (tests, generated content). The JSON has the index file shape.
-    std::string AddIndex(const nlohmann::json& entries);
+    Status AddIndex(const nlohmann::json& entries);
 
     const Sprite* LoadSprite(const std::string& path);
     const SpriteSheet* LoadSheet(const std::string& path);

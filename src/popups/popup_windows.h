@@ -3,9 +3,7 @@
 namespace velnora {
 
 class Engine;
-class GameController;
 class GameObject;
-class SaveLoadController;
 class SoundsController;
 
 struct PopupSet {
@@ -19,8 +17,5 @@ struct PopupSet {
 PopupSet BuildEditorPopups(Engine& engine, GameObject& canvas, SoundsController* sounds);
 // Builds the main menu's review prompt (inactive) and returns its window.
 GameObject* BuildReviewPopup(Engine& engine, GameObject& root, SoundsController* sounds);
-
-// Sets the popups' references into the editor and the save/load window.
-void ConnectPopups(const PopupSet& popups, GameController* gc, SaveLoadController* sl);
 
 }  // namespace velnora

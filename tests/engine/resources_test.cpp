@@ -8,7 +8,7 @@
 #include "engine/engine.h"
 #include "engine/png.h"
 #include "engine/resources.h"
-#include "platform/headless/headless_backend.h"
+#include "harness/harness.h"
 
 namespace velnora {
 namespace {
@@ -47,7 +47,7 @@ protected:
 TEST_F(ResourcesTest, PathsThatHoldNothingLoadAsNothing) {
     Harness h(dir.string());
     Resources& r = h.GetEngine().GetResources();
-    ASSERT_EQ(r.LoadIndex(), "");
+    ASSERT_TRUE(r.LoadIndex().Ok());
     EXPECT_NE(r.LoadSprite("Images/H/H0000"), nullptr);
     EXPECT_EQ(r.LoadSprite("Images/H/H0001"), nullptr);
     EXPECT_EQ(r.LoadAnimation("Images/H/H0000"), nullptr);  // a sprite is not an animation
@@ -66,7 +66,7 @@ TEST_F(ResourcesTest, PathsThatHoldNothingLoadAsNothing) {
 TEST_F(ResourcesTest, SheetKeepsContentOrderAndDecodesItsTexture) {
     Harness h(dir.string());
     Resources& r = h.GetEngine().GetResources();
-    ASSERT_EQ(r.LoadIndex(), "");
+    ASSERT_TRUE(r.LoadIndex().Ok());
     const SpriteSheet* sheet = r.LoadSheet("Images/S/S");
     ASSERT_NE(sheet, nullptr);
     ASSERT_EQ(sheet->sprites.size(), 2u);
@@ -84,7 +84,7 @@ TEST_F(ResourcesTest, BrokenIndexIsReported) {
     const std::string bad = "[1, 2]";
     Write("index/zz_bad.json", Bytes(bad.begin(), bad.end()));
     Harness h(dir.string());
-    EXPECT_NE(h.GetEngine().GetResources().LoadIndex().find("zz_bad.json"), std::string::npos);
+    EXPECT_NE(h.GetEngine().GetResources().LoadIndex().error.find("zz_bad.json"), std::string::npos);
 }
 
 TEST_F(ResourcesTest, AnIndexWithValuesOfTheWrongKindIsLeftOutWholeAndTheOthersLoad) {
@@ -111,7 +111,7 @@ TEST_F(ResourcesTest, AnIndexWithValuesOfTheWrongKindIsLeftOutWholeAndTheOthersL
         Write("index/zz_bad.json", Bytes(text.begin(), text.end()));
         Harness h(dir.string());
         Resources& r = h.GetEngine().GetResources();
-        const std::string problem = r.LoadIndex();
+        const std::string problem = r.LoadIndex().error;
         EXPECT_NE(problem.find("index/zz_bad.json: entry Images/Z/Z0001"), std::string::npos) << problem;
         EXPECT_NE(problem.find(c.reason), std::string::npos) << problem;
         EXPECT_EQ(r.LoadSprite("Images/Z/Z0000"), nullptr) << "the refused file is left out whole";

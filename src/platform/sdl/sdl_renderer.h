@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/renderer.h"
-#include "platform/sdl/canvas_mapping.h"
+#include "platform/common/canvas_mapping.h"
 
 namespace velnora::sdl {
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/sdl/locale_tag.h"
+#include "platform/common/locale_tag.h"
 #include "platform/web/web_bridge.h"
 
 namespace velnora::web {
