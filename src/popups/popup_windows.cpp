@@ -119,15 +119,17 @@ GameObject* BuildTutorial(Engine& engine, GameObject& canvas, SoundsController* 
     tutorial->Txt_Title = ui::AddText(f.window, "Txt_Title", {-30, 375}, {420, 70}, "", 36, look::kWhite);
     tutorial->Txt_Title->bestFit = true;
     tutorial->Txt_Title->minSize = 22;
-    tutorial->Img_Capture = ui::AddImage(f.window, "Img_Capture", {0, 250}, {520, 200}, look::kWhite);
+    // From the top: the page's picture, its first text, a rule, the second text, the page row.
+    tutorial->Img_Capture = ui::AddImage(f.window, "Img_Capture", {0, 200}, {520, 200}, look::kWhite);
+    tutorial->Img_Capture->raycastTarget = false;
     tutorial->Img_Capture->Owner()->SetActive(false);
-    tutorial->Txt_Tutorial1 = ui::AddText(f.window, "Txt_Tutorial1", {0, 212}, {560, 176}, "", 32, look::kInk);
+    tutorial->Txt_Tutorial1 = ui::AddText(f.window, "Txt_Tutorial1", {0, 28}, {560, 124}, "", 30, look::kInk);
     tutorial->Txt_Tutorial1->bestFit = true;
-    tutorial->Txt_Tutorial1->minSize = 20;
-    tutorial->GO_2 = ui::AddImage(f.window, "GO_2", {0, 115}, {420, 4}, look::kRose)->Owner();
-    tutorial->Txt_Tutorial2 = ui::AddText(f.window, "Txt_Tutorial2", {0, -90}, {560, 360}, "", 30, look::kInk);
+    tutorial->Txt_Tutorial1->minSize = 18;
+    tutorial->GO_2 = ui::AddImage(f.window, "GO_2", {0, -44}, {420, 4}, look::kRose)->Owner();
+    tutorial->Txt_Tutorial2 = ui::AddText(f.window, "Txt_Tutorial2", {0, -185}, {560, 250}, "", 28, look::kInk);
     tutorial->Txt_Tutorial2->bestFit = true;
-    tutorial->Txt_Tutorial2->minSize = 20;
+    tutorial->Txt_Tutorial2->minSize = 18;
     tutorial->Txt_Page = ui::AddText(f.window, "Txt_Page", {0, -360}, {200, 60}, "1 / 11", 30, look::kInk);
     RoundButton(engine, f.window, "ButtonPrevious", "ButtonPrevious", {-210, -360}, "<", [tutorial] { tutorial->OnClickPrev(); });
     RoundButton(engine, f.window, "ButtonNext", "ButtonNext", {210, -360}, ">", [tutorial] { tutorial->OnClickNext(); });
