@@ -76,7 +76,17 @@ void Step(double seconds) {
 EM_BOOL Frame(double nowMs, void*) {
     const double seconds = game->lastMs > 0 ? (nowMs - game->lastMs) / 1000.0 : 1.0 / 60;
     game->lastMs = nowMs;
-    Step(seconds);
+    if (game->runner) {
+        // A script runs on its own clock: a slow page takes several of its steps in one animation frame
+        // (while they fit in 12 ms), so a script's wait lasts about as long as it says.
+        const double start = emscripten_get_now();
+        int steps = 0;
+        do {
+            Step(1.0 / 60);
+        } while (!game->ended && ++steps < 8 && emscripten_get_now() - start < 12);
+    } else {
+        Step(seconds);
+    }
     return game->ended ? EM_FALSE : EM_TRUE;
 }
 
