@@ -137,23 +137,30 @@ void BuildMainScene(Engine& engine, GameObject& root) {
     // Buttons are placed from the bottom edge of the canvas.
     GameObject* bottom = ui::Node(&root, "Bottom", {0, -kCanvasHeight / 2});
     PillButton(engine, bottom, "ButtonPlay", {0, 420}, {400, 140}, look::kRose, "Play", [menu] { menu->OnClickPlay(); });
+    // The round buttons stand clear of Play above and the privacy pill below, and take touches only on
+    // their discs.
     menu->GO_ButtonExit =
-        PillButton(engine, bottom, "GO_ButtonExit", {-170, 230}, {280, 110}, look::kLavender, "Exit", [menu] { menu->OnClickExit(); })
+        PillButton(engine, bottom, "GO_ButtonExit", {-190, 252}, {170, 170}, look::kLavender, "Exit", [menu] { menu->OnClickExit(); })
             ->Owner();
     menu->GO_ButtonReview =
-        PillButton(engine, bottom, "GO_ButtonReview", {170, 230}, {280, 110}, look::kSky, "Review",
+        PillButton(engine, bottom, "GO_ButtonReview", {190, 252}, {170, 170}, look::kSky, "Review",
                    [menu] { menu->OnClickWindowReview(); })
             ->Owner();
     menu->GO_ButtonOtherGames =
-        PillButton(engine, bottom, "GO_ButtonOtherGames", {230, 230}, {200, 110}, look::kMint, "",
+        PillButton(engine, bottom, "GO_ButtonOtherGames", {230, 230}, {170, 170}, look::kMint, "",
                    [menu] { menu->OnClickOtherGames(); })
             ->Owner();
     menu->GO_ButtonOtherGames->SetActive(false);
+    for (GameObject* round : {menu->GO_ButtonExit, menu->GO_ButtonReview, menu->GO_ButtonOtherGames})
+        if (auto* image = round->GetComponent<Image>(); image && image->sprite) image->roundHit = true;
     const Sprite* privacyPill = look::Picture(engine, "Screens/ButtonPrivacy");
     Button* privacy = ui::AddButton(bottom, "ButtonPrivacy", {0, 90}, {420, 100},
                                     look::TintFor(privacyPill, {1, 1, 1, 0.01f}), [menu] { menu->OnClickPrivacy(); },
                                     privacyPill);
-    menu->Txt_Privacy = ui::AddText(privacy->Owner(), "Txt_Privacy", {0, 0}, {400, 60}, "Privacy Policy", 30, look::kInk);
+    // The label keeps to the right of the pill's shield.
+    menu->Txt_Privacy = ui::AddText(privacy->Owner(), "Txt_Privacy", {34, 0}, {288, 60}, "Privacy Policy", 30, look::kInk);
+    menu->Txt_Privacy->bestFit = true;
+    menu->Txt_Privacy->minSize = 16;
     BuildOrvaneAds(engine, root, *menu);
     menu->GO_WindowReview = BuildReviewPopup(engine, root, menu->SC_Sounds);
     BuildNotice(engine, root, *menu);
@@ -162,7 +169,8 @@ void BuildMainScene(Engine& engine, GameObject& root) {
 
 void BuildLoadingScene(Engine& engine, GameObject& root) {
     Backdrop(engine, root, "Screens/LoadingBackground", look::kLavender);
-    ui::AddText(&root, "Caption", {0, 150}, {600, 90}, "Loading...", 48, look::kInk);
+    // Well above the hanger that hangs from the bar.
+    ui::AddText(&root, "Caption", {0, 270}, {600, 90}, "Loading...", 48, look::kInk);
     const Sprite* frame = look::Picture(engine, "Screens/LoadingBarFrame");
     const Sprite* bar = look::Picture(engine, "Screens/LoadingBarFill");
     GameObject* track = ui::AddImage(&root, "Sli_Loading", {0, -40}, {520, 44}, look::kWhite, frame)->Owner();

@@ -12,6 +12,7 @@ void GameController::OnClickBackground() {
     const int i = SelectedButtonIndex();
     if (SC_Sounds) SC_Sounds->PlayClick();
     ApplyBackground(i);
+    PopSelectedButton();
 }
 
 void GameController::ApplyBackground(int i) {

@@ -71,6 +71,7 @@ void GameController::OnClickColorItem() {
     const int a = SelectedButtonIndex();
     if (SC_Sounds) SC_Sounds->PlayClick();
     const int c = iCurrentCategory;
+    PopSelectedButton();
     const ColourPanel panel = Category(c).colourPanel;
     if (panel == ColourPanel::Skin) {
         iColorSkinIndex = a;

@@ -1,5 +1,7 @@
 #include "editor/drag_drop_controller.h"
 
+#include <algorithm>
+
 #include "shell/singleton.h"
 #include "editor/game_controller.h"
 #include "engine/animator.h"
@@ -48,11 +50,30 @@ void DragDropController::OnDragBegin() {
     prevDragPos = getScreenPosition();
 }
 
+namespace {
+
+// A finger's width in canvas units: this much of a dragged item's touch box stays on the canvas, so
+// an item pushed off the edge can still be caught again.
+constexpr float kFingerUnits = 88;
+
+float KeepOnCanvas(float centre, float boxOffset, float boxSize, float canvasSize) {
+    const float keep = std::min(kFingerUnits, boxSize);
+    const float low = -canvasSize / 2 + keep - boxSize / 2 - boxOffset;
+    const float high = canvasSize / 2 - keep + boxSize / 2 - boxOffset;
+    return std::clamp(centre, low, high);
+}
+
+}  // namespace
+
 void DragDropController::OnDrag() {
     if (!icon || icon->IsDestroyed()) return;
     const Vec2 c = getScreenPosition();
     const Vec3 at = icon->WorldPosition();
     resPos = {at.x + c.x - prevDragPos.x, at.y + c.y - prevDragPos.y, at.z};
+    const auto* collider = icon->GetComponent<BoxCollider2D>();
+    const Rect box = collider ? collider->WorldBox() : icon->WorldRect();
+    resPos.x = KeepOnCanvas(resPos.x, box.cx - at.x, box.w, kCanvasWidth);
+    resPos.y = KeepOnCanvas(resPos.y, box.cy - at.y, box.h, kCanvasHeight);
     icon->SetWorldPosition(resPos);
     prevDragPos = c;
 }

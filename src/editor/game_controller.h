@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "capture/movie_recording.h"
@@ -130,6 +131,9 @@ public:
     int iRedo = 0;
     Vec3 V_Redo;
     bool bRedoMirror = false;
+    // The list each record's item came from: the two bottoms lists share one object, so an index alone
+    // cannot say which garment to put back.
+    int iUndoCategory = 0, iRedoCategory = 0;
 
     // Scene, menus and the reset (game_controller.cpp).
     void Start() override;
@@ -161,6 +165,14 @@ public:
     // The index of the selected button ("Button_" + index).
     int SelectedButtonIndex() const;
     const Contents& Entry(int iCategory, int iIndex) const;
+    // The catalogue entry an object shows, looked up in category c's list and, for the two bottoms
+    // lists, in the other one too: {category, index}, the index -1 when neither list holds it.
+    std::pair<int, int> WornEntry(GameObject* object, int c) const;
+
+    // What the panels show as chosen: the worn item, the background and the colour (selection.cpp).
+    void ShowSelection();
+    // A short pop of the button just tapped.
+    void PopSelectedButton();
 
     // Colours (colours.cpp).
     void OnClickColor();
@@ -309,6 +321,8 @@ private:
     // Slides the clothes menu and what moves with it open or closed; onDone follows the menu's slide.
     void SlideClothesMenu(bool opening, void (GameController::*onDone)());
     void HideEditorWidgets();
+    // Reports every reference the scene must set but did not (a wiring fault: a stop in debug builds).
+    void CheckWiring() const;
 };
 
 // The movie's waiting overlay, hidden; built with the full-screen view's buttons.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "shell/look.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr float kMenuTop = -kCanvasHeight / 2 + 315;  // top edge of the clothes menu while it is open
 constexpr float kTabSize = 92;
 constexpr float kItemSize = 112;
+constexpr float kToolbarButton = 104;                          // the round toolbar buttons' width
+constexpr float kToolbarColumnWidth = 6 + kToolbarButton + 4;  // margin, a button, a gap
 
 // A toolbar button showing the UI sheet's picture `picture`, or (when that is null or missing) the one
 // named as the button without its "GO_" ("GO_ButtonMenu" shows "ButtonMenu").
@@ -29,7 +32,7 @@ GameObject* IconButton(Engine& engine, GameObject* parent, const std::string& na
                        const char* picture, std::function<void()> onClick) {
     const Sprite* sprite = picture ? look::Ui(engine, picture) : nullptr;
     if (!sprite) sprite = look::Ui(engine, name.substr(3));
-    Button* b = ui::AddButton(parent, name, at, {104, 100}, look::TintFor(sprite, look::kRose), std::move(onClick), sprite);
+    Button* b = ui::AddButton(parent, name, at, {kToolbarButton, 100}, look::TintFor(sprite, look::kRose), std::move(onClick), sprite);
     if (!sprite) ui::AddText(b->Owner(), "Glyph", {0, 0}, {84, 60}, glyph, 24, look::kWhite);
     return b->Owner();
 }
@@ -39,7 +42,7 @@ GameObject* IconButton(Engine& engine, GameObject* parent, const std::string& na
 void BuildToolbar(Engine& engine, GameController& gc, GameObject* canvas) {
     GameController* g = &gc;
     const float bottom = kMenuTop + 60;
-    const float left = -kCanvasWidth / 2 + 58, right = kCanvasWidth / 2 - 58;
+    const float left = -kCanvasWidth / 2 + 6 + kToolbarButton / 2, right = -left;
     gc.GO_ButtonUndo = IconButton(engine, canvas, "GO_ButtonUndo", {left, bottom}, "Undo", ui_sprite::kUndoUnavailable, [g] { g->OnClickUndo(); });
     gc.GO_ButtonRedo = IconButton(engine, canvas, "GO_ButtonRedo", {left, bottom + 104}, "Redo", ui_sprite::kRedoUnavailable, [g] { g->OnClickRedo(); });
     gc.GO_ButtonMirror =
@@ -86,6 +89,26 @@ const Sprite* ItemPicture(Engine& engine, int c, const std::string& code) {
     return r.LoadSprite("Images/" + letter + "/" + code);
 }
 
+// A picture cut from another one, owned by the object that shows it.
+class CutPicture : public Component {
+public:
+    Sprite sprite;
+};
+
+// Earrings and most face decorations come in pairs at the two sides of the face: a wide, flat picture
+// whose thumbnail would be two specks. The thumbnail shows the left one, framed close.
+const Sprite* PairThumbnail(GameObject* button, int c, const Sprite* picture) {
+    if ((c != 3 && c != 14) || picture->height <= 0 || picture->width < 2.5f * picture->height) return picture;
+    // An earring is about as wide as it hangs long; a face decoration's half reaches to the face's middle.
+    const float keep = std::min(picture->width, c == 14 ? std::max(1.1f * picture->height, 0.1f * picture->width)
+                                                        : 0.45f * picture->width);
+    auto* cut = button->AddComponent<CutPicture>();
+    cut->sprite = *picture;
+    cut->sprite.width = keep;
+    cut->sprite.rect.w = std::max(1, static_cast<int>(std::lround(picture->rect.w * keep / picture->width)));
+    return &cut->sprite;
+}
+
 GameObject* ItemButton(Engine& engine, GameObject* panel, int i, Vec2 at, int c, const Contents& e,
                        std::function<void()> onClick) {
     Button* b = ui::AddButton(panel, "Button_" + std::to_string(i), at, {kItemSize - 8, kItemSize - 8}, look::kWhite,
@@ -97,6 +120,7 @@ GameObject* ItemButton(Engine& engine, GameObject* panel, int i, Vec2 at, int c,
         return o;
     }
     if (const Sprite* picture = ItemPicture(engine, c, e.sCode)) {
+        picture = PairThumbnail(o, c, picture);
         Image* icon = ui::AddImage(o, "Icon", {0, 0}, {90, 90}, look::kWhite, picture);
         icon->raycastTarget = false;
         look::FitSprite(icon->Owner(), picture, 90);
@@ -111,9 +135,10 @@ GameObject* ItemButton(Engine& engine, GameObject* panel, int i, Vec2 at, int c,
     } else {
         ui::AddText(o, "Code", {0, 0}, {96, 40}, e.sCode, 20, look::kInk)->bestFit = true;
     }
-    if (e.sCode.size() > 4 && e.sCode[4] == '1')
-        ui::AddImage(o, "AnimatedMark", {38, 38}, {18, 18}, look::kRoseDeep, look::Ui(engine, "AnimatedMark"))->raycastTarget =
-            false;
+    if (e.sCode.size() > 4 && e.sCode[4] == '1') {
+        const Sprite* mark = look::Ui(engine, "AnimatedMark");
+        ui::AddImage(o, "AnimatedMark", {34, 34}, {30, 30}, look::TintFor(mark, look::kRoseDeep), mark)->raycastTarget = false;
+    }
     return o;
 }
 
@@ -142,9 +167,10 @@ GameObject* ItemPanel(Engine& engine, GameController& gc, GameObject* viewport, 
 
 void BuildCategoryMenu(Engine& engine, GameController& gc, GameObject* canvas) {
     // The tab strip (swapped for the trash area while an item is held).
-    const float stripY = kMenuTop - kTabSize / 2 - 4;
+    // From the top: the tab strip, then the item panel right under it; neither reaches into the other.
+    const float stripY = kMenuTop - kTabSize / 2;
     const Sprite* stripPicture = look::Ui(engine, "PanelCategory");
-    GameObject* strip = ui::AddImage(canvas, "GO_MenuCategory", {0, stripY}, {kCanvasWidth, kTabSize + 8},
+    GameObject* strip = ui::AddImage(canvas, "GO_MenuCategory", {0, stripY}, {kCanvasWidth, kTabSize},
                                      look::TintFor(stripPicture, look::kLavender), stripPicture)
                             ->Owner();
     strip->AddComponent<RectMask>();
@@ -165,12 +191,12 @@ void BuildCategoryMenu(Engine& engine, GameController& gc, GameObject* canvas) {
     tabs->SetLocalPosition((tabs->Size().x - kCanvasWidth) / 2, 0);
     gc.GO_MenuCategory = strip;
 
-    GameObject* trash = ui::AddImage(canvas, "GO_TrashArea", {0, stripY}, {kCanvasWidth, kTabSize + 8}, look::kWhite,
+    GameObject* trash = ui::AddImage(canvas, "GO_TrashArea", {0, stripY}, {kCanvasWidth, kTabSize}, look::kWhite,
                                      look::Ui(engine, "TrashArea"))
                             ->Owner();
     ui::ParseHtmlColor("#781919C8", &trash->GetComponent<Image>()->color);
     auto* area = trash->AddComponent<BoxCollider2D>();
-    area->size = {kCanvasWidth, kTabSize + 8};
+    area->size = {kCanvasWidth, kTabSize};
     area->isTrigger = true;
     area->body = true;
     auto* bin = trash->AddComponent<Trash>();
@@ -185,9 +211,9 @@ void BuildCategoryMenu(Engine& engine, GameController& gc, GameObject* canvas) {
     gc.GO_TrashArea = trash;
 
     // The item panel area with its scroll view; the panels are its possible contents.
-    const float panelHeight = 2 * kItemSize + 8;
+    const float panelHeight = 2 * kItemSize;
     const Sprite* panelPicture = look::Ui(engine, "PanelClothes");
-    GameObject* clothes = ui::AddImage(canvas, "GO_MenuClothes", {0, -kCanvasHeight / 2 + panelHeight / 2 + 4},
+    GameObject* clothes = ui::AddImage(canvas, "GO_MenuClothes", {0, stripY - kTabSize / 2 - panelHeight / 2},
                                        {kCanvasWidth, panelHeight}, look::TintFor(panelPicture, look::kCream), panelPicture)
                               ->Owner();
     clothes->AddComponent<RectMask>();
@@ -201,11 +227,14 @@ void BuildCategoryMenu(Engine& engine, GameController& gc, GameObject* canvas) {
         gc.GO_Category[c] = ItemPanel(engine, gc, clothes, c, data);
     }
     scroll->content = gc.GO_Category[0];
+    scroll->SetNormalizedPosition(0);
 }
 
 void BuildColourWindow(Engine& engine, GameController& gc, GameObject* canvas) {
     GameObject* anchor = ui::Node(canvas, "ColorAnchor", {0, -500});
-    GameObject* window = ui::AddImage(anchor, "GO_WindowColor", {0, 240}, {560, 112}, {1, 1, 1, 0.92f},
+    // As wide as the room between the toolbar's two button columns.
+    const float view = kCanvasWidth - 2 * kToolbarColumnWidth;
+    GameObject* window = ui::AddImage(anchor, "GO_WindowColor", {0, 240}, {view, 112}, {1, 1, 1, 0.92f},
                                       look::Ui(engine, "ColorWindow"))
                              ->Owner();
     window->AddComponent<RectMask>();
@@ -217,12 +246,16 @@ void BuildColourWindow(Engine& engine, GameController& gc, GameObject* canvas) {
     const NuvelData skins = NuvelData::Load(engine.GetResources(), 'Y');
     const NuvelData hairs = NuvelData::Load(engine.GetResources(), 'Z');
     auto panel = [&](const std::string& name, int count, auto colourOf) {
-        const float width = std::max(560.0f, count * 96.0f + 16);
-        GameObject* p = ui::Node(window, name, {(width - 560) / 2, 0}, {width, 104});
+        const float width = std::max(view, count * 96.0f + 16);
+        GameObject* p = ui::Node(window, name, {(width - view) / 2, 0}, {width, 104});
         for (int i = 0; i < count; ++i) {
             Button* b = ui::AddButton(p, "Button_" + std::to_string(i), {-width / 2 + 56 + 96.0f * i, 0}, {88, 88},
                                       look::kWhite, [g] { g->OnClickColorItem(); }, look::Ui(engine, "ItemSlot"));
             colourOf(b->Owner(), i);
+            const Sprite* ring = look::Ui(engine, "ColorSwatchSelected");
+            Image* mark = ui::AddImage(b->Owner(), "Selected", {0, 0}, {84, 84}, look::TintFor(ring, look::kRoseDeep), ring);
+            mark->raycastTarget = false;
+            mark->Owner()->SetActive(false);
         }
         return p;
     };

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "editor/drag_drop_controller.h"
 #include "editor/game_scene.h"
 #include "engine/animator.h"
@@ -15,6 +18,27 @@ namespace {
 
 constexpr int kBubbleCharacterLimit = 60;
 
+// A short sideways shake of the text box: the bubble is full and refused what was typed.
+class FullShake : public Behaviour {
+public:
+    static constexpr float kSeconds = 0.3f, kReach = 8;
+    void Begin() {
+        if (left_ <= 0) baseX_ = Owner()->LocalPosition().x;
+        left_ = kSeconds;
+    }
+    bool Shaking() const { return left_ > 0; }
+    void Update() override {
+        if (left_ <= 0) return;
+        left_ -= static_cast<float>(GetEngine().GetTime().unscaledDeltaTime);
+        const Vec3 p = Owner()->LocalPosition();
+        const float t = std::max(0.0f, left_) / kSeconds;
+        Owner()->SetLocalPosition(baseX_ + (left_ > 0 ? kReach * t * std::sin(t * 6 * 3.14159265f) : 0), p.y);
+    }
+
+private:
+    float baseX_ = 0, left_ = 0;
+};
+
 GameObject* Sticker(GameObject& parent, const char* name, const char* tag) {
     GameObject* o = parent.AddChild(name);
     o->SetTag(tag);
@@ -31,6 +55,8 @@ GameObject* SpeechBubble(GameObject& parent) {
     auto* field = box->AddComponent<InputField>();
     field->interactable = false;
     field->characterLimit = kBubbleCharacterLimit;
+    auto* shake = box->AddComponent<FullShake>();
+    field->onLimitReached = [shake] { shake->Begin(); };
     GameObject* textObject = box->AddChild("Text");
     textObject->SetStretch(true);
     auto* text = textObject->AddComponent<Text>();

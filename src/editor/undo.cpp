@@ -31,6 +31,11 @@ void GameController::UndoAvailable(GameObject* object) {
     bUndo = true;
     SetUiSprite(GO_ButtonUndo, ui_sprite::kUndoAvailable);
     iUndo = NuvelDataCode(object);
+    iUndoCategory = iCurrentCategory;
+    if (const auto [list, index] = WornEntry(object, iCurrentCategory); index >= 0) {
+        iUndoCategory = list;
+        iUndo = index;
+    }
     bUndoMirror = NuvelDataMirror(object);
     if (RecordsPosition(iCurrentCategory)) V_Undo = object->LocalPosition();
 }
@@ -40,6 +45,11 @@ void GameController::RedoAvailable(GameObject* object) {
     bRedo = true;
     SetUiSprite(GO_ButtonRedo, ui_sprite::kRedoAvailable);
     iRedo = NuvelDataCode(object);
+    iRedoCategory = iCurrentCategory;
+    if (const auto [list, index] = WornEntry(object, iCurrentCategory); index >= 0) {
+        iRedoCategory = list;
+        iRedo = index;
+    }
     bRedoMirror = NuvelDataMirror(object);
     if (RecordsPosition(iCurrentCategory)) V_Redo = object->LocalPosition();
 }
@@ -58,7 +68,12 @@ void GameController::Restore(bool undo) {
     bMirror[c] = bMirrorToggle;
     GameObject* object = CategoryObject(c);
     if (AlwaysRecorded(c) || (object && object->ActiveSelf())) undo ? RedoAvailable(object) : UndoAvailable(object);
-    ApplyClothes(object, undo ? iUndo : iRedo);
+    // The recorded garment may come from the other bottoms list: it is worn from the list it came from.
+    const int list = undo ? iUndoCategory : iRedoCategory;
+    const int index = undo ? iUndo : iRedo;
+    iCurrentCategory = (list == 8 || list == 9) && (c == 8 || c == 9) ? list : c;
+    ApplyClothes(object, index);
+    iCurrentCategory = c;
     if (object && RestoresPosition(c)) object->SetLocalPosition(undo ? V_Undo : V_Redo);
     if (undo) {
         bUndo = false;

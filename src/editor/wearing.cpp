@@ -50,6 +50,7 @@ void GameController::OnClickItem() {
         GameObject* object = CategoryObject(c);
         if (Category(c).alwaysWorn || (object && object->ActiveSelf())) UndoAvailable(object);
         ApplyClothes(object, i);
+        PopSelectedButton();
     }
     ClearRedo();
 }

@@ -131,7 +131,7 @@ private:
         q.source = {0, 0, t->width, t->height};
         const Rect r = object.WorldRect();
         q.dest = r;  // the picture is rendered at the box's size
-        q.tint = text.color;
+        q.tint = text.RenderedInColour() ? Color{1, 1, 1, text.color.a} : text.color;
         Push(object, q, clip);
     }
 

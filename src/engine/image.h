@@ -12,6 +12,8 @@ public:
     Color color;
     // Takes pointer hits (and so blocks what is under it). Off = touches pass through.
     bool raycastTarget = true;
+    // Takes hits only inside the ellipse its rectangle bounds (round buttons).
+    bool roundHit = false;
 };
 
 enum class DrawMode { Simple, Tiled, Filled };

@@ -23,6 +23,7 @@ void InputField::Blur() {
 
 void InputField::OnFocusChanged(bool focused) {
     focused_ = focused;
+    selected_ = focused && selectAllOnFocus && !value_.empty();
     composition_.clear();
     auto* device = GetEngine().GetPlatform().textInput;
     if (focused) {
@@ -38,20 +39,27 @@ void InputField::OnFocusChanged(bool focused) {
 void InputField::Type(const std::string& utf8) {
     if (!focused_) return;
     composition_.clear();
-    std::string next = value_;
+    std::string next = selected_ ? std::string() : value_;
+    selected_ = false;
+    bool submit = false;
     for (char c : utf8) {
+        // A one-line field ends with the text typed before the line break.
         if (c == '\n' && !multiLine) {
-            Submit();
-            return;
+            submit = true;
+            break;
         }
         next.push_back(c);
     }
-    if (characterLimit > 0) next = std::string(FirstCodePoints(next, characterLimit));
+    if (characterLimit > 0 && CodePointCount(next) > characterLimit) {
+        next = std::string(FirstCodePoints(next, characterLimit));
+        if (onLimitReached) onLimitReached();
+    }
     if (next != value_) {
         value_ = next;
         if (onValueChanged) onValueChanged(value_);
     }
     Refresh();
+    if (submit) Submit();
 }
 
 void InputField::Compose(const std::string& utf8, int) {
@@ -62,6 +70,13 @@ void InputField::Compose(const std::string& utf8, int) {
 
 void InputField::Backspace() {
     if (!focused_ || value_.empty()) return;
+    if (selected_) {
+        selected_ = false;
+        value_.clear();
+        if (onValueChanged) onValueChanged(value_);
+        Refresh();
+        return;
+    }
     value_.erase(LastCodePointStart(value_));
     if (onValueChanged) onValueChanged(value_);
     Refresh();
@@ -80,8 +95,10 @@ void InputField::OnPointerEvent(PointerEventKind kind, PointerEventData&) {
 }
 
 void InputField::Refresh() {
-    const std::string typed = value_ + composition_;
-    const std::string shown = CaretVisible() ? typed + "|" : typed;
+    // Text being composed replaces a selected text, as typing would.
+    const std::string typed = (selected_ && !composition_.empty() ? std::string() : value_) + composition_;
+    const std::string shown = CaretVisible() && !selected_ ? typed + "|" : typed;
+    if (selectionHighlight) selectionHighlight->SetActive(selected_ && composition_.empty());
     if (textComponent && textComponent->text != shown) textComponent->text = shown;
     if (placeholder) placeholder->Owner()->SetActive(typed.empty() && !focused_);
 }

@@ -7,6 +7,7 @@
 
 namespace velnora {
 
+class GameObject;
 class Text;
 
 // A one- or multi-line text entry. Tapping it focuses it and opens the device's text input;
@@ -22,6 +23,13 @@ public:
     bool multiLine = true;
     std::function<void(const std::string&)> onValueChanged;
     std::function<void(const std::string&)> onEndEdit;
+    // Called when typed text is refused because the field is full.
+    std::function<void()> onLimitReached;
+    // Focusing selects the whole text: what is typed next replaces it, a backspace clears it. The
+    // highlight (an object drawn behind the text) is shown while the text is selected.
+    bool selectAllOnFocus = false;
+    GameObject* selectionHighlight = nullptr;
+    bool AllSelected() const { return selected_; }
 
     const std::string& Value() const { return value_; }
     void SetValue(const std::string& value);
@@ -49,6 +57,7 @@ private:
     std::string value_;
     std::string composition_;
     bool focused_ = false;
+    bool selected_ = false;
     double focusTime_ = 0;
 };
 

@@ -50,9 +50,18 @@ void ScrollRect::MoveBy(Vec2 delta) {
 void ScrollRect::SetNormalizedPosition(float t) {
     if (!content) return;
     const Vec2 view = Owner()->Size(), size = content->Size();
-    const float slack = std::max(0.0f, size.y - view.y) / 2;
+    const float u = std::clamp(t, 0.0f, 1.0f);
     Vec3 p = content->LocalPosition();
-    if (vertical) p.y = -slack + 2 * slack * std::clamp(t, 0.0f, 1.0f);
+    // At 0 the content's left (or top) edge lies on the viewport's; at 1 its right (or bottom) edge.
+    if (horizontal) {
+        const float slack = std::max(0.0f, size.x - view.x) / 2;
+        p.x = slack - 2 * slack * u;
+    }
+    if (vertical) {
+        const float slack = std::max(0.0f, size.y - view.y) / 2;
+        p.y = -slack + 2 * slack * u;
+    }
+    velocity_ = {};
     content->SetLocalPosition(p);
 }
 

@@ -19,7 +19,7 @@ public:
     float decelerationRate = 0.135f;  // velocity kept after one second
 
     Vec2 Velocity() const { return velocity_; }
-    // 0 at the top (or left) to 1 at the bottom (or right).
+    // 0 at the top (or left) to 1 at the bottom (or right), on each axis the view scrolls along; stops gliding.
     void SetNormalizedPosition(float t);
     bool Handles(PointerEventKind kind) const override;
     void OnPointerEvent(PointerEventKind kind, PointerEventData& data) override;

@@ -19,7 +19,8 @@ const Texture* Text::Rendered() {
     const Platform& platform = GetEngine().GetPlatform();
     if (!platform.text || !platform.renderer || text.empty()) return nullptr;
     const Vec2 size = Owner()->Size();
-    TextRequest request{text, fontSize, size.x, size.y, align, wrap, bestFit, minSize, bold, GetEngine().textLanguage};
+    TextRequest request{text, fontSize, size.x, size.y, align, wrap, bestFit, minSize, bold, GetEngine().textLanguage,
+                        {color.r, color.g, color.b, 1}};
     const unsigned revision = platform.text->Revision();
     if (valid_ && request == last_ && revision == revision_) return &texture_;
     Release();
@@ -33,6 +34,7 @@ const Texture* Text::Rendered() {
     texture_.width = image.image.width;
     texture_.height = image.image.height;
     texture_.pixelsPerUnit = image.density;
+    coloured_ = image.coloured;
     return &texture_;
 }
 

@@ -21,6 +21,8 @@ public:
 
     // The rendered picture for the current settings (re-rendered only when they change).
     const Texture* Rendered();
+    // The rendered picture carries the text's colour (and emoji their own): drawn untinted but for alpha.
+    bool RenderedInColour() const { return coloured_; }
 
 private:
     void Release();
@@ -28,6 +30,7 @@ private:
     unsigned revision_ = 0;
     Texture texture_;
     bool valid_ = false;
+    bool coloured_ = false;
 };
 
 }  // namespace velnora

@@ -30,6 +30,9 @@ struct TextRequest {
     // BCP 47 tag of the text's language; picks the regional CJK glyph forms. Empty: guessed from the
     // text (kana, hangul), then the device's language.
     std::string language;
+    // The colour of the letters (its alpha is not used: the text's alpha is applied when it is drawn).
+    // Colour glyphs such as emoji keep their own colours.
+    Color color{1, 1, 1, 1};
     friend bool operator==(const TextRequest&, const TextRequest&) = default;
 };
 
@@ -37,6 +40,8 @@ struct TextRequest {
 struct TextImage {
     ImageRgba image;
     float usedSize = 0;  // font size after best fit
+    bool overflows = false;
+    bool coloured = false;  // the letters are painted in the request's colour; false: white, to be tinted  // the laid-out text is larger than its box, even at the smallest size allowed
     float density = 1;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/text.h"
 #include "engine/ui_builder.h"
 #include "popups/info_controller.h"
+#include "popups/localised_label.h"
 #include "popups/review_controller.h"
 #include "popups/setting_controller.h"
 #include "popups/more_apps_controller.h"
@@ -27,6 +28,19 @@ struct Frame {
     GameObject* window;
 };
 
+}  // namespace
+
+GameObject* AddHeaderBand(GameObject* window, float pictureHeight, float bandHeight) {
+    // The window pictures have 12 units of shadow room around the panel, and the band at the panel's top.
+    constexpr float kPad = 12;
+    const Vec2 size = window->Size();
+    const float scale = size.y / pictureHeight;
+    const float top = size.y / 2 - kPad * scale, height = bandHeight * scale;
+    return ui::Node(window, "Header", {0, top - height / 2}, {size.x * (pictureHeight - 2 * kPad) / pictureHeight, height});
+}
+
+namespace {
+
 // The backdrop and the (inactive) window, so the controller's references are set before it wakes.
 Frame PopupFrame(Engine& engine, GameObject& canvas, const std::string& name, Vec2 size, const char* picture) {
     GameObject* panel = ui::Fill(&canvas, name + "Panel");
@@ -39,6 +53,9 @@ Frame PopupFrame(Engine& engine, GameObject& canvas, const std::string& name, Ve
     auto* image = window->AddComponent<Image>();
     image->sprite = look::Ui(engine, picture);
     image->color = look::TintFor(image->sprite, look::kCream);
+    const std::string band = picture;
+    if (band == "PopupWindow") AddHeaderBand(window, 784, 110);
+    if (band == "PopupWindowSmall") AddHeaderBand(window, 464, 96);
     return {panel, window};
 }
 
@@ -56,15 +73,21 @@ GameObject* LabelledButton(Engine& engine, GameObject* window, const std::string
                            const std::string& label, std::function<void()> onClick) {
     const Sprite* pill = look::Ui(engine, colour == look::kLavender ? "PillSmallMint" : "PillSmallRose");
     Button* b = ui::AddButton(window, name, at, {224, 108}, look::TintFor(pill, colour), std::move(onClick), pill);
-    const Singleton* s = Singleton::instance;
-    ui::AddText(b->Owner(), "Label", {0, 0}, {200, 70}, s ? s->Text(label) : label, 34, look::kWhite);
+    Text* text = ui::AddText(b->Owner(), "Label", {0, 0}, {200, 70}, label, 34, look::kWhite);
+    text->bestFit = true;
+    text->minSize = 20;
+    FollowLanguage(text, label);
     return b->Owner();
 }
 
 GameObject* BuildInfo(Engine& engine, GameObject& canvas, SoundsController* sounds) {
     Frame f = PopupFrame(engine, canvas, "GO_WindowInfo", {644, 460}, "PopupWindowSmall");
     auto* info = AddPopup<InfoController>(f, sounds);
-    info->Txt_Info = ui::AddText(f.window, "Txt_Info", {0, 5}, {540, 240}, "", 34, look::kInk);
+    Text* title = ui::AddText(f.window, "Txt_Title", {-30, 172}, {420, 64}, "Notice", 34, look::kWhite);
+    title->bestFit = true;
+    title->minSize = 22;
+    FollowLanguage(title, "Notice");
+    info->Txt_Info = ui::AddText(f.window, "Txt_Info", {0, 12}, {540, 190}, "", 34, look::kInk);
     info->Txt_Info->bestFit = true;
     const float y = -150;
     info->GO_ButtonOkay = LabelledButton(engine, f.window, "GO_ButtonOkay", {0, y}, look::kRose, "OK", [info] { info->OnClickClose(); });
@@ -92,12 +115,21 @@ GameObject* RoundButton(Engine& engine, GameObject* window, const std::string& n
 GameObject* BuildTutorial(Engine& engine, GameObject& canvas, SoundsController* sounds) {
     Frame f = PopupFrame(engine, canvas, "GO_WindowTutorial", {644, 900}, "PopupWindow");
     auto* tutorial = AddPopup<TutorialController>(f, sounds);
-    tutorial->Txt_Title = ui::AddText(f.window, "Txt_Title", {0, 395}, {480, 70}, "", 36, look::kWhite);
-    tutorial->Img_Capture = ui::AddImage(f.window, "Img_Capture", {0, 250}, {520, 200}, look::kWhite);
+    // The title keeps to the band, clear of the close button; the first text starts below the band.
+    tutorial->Txt_Title = ui::AddText(f.window, "Txt_Title", {-30, 375}, {420, 70}, "", 36, look::kWhite);
+    tutorial->Txt_Title->bestFit = true;
+    tutorial->Txt_Title->minSize = 22;
+    // From the top: the page's picture, its first text, a rule, the second text, the page row.
+    tutorial->Img_Capture = ui::AddImage(f.window, "Img_Capture", {0, 200}, {520, 200}, look::kWhite);
+    tutorial->Img_Capture->raycastTarget = false;
     tutorial->Img_Capture->Owner()->SetActive(false);
-    tutorial->Txt_Tutorial1 = ui::AddText(f.window, "Txt_Tutorial1", {0, 230}, {560, 200}, "", 32, look::kInk);
-    tutorial->GO_2 = ui::AddImage(f.window, "GO_2", {0, 115}, {420, 4}, look::kRose)->Owner();
-    tutorial->Txt_Tutorial2 = ui::AddText(f.window, "Txt_Tutorial2", {0, -90}, {560, 360}, "", 30, look::kInk);
+    tutorial->Txt_Tutorial1 = ui::AddText(f.window, "Txt_Tutorial1", {0, 28}, {560, 124}, "", 30, look::kInk);
+    tutorial->Txt_Tutorial1->bestFit = true;
+    tutorial->Txt_Tutorial1->minSize = 18;
+    tutorial->GO_2 = ui::AddImage(f.window, "GO_2", {0, -44}, {420, 4}, look::kRose)->Owner();
+    tutorial->Txt_Tutorial2 = ui::AddText(f.window, "Txt_Tutorial2", {0, -185}, {560, 250}, "", 28, look::kInk);
+    tutorial->Txt_Tutorial2->bestFit = true;
+    tutorial->Txt_Tutorial2->minSize = 18;
     tutorial->Txt_Page = ui::AddText(f.window, "Txt_Page", {0, -360}, {200, 60}, "1 / 11", 30, look::kInk);
     RoundButton(engine, f.window, "ButtonPrevious", "ButtonPrevious", {-210, -360}, "<", [tutorial] { tutorial->OnClickPrev(); });
     RoundButton(engine, f.window, "ButtonNext", "ButtonNext", {210, -360}, ">", [tutorial] { tutorial->OnClickNext(); });
@@ -111,7 +143,10 @@ GameObject* BuildMoreApps(Engine& engine, GameObject& canvas, SoundsController* 
     Frame f = PopupFrame(engine, canvas, "GO_WindowMoreApps", {644, 900}, "PopupWindow");
     auto* more = AddPopup<MoreAppsController>(f, sounds);
     const Singleton* s = Singleton::instance;
-    ui::AddText(f.window, "Title", {0, 395}, {480, 70}, s ? s->Text("More Games") : "More Games", 36, look::kWhite);
+    Text* title = ui::AddText(f.window, "Title", {-30, 375}, {420, 70}, "More Games", 36, look::kWhite);
+    title->bestFit = true;
+    title->minSize = 22;
+    FollowLanguage(title, "More Games");
     RoundButton(engine, f.window, "ButtonClose", "ButtonClose", {270, 400}, "x", [more] { more->OnClickClose(); });
 
     constexpr float kRow = 250;
@@ -150,9 +185,9 @@ GameObject* BuildMoreApps(Engine& engine, GameObject& canvas, SoundsController* 
 
 Slider* VolumeSlider(Engine& engine, GameObject* window, const std::string& name, float y) {
     const Sprite* trackPicture = look::Ui(engine, "SliderTrack");
-    GameObject* track = ui::AddImage(window, name, {70, y}, {380, 36}, look::TintFor(trackPicture, look::kLavender), trackPicture)->Owner();
+    GameObject* track = ui::AddImage(window, name, {95, y}, {330, 36}, look::TintFor(trackPicture, look::kLavender), trackPicture)->Owner();
     const Sprite* fillPicture = look::Ui(engine, "SliderFill");
-    Image* fill = ui::AddImage(track, "Fill", {0, 0}, {380, 36}, look::TintFor(fillPicture, look::kRose), fillPicture);
+    Image* fill = ui::AddImage(track, "Fill", {0, 0}, {330, 36}, look::TintFor(fillPicture, look::kRose), fillPicture);
     fill->drawMode = DrawMode::Filled;
     fill->raycastTarget = false;
     const Sprite* handlePicture = look::Ui(engine, "SliderHandle");
@@ -167,12 +202,19 @@ Slider* VolumeSlider(Engine& engine, GameObject* window, const std::string& name
 GameObject* BuildSetting(Engine& engine, GameObject& canvas, SoundsController* sounds) {
     Frame f = PopupFrame(engine, canvas, "GO_WindowSetting", {644, 780}, "PopupWindow");
     auto* setting = AddPopup<SettingController>(f, sounds);
-    const Singleton* s = Singleton::instance;
-    setting->Txt_Title = ui::AddText(f.window, "Txt_Title", {0, 335}, {480, 70}, s ? s->Text("Settings") : "Settings", 40, look::kWhite);
-    setting->Txt_Music = ui::AddText(f.window, "Txt_Music", {-225, 180}, {150, 60}, "Music", 30, look::kInk);
+    setting->Txt_Title = ui::AddText(f.window, "Txt_Title", {-30, 318}, {420, 70}, "Settings", 40, look::kWhite);
+    setting->Txt_Title->bestFit = true;
+    setting->Txt_Title->minSize = 22;
+    FollowLanguage(setting->Txt_Title, "Settings");
+    // The labels keep well clear of the sliders' handles, which reach past the tracks' ends.
+    setting->Txt_Music = ui::AddText(f.window, "Txt_Music", {-220, 180}, {150, 60}, "Music", 30, look::kInk);
+    setting->Txt_Music->bestFit = true;
+    setting->Txt_Music->minSize = 20;
     setting->S_MusicVolume = VolumeSlider(engine, f.window, "S_MusicVolume", 180);
     setting->S_MusicVolume->onValueChanged = [setting](float) { setting->Slider_MusicVolume(); };
-    setting->Txt_Sound = ui::AddText(f.window, "Txt_Sound", {-225, 40}, {150, 60}, "SFX", 30, look::kInk);
+    setting->Txt_Sound = ui::AddText(f.window, "Txt_Sound", {-220, 40}, {150, 60}, "SFX", 30, look::kInk);
+    setting->Txt_Sound->bestFit = true;
+    setting->Txt_Sound->minSize = 20;
     setting->S_SoundVolume = VolumeSlider(engine, f.window, "S_SoundVolume", 40);
     setting->S_SoundVolume->onValueChanged = [setting](float) { setting->Slider_SoundVolume(); };
     setting->Txt_Language = ui::AddText(f.window, "Txt_Language", {0, -80}, {480, 60}, "Language", 32, look::kInk);
@@ -208,7 +250,13 @@ PopupSet BuildEditorPopups(Engine& engine, GameObject& canvas, SoundsController*
 GameObject* BuildReviewPopup(Engine& engine, GameObject& root, SoundsController* sounds) {
     Frame f = PopupFrame(engine, root, "GO_WindowReview", {644, 600}, "PopupWindow");
     auto* review = AddPopup<ReviewController>(f, sounds);
-    review->Txt_ReviewText = ui::AddText(f.window, "Txt_ReviewText", {0, 40}, {560, 300}, "", 32, look::kInk);
+    Text* title = ui::AddText(f.window, "Txt_Title", {0, 249}, {480, 70}, "Review", 36, look::kWhite);
+    title->bestFit = true;
+    title->minSize = 22;
+    FollowLanguage(title, "Review");
+    review->Txt_ReviewText = ui::AddText(f.window, "Txt_ReviewText", {0, 20}, {560, 260}, "", 32, look::kInk);
+    review->Txt_ReviewText->bestFit = true;
+    review->Txt_ReviewText->minSize = 20;
     LabelledButton(engine, f.window, "ButtonReview", {-130, -200}, look::kRose, "Review", [review] { review->OnClickReview(); });
     LabelledButton(engine, f.window, "ButtonClose", {130, -200}, look::kLavender, "Cancel", [review] { review->OnClickClose(); });
     return f.window;

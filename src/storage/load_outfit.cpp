@@ -37,6 +37,7 @@ void SaveLoadController::OnClickLoad() {
     }
     SD_Data = std::move(*read.value);
     ApplyRecord(SD_Data);
+    ShowConfirmation("Outfit loaded");
 }
 
 namespace {

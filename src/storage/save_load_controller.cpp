@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "base/check.h"
 #include "shell/singleton.h"
 #include "shell/sounds_controller.h"
 #include "editor/game_controller.h"
@@ -80,19 +81,39 @@ void SaveLoadController::ReadPage(int iFirst) {
     iPageDataFirst = iFirst;
 }
 
-std::string GroupedNumber(int n) {
+std::string GroupedNumber(int n, int iLanguage) {
+    // The thousands separator of each language, by language index (en ja ko zh-Hans zh-Hant fr de es pt
+    // ru th vi it id): French a narrow no-break space, Russian a no-break space. Spanish groups only
+    // numbers of five digits and more.
+    static const char* const kSeparators[] = {",", ",", ",", ",", ",", "\u202F", ".", ".", ".", "\u00A0", ",", ".", ".", "."};
+    const char* separator = iLanguage >= 0 && iLanguage < 14 ? kSeparators[iLanguage] : kSeparators[0];
     std::string digits = std::to_string(n);
     const bool negative = !digits.empty() && digits[0] == '-';
     if (negative) digits.erase(0, 1);
+    const bool group = !(iLanguage == 7 && digits.size() <= 4);
     std::string out;
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        if (group && i > 0 && (digits.size() - i) % 3 == 0) out += separator;
         out += digits[i];
     }
     return negative ? "-" + out : out;
 }
 
 void SaveLoadController::Start() {
+    Wired(SC_Sounds, "the save/load window's SC_Sounds");
+    Wired(GC_Controller, "the save/load window's GC_Controller");
+    Wired(IC_Controller, "the save/load window's IC_Controller");
+    Wired(IF_Page, "the save/load window's IF_Page");
+    Wired(GO_SaveLoad, "the save/load window's GO_SaveLoad");
+    for (int k = 0; k < kSlotsOnView; ++k) {
+        const std::string slot = " of slot " + std::to_string(k);
+        Wired(GO_DataSelected[k], "the selected frame" + slot);
+        Wired(GO_DataUnselected[k], "the frame" + slot);
+        Wired(Txt_Data[k], "the number" + slot);
+        Wired(GO_DataDoll[k], "the preview" + slot);
+        Wired(GO_DataEmpty[k], "the empty picture" + slot);
+        Wired(Txt_DataDamaged[k], "the damaged label" + slot);
+    }
     S_Singleton = Singleton::instance;
     if (!S_Singleton) return;
     IPreferences& prefs = S_Singleton->Preferences();
@@ -183,7 +204,7 @@ void SaveLoadController::ShowPage(int iPage) {
     iSlot2 = iSlot1 + 1;
     iSlot3 = iSlot1 + 2;
     for (int k = 0; k < kSlotsOnView; ++k)
-        if (Txt_Data[k]) Txt_Data[k]->text = GroupedNumber(iSlot1 + k + 1);
+        if (Txt_Data[k]) Txt_Data[k]->text = GroupedNumber(iSlot1 + k + 1, S_Singleton ? S_Singleton->GetLanguage() : 0);
     if (IF_Page) IF_Page->SetValue(std::to_string(iPage + 1));
     ReadPage(iSlot1);
     LoadSlot(0, iSlot1);

@@ -30,8 +30,9 @@ std::string SlotKey(int iSlot);
 // A stored position as the editor places it: exact up to 2^24 either way, clamped beyond.
 int LoadedPosition(int iStored);
 
-// The slot number as shown to the player, grouped by thousands (1,000).
-std::string GroupedNumber(int n);
+// The slot number as shown to the player, grouped by thousands with the separator of the language
+// (1,000 in English, 1.000 in German).
+std::string GroupedNumber(int n, int iLanguage = 0);
 
 // The save/load window: pages of three slots, the selection, and saving, loading and deleting the
 // selected slot's outfit.
@@ -69,6 +70,8 @@ public:
     // Per visible slot: the tag telling that the slot's last change has not reached the disk yet.
     std::array<GameObject*, kSlotsOnView> GO_DataUnsaved{};
     std::array<Text*, kSlotsOnView> Txt_DataUnsaved{};
+    // The short line that tells a save or a load happened, fading out by itself.
+    Text* Txt_Confirm = nullptr;
 
     void Start() override;
     void Update() override;
@@ -107,6 +110,8 @@ public:
     void WriteSlot(int iSlot, const std::string& sText);
     // True while the one-time refresh is still working through the slots.
     bool RefreshRunning() const { return bRefreshRunning; }
+    // Shows the confirmation line in the current language (save_load_window.cpp).
+    void ShowConfirmation(const std::string& sEnglish);
 
 private:
     bool ValidSlot(int iSlot) const { return iSlot >= 0 && iSlot < static_cast<int>(L_SlotState.size()); }

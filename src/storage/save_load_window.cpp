@@ -7,7 +7,10 @@
 #include "engine/image.h"
 #include "engine/input_field.h"
 #include "engine/text.h"
+#include "engine/tween.h"
 #include "engine/ui_builder.h"
+#include "popups/localised_label.h"
+#include "popups/popup_windows.h"
 #include "storage/save_load_controller.h"
 
 namespace velnora {
@@ -18,9 +21,9 @@ constexpr float kSlotSpacing = 226;
 constexpr float kSlotY = 150;
 constexpr float kPreviewScale = 0.3f;
 
-// The preview parts in drawing order, by their place in the garment table: back hair, the body, then
-// the garments from the skin outwards.
-constexpr int kDrawOrder[] = {5, -1, 10, 8, 7, 11, 9, 12, 3, 2, 1, 0, 4, 6, 13, 15, 16, 14};
+// The preview parts in drawing order, by their place in the garment table, as the editor's doll: back
+// hair, the body, the face, the garments from the skin outwards, the bag, then what is worn on the head.
+constexpr int kDrawOrder[] = {5, -1, 1, 0, 2, 3, 10, 11, 8, 7, 9, 12, 14, 13, 4, 6, 15, 16};
 
 std::string Localised(const std::string& english) {
     const Singleton* s = Singleton::instance;
@@ -46,6 +49,7 @@ GameObject* PreviewDoll(GameObject* slot) {
             ui::AddImage(part->Owner(), child, {0, 0}, {10, 10}, look::kWhite)->raycastTarget = false;
         };
         if (index < 0) under("GO_DataBodyLine");
+        if (index == 9) under("GO_DataPoseLine");
         if (index >= 4 && index <= 6) {
             under("GO_DataHairLine");
             under("GO_DataHairAcc");
@@ -83,7 +87,10 @@ Button* Pill(Engine& engine, GameObject* window, const std::string& name, Vec2 a
              const std::string& label, std::function<void()> onClick) {
     const Sprite* pill = look::Pill(engine, colour);
     Button* b = ui::AddButton(window, name, at, {200, 84}, look::TintFor(pill, colour), std::move(onClick), pill);
-    ui::AddText(b->Owner(), "Label", {0, 0}, {180, 60}, Localised(label), 30, look::kInk);
+    Text* text = ui::AddText(b->Owner(), "Label", {0, 0}, {180, 60}, label, 30, look::kInk);
+    text->bestFit = true;
+    text->minSize = 18;
+    FollowLanguage(text, label);
     return b;
 }
 
@@ -101,6 +108,12 @@ void BuildPageField(Engine& engine, SaveLoadController& sl, GameObject* window) 
     GameObject* field = ui::AddImage(window, "IF_Page", {0, -110}, {240, 90}, look::TintFor(sprite, look::kWhite), sprite)
                             ->Owner();
     auto* input = field->AddComponent<InputField>();
+    // Tapping the field selects the page number shown, so what is typed replaces it.
+    Image* selection = ui::AddImage(field, "Selection", {0, 0}, {120, 54}, {0.97f, 0.78f, 0.85f, 1});
+    selection->raycastTarget = false;
+    selection->Owner()->SetActive(false);
+    input->selectionHighlight = selection->Owner();
+    input->selectAllOnFocus = true;
     input->textComponent = ui::AddText(field, "Text", {0, 0}, {220, 70}, "1", 34, look::kInk);
     input->multiLine = false;
     input->characterLimit = 4;
@@ -111,6 +124,22 @@ void BuildPageField(Engine& engine, SaveLoadController& sl, GameObject* window) 
 
 }  // namespace
 
+void SaveLoadController::ShowConfirmation(const std::string& sEnglish) {
+    if (!Txt_Confirm) return;
+    GameObject* line = Txt_Confirm->Owner();
+    Txt_Confirm->text = Localised(sEnglish);
+    Txt_Confirm->color.a = 1;
+    line->SetActive(true);
+    TweenManager& tweens = GetEngine().Tweens();
+    tweens.KillTarget(line);
+    Text* text = Txt_Confirm;
+    // Held for a moment, then faded out, on unscaled time: it shows even while a popup froze the game.
+    tweens.Value(*line, 0.4f, [text](float t) { text->color.a = 1 - t; })
+        .SetDelay(1.2f)
+        .SetUnscaled()
+        .OnComplete([line] { line->SetActive(false); });
+}
+
 void BuildSaveLoadWindow(Engine& engine, GameController& gc, SaveLoadController& sl, GameObject* canvas) {
     GameObject* panel = ui::Fill(canvas, "GO_SaveLoad");
     // The backdrop takes every touch, so the editor under the window cannot be used while it is open.
@@ -120,7 +149,11 @@ void BuildSaveLoadWindow(Engine& engine, GameController& gc, SaveLoadController&
     const Sprite* picture = look::Ui(engine, "SaveLoadWindow");
     GameObject* window =
         ui::AddImage(panel, "SaveLoadWindow", {0, 40}, {704, 1060}, look::TintFor(picture, look::kCream), picture)->Owner();
-    ui::AddText(window, "Title", {0, 440}, {500, 70}, Localised("Save / Load"), 40, look::kInk);
+    AddHeaderBand(window, 1064, 110);
+    Text* title = ui::AddText(window, "Title", {-30, 440}, {460, 70}, "Save / Load", 40, look::kInk);
+    title->bestFit = true;
+    title->minSize = 22;
+    FollowLanguage(title, "Save / Load");
     SaveLoadController* c = &sl;
     for (int k = 0; k < SaveLoadController::kSlotsOnView; ++k) BuildSlot(engine, sl, window, k);
     Round(engine, window, "ButtonBefore", {-290, -110}, "ButtonPrevious", "<", 1, [c] { c->OnClickBefore(); });
@@ -130,6 +163,10 @@ void BuildSaveLoadWindow(Engine& engine, GameController& gc, SaveLoadController&
     Pill(engine, window, "ButtonLoad", {0, -300}, look::kMint, "Load", [c] { c->OnClickLoad(); });
     Pill(engine, window, "ButtonDeleteData", {220, -300}, look::kPeach, "Delete", [c] { c->OnClickDeleteData(); });
     Round(engine, window, "ButtonSaveLoadExit", {290, 450}, "ButtonClose", "x", 1, [c] { c->OnClickSaveLoadExit(); });
+    sl.Txt_Confirm = ui::AddText(window, "Txt_Confirm", {0, -205}, {520, 50}, "", 30, look::kRoseDeep);
+    sl.Txt_Confirm->bestFit = true;
+    sl.Txt_Confirm->minSize = 18;
+    sl.Txt_Confirm->Owner()->SetActive(false);
     panel->SetActive(false);
     sl.GO_SaveLoad = panel;
     sl.GC_Controller = &gc;

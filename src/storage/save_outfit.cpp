@@ -122,8 +122,9 @@ void SaveLoadController::SaveData() {
     // Written to disk at once: a saved outfit must not depend on a later flush that a killed app never
     // makes. A failed write stays pending, is tried again, and the player is told; the slot says it is not
     // saved yet until a write succeeds.
-    if (S_Singleton) S_Singleton->FlushPreferences(true);
+    const bool stored = !S_Singleton || S_Singleton->FlushPreferences(true);
     RefreshSlot();
+    if (stored) ShowConfirmation("Outfit saved");
     if (S_Singleton && S_Singleton->iShowAdFull == 1) S_Singleton->ShowInterstitialAD();
 }
 

@@ -100,27 +100,68 @@ void ShowGarment(GameController& gc, GameObject* part, const GarmentMember& m, c
     part->SetLocalScale({mirror, 1});
     part->SetActive(true);
     if (hair) ColourHair(gc, part, c, e.sCode, d);
+    if (c == 10) {
+        // A coat with a skin-coloured part: its line picture ("C") over the base, which takes the skin
+        // colour; any other coat shows its own picture untinted.
+        GameObject* line = part->FindChild("GO_DataPoseLine");
+        const bool skinPart = stored.size() > 5 && stored[5] == 'H';
+        if (image) image->color = {1, 1, 1, 1};
+        if (line) line->SetActive(false);
+        if (skinPart && line && image) {
+            Color skin{1, 1, 1, 1};
+            ui::ParseHtmlColor(gc.GetColorSkinCode(d.iColorSkinIndex), &skin);
+            image->color = skin;
+            auto* lineImage = line->GetComponent<Image>();
+            lineImage->sprite = resources.LoadSprite(std::string(animated ? "ImagesAni/K/" : "Images/K/") + stored.substr(0, 5) + "C");
+            lineImage->color = {1, 1, 1, 1};
+            line->SetSize(part->Size());
+            line->SetActive(true);
+        }
+    }
 }
 
-// Orders top, bottoms, shoes, coat and necklace by the record's layer switches, right above the socks.
+// Moves a part to the sibling position directly above (after) or directly below (before) another.
+void PlaceNextTo(GameObject* part, const GameObject* anchor, bool above) {
+    if (!part || !anchor || part == anchor) return;
+    const int from = part->SiblingIndex(), at = anchor->SiblingIndex();
+    // Taking the part out first shifts the anchor down by one when the part lay before it.
+    const int anchorAfterRemoval = from < at ? at - 1 : at;
+    part->SetSiblingIndex(above ? anchorAfterRemoval + 1 : anchorAfterRemoval);
+}
+
+// Orders top, bottoms and shoes by the record's layer switches, from the socks up; then coat and
+// necklace under the bag by the necklace switch. Switch values other than 0 and 1 leave the three
+// garments as they are.
 void OrderLayers(GameObject* doll, const velnora::SaveData& d) {
     auto part = [doll](int index) { return doll->FindChild("GO_DataPart" + std::to_string(index)); };
-    enum { kShirt = 7, kPants = 8, kCoat = 9, kSocks = 10, kShoes = 11, kNecklace = 12 };
-    std::vector<int> order{kPants};
-    order.insert(d.iLayerShirt != 0 ? order.end() : order.begin(), kShirt);
-    const auto pants = std::find(order.begin(), order.end(), static_cast<int>(kPants));
-    order.insert(d.iLayerShoes != 0 ? pants + 1 : pants, kShoes);
-    order.push_back(kCoat);
-    order.insert(d.iLayerNecklace != 0 ? order.end() : order.end() - 1, kNecklace);
-    GameObject* socks = part(kSocks);
-    if (!socks) return;
+    enum { kShirt = 7, kPants = 8, kCoat = 9, kSocks = 10, kShoes = 11, kNecklace = 12, kBag = 14 };
+    const int shirt = d.iLayerShirt, shoes = d.iLayerShoes;
+    std::vector<int> order;
+    if (shirt == 0 && shoes == 0) order = {kShoes, kShirt, kPants};
+    else if (shirt == 1 && shoes == 0) order = {kShoes, kPants, kShirt};
+    else if (shirt == 0 && shoes == 1) order = {kShirt, kPants, kShoes};
+    else if (shirt == 1 && shoes == 1) order = {kPants, kShoes, kShirt};
+    const GameObject* previous = part(kSocks);
     for (int index : order) {
         GameObject* o = part(index);
-        if (!o) continue;
-        const int below = socks->SiblingIndex();
-        o->SetSiblingIndex(o->SiblingIndex() > below ? below + 1 : below);
-        socks = o;
+        PlaceNextTo(o, previous, true);
+        previous = o;
     }
+    const bool necklaceOver = d.iLayerNecklace != 0;
+    GameObject* first = part(necklaceOver ? kNecklace : kCoat);
+    GameObject* second = part(necklaceOver ? kCoat : kNecklace);
+    PlaceNextTo(first, part(kBag), false);
+    PlaceNextTo(second, first, false);
+}
+
+// A face decoration marked 'D' lies directly over the body, under the face; any other directly under
+// the socks, over the face.
+void PlaceFaceDecoration(GameObject* doll, const velnora::SaveData& d) {
+    GameObject* decoration = doll->FindChild("GO_DataPart3");
+    const std::string code = d.sFaceAdorment.value_or("none");
+    if (!decoration || code == "none") return;
+    if (code.size() > 5 && code[5] == 'D') PlaceNextTo(decoration, doll->FindChild("GO_DataBodyBase"), true);
+    else PlaceNextTo(decoration, doll->FindChild("GO_DataPart10"), false);
 }
 
 }  // namespace
@@ -150,6 +191,7 @@ void SaveLoadController::LoadSlot(int k, int iSlot) {
         const std::string name = "GO_DataPart" + std::to_string(&m - members.data());
         if (GameObject* part = doll->FindChild(name)) ShowGarment(*GC_Controller, part, m, *read.value);
     }
+    PlaceFaceDecoration(doll, *read.value);
     OrderLayers(doll, *read.value);
 }
 

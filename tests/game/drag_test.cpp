@@ -130,5 +130,53 @@ TEST(DragTest, ASpeechBubbleTappedWithoutMovingOpensItsTextForTyping) {
     EXPECT_EQ(bubble->GetComponentInChildren<InputField>()->Value(), "Hi! 👋");  // a dragged bubble opens nothing
 }
 
+// A sticker pushed past any edge keeps a finger's width of its touch box on the canvas.
+TEST(DragTest, AStickerDraggedOffTheCanvasStaysWithinReach) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.OnClickCategory(20);
+    game.TapItem(gc, 0);
+    GameObject* pet = gc.L_Pet[0];
+    const Vec2 pushes[] = {{-2000, 0}, {2000, 0}, {0, 3000}, {0, -3000}};
+    for (Vec2 push : pushes) {
+        const Vec2 start = Centre(pet);
+        game.H().PointerDown(start);
+        for (int i = 1; i <= 10; ++i) game.H().PointerMove(start + push * (i / 10.0f));
+        game.H().PointerUp(start + push);
+        game.H().Frames(1);
+        const Rect box = pet->GetComponent<BoxCollider2D>()->WorldBox();
+        const float onX = std::min(box.cx + box.w / 2, kCanvasWidth / 2) - std::max(box.cx - box.w / 2, -kCanvasWidth / 2);
+        const float onY = std::min(box.cy + box.h / 2, kCanvasHeight / 2) - std::max(box.cy - box.h / 2, -kCanvasHeight / 2);
+        EXPECT_GE(onX, std::min(88.0f, box.w) - 0.5f) << push.x << "," << push.y;
+        EXPECT_GE(onY, std::min(88.0f, box.h) - 0.5f) << push.x << "," << push.y;
+    }
+}
+
+// A bubble holds 60 characters; what is typed beyond them is refused and the text box gives a short
+// shake, then rests where it was.
+TEST(DragTest, AFullSpeechBubbleRefusesMoreTextWithAShake) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.OnClickCategory(21);
+    game.TapItem(gc, 0);
+    GameObject* bubble = gc.L_SpeechBubble[0];
+    game.H().PointerDown(Centre(bubble));
+    game.H().PointerUp(Centre(bubble));
+    auto* field = bubble->GetComponentInChildren<InputField>();
+    const std::string full(60, 'a');
+    game.H().Type(full);
+    ASSERT_EQ(field->Value(), full);
+    GameObject* box = field->Owner();
+    const float rest = box->LocalPosition().x;
+    game.H().Frames(2);
+    EXPECT_FLOAT_EQ(box->LocalPosition().x, rest);  // no shake while there was room
+    game.H().Type("b");
+    game.H().Frames(3);
+    EXPECT_EQ(field->Value(), full);
+    EXPECT_NE(box->LocalPosition().x, rest);
+    game.H().RealSeconds(0.5);
+    EXPECT_FLOAT_EQ(box->LocalPosition().x, rest);
+}
+
 }  // namespace
 }  // namespace velnora::testing

@@ -1,3 +1,4 @@
+#include "engine/image.h"
 #include "engine/text.h"
 #include "game_fixture.h"
 #include "popups/tutorial_controller.h"
@@ -63,6 +64,19 @@ TEST(TutorialTest, TheLastPageNamesWherePicturesGoByBuildAndDevice) {
         const std::string& text = t.Txt_Tutorial2->text;
         ASSERT_GE(text.size(), c.ending.size());
         EXPECT_EQ(text.substr(text.size() - c.ending.size()), c.ending) << c.market << " " << c.sdk;
+    }
+}
+
+// Every page shows its picture, made from the game at build time, in the picture's box.
+TEST(TutorialTest, EveryPageShowsItsPicture) {
+    Game game;
+    game.Start("04.Game");
+    TutorialController& t = Tutorial(game);
+    for (int page = 1; page <= 11; ++page) {
+        t.ShowPage(page);
+        ASSERT_TRUE(t.Img_Capture->Owner()->ActiveSelf()) << page;
+        EXPECT_EQ(t.Img_Capture->SpriteName(), "T" + std::to_string(page));
+        EXPECT_FLOAT_EQ(t.Img_Capture->sprite->width / t.Img_Capture->sprite->height, 2.6f);
     }
 }
 

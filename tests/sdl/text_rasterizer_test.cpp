@@ -223,5 +223,63 @@ TEST_F(TextRasterizerTest, BundledFontsHaveEveryGlyphOfEveryLanguage) {
     }
 }
 
+// A box too narrow for a word at the asked size: the text shrinks until the word fits on a line of
+// its own, rather than breaking it ("Mirrore/d").
+TEST_F(TextRasterizerTest, ShrinksBeforeBreakingAWord) {
+    TextRequest bubble = Request("Mirrored hello!", 40, 150, 140);
+    bubble.bestFit = true;
+    const TextImage image = Render(bubble);
+    EXPECT_LT(image.usedSize, 40);
+    EXPECT_LE(Render(Request("Mirrored", image.usedSize, 0, 0)).image.width, 151);
+    EXPECT_FALSE(image.overflows);
+}
+
+// What a player may type into a bubble, and the cross of the hair colours' "original" swatch, have
+// glyphs in the bundled fonts; Arabic and Hebrew are drawn.
+TEST_F(TextRasterizerTest, TypedArabicHebrewAndSymbolsHaveGlyphs) {
+    std::string error;
+    auto chain = FontChain::Load(*files_, &error);
+    ASSERT_TRUE(chain) << error;
+    for (const char* typed : {"مرحبا بالعالم", "שלום עולם", "✕", "Hi שלום"}) {
+        for (const char32_t c : DecodeUtf8(typed)) {
+            if (c == U' ') continue;
+            const FontSlot slot = chain->Choose(c, 0, CjkForm::Japanese);
+            EXPECT_TRUE(TTF_GlyphIsProvided32(chain->Get(slot, CjkForm::Japanese, false), c))
+                << typed << " U+" << std::hex << static_cast<int>(c);
+        }
+        EXPECT_GT(InkOf(Render(Request(typed, 40)).image).Width(), 10) << typed;
+    }
+    // A right-to-left line starts at the right: in "שלום abc" the Latin word is drawn on the left.
+    const ImageRgba mixed = Render(Request("שלום abc", 40)).image;
+    const int latin = Render(Request("abc", 40)).image.width;
+    const ImageRgba left = Render(Request("abc", 40)).image;
+    int same = 0, inked = 0;
+    for (int y = 0; y < std::min(left.height, mixed.height); ++y)
+        for (int x = 0; x < latin; ++x) {
+            const bool a = Alpha(left, x, y) > 64, b = Alpha(mixed, x, y) > 64;
+            inked += a;
+            same += a && b;
+        }
+    EXPECT_GT(same, inked * 0.8);
+}
+
+// Letters come in the text's colour and emoji keep theirs: a brown line with a smiley has brown letters
+// and a yellow face, not a brown one.
+TEST_F(TextRasterizerTest, ColouredTextKeepsTheEmojiColours) {
+    TextRequest request = Request("AA😀", 40);
+    request.color = {0.5f, 0.3f, 0.1f, 1};
+    const TextImage image = Render(request);
+    EXPECT_TRUE(image.coloured);
+    int brown = 0, yellow = 0;
+    for (std::size_t i = 0; i < image.image.pixels.size(); i += 4) {
+        const std::uint8_t* p = &image.image.pixels[i];
+        if (p[3] < 200) continue;
+        brown += p[0] == 128 && p[1] == 77 && p[2] == 26;
+        yellow += p[0] > 200 && p[1] > 150 && p[2] < 120;
+    }
+    EXPECT_GT(brown, 50);
+    EXPECT_GT(yellow, 50);
+}
+
 }  // namespace
 }  // namespace velnora::sdl

@@ -9,9 +9,10 @@ namespace velnora::sdl {
 namespace {
 
 // Resource paths of the font index entries, per slot.
-constexpr std::array<const char*, kFontSlotCount> kRegularPaths = {"Fonts/Sans", "Fonts/Thai", "Fonts/CJK",
-                                                                   "Fonts/Emoji"};
-constexpr std::array<const char*, kFontSlotCount> kBoldPaths = {"Fonts/SansBold", "Fonts/ThaiBold", "", ""};
+constexpr std::array<const char*, kFontSlotCount> kRegularPaths = {
+    "Fonts/Sans", "Fonts/Thai", "Fonts/Arabic", "Fonts/Hebrew", "Fonts/CJK", "Fonts/Symbols", "Fonts/Emoji"};
+constexpr std::array<const char*, kFontSlotCount> kBoldPaths = {"Fonts/SansBold", "Fonts/ThaiBold", "Fonts/ArabicBold",
+                                                                "Fonts/HebrewBold", "", "", ""};
 constexpr int kNominalSize = 32;
 
 bool StartsWith(std::string_view s, std::string_view prefix) {
@@ -119,6 +120,9 @@ TTF_Font* FontChain::Get(FontSlot slot, CjkForm form, bool bold) {
         // Light hinting keeps the shapes true at any size and costs far less than full hinting.
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
         if (slot == FontSlot::Thai) TTF_SetFontScriptName(font, "Thai");
+        if (slot == FontSlot::Arabic) TTF_SetFontScriptName(font, "Arab");
+        if (slot == FontSlot::Hebrew) TTF_SetFontScriptName(font, "Hebr");
+        if (IsRightToLeft(slot)) TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
     }
     // Changing the style empties the glyph cache, so only change it when it differs.
     const int style = bold && !realBold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;

@@ -12,8 +12,8 @@
 namespace velnora::sdl {
 
 // The fonts of the fallback chain, in the order they are asked for a glyph.
-enum class FontSlot { Sans, Thai, Cjk, Emoji };
-inline constexpr int kFontSlotCount = 4;
+enum class FontSlot { Sans, Thai, Arabic, Hebrew, Cjk, Symbols, Emoji };
+inline constexpr int kFontSlotCount = 7;
 
 // Which regional glyph forms the CJK font draws; the values are the face indices in the collection.
 enum class CjkForm { Japanese = 0, Korean = 1, SimplifiedChinese = 2, TraditionalChinese = 3 };
@@ -37,6 +37,8 @@ class FontChain {
     FontSlot Choose(char32_t c, char32_t next, CjkForm form);
     // The emoji font only has one bitmap size: it is scaled to the line's text instead.
     static bool IsScalable(FontSlot slot) { return slot != FontSlot::Emoji; }
+    // Arabic and Hebrew runs are shaped right to left.
+    static bool IsRightToLeft(FontSlot slot) { return slot == FontSlot::Arabic || slot == FontSlot::Hebrew; }
 
   private:
     // A font file is read the first time one of its faces is needed: most text never needs the CJK or

@@ -93,7 +93,14 @@ float ShapedText::Measure(std::size_t begin, std::size_t end) {
 
 void ShapedText::DrawLine(std::size_t begin, std::size_t end, ImageRgba& target, int x, int baseline) {
     float pen = static_cast<float>(x);
-    for (const Piece& piece : PiecesOf(begin, end)) {
+    std::vector<Piece> pieces = PiecesOf(begin, end);
+    // A line whose first letter is Arabic or Hebrew reads from the right: its runs are laid out in
+    // reverse, each run shaped in its own direction.
+    const auto first = std::find_if(pieces.begin(), pieces.end(), [this](const Piece& p) {
+        return p.slot != FontSlot::Sans || !IsNeutral(text_[p.begin]);
+    });
+    if (first != pieces.end() && FontChain::IsRightToLeft(first->slot)) std::reverse(pieces.begin(), pieces.end());
+    for (const Piece& piece : pieces) {
         DrawPiece(piece, target, static_cast<int>(std::lround(pen)), baseline);
         pen += PieceWidth(piece);
     }
@@ -113,6 +120,9 @@ void ShapedText::DrawPiece(const Piece& piece, ImageRgba& target, int x, int bas
         const int height = std::max(1, static_cast<int>(std::lround(glyphs.height * emojiScale_)));
         glyphs = ResizeByArea(glyphs, width, height);
         ascent *= emojiScale_;
+    } else if (colour_ != std::array<std::uint8_t, 3>{255, 255, 255}) {
+        for (std::size_t i = 0; i + 3 < glyphs.pixels.size(); i += 4)
+            for (int k = 0; k < 3; ++k) glyphs.pixels[i + k] = colour_[k];
     }
     CompositeOver(glyphs, target, x, baseline - static_cast<int>(std::lround(ascent)));
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -20,7 +22,9 @@ class ShapedText {
     float Measure(std::size_t begin, std::size_t end);
     int LineHeight() const { return lineHeight_; }
     int Ascent() const { return ascent_; }
-    // Draws text[begin, end) in white onto target, starting at x on the given baseline.
+    // The colour letters are drawn in; colour glyphs keep their own.
+    void SetColour(std::uint8_t r, std::uint8_t g, std::uint8_t b) { colour_ = {r, g, b}; }
+    // Draws text[begin, end) in the colour (white unless set) onto target, starting at x on the given baseline.
     void DrawLine(std::size_t begin, std::size_t end, ImageRgba& target, int x, int baseline);
 
   private:
@@ -41,7 +45,8 @@ class ShapedText {
     std::vector<FontSlot> slots_;  // per character
     int pixels_ = 0;
     int lineHeight_ = 0, ascent_ = 0;
-    float emojiScale_ = 1;  // from the emoji font's bitmap size to the text's line height
+    float emojiScale_ = 1;
+    std::array<std::uint8_t, 3> colour_{255, 255, 255};  // from the emoji font's bitmap size to the text's line height
 };
 
 }  // namespace velnora::sdl

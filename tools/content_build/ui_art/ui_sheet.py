@@ -187,6 +187,13 @@ def colour_ring():
                   + circle(50, 50, 46, f' fill="none" stroke="{BERRY}" stroke-width="4"'), shadow=False, pad=2)
 
 
+def animated_mark():
+    """The corner badge of an animated item's button: a berry disc with a white sparkle."""
+    body = (circle(22, 22, 20, f' fill="{BERRY}" stroke="{WHITE}" stroke-width="3"')
+            + icons.place(icons.sparkle_glyph(WHITE), 21, 23, 26))
+    return canvas(44, 44, body, pad=4)
+
+
 def save_slot(selected=False, empty=False):
     fill = light(BUTTER) if selected else WHITE
     edge = BERRY if selected else mix(LAVENDER, INK, 0.3)
@@ -281,6 +288,7 @@ NAMED = [
     ("Flash", lambda: flat(64, 64, WHITE, 1)),
     ("RecordingBackground", lambda: flat(64, 64, "#2a1830", 0.35)),
     ("RecordingBadge", recording_badge),
+    ("AnimatedMark", animated_mark),
     ("AdBanner", lambda: ad_placeholder(640, 100, "AD")),
     ("AdFullScreen", lambda: ad_placeholder(720, 1280, "ADVERT")),
 ]

@@ -1,0 +1,87 @@
+#include "shell/look.h"
+#include "editor/game_controller.h"
+#include "engine/animator.h"
+#include "engine/easing.h"
+#include "engine/engine.h"
+#include "engine/event_system.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
+#include "engine/tween.h"
+
+namespace velnora {
+
+namespace {
+
+// The item code an object shows: its animation's name, or its still picture's.
+std::string ShownCode(const GameObject& object) {
+    if (const auto* animator = object.GetComponent<Animator>(); animator && animator->GetAnimation()) {
+        const std::string& name = animator->GetAnimation()->name;
+        return name.substr(name.rfind('/') + 1);
+    }
+    const auto* image = object.GetComponent<Image>();
+    return image ? image->SpriteName() : std::string();
+}
+
+int FindIn(const NuvelData& data, const std::string& code, bool hair) {
+    for (size_t i = 0; i < data.Llist.size(); ++i) {
+        const std::string& entry = data.Llist[i].sCode;
+        if (hair ? entry.substr(0, 5) == code.substr(0, 5) : entry == code) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+}  // namespace
+
+std::pair<int, int> GameController::WornEntry(GameObject* object, int c) const {
+    if (!object || c < 0 || c >= static_cast<int>(PD_Data.size())) return {c, -1};
+    std::string code = ShownCode(*object);
+    if (code.size() > 4 && code[4] != '0') code[4] = '1';
+    const bool hair = c >= 4 && c <= 6;
+    if (const int i = FindIn(PD_Data[c], code, hair); i >= 0) return {c, i};
+    if (c == 8 || c == 9) {
+        const int other = c == 8 ? 9 : 8;
+        if (const int i = FindIn(PD_Data[other], code, false); i >= 0) return {other, i};
+    }
+    return {c, -1};
+}
+
+void GameController::ShowSelection() {
+    const int c = iCurrentCategory;
+    int chosen = -1;
+    if (c < kSingleCount) {
+        GameObject* object = CategoryObject(c);
+        if (object && object->ActiveSelf()) {
+            const auto [list, index] = WornEntry(object, c);
+            if (list == c) chosen = index;
+        }
+    } else if (c == 23) {
+        chosen = iBackgroundIndex;
+    }
+    if (c >= 0 && c < kTabCount && GO_Category[c]) {
+        const Sprite* slot = look::Ui(GetEngine(), "ItemSlot");
+        const Sprite* selected = look::Ui(GetEngine(), "ItemSlotSelected");
+        for (const auto& child : GO_Category[c]->Children()) {
+            auto* image = child->GetComponent<Image>();
+            if (!image || child->Name().rfind("Button_", 0) != 0) continue;
+            const bool on = child->Name() == "Button_" + std::to_string(chosen);
+            image->sprite = on && selected ? selected : slot;
+        }
+    }
+    // The colour panel shown: the skin colour, or the colour of the hair of the tab in use.
+    const int colour = c == 4 ? iColorHairFrontIndex : c == 5 ? iColorHairBackIndex : c == 6 ? iColorHairAddIndex : iColorSkinIndex;
+    for (GameObject* panel : {GO_CategoryColorSkin, GO_CategoryColorHair}) {
+        if (!panel || !panel->ActiveSelf()) continue;
+        for (const auto& child : panel->Children())
+            if (GameObject* ring = child->FindChild("Selected"))
+                ring->SetActive(child->Name() == "Button_" + std::to_string(colour));
+    }
+}
+
+void GameController::PopSelectedButton() {
+    GameObject* button = eventSystem ? eventSystem->CurrentSelected() : nullptr;
+    if (!button || button->Name().rfind("Button_", 0) != 0) return;
+    button->SetLocalScale({0.86f, 0.86f});
+    GetEngine().Tweens().Scale(*button, {1, 1}, 0.22f).SetEase(Ease::OutCirc);
+}
+
+}  // namespace velnora

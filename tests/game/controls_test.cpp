@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "editor/game_controller.h"
+#include "engine/image.h"
+#include "engine/scroll_rect.h"
+#include "game_fixture.h"
+#include "touch_boxes.h"
+
+namespace velnora::testing {
+namespace {
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += l + "\n";
+    return out;
+}
+
+void TapAt(Harness& h, const GameObject* o) {
+    const Rect r = o->WorldRect();
+    h.PointerDown({r.cx, r.cy});
+    h.PointerUp({r.cx, r.cy});
+    h.Frames(1);
+}
+
+// On every tab, with the colour window out where the tab has one, and with the clothes menu put away,
+// no control's touch box reaches under another's.
+TEST(ControlsTest, NoEditorControlSitsUnderAnother) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.OnClickColor();  // the colour window stays out on the tabs that have one
+    game.H().Frames(2);
+    for (int c = 0; c < GameController::kTabCount; ++c) {
+        gc.OnClickCategory(c);
+        game.H().Frames(1);
+        EXPECT_EQ(Joined(OverlappingControls(game.E())), "") << "tab " << c;
+    }
+    gc.OnClickCategory(0);
+    game.Tap("GO_ButtonToggle");
+    game.H().Seconds(1);
+    ASSERT_EQ(gc.iMenuClothes, 0);
+    EXPECT_EQ(Joined(OverlappingControls(game.E())), "") << "menu put away";
+}
+
+// Every skin swatch, scrolled into view, takes its own tap: the skin changes and the clothes menu
+// stays where it is (the slide button once covered the sixth).
+TEST(ControlsTest, EverySkinSwatchInViewTakesItsTap) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.OnClickColor();
+    game.H().Frames(2);
+    const int count = gc.GO_CategoryColorSkin->ChildCount();
+    ASSERT_GE(count, 6);
+    const Rect view = gc.GO_WindowColor->WorldRect();
+    for (int i = count - 1; i >= 0; --i) {
+        gc.SR_Color->SetNormalizedPosition(static_cast<float>(i) / static_cast<float>(count - 1));
+        const GameObject* swatch = gc.GO_CategoryColorSkin->FindChild("Button_" + std::to_string(i));
+        const Rect r = swatch->WorldRect();
+        ASSERT_TRUE(view.Contains({r.cx, r.cy})) << i;
+        TapAt(game.H(), swatch);
+        EXPECT_EQ(gc.iColorSkinIndex, i);
+        EXPECT_EQ(gc.iMenuClothes, 1) << i;
+    }
+}
+
+// Every item list opens at its first item, whatever was scrolled before; the tab strip comes back
+// to the first tab after a reset.
+TEST(ControlsTest, ListsOpenAtTheirFirstItem) {
+    Game game;
+    GameController& gc = game.Editor();
+    const Rect view = gc.GO_MenuClothes->WorldRect();
+    for (int c = 0; c < GameController::kTabCount; ++c) {
+        gc.OnClickCategory(c);
+        gc.SR_Clothes->SetNormalizedPosition(1);  // scrolled to the end, then the tab is chosen again
+        gc.OnClickCategory(c);
+        game.H().Frames(1);
+        const Rect first = gc.GO_Category[c]->FindChild("Button_0")->WorldRect();
+        EXPECT_GE(first.cx - first.w / 2, view.cx - view.w / 2) << "tab " << c;
+        EXPECT_LT(first.cx - first.w / 2, view.cx - view.w / 2 + 20) << "tab " << c;
+    }
+    auto* tabs = gc.GO_MenuCategory->GetComponent<ScrollRect>();
+    tabs->SetNormalizedPosition(1);
+    gc.Init();
+    game.H().Frames(1);
+    const Rect strip = gc.GO_MenuCategory->WorldRect(), tab0 = gc.Img_Category[0]->Owner()->WorldRect();
+    EXPECT_GE(tab0.cx - tab0.w / 2, strip.cx - strip.w / 2);
+    EXPECT_LT(tab0.cx + tab0.w / 2, strip.cx + strip.w / 2);
+}
+
+// The worn item, the background on and the chosen colour wear the selected frame; wearing another
+// item moves it, and so does undo across the two bottoms lists.
+TEST(ControlsTest, ChosenItemsAndColoursAreMarked) {
+    Game game;
+    GameController& gc = game.Editor();
+    auto marked = [&](int c) {
+        std::vector<int> on;
+        for (const auto& child : gc.GO_Category[c]->Children())
+            if (child->GetComponent<Image>()->SpriteName() == "ItemSlotSelected") on.push_back(std::stoi(child->Name().substr(7)));
+        return on;
+    };
+    gc.OnClickCategory(7);
+    game.H().Frames(1);
+    EXPECT_EQ(marked(7), std::vector<int>{}) << "no top worn";
+    game.TapItem(gc, 3);
+    EXPECT_EQ(marked(7), std::vector<int>{3});
+    game.TapItem(gc, 5);
+    EXPECT_EQ(marked(7), std::vector<int>{5});
+    gc.OnClickCategory(23);
+    game.TapItem(gc, 2);
+    EXPECT_EQ(marked(23), std::vector<int>{2});
+
+    gc.OnClickCategory(0);
+    gc.OnClickColor();
+    game.H().Frames(1);
+    const GameObject* swatch = gc.GO_CategoryColorSkin->FindChild("Button_3");
+    gc.eventSystem->SetSelected(const_cast<GameObject*>(swatch));
+    gc.OnClickColorItem();
+    game.H().Frames(1);
+    for (const auto& child : gc.GO_CategoryColorSkin->Children())
+        EXPECT_EQ(child->FindChild("Selected")->ActiveSelf(), child.get() == swatch) << child->Name();
+}
+
+// A skirt worn, then trousers tapped, then undo: the skirt comes back, from its own list; redo puts
+// the trousers on again.
+TEST(ControlsTest, UndoAcrossTheTwoBottomsListsWearsTheRecordedGarment) {
+    Game game;
+    GameController& gc = game.Editor();
+    const std::string skirt = gc.PD_Data[8].Llist[2].sCode, trousers = gc.PD_Data[9].Llist[6].sCode;
+    ASSERT_EQ(skirt[4], '0');
+    ASSERT_EQ(trousers[4], '0');
+    auto worn = [&] { return gc.GO_Pants->GetComponent<Image>()->SpriteName(); };
+    gc.OnClickCategory(8);
+    game.TapItem(gc, 2);
+    gc.OnClickCategory(9);
+    game.TapItem(gc, 6);
+    ASSERT_EQ(worn(), trousers);
+    gc.OnClickUndo();
+    game.H().Frames(1);
+    EXPECT_EQ(worn(), skirt);
+    gc.OnClickRedo();
+    game.H().Frames(1);
+    EXPECT_EQ(worn(), trousers);
+}
+
+// The main menu's buttons keep apart, and a round button takes only touches on its disc: a tap in the
+// corner of Exit's box, just under Play, does not quit.
+TEST(ControlsTest, MainMenuButtonsKeepApartAndRoundOnesTakeTouchesOnTheirDiscs) {
+    for (int market : {1, 2}) {  // the store builds with the other-games button
+        Game other(nullptr, "en", market);
+        other.Start("02.Main");
+        ASSERT_TRUE(other.Shown("GO_ButtonOtherGames"));
+        EXPECT_EQ(Joined(OverlappingControls(other.E())), "") << "market " << market;
+    }
+    Game game;
+    game.Start("02.Main");
+    EXPECT_EQ(Joined(OverlappingControls(game.E())), "");
+    const Rect exit = game.Find("GO_ButtonExit")->WorldRect();
+    const Vec2 corner{exit.cx + exit.w / 2 - 4, exit.cy + exit.h / 2 - 4};
+    game.H().PointerDown(corner);
+    game.H().PointerUp(corner);
+    game.H().Frames(2);
+    EXPECT_FALSE(game.E().QuitRequested());
+    game.H().PointerDown({exit.cx, exit.cy});
+    game.H().PointerUp({exit.cx, exit.cy});
+    game.H().Frames(2);
+    EXPECT_TRUE(game.E().QuitRequested());
+}
+
+}  // namespace
+}  // namespace velnora::testing

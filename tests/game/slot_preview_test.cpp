@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "engine/image.h"
+#include "engine/ui_builder.h"
+#include "game_fixture.h"
+#include "storage/codec/save_record.h"
+#include "storage/save_load_controller.h"
+
+namespace velnora::testing {
+namespace {
+
+// Puts a record into a slot and builds its preview in the middle place of the window.
+GameObject* Preview(Game& game, const SaveData& record) {
+    auto& sl = *game.E().Find("SaveLoadController")->GetComponent<SaveLoadController>();
+    sl.WriteSlot(1, EncodeSaveText(record));
+    sl.LoadSlot(1, 1);
+    return sl.GO_DataDoll[1];
+}
+
+int Depth(GameObject* doll, int part) { return doll->FindChild("GO_DataPart" + std::to_string(part))->SiblingIndex(); }
+
+SaveData Dressed(GameController& gc) {
+    SaveData d;
+    d.sEyebrow = "A0000";
+    d.sEye = "B0000";
+    d.sMouth = "C0000";
+    d.sHairFront = "E0000O";
+    d.sShirt = gc.PD_Data[7].Llist[0].sCode;
+    d.sPants = gc.PD_Data[9].Llist[0].sCode;
+    d.sShoes = gc.PD_Data[12].Llist[0].sCode;
+    d.sSocks = gc.PD_Data[11].Llist[0].sCode;
+    d.sPose = gc.PD_Data[10].Llist[0].sCode;
+    d.sAccNecklace = gc.PD_Data[13].Llist[0].sCode;
+    d.sAccBag = gc.PD_Data[15].Llist[0].sCode;
+    return d;
+}
+
+std::string FirstCode(GameController& gc, int c, auto wanted) {
+    for (const Contents& e : gc.PD_Data[c].Llist)
+        if (wanted(e.sCode)) return e.sCode;
+    return "";
+}
+
+// Top (part 7), bottoms (8) and shoes (11) stack above the socks (10) by the two switches; values other
+// than 0 and 1 leave the order the preview had. Coat (9) and necklace (12) sit under the bag (14).
+TEST(SlotPreviewTest, LayerSwitchesOrderTheGarments) {
+    Game game;
+    GameController& gc = game.Editor();
+    struct Case {
+        int shirt, shoes, necklace;
+        std::vector<int> order;  // from the socks up
+        std::vector<int> underBag;
+    };
+    const Case cases[] = {
+        {0, 0, 1, {10, 11, 7, 8}, {9, 12, 14}},
+        {1, 0, 1, {10, 11, 8, 7}, {9, 12, 14}},
+        {0, 1, 0, {10, 7, 8, 11}, {12, 9, 14}},
+        {1, 1, 0, {10, 8, 11, 7}, {12, 9, 14}},
+    };
+    SaveData d = Dressed(gc);
+    for (const Case& c : cases) {
+        d.iLayerShirt = c.shirt;
+        d.iLayerShoes = c.shoes;
+        d.iLayerNecklace = c.necklace;
+        GameObject* doll = Preview(game, d);
+        for (size_t i = 1; i < c.order.size(); ++i)
+            EXPECT_EQ(Depth(doll, c.order[i]), Depth(doll, c.order[i - 1]) + 1) << c.shirt << c.shoes << " part " << c.order[i];
+        for (size_t i = 1; i < c.underBag.size(); ++i)
+            EXPECT_EQ(Depth(doll, c.underBag[i]), Depth(doll, c.underBag[i - 1]) + 1) << "necklace " << c.necklace;
+    }
+    // From the last order (1, 1), an unknown switch value changes nothing.
+    GameObject* doll = Preview(game, d);
+    const int shirt = Depth(doll, 7), pants = Depth(doll, 8), shoes = Depth(doll, 11);
+    for (auto [s, h] : {std::pair{2, 0}, {0, -1}, {1, 5}}) {
+        d.iLayerShirt = s;
+        d.iLayerShoes = h;
+        doll = Preview(game, d);
+        EXPECT_EQ(Depth(doll, 7), shirt) << s << h;
+        EXPECT_EQ(Depth(doll, 8), pants) << s << h;
+        EXPECT_EQ(Depth(doll, 11), shoes) << s << h;
+    }
+}
+
+// A 'D' face decoration lies right over the body, under the face; any other right under the socks.
+TEST(SlotPreviewTest, FaceDecorationFollowsItsDepthMark) {
+    Game game;
+    GameController& gc = game.Editor();
+    const std::string over = FirstCode(gc, 3, [](const std::string& s) { return s.size() > 5 && s[5] == 'D'; });
+    const std::string under = FirstCode(gc, 3, [](const std::string& s) { return s.size() > 5 && s[5] != 'D'; });
+    ASSERT_FALSE(over.empty());
+    ASSERT_FALSE(under.empty());
+    SaveData d = Dressed(gc);
+    d.sFaceAdorment = over;
+    GameObject* doll = Preview(game, d);
+    EXPECT_EQ(Depth(doll, 3), doll->FindChild("GO_DataBodyBase")->SiblingIndex() + 1);
+    EXPECT_LT(Depth(doll, 3), Depth(doll, 1));  // under the eyes
+    d.sFaceAdorment = under;
+    doll = Preview(game, d);
+    EXPECT_EQ(Depth(doll, 3), Depth(doll, 10) - 1);
+    EXPECT_GT(Depth(doll, 3), Depth(doll, 1));  // over the eyes
+}
+
+// An 'H' coat shows its line picture over a base in the skin colour; any other coat no line, untinted.
+TEST(SlotPreviewTest, CoatWithASkinPartShowsItsLineOverASkinTintedBase) {
+    Game game;
+    GameController& gc = game.Editor();
+    const std::string hands = FirstCode(gc, 10, [](const std::string& s) { return s.size() > 5 && s[5] == 'H'; });
+    const std::string plain = FirstCode(gc, 10, [](const std::string& s) { return s.size() > 5 && s[5] != 'H'; });
+    ASSERT_FALSE(hands.empty());
+    ASSERT_FALSE(plain.empty());
+    SaveData d = Dressed(gc);
+    d.iColorSkinIndex = 4;
+    Color skin;
+    ASSERT_TRUE(ui::ParseHtmlColor(gc.GetColorSkinCode(4), &skin));
+    d.sPose = hands;
+    GameObject* coat = Preview(game, d)->FindChild("GO_DataPart9");
+    GameObject* line = coat->FindChild("GO_DataPoseLine");
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(line->ActiveSelf());
+    EXPECT_EQ(line->GetComponent<Image>()->SpriteName(), hands.substr(0, 5) + "C");
+    EXPECT_EQ(coat->GetComponent<Image>()->color, skin);
+    d.sPose = plain;
+    coat = Preview(game, d)->FindChild("GO_DataPart9");
+    EXPECT_FALSE(coat->FindChild("GO_DataPoseLine")->ActiveSelf());
+    EXPECT_EQ(coat->GetComponent<Image>()->color, (Color{1, 1, 1, 1}));
+}
+
+}  // namespace
+}  // namespace velnora::testing

@@ -1,0 +1,180 @@
+// Every text the game shows, in every language, laid out with the real fonts in its real box: none may
+// run out of it. The screens are opened on the headless backend; each visible text is then rendered by
+// the desktop's text rasteriser at the size its box has on screen.
+#include <SDL2/SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../game/game_fixture.h"
+#include "../game/touch_boxes.h"
+#include "engine/text.h"
+#include "platform/sdl/desktop_file_system.h"
+#include "platform/sdl/ttf_text_rasterizer.h"
+#include "engine/slider.h"
+#include "popups/info_controller.h"
+#include "popups/tutorial_controller.h"
+#include "storage/save_load_controller.h"
+
+namespace velnora::testing {
+namespace {
+
+const char* const kLanguages[] = {"en", "ja", "ko", "zh-Hans", "zh-Hant", "fr", "de",
+                                  "es", "pt", "ru", "th",      "vi",      "it", "id"};
+
+class TextFitTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_EQ(TTF_Init(), 0);
+        files_ = new sdl::DesktopFileSystem(VELNORA_ASSETS_DIR, "");
+        std::string error;
+        rasterizer_ = sdl::TtfTextRasterizer::Create(*files_, &error).release();
+        ASSERT_NE(rasterizer_, nullptr) << error;
+    }
+    static void TearDownTestSuite() {
+        delete rasterizer_;
+        delete files_;
+        TTF_Quit();
+    }
+
+    // A line for every visible text that runs out of its box, or whose ink comes closer than a few units
+    // to a control it is not part of, or (when it is not the title) to a window's title band.
+    void Check(Game& game, const std::string& where, std::vector<std::string>& out) {
+        game.H().Frames(1);
+        std::vector<Text*> texts;
+        std::vector<const GameObject*> headers;
+        game.E().ForEachRoot([&](const GameObject& root) { Collect(root, texts, headers); });
+        // Only controls a finger can reach now: what a popup's backdrop covers does not count.
+        std::vector<TouchBox> controls;
+        for (const TouchBox& c : TouchBoxes(game.E())) {
+            const auto hits = game.E().Events().RaycastAll({(c.left + c.right) / 2, (c.bottom + c.top) / 2});
+            if (hits.empty() || !(hits.front() == c.object || Encloses(c.object, hits.front()))) continue;
+            controls.push_back(c);
+            // A slider's handle reaches past its track at either end.
+            if (const auto* slider = c.object->GetComponent<Slider>(); slider && slider->handle) {
+                const Rect h = slider->handle->WorldRect();
+                for (float end : {c.left, c.right})
+                    controls.push_back({c.object, end - h.w / 2, end + h.w / 2, h.cy - h.h / 2, h.cy + h.h / 2});
+            }
+        }
+        for (Text* t : texts) {
+            const Vec2 box = t->Owner()->Size();
+            TextRequest request{t->text, t->fontSize, box.x, box.y, t->align, t->wrap, t->bestFit, t->minSize, t->bold,
+                                game.E().textLanguage};
+            const TextImage image = rasterizer_->Render(request, 1);
+            const std::string what = where + ": " + t->Owner()->Name() + " \"" + t->text + "\"";
+            if (image.overflows) {
+                out.push_back(what + " runs out of its box");
+                continue;
+            }
+            TouchBox ink{};
+            if (!InkBox(*t, image.image, &ink)) continue;
+            for (const TouchBox& c : controls) {
+                if (c.object == t->Owner() || Encloses(c.object, t->Owner())) continue;
+                if ((c.right - c.left) * (c.top - c.bottom) > 0.8f * kCanvasWidth * kCanvasHeight) continue;  // a backdrop
+                if (Near(ink, c)) out.push_back(what + " touches " + c.object->Name());
+            }
+            for (const GameObject* h : headers) {
+                const Rect r = h->WorldRect();
+                const TouchBox band{h, r.cx - r.w / 2, r.cx + r.w / 2, r.cy - r.h / 2, r.cy + r.h / 2};
+                const Rect own = t->Owner()->WorldRect();
+                const bool title = own.cy > band.bottom && own.cy < band.top && own.cx > band.left && own.cx < band.right;
+                if (!title && Near(ink, band)) out.push_back(what + " runs into the title band");
+            }
+        }
+    }
+
+    // The box of the text's ink on the canvas.
+    static bool InkBox(const Text& t, const ImageRgba& image, TouchBox* out) {
+        int left = image.width, right = -1, top = image.height, bottom = -1;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
+                if (image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4 + 3] > 64) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        if (right < left) return false;
+        const Rect r = t.Owner()->WorldRect();
+        const float sx = r.w / static_cast<float>(image.width), sy = r.h / static_cast<float>(image.height);
+        *out = {t.Owner(), r.cx - r.w / 2 + static_cast<float>(left) * sx, r.cx - r.w / 2 + static_cast<float>(right + 1) * sx,
+                r.cy + r.h / 2 - static_cast<float>(bottom + 1) * sy, r.cy + r.h / 2 - static_cast<float>(top) * sy};
+        return true;
+    }
+
+    static bool Near(const TouchBox& a, const TouchBox& b) {
+        constexpr float kGap = 6;
+        return a.left < b.right + kGap && b.left < a.right + kGap && a.bottom < b.top + kGap && b.bottom < a.top + kGap;
+    }
+
+    static void Collect(const GameObject& o, std::vector<Text*>& out, std::vector<const GameObject*>& headers) {
+        if (!o.ActiveSelf() || o.IsDestroyed()) return;
+        if (auto* t = o.GetComponent<Text>(); t && !t->text.empty()) out.push_back(t);
+        if (o.Name() == "Header") headers.push_back(&o);
+        for (const auto& child : o.Children()) Collect(*child, out, headers);
+    }
+
+    static sdl::DesktopFileSystem* files_;
+    static sdl::TtfTextRasterizer* rasterizer_;
+};
+
+sdl::DesktopFileSystem* TextFitTest::files_ = nullptr;
+sdl::TtfTextRasterizer* TextFitTest::rasterizer_ = nullptr;
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const auto& l : lines) all += l + "\n";
+    return all;
+}
+
+TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguage) {
+    std::vector<std::string> overflows;
+    for (const char* language : kLanguages) {
+        const std::string tag = language;
+        {
+            Game game(nullptr, tag);
+            game.Start("02.Main");
+            Check(game, tag + " menu", overflows);
+        }
+        Game game(nullptr, tag);
+        game.Start("04.Game");
+        auto* tutorial = game.E().FindAny("GO_WindowTutorial")->GetComponent<TutorialController>();
+        for (int page = 1; page <= 11; ++page) {
+            tutorial->ShowPage(page);
+            Check(game, tag + " tutorial page " + std::to_string(page), overflows);
+        }
+        tutorial->OnClickClose();
+        game.H().RealSeconds(0.6);
+        GameController& gc = game.Editor();
+        gc.OnClickMenu();
+        Check(game, tag + " side menu", overflows);
+        gc.CloseSideMenu();
+        gc.OnClickSetting();
+        Check(game, tag + " settings", overflows);
+        game.H().Back();
+        game.H().RealSeconds(0.6);
+        gc.OnClickMoreApps();
+        Check(game, tag + " more games", overflows);
+        game.H().Back();
+        game.H().RealSeconds(0.6);
+        gc.OnClickSaveLoad();
+        game.H().Seconds(1);
+        Check(game, tag + " save/load", overflows);
+        game.H().Back();
+        game.H().RealSeconds(0.6);
+        for (int warning = 0; warning <= 1; ++warning) {
+            gc.Info()->Warning(warning);
+            Check(game, tag + " warning " + std::to_string(warning), overflows);
+            game.H().Back();
+            game.H().RealSeconds(0.6);
+        }
+    }
+    EXPECT_EQ(Joined(overflows), "");
+}
+
+}  // namespace
+}  // namespace velnora::testing
