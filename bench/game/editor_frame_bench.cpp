@@ -1,12 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include "app/game_install.h"
-#include "app/singleton.h"
+#include "shell/singleton.h"
 #include "editor/game_controller.h"
 #include "engine/engine.h"
 #include "engine/event_system.h"
 #include "engine/game_object.h"
-#include "platform/headless/headless_backend.h"
+#include "harness/harness.h"
 
 namespace velnora {
 namespace {

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <sqlite3.h>
+
 #include "platform/sqlite/sqlite_preferences.h"
 #include "save_data_json.h"
 #include "storage/codec/save_record.h"
@@ -128,6 +130,23 @@ void ReadEverySlotOfFullStore(benchmark::State& state) {
     }
 }
 BENCHMARK(ReadEverySlotOfFullStore)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A flush while another program holds the store's write lock: it must fail at once (and be retried
+// later), never wait in the frame.
+void FlushWhileAnotherProgramHoldsTheLock(benchmark::State& state) {
+    const std::string dir = TheFullStore().Dir();
+    SqlitePreferences store(dir);
+    sqlite3* other = nullptr;
+    sqlite3_open(SqlitePreferences::StorePath(dir).c_str(), &other);
+    sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    for (auto _ : state) {
+        store.SetInt("CurrentData", 7);
+        if (store.Flush()) state.SkipWithError("the flush went through a held lock");
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+}
+BENCHMARK(FlushWhileAnotherProgramHoldsTheLock)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace velnora

@@ -1,6 +1,6 @@
 #include "app/desktop_adverts.h"
 
-#include "app/look.h"
+#include "shell/look.h"
 #include "engine/button.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"

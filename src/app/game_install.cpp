@@ -1,6 +1,6 @@
 #include "app/game_install.h"
 
-#include "app/singleton.h"
+#include "shell/singleton.h"
 #include "editor/categories.h"
 #include "editor/game_scene.h"
 #include "engine/audio_source.h"

@@ -28,18 +28,18 @@ std::string AssetsDir(const CommandLine& options) {
 
 // Sets the game up on an engine and opens its first scene; false (with a message) when it cannot.
 bool Boot(Engine& engine, const CommandLine& options) {
-    if (std::string problem = engine.GetResources().LoadIndex(); !problem.empty())
-        std::fprintf(stderr, "velnora: the assets are damaged (%s); starting with what could be read\n", problem.c_str());
+    if (Status loaded = engine.GetResources().LoadIndex(); !loaded.Ok())
+        LogWarning("the assets are damaged (" + loaded.error + "); starting with what could be read");
     InstallWidgetGallery(engine);
     InstallGame(engine, {options.market.value_or(0)});
     const std::string first = options.startScene.empty() ? "01.Intro" : options.startScene;
     if (!engine.HasScene(first) || first == "00.Start") {
-        std::fprintf(stderr, "velnora: no scene named %s\n", first.c_str());
+        LogError(std::string("no scene named ") + first);
         return false;
     }
     StartGame(engine, first);
     if (!engine.ActiveScene()) {
-        std::fprintf(stderr, "velnora: no scene named %s\n", first.c_str());
+        LogError(std::string("no scene named ") + first);
         return false;
     }
     return true;
@@ -47,7 +47,7 @@ bool Boot(Engine& engine, const CommandLine& options) {
 
 int Finish(const ScriptRunner* runner) {
     if (runner && runner->GetStatus() == ScriptRunner::Status::Failed) {
-        std::fprintf(stderr, "velnora: %s\n", runner->Error().c_str());
+        LogError(runner->Error());
         return 1;
     }
     return 0;
@@ -88,7 +88,7 @@ int RunWindow(const CommandLine& options, const std::string& script) {
     std::string error;
     auto backend = SdlBackend::Create(sdl, &error);
     if (!backend) {
-        std::fprintf(stderr, "velnora: cannot open the window: %s\n", error.c_str());
+        LogError(std::string("cannot open the window: ") + error);
         return 1;
     }
     SqlitePreferences prefs(backend->GetPlatform().files->DataDir());
@@ -128,7 +128,8 @@ int main(int argc, char** argv) {
     std::string error;
     const auto options = ParseCommandLine(argc, argv, &error);
     if (!options) {
-        std::fprintf(stderr, "velnora: %s\n%s", error.c_str(), Usage());
+        LogError(error);
+        std::fputs(Usage(), stderr);
         return 2;
     }
     if (options->help) {
@@ -138,14 +139,14 @@ int main(int argc, char** argv) {
     std::error_code fsError;
     const std::string assets = AssetsDir(*options);
     if (!std::filesystem::is_directory(assets, fsError)) {
-        std::fprintf(stderr, "velnora: no assets folder at %s\n", assets.c_str());
+        LogError(std::string("no assets folder at ") + assets);
         return 1;
     }
     std::string script;
     if (!options->scriptFile.empty()) {
         std::ifstream in(options->scriptFile);
         if (!std::filesystem::is_regular_file(options->scriptFile, fsError) || !in) {
-            std::fprintf(stderr, "velnora: cannot read script %s\n", options->scriptFile.c_str());
+            LogError(std::string("cannot read script ") + options->scriptFile);
             return 1;
         }
         std::stringstream text;

@@ -1,10 +1,10 @@
 #include <algorithm>
 
 #include "app/game_install.h"
-#include "app/look.h"
+#include "shell/look.h"
 #include "app/scene_controllers.h"
-#include "app/singleton.h"
-#include "app/sounds_controller.h"
+#include "shell/singleton.h"
+#include "shell/sounds_controller.h"
 #include "engine/animator.h"
 #include "engine/audio_source.h"
 #include "engine/button.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/cross_promotion.h"
-#include "app/singleton.h"
-#include "app/sounds_controller.h"
+#include "shell/cross_promotion.h"
+#include "shell/singleton.h"
+#include "shell/sounds_controller.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/image.h"

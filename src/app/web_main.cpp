@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "base/log.h"
 #include "app/command_line.h"
 #include "app/game_install.h"
 #include "app/widget_gallery.h"
@@ -42,7 +43,7 @@ void End(int status, const std::string& error) {
     game->ended = true;
     game->backend->Preferences().Flush();
     if (game->runner) velnora_web_script_done(status, error.c_str());
-    else if (status != 0) std::fprintf(stderr, "velnora: %s\n", error.c_str());
+    else if (status != 0) LogError(error);
 }
 
 // One step with the events that arrived since the last one. A script runs on the fixed 1/60 s clock.
@@ -75,7 +76,17 @@ void Step(double seconds) {
 EM_BOOL Frame(double nowMs, void*) {
     const double seconds = game->lastMs > 0 ? (nowMs - game->lastMs) / 1000.0 : 1.0 / 60;
     game->lastMs = nowMs;
-    Step(seconds);
+    if (game->runner) {
+        // A script runs on its own clock: a slow page takes several of its steps in one animation frame
+        // (while they fit in 12 ms), so a script's wait lasts about as long as it says.
+        const double start = emscripten_get_now();
+        int steps = 0;
+        do {
+            Step(1.0 / 60);
+        } while (!game->ended && ++steps < 8 && emscripten_get_now() - start < 12);
+    } else {
+        Step(seconds);
+    }
     return game->ended ? EM_FALSE : EM_TRUE;
 }
 
@@ -104,32 +115,32 @@ int main() {
     std::string error;
     const auto options = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), &error);
     if (!options) {
-        std::fprintf(stderr, "velnora: %s\n", error.c_str());
+        LogError(error);
         return 2;
     }
     static Game state;
     game = &state;
     state.backend = WebBackend::Create(0, &error);
     if (!state.backend) {
-        std::fprintf(stderr, "velnora: %s\n", error.c_str());
+        LogError(error);
         return 1;
     }
     if (!options->systemLanguage.empty()) state.backend->System().languageOverride = options->systemLanguage;
     state.engine = std::make_unique<Engine>(state.backend->GetPlatform());
     Engine& engine = *state.engine;
-    if (std::string problem = engine.GetResources().LoadIndex(); !problem.empty())
-        std::fprintf(stderr, "velnora: the assets are damaged (%s); starting with what could be read\n", problem.c_str());
+    if (Status loaded = engine.GetResources().LoadIndex(); !loaded.Ok())
+        LogWarning("the assets are damaged (" + loaded.error + "); starting with what could be read");
     InstallWidgetGallery(engine);
     InstallGame(engine, {options->market.value_or(0)});
     const std::string first = options->startScene.empty() ? "01.Intro" : options->startScene;
     StartGame(engine, first);
     if (!engine.ActiveScene()) {
-        std::fprintf(stderr, "velnora: no scene named %s\n", first.c_str());
+        LogError(std::string("no scene named ") + first);
         return 1;
     }
     if (const std::string script = Take(velnora_web_script()); !script.empty()) {
         mkdir("/shots", 0755);
-        if (chdir("/shots") != 0) std::fprintf(stderr, "velnora: no folder for the screenshots\n");
+        if (chdir("/shots") != 0) LogWarning("no folder for the screenshots");
         state.runner = std::make_unique<ScriptRunner>(engine, script);
     }
     emscripten_request_animation_frame_loop(Frame, nullptr);

@@ -1,5 +1,5 @@
-#include "app/singleton.h"
-#include "app/sounds_controller.h"
+#include "shell/singleton.h"
+#include "shell/sounds_controller.h"
 #include "editor/game_controller.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -21,7 +21,7 @@ void GameController::OnClickFullScreen() {
     CloseSideMenu();
     if (!bShare) {
         Show(GO_ButtonPicture, true);
-        Show(GO_ButtonMovie, GO_ButtonMovie && bMovieAvailable);
+        Show(GO_ButtonMovie, true);
     }
     for (GameObject* o : {GO_ButtonDelete, GO_ButtonUndo, GO_ButtonRedo, GO_ButtonMenu, GO_WindowColor, GO_ButtonColor,
                           GO_ButtonLayer, GO_ButtonToggle, GO_ButtonMirror, GO_MenuCategory, GO_MenuClothes})

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "app/singleton.h"
+#include "shell/singleton.h"
 #include "editor/game_controller.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -53,6 +53,8 @@ void PermissionCheck::OnMessage(const std::string& sMessage, const std::string& 
         return;
     } else if (sMessage == "CallbackPicture") {
         GC_Controller->ProcessPicture();
+    } else if (sMessage == "CallbackMoive") {
+        GC_Controller->ProcessMovie();
     } else if (sMessage == "CallbackShare") {
         GC_Controller->ProcessShare();
     }

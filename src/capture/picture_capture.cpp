@@ -1,6 +1,6 @@
 #include <ctime>
 
-#include "app/sounds_controller.h"
+#include "shell/sounds_controller.h"
 #include "capture/permission_check.h"
 #include "editor/game_controller.h"
 #include "engine/engine.h"
@@ -92,7 +92,7 @@ Routine GameController::TakePicture(std::string sPath) {
 void GameController::FinishPicture(bool stored) {
     bPicture = false;
     if (GO_ButtonPicture) GO_ButtonPicture->SetActive(true);
-    if (GO_ButtonMovie) GO_ButtonMovie->SetActive(bMovieAvailable);
+    if (GO_ButtonMovie) GO_ButtonMovie->SetActive(true);
     InfoController* info = Info();
     if (!info) return;
     // A picture that could not be stored is reported as such, never as saved.

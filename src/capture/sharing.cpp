@@ -1,5 +1,5 @@
 #include "capture/screenshot_share.h"
-#include "app/singleton.h"
+#include "shell/singleton.h"
 #include "editor/game_controller.h"
 #include "engine/game_object.h"
 

@@ -1,4 +1,4 @@
-#include "app/sounds_controller.h"
+#include "shell/sounds_controller.h"
 #include "editor/game_controller.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/singleton.h"
+#include "shell/singleton.h"
 #include "editor/game_controller.h"
 #include "engine/animator.h"
 #include "engine/collider.h"

@@ -1,7 +1,7 @@
 #include "editor/game_controller.h"
 
-#include "app/singleton.h"
-#include "app/sounds_controller.h"
+#include "shell/singleton.h"
+#include "shell/sounds_controller.h"
 #include "capture/permission_check.h"
 #include "editor/categories.h"
 #include "editor/ui_sprites.h"
@@ -66,6 +66,7 @@ void GameController::Start() {
             if (GO_WindowTutorial) GO_WindowTutorial->SetActive(true);
         }
     }
+    SetupMovieRecorder();
     const ISystem* system = engine.GetPlatform().system;
     if (PC_Android && system && system->PlatformName() == "Android") PC_Android->CheckAndroidSDK();
 }

@@ -1,9 +1,11 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "capture/movie_recording.h"
 #include "editor/categories.h"
 #include "editor/nuvel_data.h"
 #include "engine/component.h"
@@ -12,6 +14,7 @@
 namespace velnora {
 
 class DragDropController;
+class Engine;
 class EventSystem;
 class GameObject;
 class Image;
@@ -275,8 +278,19 @@ public:
     void OnClickShare();
     void ProcessShare();
     void OnScreenshotTakenDelegate(const ImageRgb& texture);
-    // The movie button is offered once a GIF recorder is built in.
-    bool bMovieAvailable = false;
+    // GIF movies (capture/movie_recording.cpp).
+    void SetupMovieRecorder();
+    void OnClickMovie();
+    void ProcessMovie();
+    void CallbackProcessMovie();
+    void FinishMovie(bool saved);
+    // The folder a finished movie goes into (created on an older Android device), by platform.
+    std::string MovieFolder();
+    // Hands a finished movie to the gallery, or to the device plugin on newer Android devices.
+    bool StoreMovie(const Bytes& bGif);
+    MovieSettings movieSettings;
+    std::string sMovieFileName, sFolderName;
+    std::shared_ptr<MovieRecorder> movieRecorder;  // while a movie is recorded or saved
 
     // Shows the UI sheet's picture of that name on an object's image (ui_sprites.h, TabSpriteName).
     void SetUiSprite(GameObject* object, const std::string& name) const;
@@ -291,6 +305,8 @@ private:
     Routine ShareCoroutine();
     void RequestShareScreenshot();
     Routine TakePicture(std::string sPath);
+    Routine RecordMovie();
+    Routine SaveMovie();
     void PlaceFaceDecoration(const std::string& sCode);
     void HairFollowUp(int iCategory, const std::string& sCode, bool loading);
     void CoatFollowUp(const std::string& sCode);
@@ -306,6 +322,9 @@ private:
     void SlideClothesMenu(bool opening, void (GameController::*onDone)());
     void HideEditorWidgets();
 };
+
+// The movie's waiting overlay, hidden; built with the full-screen view's buttons.
+void BuildMovieOverlay(Engine& engine, GameController& gc, GameObject* canvas);
 
 // Local time as "yyyyMMddHHmmss", the name of a picture or movie file.
 std::string TimeStamp(long long when);

@@ -1,7 +1,7 @@
 #include "editor/game_scene.h"
 
-#include "app/singleton.h"
-#include "app/sounds_controller.h"
+#include "shell/singleton.h"
+#include "shell/sounds_controller.h"
 #include "capture/permission_check.h"
 #include "capture/screenshot_share.h"
 #include "editor/drag_drop_controller.h"
@@ -11,10 +11,32 @@
 #include "engine/game_object.h"
 #include "engine/image.h"
 #include "engine/ui_builder.h"
+#include "popups/info_controller.h"
 #include "popups/popup_windows.h"
+#include "popups/tutorial_controller.h"
 #include "storage/save_load_controller.h"
 
 namespace velnora {
+
+namespace {
+
+// The popups report to the editor and the save/load window through hooks; this is where they meet.
+void ConnectPopups(const PopupSet& popups, GameController& gc, SaveLoadController& sl) {
+    GameController* g = &gc;
+    SaveLoadController* s = &sl;
+    if (auto* info = popups.info->GetComponent<InfoController>()) {
+        info->hooks.exitGame = [g] { g->Exit(); };
+        info->hooks.resetEditor = [g] { g->Init(); };
+        info->hooks.deleteAllItems = [g] { g->DeleteAllItems(); };
+        info->hooks.deleteSave = [s] { s->DeleteData(); };
+        info->hooks.overwriteSave = [s] { s->SaveData(); };
+        info->hooks.androidApiLevel = [g] { return g->iAndroidSDK; };
+    }
+    if (auto* tutorial = popups.tutorial->GetComponent<TutorialController>())
+        tutorial->androidApiLevel = [g] { return g->iAndroidSDK; };
+}
+
+}  // namespace
 
 void BuildGameScene(Engine& engine, GameObject& root) {
     GameObject* canvas = ui::Fill(&root, "Canvas");
@@ -53,7 +75,7 @@ void BuildGameScene(Engine& engine, GameObject& root) {
     gc->GO_WindowSetting = popups.setting;
     gc->GO_WindowTutorial = popups.tutorial;
     gc->GO_WindowMoreApps = popups.moreApps;
-    ConnectPopups(popups, gc, gc->SL_Controller);
+    ConnectPopups(popups, *gc, *gc->SL_Controller);
     gc->SL_Controller->IC_Controller = gc->Info();
     DressAsAuthored(engine, *gc);
     gc->SS_Share->GO_HideWhileTaking = {gc->GO_ButtonFullScreenCancel};

@@ -1,5 +1,5 @@
-#include "app/singleton.h"
-#include "app/sounds_controller.h"
+#include "shell/singleton.h"
+#include "shell/sounds_controller.h"
 #include "editor/game_controller.h"
 #include "editor/ui_sprites.h"
 #include "engine/engine.h"

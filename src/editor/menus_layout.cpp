@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/look.h"
+#include "shell/look.h"
 #include "editor/drag_drop_controller.h"
 #include "editor/game_controller.h"
 #include "editor/game_scene.h"
@@ -63,7 +63,7 @@ void BuildToolbar(Engine& engine, GameController& gc, GameObject* canvas) {
     gc.GO_ButtonPicture = IconButton(engine, canvas, "GO_ButtonPicture", {-70, -kCanvasHeight / 2 + 110}, "Photo", nullptr,
                                      [g] { g->OnClickPicture(); });
     gc.GO_ButtonMovie =
-        IconButton(engine, canvas, "GO_ButtonMovie", {70, -kCanvasHeight / 2 + 110}, "Movie", nullptr, {});
+        IconButton(engine, canvas, "GO_ButtonMovie", {70, -kCanvasHeight / 2 + 110}, "Movie", nullptr, [g] { g->OnClickMovie(); });
     for (GameObject* o : {gc.GO_ButtonFullScreenCancel, gc.GO_ButtonPicture, gc.GO_ButtonMovie}) o->SetActive(false);
     GameObject* flash = ui::Fill(canvas, "GO_Flash");
     const Sprite* white = look::Ui(engine, "Flash");
@@ -72,6 +72,7 @@ void BuildToolbar(Engine& engine, GameController& gc, GameObject* canvas) {
     flashImage->raycastTarget = false;
     flash->SetActive(false);
     gc.GO_Flash = flash;
+    BuildMovieOverlay(engine, gc, canvas);
 }
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/look.h"
+#include "shell/look.h"
 #include "editor/game_controller.h"
 #include "engine/animator.h"
 #include "engine/easing.h"

@@ -1,4 +1,4 @@
-#include "app/sounds_controller.h"
+#include "shell/sounds_controller.h"
 #include "editor/drag_drop_controller.h"
 #include "editor/game_controller.h"
 #include "engine/engine.h"

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "app/sounds_controller.h"
+#include "shell/sounds_controller.h"
 #include "editor/game_controller.h"
 #include "engine/animator.h"
 #include "engine/collider.h"

@@ -331,12 +331,53 @@ void Engine::Step(double realSeconds, std::span<const InputEvent> input) {
     SwitchSceneIfRequested();
 }
 
+void Engine::CaptureFrame(std::vector<const GameObject*> without, std::function<void(ImageRgb)> done) {
+    captures_.push_back({std::move(without), std::move(done)});
+}
+
 void Engine::Render() {
     BuildDrawList(*this, *drawList_);
-    if (!platform_.renderer) return;
-    platform_.renderer->BeginFrame(drawList_->clear);
-    platform_.renderer->Draw(drawList_->quads);
-    platform_.renderer->EndFrame();
+    if (!platform_.renderer) {
+        captures_.clear();
+        return;
+    }
+    IRenderer& renderer = *platform_.renderer;
+    std::vector<FrameCapture> captures = std::move(captures_);
+    captures_.clear();
+    std::vector<std::pair<FrameCapture*, ImageRgb>> taken;
+    renderer.BeginFrame(drawList_->clear);
+    std::span<const DrawQuad> all = drawList_->quads;
+    std::size_t drawn = 0;  // quads of the player's frame already drawn
+    for (FrameCapture& capture : captures) {
+        auto excluded = [&](const GameObject* owner) {
+            for (const GameObject* o = owner; o; o = o->Parent())
+                for (const GameObject* w : capture.without)
+                    if (o == w) return true;
+            return false;
+        };
+        // Left-out objects drawn last (an overlay) cost nothing extra: the frame is read half drawn.
+        std::size_t cut = all.size();
+        while (cut > 0 && excluded(drawList_->owners[cut - 1])) --cut;
+        bool tailOnly = true;
+        for (std::size_t i = 0; i < cut && tailOnly; ++i) tailOnly = !excluded(drawList_->owners[i]);
+        if (tailOnly && cut >= drawn) {
+            renderer.Draw(all.subspan(drawn, cut - drawn));
+            drawn = cut;
+            taken.emplace_back(&capture, renderer.ReadScreen());
+            continue;
+        }
+        std::vector<DrawQuad> kept;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (!excluded(drawList_->owners[i])) kept.push_back(all[i]);
+        renderer.BeginFrame(drawList_->clear);
+        renderer.Draw(kept);
+        taken.emplace_back(&capture, renderer.ReadScreen());
+        renderer.BeginFrame(drawList_->clear);
+        drawn = 0;
+    }
+    renderer.Draw(all.subspan(drawn));
+    renderer.EndFrame();
+    for (auto& [capture, picture] : taken) capture->done(std::move(picture));
 }
 
 }  // namespace velnora

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -76,6 +77,10 @@ public:
     void Step(double realSeconds, std::span<const InputEvent> events = {});
     void Render();
     const DrawList& LastDrawList() const { return *drawList_; }
+    // Reads back the frame drawn in this step (or the next, when asked after drawing), leaving out the
+    // given objects and everything under them; `done` gets the picture on the main thread once the
+    // frame is drawn. What the player sees is drawn as usual.
+    void CaptureFrame(std::vector<const GameObject*> without, std::function<void(ImageRgb)> done);
 
     // Internal: behaviour registration and lifecycle.
     void Register(Behaviour* behaviour);
@@ -112,6 +117,11 @@ private:
     std::vector<Behaviour*> stepBehaviours_;
     std::vector<GameObject*> pendingDestroy_;
     std::unique_ptr<DrawList> drawList_;
+    struct FrameCapture {
+        std::vector<const GameObject*> without;
+        std::function<void(ImageRgb)> done;
+    };
+    std::vector<FrameCapture> captures_;
     bool inStep_ = false;
     bool backPressed_ = false;
     bool paused_ = false;

@@ -1,28 +1,14 @@
 #include "engine/input_field.h"
 
+#include "base/utf8.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/text.h"
 
 namespace velnora {
 
-int CodePointCount(const std::string& utf8) {
-    int n = 0;
-    for (unsigned char c : utf8)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-std::string FirstCodePoints(const std::string& utf8, int n) {
-    int seen = 0;
-    for (size_t i = 0; i < utf8.size(); ++i) {
-        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80 && seen++ == n) return utf8.substr(0, i);
-    }
-    return utf8;
-}
-
 void InputField::SetValue(const std::string& value) {
-    value_ = characterLimit > 0 ? FirstCodePoints(value, characterLimit) : value;
+    value_ = characterLimit > 0 ? std::string(FirstCodePoints(value, characterLimit)) : value;
     Refresh();
 }
 
@@ -65,7 +51,7 @@ void InputField::Type(const std::string& utf8) {
         next.push_back(c);
     }
     if (characterLimit > 0 && CodePointCount(next) > characterLimit) {
-        next = FirstCodePoints(next, characterLimit);
+        next = std::string(FirstCodePoints(next, characterLimit));
         if (onLimitReached) onLimitReached();
     }
     if (next != value_) {
@@ -91,9 +77,7 @@ void InputField::Backspace() {
         Refresh();
         return;
     }
-    size_t i = value_.size() - 1;
-    while (i > 0 && (static_cast<unsigned char>(value_[i]) & 0xC0) == 0x80) --i;
-    value_.erase(i);
+    value_.erase(LastCodePointStart(value_));
     if (onValueChanged) onValueChanged(value_);
     Refresh();
 }

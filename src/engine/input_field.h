@@ -61,9 +61,4 @@ private:
     double focusTime_ = 0;
 };
 
-// Number of Unicode code points in UTF-8 text.
-int CodePointCount(const std::string& utf8);
-// The first n code points of UTF-8 text.
-std::string FirstCodePoints(const std::string& utf8, int n);
-
 }  // namespace velnora

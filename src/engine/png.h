@@ -13,6 +13,9 @@ inline constexpr long long kMaxPicturePixels = 32LL * 1024 * 1024;
 
 // Nothing when the bytes are not a PNG or declare a picture over the limits above.
 std::optional<ImageRgba> DecodePng(const Bytes& data);
+// Only the rectangle (clipped to the picture): the rows below it are never decoded and only one row of
+// the whole picture is held at a time.
+std::optional<ImageRgba> DecodePngRect(const Bytes& data, PixelRect rect);
 Bytes EncodePng(const ImageRgba& image);
 Bytes EncodePng(const ImageRgb& image);
 

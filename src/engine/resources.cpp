@@ -1,5 +1,7 @@
 #include "engine/resources.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/png.h"
@@ -33,11 +35,13 @@ Resources::~Resources() {
     if (!renderer_) return;
     for (auto& [name, texture] : textures_)
         if (texture->id != kWhiteTexture) renderer_->DestroyTexture(texture->id);
+    for (auto& [name, texture] : aloneTextures_)
+        if (texture->id != kWhiteTexture) renderer_->DestroyTexture(texture->id);
 }
 
 // A refused index file is left out whole; the others still load.
-std::string Resources::LoadIndex() {
-    if (!files_) return "no file system";
+Status Resources::LoadIndex() {
+    if (!files_) return Status::Failure("no file system");
     std::string problems;
     auto refuse = [&problems](const std::string& problem) { problems += (problems.empty() ? "" : "; ") + problem; };
     for (const std::string& name : files_->ListAssets("index")) {
@@ -51,9 +55,9 @@ std::string Resources::LoadIndex() {
             refuse("index/" + name + " is not a JSON object");
             continue;
         }
-        if (std::string problem = AddIndex(parsed); !problem.empty()) refuse("index/" + name + ": " + problem);
+        if (Status added = AddIndex(parsed); !added.Ok()) refuse("index/" + name + ": " + added.error);
     }
-    return problems;
+    return problems.empty() ? Status::Success() : Status::Failure(problems);
 }
 
 namespace {
@@ -105,11 +109,12 @@ std::string CheckEntry(const json& e) {
 
 }  // namespace
 
-std::string Resources::AddIndex(const json& entries) {
+Status Resources::AddIndex(const json& entries) {
     for (auto it = entries.begin(); it != entries.end(); ++it) {
         if (!it->is_object() || !it->contains("type") || !(*it)["type"].is_string())
-            return "entry " + it.key() + " has no type";
-        if (std::string problem = CheckEntry(*it); !problem.empty()) return "entry " + it.key() + ": " + problem;
+            return Status::Failure("entry " + it.key() + " has no type");
+        if (std::string problem = CheckEntry(*it); !problem.empty())
+            return Status::Failure("entry " + it.key() + ": " + problem);
     }
     for (auto it = entries.begin(); it != entries.end(); ++it) {
         auto entry = std::make_unique<Entry>();
@@ -117,7 +122,7 @@ std::string Resources::AddIndex(const json& entries) {
         entry->fields = *it;
         entries_[it.key()] = std::move(entry);
     }
-    return "";
+    return Status::Success();
 }
 
 std::vector<std::string> Resources::PathsWithPrefix(const std::string& prefix) const {
@@ -138,14 +143,20 @@ const Texture* Resources::LoadTexture(const std::string& name) {
 }
 
 void Resources::Decode(const Texture& constTexture) {
-    auto it = textures_.find(constTexture.name);
-    if (it == textures_.end() || it->second->decoded) return;
-    Texture& texture = *it->second;
+    Texture* found = nullptr;
+    if (constTexture.cropped) {
+        found = const_cast<Texture*>(&constTexture);  // every texture is this object's own
+    } else if (auto it = textures_.find(constTexture.name); it != textures_.end()) {
+        found = it->second.get();
+    }
+    if (!found || found->decoded) return;
+    Texture& texture = *found;
     texture.decoded = true;
     std::optional<Bytes> bytes;
     if (files_) bytes = files_->ReadAsset(texture.name + (texture.pixelsPerUnit == 2 ? "@2x.png" : ".png"));
     std::optional<ImageRgba> image;
-    if (bytes) image = DecodePng(*bytes);
+    if (bytes) image = texture.cropped ? DecodePngRect(*bytes, texture.crop) : DecodePng(*bytes);
+    if (texture.cropped) TouchAlone(&texture);
     if (!image) return;
     texture.width = image->width;
     texture.height = image->height;
@@ -185,6 +196,43 @@ const Sprite* Resources::LoadSprite(const std::string& path) {
         e.sprite = MakeSprite(fields);
     }
     return e.sprite;
+}
+
+const Sprite* Resources::LoadSpriteAlone(const std::string& path) {
+    // A page that is decoded already costs nothing more to draw from.
+    if (const Sprite* shared = LoadSprite(path); shared && shared->texture->decoded) return shared;
+    if (auto it = aloneSprites_.find(path); it != aloneSprites_.end()) {
+        if (it->second->texture->decoded) TouchAlone(const_cast<Texture*>(it->second->texture));
+        return it->second;
+    }
+    const Sprite* shared = LoadSprite(path);
+    if (!shared) return nullptr;
+    auto texture = std::make_unique<Texture>(*shared->texture);
+    texture->id = kWhiteTexture;
+    texture->decoded = false;
+    texture->cropped = true;
+    texture->crop = shared->rect;
+    texture->width = shared->rect.w;
+    texture->height = shared->rect.h;
+    auto sprite = std::make_unique<Sprite>(*shared);
+    sprite->texture = texture.get();
+    sprite->rect = {0, 0, shared->rect.w, shared->rect.h};
+    aloneTextures_[path] = std::move(texture);
+    sprites_.push_back(std::move(sprite));
+    return aloneSprites_[path] = sprites_.back().get();
+}
+
+// Keeps the alone textures asked for last decoded; the oldest beyond the limit give their pixels back.
+void Resources::TouchAlone(Texture* texture) {
+    std::erase(aloneRecent_, texture);
+    aloneRecent_.push_back(texture);
+    while (aloneRecent_.size() > kAloneDecoded) {
+        Texture* oldest = aloneRecent_.front();
+        aloneRecent_.erase(aloneRecent_.begin());
+        if (renderer_ && oldest->id != kWhiteTexture) renderer_->DestroyTexture(oldest->id);
+        oldest->id = kWhiteTexture;
+        oldest->decoded = false;
+    }
 }
 
 const SpriteSheet* Resources::LoadSheet(const std::string& path) {

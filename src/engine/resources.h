@@ -7,6 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "base/result.h"
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/renderer.h"
@@ -23,6 +24,9 @@ struct Texture {
     float pixelsPerUnit = 1;
     bool decoded = false;
     std::string name;  // without extension; "" for pictures made in code
+    // A texture of one sprite alone: only this rectangle of the file (in the file's pixels) is decoded.
+    bool cropped = false;
+    PixelRect crop;
 };
 
 // A rectangle of a texture, with the name the content gave it.
@@ -70,12 +74,18 @@ public:
     Resources(IFileSystem* files, IRenderer* renderer, IAudioDevice* audio);
     ~Resources();
 
-    // Reads every index file under index/. Returns a description of the first problem, or "".
-    std::string LoadIndex();
+    // Reads every index file under index/; a refused file is left out whole and named in the failure.
+    Status LoadIndex();
     // Adds entries directly (tests, generated content). The JSON has the index file shape.
-    std::string AddIndex(const nlohmann::json& entries);
+    Status AddIndex(const nlohmann::json& entries);
 
     const Sprite* LoadSprite(const std::string& path);
+    // The same picture on a texture of its own that holds only its pixels, for what shows a few pictures
+    // of many pages (the slot previews): drawing it never decodes a whole page. When its page is decoded
+    // already, the page's own sprite. At most kAloneDecoded of these stay decoded; the ones asked for
+    // longest ago give their pixels back and are decoded again when drawn.
+    const Sprite* LoadSpriteAlone(const std::string& path);
+    static constexpr std::size_t kAloneDecoded = 160;
     const SpriteSheet* LoadSheet(const std::string& path);
     const Animation* LoadAnimation(const std::string& path);
     const DataAsset* LoadData(const std::string& path);
@@ -102,6 +112,10 @@ private:
     std::map<std::string, std::unique_ptr<Entry>> entries_;
     std::map<std::string, std::unique_ptr<Texture>> textures_;
     std::vector<std::unique_ptr<Sprite>> sprites_;
+    std::map<std::string, std::unique_ptr<Texture>> aloneTextures_;
+    std::map<std::string, const Sprite*> aloneSprites_;
+    std::vector<Texture*> aloneRecent_;  // decoded alone textures, the most recently asked for last
+    void TouchAlone(Texture* texture);
     std::map<std::string, TemplateBuilder> templates_;
 };
 

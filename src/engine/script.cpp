@@ -1,10 +1,14 @@
 #include "engine/script.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <system_error>
+#include <type_traits>
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -72,9 +76,23 @@ constexpr int kMaxWaitFrames = 3600 * 60;
 template <typename T>
 std::optional<T> ParseNumber(const std::string& text, T lo, T hi) {
     T value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    if (text.empty()) return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>) {
+        // Not every standard library has from_chars for floating point (the browser build's has not):
+        // strtod, held to what from_chars takes (no leading space or plus sign, no hexadecimal).
+        if (std::isspace(static_cast<unsigned char>(text[0])) || text[0] == '+' ||
+            text.find_first_of("xX") != std::string::npos)
+            return std::nullopt;
+        char* stop = nullptr;
+        errno = 0;
+        const double parsed = std::strtod(text.c_str(), &stop);
+        if (stop != text.c_str() + text.size() || errno == ERANGE) return std::nullopt;
+        value = static_cast<T>(parsed);
+    } else {
+        const char* end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data(), end, value);
+        if (error != std::errc() || stop != end) return std::nullopt;
+    }
     if (!(value >= lo && value <= hi)) return std::nullopt;  // also refuses a NaN
     return value;
 }

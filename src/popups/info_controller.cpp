@@ -1,12 +1,10 @@
 #include "popups/info_controller.h"
 
-#include "app/singleton.h"
-#include "app/sounds_controller.h"
-#include "editor/game_controller.h"
+#include "shell/singleton.h"
+#include "shell/sounds_controller.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/text.h"
-#include "storage/save_load_controller.h"
 
 namespace velnora {
 
@@ -46,7 +44,7 @@ void InfoController::SetText(const std::string& text) {
 }
 
 std::string InfoController::FolderLine(const char* androidFolder) const {
-    const int sdk = GC_Controller ? GC_Controller->iAndroidSDK : 0;
+    const int sdk = hooks.androidApiLevel ? hooks.androidApiLevel() : 0;
     return sdk > kLastLegacyStorageApi ? "\n\nPictures" : std::string("\n\n") + androidFolder;
 }
 
@@ -161,19 +159,22 @@ void InfoController::OnDisable() {
     if (Owner()->IsDestroyed()) return;  // the scene is being torn down: nothing is pending any more
     const int warning = iWarning;
     iWarning = -1;
-    if (GC_Controller && warning == 1) GC_Controller->Exit();
-    else if (GC_Controller && warning == 0) GC_Controller->Init();
+    auto run = [](const std::function<void()>& hook) {
+        if (hook) hook();
+    };
+    if (warning == 1) run(hooks.exitGame);
+    else if (warning == 0) run(hooks.resetEditor);
     if (bDeleteAllItem) {
         bDeleteAllItem = false;
-        if (GC_Controller) GC_Controller->DeleteAllItems();
+        run(hooks.deleteAllItems);
     }
     if (bDeleteSave) {
         bDeleteSave = false;
-        if (SL_Controller) SL_Controller->DeleteData();
+        run(hooks.deleteSave);
     }
     if (bOverWrite) {
         bOverWrite = false;
-        if (SL_Controller) SL_Controller->SaveData();
+        run(hooks.overwriteSave);
     }
 }
 
@@ -182,8 +183,7 @@ void InfoController::OnDestroy() {
     GO_ButtonOkay = GO_ButtonAccept = GO_ButtonCancel = GO_ButtonDeleteAllItems = GO_ButtonDeleteSave =
         GO_ButtonOverwrite = nullptr;
     Txt_Info = nullptr;
-    GC_Controller = nullptr;
-    SL_Controller = nullptr;
+    hooks = {};
 }
 
 }  // namespace velnora

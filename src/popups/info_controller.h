@@ -1,13 +1,23 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "popups/popup_controller.h"
 
 namespace velnora {
 
-class GameController;
-class SaveLoadController;
 class Text;
+
+// What the scene does when the player confirms one of the window's questions, and what the window
+// reads from the scene; set by the scene's wiring, so the window knows nothing of the editor.
+struct InfoHooks {
+    std::function<void()> exitGame;        // the exit warning (1) accepted
+    std::function<void()> resetEditor;     // the reset warning (0) accepted
+    std::function<void()> deleteAllItems;  // the delete-all question confirmed
+    std::function<void()> deleteSave;      // the delete-slot question confirmed
+    std::function<void()> overwriteSave;   // the overwrite question confirmed
+    std::function<int()> androidApiLevel;  // 0 until the device has reported it
+};
 
 // The game scene's one message window: warnings, questions and completion messages. A confirmed
 // action runs only after the window has closed and time runs again, so it may open the window anew.
@@ -20,8 +30,7 @@ public:
     GameObject* GO_ButtonDeleteSave = nullptr;
     GameObject* GO_ButtonOverwrite = nullptr;
     Text* Txt_Info = nullptr;
-    GameController* GC_Controller = nullptr;
-    SaveLoadController* SL_Controller = nullptr;
+    InfoHooks hooks;
     int iWarning = -1;
     bool bDeleteAllItem = false;
     bool bDeleteSave = false;
@@ -44,7 +53,7 @@ public:
     // A save, overwrite, delete or settings change could not be written to the disk.
     void FailSave();
     static constexpr const char* kFailSaveText =
-        "The data could not be saved.\n\nPlease check that the device has free space. The game keeps trying.";
+        "The data could not be saved.\nThe game will try again.";
     void CompletePicture();
     void CompleteMovie();
     void FailMovie();

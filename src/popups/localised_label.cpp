@@ -1,6 +1,6 @@
 #include "popups/localised_label.h"
 
-#include "app/singleton.h"
+#include "shell/singleton.h"
 #include "engine/game_object.h"
 #include "engine/text.h"
 

@@ -1,8 +1,8 @@
 #include "popups/more_apps_controller.h"
 
-#include "app/cross_promotion.h"
-#include "app/singleton.h"
-#include "app/sounds_controller.h"
+#include "shell/cross_promotion.h"
+#include "shell/singleton.h"
+#include "shell/sounds_controller.h"
 #include "engine/scroll_rect.h"
 #include "engine/text.h"
 

@@ -1,7 +1,7 @@
 #include "popups/popup_controller.h"
 
-#include "app/singleton.h"
-#include "app/sounds_controller.h"
+#include "shell/singleton.h"
+#include "shell/sounds_controller.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/image.h"

@@ -1,7 +1,7 @@
 #include "popups/popup_windows.h"
 
-#include "app/look.h"
-#include "app/singleton.h"
+#include "shell/look.h"
+#include "shell/singleton.h"
 #include "engine/button.h"
 #include "engine/dropdown.h"
 #include "engine/slider.h"
@@ -260,14 +260,6 @@ GameObject* BuildReviewPopup(Engine& engine, GameObject& root, SoundsController*
     LabelledButton(engine, f.window, "ButtonReview", {-130, -200}, look::kRose, "Review", [review] { review->OnClickReview(); });
     LabelledButton(engine, f.window, "ButtonClose", {130, -200}, look::kLavender, "Cancel", [review] { review->OnClickClose(); });
     return f.window;
-}
-
-void ConnectPopups(const PopupSet& popups, GameController* gc, SaveLoadController* sl) {
-    if (auto* info = popups.info->GetComponent<InfoController>()) {
-        info->GC_Controller = gc;
-        info->SL_Controller = sl;
-    }
-    if (auto* tutorial = popups.tutorial->GetComponent<TutorialController>()) tutorial->GC_Controller = gc;
 }
 
 }  // namespace velnora

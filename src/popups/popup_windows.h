@@ -3,9 +3,7 @@
 namespace velnora {
 
 class Engine;
-class GameController;
 class GameObject;
-class SaveLoadController;
 class SoundsController;
 
 struct PopupSet {
@@ -23,8 +21,5 @@ GameObject* BuildReviewPopup(Engine& engine, GameObject& root, SoundsController*
 // Marks the rose band at the top of a window picture (pictureHeight and bandHeight in the picture's
 // units) with an empty child "Header": the window's title lies in it, and nothing else.
 GameObject* AddHeaderBand(GameObject* window, float pictureHeight, float bandHeight);
-
-// Sets the popups' references into the editor and the save/load window.
-void ConnectPopups(const PopupSet& popups, GameController* gc, SaveLoadController* sl);
 
 }  // namespace velnora

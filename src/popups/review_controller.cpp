@@ -1,6 +1,6 @@
 #include "popups/review_controller.h"
 
-#include "app/singleton.h"
+#include "shell/singleton.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/text.h"

@@ -1,6 +1,6 @@
 #include "popups/setting_controller.h"
 
-#include "app/singleton.h"
+#include "shell/singleton.h"
 #include "engine/dropdown.h"
 #include "engine/slider.h"
 #include "engine/text.h"

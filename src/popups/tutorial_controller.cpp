@@ -2,9 +2,8 @@
 
 #include <vector>
 
-#include "app/singleton.h"
-#include "app/sounds_controller.h"
-#include "editor/game_controller.h"
+#include "shell/singleton.h"
+#include "shell/sounds_controller.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
@@ -71,7 +70,7 @@ void TutorialController::OnDestroy() {
     Img_Capture = nullptr;
     GO_2 = nullptr;
     Txt_Title = Txt_Page = Txt_Tutorial1 = Txt_Tutorial2 = nullptr;
-    GC_Controller = nullptr;
+    androidApiLevel = nullptr;
 }
 
 void TutorialController::OnClickNext() {
@@ -88,7 +87,7 @@ void TutorialController::ShowPage(int n) {
     if (n < 1 || n > kPageCount) return;
     iPage = n;
     if (!S_Singleton) S_Singleton = Singleton::instance;
-    const Page page = n == kPageCount ? LastPage(S_Singleton ? S_Singleton->iMarket : 0, GC_Controller ? GC_Controller->iAndroidSDK : 0)
+    const Page page = n == kPageCount ? LastPage(S_Singleton ? S_Singleton->iMarket : 0, androidApiLevel ? androidApiLevel() : 0)
                                       : kPages[n - 1];
     if (Img_Capture) {
         Img_Capture->sprite = GetEngine().GetResources().LoadSprite("Tutorial/T" + std::to_string(n));

@@ -1,9 +1,10 @@
 #pragma once
+#include <functional>
+
 #include "popups/popup_controller.h"
 
 namespace velnora {
 
-class GameController;
 class Image;
 class Text;
 
@@ -21,7 +22,8 @@ public:
     Text* Txt_Tutorial2 = nullptr;
     int iPage = 1;
     bool bFirst = true;
-    GameController* GC_Controller = nullptr;
+    // The device's API level for the last page (0 until reported); set by the scene's wiring.
+    std::function<int()> androidApiLevel;
 
     void OnEnable() override;
     void Start() override;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "app/singleton.h"
-#include "app/sounds_controller.h"
+#include "shell/singleton.h"
+#include "shell/sounds_controller.h"
 #include "editor/game_controller.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -133,7 +133,7 @@ void SaveLoadController::OnDestroy() {
     IC_Controller = nullptr;
     IF_Page = nullptr;
     GO_SaveLoad = nullptr;
-    GO_DataSelected = GO_DataUnselected = GO_DataDoll = GO_DataEmpty = {};
+    GO_DataSelected = GO_DataUnselected = GO_DataDoll = GO_DataEmpty = GO_DataUnsaved = {};
     Txt_Data = Txt_DataDamaged = Txt_DataUnsaved = {};
 }
 
@@ -144,11 +144,11 @@ void SaveLoadController::ShowUnsaved() {
     const IPreferences& prefs = S_Singleton->Preferences();
     const int slots[kSlotsOnView] = {iSlot1, iSlot2, iSlot3};
     for (int k = 0; k < kSlotsOnView; ++k) {
-        if (!Txt_DataUnsaved[k]) continue;
+        if (!GO_DataUnsaved[k] || !Txt_DataUnsaved[k]) continue;
         const bool unsaved = prefs.IsPending(SlotKey(slots[k]));
-        if (Txt_DataUnsaved[k]->Owner()->ActiveSelf() == unsaved) continue;
+        if (GO_DataUnsaved[k]->ActiveSelf() == unsaved) continue;
         Txt_DataUnsaved[k]->text = S_Singleton->Text("Not saved yet");
-        Txt_DataUnsaved[k]->Owner()->SetActive(unsaved);
+        GO_DataUnsaved[k]->SetActive(unsaved);
     }
 }
 

@@ -67,7 +67,8 @@ public:
     // telling a slot whose text cannot be read.
     std::array<GameObject*, kSlotsOnView> GO_DataDoll{}, GO_DataEmpty{};
     std::array<Text*, kSlotsOnView> Txt_DataDamaged{};
-    // Per visible slot: the label telling that the slot's last change has not reached the disk yet.
+    // Per visible slot: the tag telling that the slot's last change has not reached the disk yet.
+    std::array<GameObject*, kSlotsOnView> GO_DataUnsaved{};
     std::array<Text*, kSlotsOnView> Txt_DataUnsaved{};
     // The short line that tells a save or a load happened, fading out by itself.
     Text* Txt_Confirm = nullptr;

@@ -1,5 +1,5 @@
-#include "app/look.h"
-#include "app/singleton.h"
+#include "shell/look.h"
+#include "shell/singleton.h"
 #include "editor/game_controller.h"
 #include "engine/button.h"
 #include "engine/engine.h"
@@ -73,8 +73,13 @@ void BuildSlot(Engine& engine, SaveLoadController& sl, GameObject* window, int k
     sl.Txt_DataDamaged[k] =
         ui::AddText(slot, "Txt_DataDamaged", {0, 0}, {200, 120}, "!", 96, look::kRoseDeep);
     sl.Txt_DataDamaged[k]->Owner()->SetActive(false);
-    sl.Txt_DataUnsaved[k] = ui::AddText(slot, "Txt_DataUnsaved", {0, 120}, {210, 60}, "", 26, look::kRoseDeep);
-    sl.Txt_DataUnsaved[k]->Owner()->SetActive(false);
+    // A tag across the doll's legs, on its own backing so it reads over any outfit.
+    const Sprite* tag = look::Pill(engine, look::kWhite);
+    Image* unsaved = ui::AddImage(slot, "GO_DataUnsaved", {0, -70}, {204, 64}, look::TintFor(tag, look::kWhite), tag);
+    unsaved->raycastTarget = false;
+    sl.GO_DataUnsaved[k] = unsaved->Owner();
+    sl.Txt_DataUnsaved[k] = ui::AddText(unsaved->Owner(), "Txt_DataUnsaved", {0, 0}, {184, 52}, "", 24, look::kRoseDeep);
+    sl.GO_DataUnsaved[k]->SetActive(false);
     sl.Txt_Data[k] = ui::AddText(slot, "Txt_Data", {0, -190}, {220, 50}, "", 30, look::kInk);
 }
 

@@ -1,6 +1,6 @@
 #include <limits>
 
-#include "app/singleton.h"
+#include "shell/singleton.h"
 #include "editor/game_controller.h"
 #include "engine/animator.h"
 #include "engine/game_object.h"

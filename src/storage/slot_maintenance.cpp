@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "app/singleton.h"
+#include "shell/singleton.h"
 #include "editor/game_controller.h"
 #include "platform/preferences.h"
 #include "popups/info_controller.h"

@@ -63,7 +63,7 @@ void ColourHair(GameController& gc, GameObject* base, int c, const std::string& 
     Resources& resources = gc.GetEngine().GetResources();
     const std::string stem = std::string(sCode[4] != '0' ? "ImagesAni/" : "Images/") + CategoryLetter(c) + "/" +
                              sCode.substr(0, 5);
-    const Sprite* tinted = resources.LoadSprite(stem + "B");
+    const Sprite* tinted = resources.LoadSpriteAlone(stem + "B");
     if (!tinted) return;
     image->sprite = tinted;
     image->color = HairColour(gc, GameController::HairPaletteEntry(k, 0));
@@ -74,8 +74,8 @@ void ColourHair(GameController& gc, GameObject* base, int c, const std::string& 
         o->SetSize(base->Size());
         o->SetActive(true);
     };
-    show(line, resources.LoadSprite(stem + "L"), HairColour(gc, GameController::HairPaletteEntry(k, 1)));
-    show(acc, resources.LoadSprite(stem + "A"), {1, 1, 1, 1});
+    show(line, resources.LoadSpriteAlone(stem + "L"), HairColour(gc, GameController::HairPaletteEntry(k, 1)));
+    show(acc, resources.LoadSpriteAlone(stem + "A"), {1, 1, 1, 1});
 }
 
 // Shows one garment at its catalogue place, mirrored as stored; still pictures only.
@@ -93,7 +93,7 @@ void ShowGarment(GameController& gc, GameObject* part, const GarmentMember& m, c
     const bool animated = e.sCode.size() > 4 && e.sCode[4] != '0';
     const std::string path = std::string(animated ? "ImagesAni/" : "Images/") + CategoryLetter(c) + "/" + e.sCode;
     auto* image = part->GetComponent<Image>();
-    if (image) image->sprite = resources.LoadSprite(path);
+    if (image) image->sprite = resources.LoadSpriteAlone(path);
     const float mirror = d.*m.mirror ? -1.0f : 1.0f;
     part->SetSize({static_cast<float>(e.iWidth), static_cast<float>(e.iHeight)});
     part->SetLocalPosition(mirror * static_cast<float>(e.iXPosition), static_cast<float>(e.iYPosition));

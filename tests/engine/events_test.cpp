@@ -5,7 +5,7 @@
 #include "engine/event_trigger.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
-#include "platform/headless/headless_backend.h"
+#include "harness/harness.h"
 
 namespace velnora {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/collider.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "platform/headless/headless_backend.h"
+#include "harness/harness.h"
 
 namespace velnora {
 namespace {

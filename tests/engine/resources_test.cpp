@@ -8,7 +8,7 @@
 #include "engine/engine.h"
 #include "engine/png.h"
 #include "engine/resources.h"
-#include "platform/headless/headless_backend.h"
+#include "harness/harness.h"
 
 namespace velnora {
 namespace {
@@ -47,7 +47,7 @@ protected:
 TEST_F(ResourcesTest, PathsThatHoldNothingLoadAsNothing) {
     Harness h(dir.string());
     Resources& r = h.GetEngine().GetResources();
-    ASSERT_EQ(r.LoadIndex(), "");
+    ASSERT_TRUE(r.LoadIndex().Ok());
     EXPECT_NE(r.LoadSprite("Images/H/H0000"), nullptr);
     EXPECT_EQ(r.LoadSprite("Images/H/H0001"), nullptr);
     EXPECT_EQ(r.LoadAnimation("Images/H/H0000"), nullptr);  // a sprite is not an animation
@@ -66,7 +66,7 @@ TEST_F(ResourcesTest, PathsThatHoldNothingLoadAsNothing) {
 TEST_F(ResourcesTest, SheetKeepsContentOrderAndDecodesItsTexture) {
     Harness h(dir.string());
     Resources& r = h.GetEngine().GetResources();
-    ASSERT_EQ(r.LoadIndex(), "");
+    ASSERT_TRUE(r.LoadIndex().Ok());
     const SpriteSheet* sheet = r.LoadSheet("Images/S/S");
     ASSERT_NE(sheet, nullptr);
     ASSERT_EQ(sheet->sprites.size(), 2u);
@@ -80,11 +80,70 @@ TEST_F(ResourcesTest, SheetKeepsContentOrderAndDecodesItsTexture) {
     EXPECT_EQ(h.Backend().renderer.TextureCount(), 2);  // the white pixel and the sheet's texture
 }
 
+// A picture shown alone decodes its own rectangle of the page, never the page; the least recently asked
+// for give their pixels back beyond the limit and come back when drawn.
+TEST_F(ResourcesTest, APictureAloneHoldsOnlyItsOwnPixels) {
+    constexpr int kW = 6, kH = 5;
+    ImageRgba page{kW, kH, std::vector<std::uint8_t>(kW * kH * 4)};
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            std::uint8_t* p = &page.pixels[(y * kW + x) * 4];
+            p[0] = static_cast<std::uint8_t>(x * 40);
+            p[1] = static_cast<std::uint8_t>(y * 50);
+            p[2] = 7;
+            p[3] = 255;
+        }
+    Write("tex/P.png", EncodePng(page));
+    nlohmann::json index = {{"Images/H/H0100", {{"type", "sprite"}, {"texture", "tex/P"}, {"rect", {2, 1, 3, 2}}}}};
+    const int many = static_cast<int>(Resources::kAloneDecoded) + 1;
+    for (int i = 0; i < many; ++i)
+        index["Images/K/K" + std::to_string(i)] = {{"type", "sprite"}, {"texture", "tex/P"}, {"rect", {i % kW, 0, 1, 1}}};
+    const std::string text = index.dump();
+    Write("index/page.json", Bytes(text.begin(), text.end()));
+    Harness h(dir.string());
+    Resources& r = h.GetEngine().GetResources();
+    ASSERT_TRUE(r.LoadIndex().Ok());
+    const Sprite* alone = r.LoadSpriteAlone("Images/H/H0100");
+    ASSERT_NE(alone, nullptr);
+    EXPECT_EQ(alone->name, "H0100");
+    EXPECT_EQ(alone->rect, (PixelRect{0, 0, 3, 2}));
+    EXPECT_FLOAT_EQ(alone->width, 3);
+    EXPECT_EQ(r.LoadSpriteAlone("Images/H/H0100"), alone);
+    r.Decode(*alone->texture);
+    const ImageRgba* pixels = h.Backend().renderer.Pixels(alone->texture->id);
+    ASSERT_NE(pixels, nullptr);
+    ASSERT_EQ(pixels->width, 3);
+    ASSERT_EQ(pixels->height, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+            EXPECT_EQ(pixels->pixels[(y * 3 + x) * 4], (x + 2) * 40) << x << "," << y;
+            EXPECT_EQ(pixels->pixels[(y * 3 + x) * 4 + 1], (y + 1) * 50) << x << "," << y;
+        }
+    EXPECT_FALSE(r.LoadSprite("Images/H/H0100")->texture->decoded);  // the page itself was never decoded
+
+    std::vector<const Sprite*> others;
+    for (int i = 0; i < many; ++i) {
+        others.push_back(r.LoadSpriteAlone("Images/K/K" + std::to_string(i)));
+        r.Decode(*others.back()->texture);
+    }
+    EXPECT_FALSE(alone->texture->decoded);  // asked for longest ago: its pixels went back
+    EXPECT_FALSE(others[0]->texture->decoded);
+    EXPECT_TRUE(others[1]->texture->decoded);
+    EXPECT_EQ(h.Backend().renderer.TextureCount(), 1 + static_cast<int>(Resources::kAloneDecoded));
+    r.Decode(*alone->texture);  // drawn again
+    EXPECT_TRUE(alone->texture->decoded);
+    EXPECT_EQ(h.Backend().renderer.Pixels(alone->texture->id)->pixels[0], 80);
+    // Once the page is decoded for something else, the page's own picture is used.
+    const Sprite* shared = r.LoadSprite("Images/H/H0100");
+    r.Decode(*shared->texture);
+    EXPECT_EQ(r.LoadSpriteAlone("Images/H/H0100"), shared);
+}
+
 TEST_F(ResourcesTest, BrokenIndexIsReported) {
     const std::string bad = "[1, 2]";
     Write("index/zz_bad.json", Bytes(bad.begin(), bad.end()));
     Harness h(dir.string());
-    EXPECT_NE(h.GetEngine().GetResources().LoadIndex().find("zz_bad.json"), std::string::npos);
+    EXPECT_NE(h.GetEngine().GetResources().LoadIndex().error.find("zz_bad.json"), std::string::npos);
 }
 
 TEST_F(ResourcesTest, AnIndexWithValuesOfTheWrongKindIsLeftOutWholeAndTheOthersLoad) {
@@ -111,7 +170,7 @@ TEST_F(ResourcesTest, AnIndexWithValuesOfTheWrongKindIsLeftOutWholeAndTheOthersL
         Write("index/zz_bad.json", Bytes(text.begin(), text.end()));
         Harness h(dir.string());
         Resources& r = h.GetEngine().GetResources();
-        const std::string problem = r.LoadIndex();
+        const std::string problem = r.LoadIndex().error;
         EXPECT_NE(problem.find("index/zz_bad.json: entry Images/Z/Z0001"), std::string::npos) << problem;
         EXPECT_NE(problem.find(c.reason), std::string::npos) << problem;
         EXPECT_EQ(r.LoadSprite("Images/Z/Z0000"), nullptr) << "the refused file is left out whole";

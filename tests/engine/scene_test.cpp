@@ -4,7 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "platform/headless/headless_backend.h"
+#include "harness/harness.h"
 
 namespace velnora {
 namespace {
@@ -19,7 +19,7 @@ TEST(AsyncLoadTest, ProgressHoldsAtNineTenthsUntilActivationIsAllowed) {
         index[path] = {{"type", "data"}, {"file", "missing"}};
         preload.push_back(path);
     }
-    ASSERT_EQ(e.GetResources().AddIndex(index), "");
+    ASSERT_TRUE(e.GetResources().AddIndex(index).Ok());
     bool built = false;
     e.RegisterScene("Game", {preload, [&](GameObject& root) {
                                  built = true;

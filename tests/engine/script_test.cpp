@@ -6,7 +6,7 @@
 #include "engine/image.h"
 #include "engine/input_field.h"
 #include "engine/text.h"
-#include "platform/headless/headless_backend.h"
+#include "harness/harness.h"
 
 namespace velnora {
 namespace {

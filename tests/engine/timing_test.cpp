@@ -3,7 +3,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
-#include "platform/headless/headless_backend.h"
+#include "harness/harness.h"
 
 namespace velnora {
 namespace {

@@ -203,10 +203,12 @@ TEST(AndroidBridgeTest, MessagesArriveInTheFrameStepAndStartTheirFlows) {
     EXPECT_EQ(plugin.savedImages.size(), 1u);
 }
 
-TEST(AndroidBridgeTest, TheDesktopHasNoPluginAndAsksNothing) {
+TEST(AndroidBridgeTest, OnlyAnAndroidDeviceIsAskedForItsApiLevel) {
     Game game;
+    game.H().Backend().PlayAndroid("30");
+    game.H().Backend().system.platformName = "Headless";
     GameController& gc = game.Editor();
-    EXPECT_EQ(gc.PC_Android->AndroidCall, nullptr);
+    EXPECT_NE(gc.PC_Android->AndroidCall, nullptr);
     EXPECT_EQ(game.H().Backend().device.apiQuestions, 0);
     EXPECT_EQ(gc.iAndroidSDK, 0);
 }

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/collider.h"
 #include "engine/input_field.h"
 #include "engine/image.h"
@@ -54,10 +56,9 @@ TEST(DragTest, PetsThrownAwayLeaveTheOthersRenumberedWithTheirMirrorFlags) {
     GameController& gc = game.Editor();
     gc.OnClickCategory(20);
     game.TapItem(gc, 0);
-    gc.OnClickMirror();
     game.TapItem(gc, 1);
     gc.OnClickMirror();
-    game.TapItem(gc, 2);
+    game.TapItem(gc, 2);  // only the last one mirrored
     ASSERT_EQ(gc.L_Pet.size(), 3u);
     EXPECT_FLOAT_EQ(gc.L_Pet[2]->LocalPosition().z, 602);
     // Spread them out so the second can be picked alone.
@@ -75,7 +76,8 @@ TEST(DragTest, PetsThrownAwayLeaveTheOthersRenumberedWithTheirMirrorFlags) {
     ASSERT_EQ(gc.L_Pet.size(), 2u);
     EXPECT_EQ(gc.L_Pet[0]->Name(), "Image_Pet0");
     EXPECT_EQ(gc.L_Pet[1]->Name(), "Image_Pet1");
-    EXPECT_EQ(gc.L_MPet, (std::vector<bool>{false, false}));
+    EXPECT_EQ(gc.L_MPet, (std::vector<bool>{false, true}));
+    EXPECT_FLOAT_EQ(gc.L_Pet[1]->LocalScale().x, -1);
     EXPECT_EQ(game.E().FindAllWithTag("Pet").size(), 2u);
 }
 
@@ -85,11 +87,22 @@ TEST(DragTest, NothingMovesWhileAPopupIsOpen) {
     gc.OnClickCategory(7);
     game.TapItem(gc, 2);
     const Vec3 before = gc.GO_Shirt->LocalPosition();
-    game.S().SetShowSettingPopup(true);
-    game.H().Drag("GO_Shirt", {100, 0});
-    EXPECT_EQ(gc.GO_Shirt->LocalPosition(), before);
-    EXPECT_FALSE(game.Shown("GO_TrashArea"));
-    game.S().SetShowSettingPopup(false);
+    struct Case {
+        const char* popup;
+        std::function<void(bool)> set;
+    };
+    Singleton& s = game.S();
+    const Case cases[] = {{"settings", [&](bool on) { s.SetShowSettingPopup(on); }},
+                          {"tutorial", [&](bool on) { s.SetShowTutorialPopup(on); }},
+                          {"information", [&](bool on) { s.SetShowInfoPopup(on); }},
+                          {"save/load", [&](bool on) { gc.bSaveLoad = on; }}};
+    for (const Case& c : cases) {
+        c.set(true);
+        game.H().Drag("GO_Shirt", {100, 0});
+        EXPECT_EQ(gc.GO_Shirt->LocalPosition(), before) << c.popup;
+        EXPECT_FALSE(game.Shown("GO_TrashArea")) << c.popup;
+        c.set(false);
+    }
     const Vec2 grip = Centre(gc.GO_Shirt);
     game.H().PointerDown(grip);
     for (int i = 1; i <= 10; ++i) game.H().PointerMove(grip + Vec2{10.0f * i, 0});

@@ -31,13 +31,24 @@ TEST(EditorTest, SlideButtonTappedTwiceQuicklySlidesOnce) {
     game.H().Frames(2);
     game.Tap("GO_ButtonToggle");  // ignored while sliding: no sound either
     EXPECT_EQ(game.H().Backend().audio.Voices().size(), before + 1);
-    game.H().Seconds(0.6);
+    // The slide takes 0.3 s and the menu counts as closed 0.2 s after it.
+    game.H().Seconds(0.33);
+    EXPECT_EQ(gc.iMenuClothes, 2);
+    EXPECT_EQ(Picture(gc.GO_ButtonToggle), "SlideOpen");
+    game.H().Seconds(0.15);
     EXPECT_EQ(gc.iMenuClothes, 0);
+    EXPECT_EQ(Picture(gc.GO_ButtonToggle), "SlideClosed");
     EXPECT_FLOAT_EQ(gc.GO_MenuClothes->LocalPosition().y, y - 305);
     EXPECT_FLOAT_EQ(gc.GO_GameObjects->LocalPosition().y, 30);
     game.Tap("GO_ButtonToggle");
+    game.H().Frames(2);
+    const size_t mark = game.Mark();
+    game.Tap("GO_ButtonToggle");  // ignored while opening too
+    EXPECT_TRUE(game.SoundsSince(mark).empty());
     game.H().Seconds(0.6);
     EXPECT_EQ(gc.iMenuClothes, 1);
+    EXPECT_EQ(Picture(gc.GO_ButtonToggle), "SlideOpen");
+    EXPECT_FLOAT_EQ(gc.GO_MenuClothes->LocalPosition().y, y);
     EXPECT_FLOAT_EQ(gc.GO_GameObjects->LocalPosition().y, 155);
 }
 
@@ -98,6 +109,10 @@ TEST(EditorTest, ResetAsksFirstAndPutsTheDefaultFaceOnMirroredWhenTheMirrorIsOn)
     gc.OnClickCategory(5);
     game.TapItem(gc, 2);
     ASSERT_TRUE(gc.GO_HairBackBase->ActiveSelf());
+    gc.SetLayerShirt(0);
+    gc.SetLayerShoes(1);
+    gc.SetLayerNecklace(0);
+    gc.AdjustLayer();
     gc.OnClickMirror();
     gc.OnClickInit();
     game.H().Frames(1);
@@ -110,6 +125,13 @@ TEST(EditorTest, ResetAsksFirstAndPutsTheDefaultFaceOnMirroredWhenTheMirrorIsOn)
     EXPECT_FLOAT_EQ(gc.GO_Eye->LocalScale().x, -1);
     EXPECT_FLOAT_EQ(gc.GO_HairFrontBase->LocalScale().x, -1);
     EXPECT_FLOAT_EQ(game.E().GetTime().timeScale, 1);
+    // The layers are back at their defaults: shoes, bottoms, then the top; the necklace over the coat.
+    EXPECT_EQ(gc.GetLayerShirt(), 1);
+    EXPECT_EQ(gc.GetLayerShoes(), 0);
+    EXPECT_EQ(gc.GetLayerNecklace(), 1);
+    EXPECT_LT(gc.GO_Shoes->SiblingIndex(), gc.GO_Pants->SiblingIndex());
+    EXPECT_LT(gc.GO_Pants->SiblingIndex(), gc.GO_Shirt->SiblingIndex());
+    EXPECT_GT(gc.GO_AccNecklace->SiblingIndex(), gc.GO_PoseBase->SiblingIndex());
 }
 
 }  // namespace

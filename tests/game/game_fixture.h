@@ -3,13 +3,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/game_install.h"
-#include "app/singleton.h"
+#include "shell/singleton.h"
 #include "editor/game_controller.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "platform/headless/headless_backend.h"
+#include "harness/harness.h"
 #include "platform/memory/memory_preferences.h"
 
 namespace velnora::testing {
@@ -83,7 +84,33 @@ public:
         harness_.Frames(1);
     }
 
+    // The audio heard so far: Mark() notes where the log is, SoundsSince(mark) names the effects started
+    // after it ("Click", "Delete", ...), Music() the track playing now ("Main", "Game" or "").
+    size_t Mark() { return harness_.Backend().audio.Voices().size(); }
+    std::vector<std::string> SoundsSince(size_t mark) {
+        std::vector<std::string> names;
+        const auto& voices = harness_.Backend().audio.Voices();
+        for (size_t i = mark; i < voices.size(); ++i)
+            if (!voices[i].ignoreListener) names.push_back(Stem(voices[i].file));
+        return names;
+    }
+    std::string Music() {
+        for (const auto& voice : harness_.Backend().audio.Voices())
+            if (voice.ignoreListener && voice.playing && !voice.paused) return Stem(voice.file);
+        return "";
+    }
+    // How many times a track was started from its beginning.
+    int MusicStarts(const std::string& track) {
+        int n = 0;
+        for (const auto& voice : harness_.Backend().audio.Voices()) n += voice.ignoreListener && Stem(voice.file) == track;
+        return n;
+    }
+
 private:
+    static std::string Stem(const std::string& file) {
+        std::string name = file.substr(file.find_last_of('/') + 1);
+        return name.substr(0, name.find('.'));
+    }
     Harness harness_;
 };
 

@@ -1,4 +1,4 @@
-#include "app/store_settings.h"
+#include "shell/store_settings.h"
 #include "capture/permission_check.h"
 #include "capture/screenshot_share.h"
 #include "game_fixture.h"

@@ -88,6 +88,7 @@ TEST(SceneFlowTest, PlayLeadsThroughTheLoadingBarToTheEditorAndExitLeadsBack) {
     float last = 0;
     for (int frame = 0; frame < 600 && game.E().ActiveScene()->Name() == "03.Loading"; ++frame) {
         bar = game.E().Find("Sli_Loading")->GetComponent<Slider>();
+        EXPECT_EQ(game.Music(), "");  // the loading screen is silent
         EXPECT_GE(bar->Value(), last);
         last = bar->Value();
         game.H().Frames(1);
@@ -95,6 +96,7 @@ TEST(SceneFlowTest, PlayLeadsThroughTheLoadingBarToTheEditorAndExitLeadsBack) {
     EXPECT_FLOAT_EQ(last, 1);  // full before the editor was shown
     ASSERT_EQ(game.E().ActiveScene()->Name(), "04.Game");
     game.H().Frames(2);
+    EXPECT_EQ(game.Music(), "Game");
     game.Tap("ButtonClose");  // the first start's tutorial
     game.H().RealSeconds(0.6);
 
@@ -109,8 +111,10 @@ TEST(SceneFlowTest, PlayLeadsThroughTheLoadingBarToTheEditorAndExitLeadsBack) {
     game.Tap("GO_ButtonAccept");
     game.H().RealSeconds(0.5);
     EXPECT_EQ(game.E().ActiveScene()->Name(), "03.Loading");
+    EXPECT_EQ(game.Music(), "");
     game.H().Seconds(3);
     EXPECT_EQ(game.E().ActiveScene()->Name(), "02.Main");
+    EXPECT_EQ(game.MusicStarts("Main"), 2);  // from its beginning again
     // The first return shows a full-screen advert; the menu's music plays once it is closed.
     FakeAdverts& ads = game.H().Backend().adverts;
     ASSERT_TRUE(ads.InterstitialOpen());
@@ -118,6 +122,26 @@ TEST(SceneFlowTest, PlayLeadsThroughTheLoadingBarToTheEditorAndExitLeadsBack) {
     ads.CloseInterstitial();
     game.H().Frames(1);
     EXPECT_TRUE(game.S().IsPlayMusic());
+    EXPECT_EQ(game.Music(), "Main");
+}
+
+TEST(SceneFlowTest, TheMainMenuTrackCarriesOnFromTheIntroWithoutABreak) {
+    Game game;
+    game.Start("01.Intro");
+    EXPECT_EQ(game.Music(), "Main");
+    for (int frame = 0; frame < 600 && game.E().ActiveScene()->Name() != "02.Main"; ++frame) game.H().Frames(1);
+    ASSERT_EQ(game.E().ActiveScene()->Name(), "02.Main");
+    game.H().Frames(3);
+    EXPECT_EQ(game.Music(), "Main");
+    EXPECT_EQ(game.MusicStarts("Main"), 1);
+    // Play waits half a second, with the play sound, before the loading screen.
+    const size_t mark = game.Mark();
+    game.Tap("ButtonPlay");
+    EXPECT_EQ(game.SoundsSince(mark), (std::vector<std::string>{"Play"}));
+    game.H().Seconds(0.45);
+    EXPECT_EQ(game.E().ActiveScene()->Name(), "02.Main");
+    game.H().Seconds(0.1);
+    EXPECT_EQ(game.E().ActiveScene()->Name(), "03.Loading");
 }
 
 TEST(MainMenuTest, TitleAndPrivacyLabelFollowTheLanguage) {

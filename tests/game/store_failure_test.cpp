@@ -11,7 +11,7 @@ namespace velnora::testing {
 namespace {
 
 constexpr const char* kFailSave =
-    "The data could not be saved.\n\nPlease check that the device has free space. The game keeps trying.";
+    "The data could not be saved.\nThe game will try again.";
 
 SaveLoadController& Window(Game& game) {
     return *game.E().Find("SaveLoadController")->GetComponent<SaveLoadController>();
@@ -29,7 +29,7 @@ void Answer(Game& game, const std::string& button) {
     game.H().RealSeconds(0.6);
 }
 
-bool Unsaved(SaveLoadController& sl, int k) { return sl.Txt_DataUnsaved[k]->Owner()->ActiveSelf(); }
+bool Unsaved(SaveLoadController& sl, int k) { return sl.GO_DataUnsaved[k]->ActiveSelf(); }
 
 // What a restart would find in a slot: the value on disk, not the one still waiting.
 std::string OnDisk(MemoryPreferences& store, const std::string& key) {

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/animator.h"
 #include "engine/image.h"
 #include "engine/ui_builder.h"
@@ -98,8 +100,55 @@ TEST(UndoTest, UndoAndRedoSwapTheLastTwoItemsOfTheTab) {
     gc.OnClickUndo();
     game.TapItem(gc, 7);  // a new item after an undo drops the redo
     EXPECT_FALSE(gc.bRedo);
-    gc.OnClickCategory(1);
+    EXPECT_EQ(Sprite(gc.GO_ButtonRedo), "RedoUnavailable");
+}
+
+TEST(UndoTest, TheButtonsShowWhatCanBeUndoneAndASwitchOfTabClearsBoth) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.OnClickCategory(12);
+    game.TapItem(gc, 1);  // no shoes were worn: nothing to record
+    EXPECT_EQ(Sprite(gc.GO_ButtonUndo), "UndoUnavailable");
+    gc.OnClickUndo();
+    EXPECT_EQ(gc.NuvelDataCode(gc.GO_Shoes), 1);
+    game.TapItem(gc, 2);
+    game.TapItem(gc, 3);
+    EXPECT_EQ(Sprite(gc.GO_ButtonUndo), "UndoAvailable");
+    gc.OnClickUndo();
+    EXPECT_EQ(Sprite(gc.GO_ButtonUndo), "UndoUnavailable");
+    EXPECT_EQ(Sprite(gc.GO_ButtonRedo), "RedoAvailable");
+    game.TapItem(gc, 3);
+    gc.OnClickCategory(11);
+    gc.OnClickCategory(12);
     EXPECT_FALSE(gc.bUndo);
+    EXPECT_FALSE(gc.bRedo);
+    EXPECT_EQ(Sprite(gc.GO_ButtonUndo), "UndoUnavailable");
+    EXPECT_EQ(Sprite(gc.GO_ButtonRedo), "RedoUnavailable");
+    const size_t mark = game.Mark();
+    gc.OnClickUndo();  // the records went with the tab change
+    EXPECT_EQ(gc.NuvelDataCode(gc.GO_Shoes), 3);
+    EXPECT_EQ(game.SoundsSince(mark), (std::vector<std::string>{"Click"}));
+}
+
+TEST(UndoTest, UndoTakesTheRecordedMirrorStateAndTheButtonKeepsIt) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.OnClickCategory(11);
+    gc.OnClickMirror();
+    game.TapItem(gc, 1);  // the first socks worn: nothing recorded yet
+    game.TapItem(gc, 2);  // records socks 1, mirrored
+    gc.OnClickMirror();   // off
+    game.TapItem(gc, 3);  // records socks 2, mirrored
+    gc.OnClickUndo();
+    EXPECT_EQ(gc.NuvelDataCode(gc.GO_Socks), 2);
+    EXPECT_FLOAT_EQ(gc.GO_Socks->LocalScale().x, -1);
+    EXPECT_TRUE(gc.GetMirror(11));
+    EXPECT_TRUE(gc.bMirrorToggle);
+    EXPECT_EQ(Sprite(gc.GO_ButtonMirror), "MirrorOn");
+    gc.OnClickRedo();  // socks 3 were not mirrored
+    EXPECT_EQ(gc.NuvelDataCode(gc.GO_Socks), 3);
+    EXPECT_FLOAT_EQ(gc.GO_Socks->LocalScale().x, 1);
+    EXPECT_EQ(Sprite(gc.GO_ButtonMirror), "MirrorOff");
 }
 
 TEST(UndoTest, DraggableGarmentsComeBackWhereTheyWere) {

@@ -76,7 +76,7 @@ TEST_P(PixelTest, SceneLooksLikeItsReference) {
     MemoryPreferences prefs;
     backend->SetPreferences(&prefs);
     Engine engine(backend->GetPlatform());
-    ASSERT_EQ(engine.GetResources().LoadIndex(), "");
+    ASSERT_TRUE(engine.GetResources().LoadIndex().Ok());
     InstallWidgetGallery(engine);
     InstallGame(engine, {});
     StartGame(engine, c.scene);

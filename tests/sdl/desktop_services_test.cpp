@@ -8,7 +8,7 @@
 #include "platform/sdl/desktop_file_system.h"
 #include "platform/sdl/desktop_media.h"
 #include "platform/sdl/frame_pacer.h"
-#include "platform/sdl/locale_tag.h"
+#include "platform/common/locale_tag.h"
 #include "platform/sdl/sdl_system.h"
 #include "temp_folder.h"
 

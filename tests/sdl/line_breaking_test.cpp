@@ -1,8 +1,8 @@
 // Where lines may break, with a measure of one unit per character (marks and joiners take none).
 #include <gtest/gtest.h>
 
-#include "platform/sdl/line_breaking.h"
-#include "platform/sdl/utf8.h"
+#include "platform/common/line_breaking.h"
+#include "base/utf8.h"
 
 namespace velnora::sdl {
 namespace {

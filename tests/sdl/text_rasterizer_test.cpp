@@ -8,7 +8,7 @@
 #include "platform/sdl/desktop_file_system.h"
 #include "platform/sdl/font_chain.h"
 #include "platform/sdl/ttf_text_rasterizer.h"
-#include "platform/sdl/utf8.h"
+#include "base/utf8.h"
 #include "side_menu_labels.h"
 
 namespace velnora::sdl {

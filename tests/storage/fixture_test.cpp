@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fixtures.h"
+#include "record_ids.h"
 #include "save_data_json.h"
 #include "storage/codec/base64.h"
 #include "storage/codec/save_record.h"
@@ -29,10 +30,10 @@ TEST_P(SaveRecordFixture, EncodedValuesDecodeToTheSameValues) {
     EXPECT_TRUE(*decoded.value == *values.value);
 }
 
-// Ids are four bytes wide whatever their value, so the same sequence of records has the same length
-// even though the reference serialiser skips some ids. Only shared_strings differs: it shares one text
-// object between several places, which the game never does.
-TEST_P(SaveRecordFixture, WriterProducesTheReferenceRecordSequence) {
+// The writer produces the reference serialiser's records byte for byte once both messages' object ids
+// are renumbered in order of appearance (the reference skips some ids). Only shared_strings differs: it
+// shares one text object between several places, which the game never does.
+TEST_P(SaveRecordFixture, WriterProducesTheReferenceRecordsWholly) {
     const auto stored = DecodeBase64(test::ReadFixture(GetParam() + ".txt"));
     ASSERT_TRUE(stored.Ok());
     std::vector<std::uint8_t> message = *stored.value;
@@ -44,11 +45,14 @@ TEST_P(SaveRecordFixture, WriterProducesTheReferenceRecordSequence) {
     ASSERT_FALSE(written.empty());
     EXPECT_EQ(written.back(), 0x0B) << "the message must end with its end record, unpadded";
 
-    const auto preambleEnd = std::mismatch(written.begin(), written.end(), message.begin(), message.end());
-    EXPECT_GT(preambleEnd.first - written.begin(), 1200) << "header, library and class record must match";
-    if (GetParam() != "shared_strings") {
-        EXPECT_EQ(written.size(), message.size());
-    }
+    test::IdRenumbering reference(message), ours(written);
+    ASSERT_TRUE(reference.Run()) << reference.Error();
+    ASSERT_TRUE(ours.Run()) << ours.Error();
+    if (GetParam() == "shared_strings") return;
+    ASSERT_EQ(ours.Bytes().size(), reference.Bytes().size());
+    const auto differ = std::mismatch(ours.Bytes().begin(), ours.Bytes().end(), reference.Bytes().begin());
+    EXPECT_TRUE(differ.first == ours.Bytes().end())
+        << "first difference at byte " << (differ.first - ours.Bytes().begin());
 }
 
 TEST(SaveTextSize, TheLargestOutfitFitsFarBelowTheLimitAndALongerTextIsRefusedUnread) {

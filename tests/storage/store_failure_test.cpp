@@ -171,6 +171,37 @@ TEST(StoreUnderFailure, AStoreThatCannotBeWrittenAtStartIsReadAndLeftWhereItIs) 
     }
 }
 
+TEST(StoreUnderFailure, AStoreLockedByAnotherProgramAtStartIsLeftWhereItIsAndRead) {
+    const struct {
+        const char* what;
+        const char* lock;
+        const char* notice;
+    } cases[] = {
+        {"a write lock: reading goes on", "BEGIN IMMEDIATE", ""},
+        {"an exclusive lock that shuts readers out: the file is read as it stands",
+         "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", SqlitePreferences::kNoticeReadOnly},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        MakeStore(dir);
+        const auto files = Files(dir.Path());
+        Opened o;
+        {
+            OtherConnection other(dir);
+            ASSERT_TRUE(other.Run(c.lock));
+            o = OpenAndTryToSave(dir.String());
+        }
+        EXPECT_EQ(o.notice, c.notice);
+        EXPECT_EQ(o.outfit, kOutfit);
+        EXPECT_FALSE(o.flushed);
+        EXPECT_TRUE(o.pending);
+        EXPECT_EQ(Files(dir.Path()), files) << "nothing is set aside";
+        SqlitePreferences later(dir.String());
+        EXPECT_EQ(later.GetString("SaveData0", "empty"), kOutfit);
+    }
+}
+
 TEST(StoreUnderFailure, AFullDiskOnTheFirstStartLeavesNothingBehindButAnEmptyStore) {
     test::TempDir dir;
     const Opened o = [&] {

@@ -13,5 +13,6 @@ python3 "$here/web_play.py" "$root/build/web" "$out/play" "$here/play_and_save.t
   --same web-top.png,web-loaded.png --differ web-editor-again.png,web-loaded.png --offered .jpg || status=1
 python3 "$here/web_play.py" "$root/build/web" "$out/speech" "$here/speech_bubbles.txt" --lang ja --timeout 300 \
   --region 300,610,200,90 --differ web-bubbles-empty.png,web-speech.png || status=1
-if [ $status -eq 0 ]; then echo "web tests: 2 passed, 0 failed"; else echo "web tests: failed (see $out)"; fi
+python3 "$here/web_input.py" "$root/build/web" "$out/input" || status=1
+if [ $status -eq 0 ]; then echo "web: 3 passed, 0 failed"; else echo "web: the browser tests failed (see $out)"; fi
 exit $status

@@ -21,13 +21,15 @@ import http.server
 import json
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 import threading
 import time
 import urllib.parse
 import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cdp  # noqa: E402
 
 
 class State:
@@ -132,12 +134,21 @@ def mean_difference(a_path, b_path, region):
     return total / (w * h * 3)
 
 
+def open_phone_page(browser, url):
+    """A phone's portrait screen: 720 x 1280 CSS pixels, one device pixel each, touch; then the page."""
+    browser.send('Page.enable')
+    browser.send('Emulation.setDeviceMetricsOverride', {'width': 720, 'height': 1280, 'deviceScaleFactor': 1,
+                                                       'mobile': True})
+    browser.send('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 1})
+    browser.send('Page.navigate', {'url': url})
+
+
 def chromium_command(url, profile):
     command = ['chromium', '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
                '--disable-background-networking', '--disable-component-update', '--disable-sync',
                '--user-data-dir=' + profile, '--window-size=720,1280', '--touch-events=enabled',
                '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
-               '--autoplay-policy=no-user-gesture-required', '--remote-debugging-port=0', url]
+               '--autoplay-policy=no-user-gesture-required', url]
     if os.geteuid() == 0:
         command.insert(1, '--no-sandbox')
     return command
@@ -185,17 +196,16 @@ def main():
     profile = args.profile or tempfile.mkdtemp(prefix='velnora-chromium-')
     log = open(os.path.join(args.out_dir, 'chromium.log'), 'wb')
     started = time.monotonic()
-    browser = subprocess.Popen(chromium_command(url, profile), stdout=log, stderr=subprocess.STDOUT,
-                               stdin=subprocess.DEVNULL)
+    browser = cdp.Browser(chromium_command('about:blank', profile), log)
+    finished = False
     try:
+        browser.attach_to_page()
+        open_phone_page(browser, url)
         finished = state.done.wait(args.timeout)
+    except Exception as e:  # a browser that does not start or answer fails the run
+        print('web_play: the browser: %s' % e)
     finally:
-        browser.terminate()
-        try:
-            browser.wait(10)
-        except subprocess.TimeoutExpired:
-            browser.kill()
-            browser.wait()
+        browser.close()
         server.shutdown()
         if not args.profile:
             shutil.rmtree(profile, ignore_errors=True)

@@ -1,5 +1,7 @@
 #include "platform/headless/headless_services.h"
 
+#include "base/utf8.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -7,12 +9,6 @@
 #include <iterator>
 
 namespace velnora {
-
-namespace {
-int CodePoints(const std::string& s) {
-    return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-}  // namespace
 
 TextImage BlockTextRasterizer::Render(const TextRequest& request, float density) {
     TextImage out;
@@ -23,7 +19,7 @@ TextImage BlockTextRasterizer::Render(const TextRequest& request, float density)
     out.image = {w, h, std::vector<std::uint8_t>(static_cast<size_t>(w) * h * 4, 0)};
     const int cell = std::max(2, static_cast<int>(request.fontSize * 0.6f * density));
     const int perLine = std::max(1, w / cell);
-    const int count = CodePoints(request.utf8);
+    const int count = CodePointCount(request.utf8);
     const int lines = (count + perLine - 1) / perLine;
     const int y0 = std::max(0, (h - lines * cell) / 2);
     for (int i = 0; i < count; ++i) {

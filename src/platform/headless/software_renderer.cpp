@@ -13,6 +13,12 @@ TextureId SoftwareRenderer::CreateTexture(const ImageRgba& image) {
     return id;
 }
 
+std::size_t SoftwareRenderer::TextureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [id, image] : textures_) bytes += image.pixels.size();
+    return bytes;
+}
+
 void SoftwareRenderer::DestroyTexture(TextureId id) {
     if (id != kWhiteTexture) textures_.erase(id);
 }

@@ -13,12 +13,21 @@ public:
     SoftwareRenderer();
     TextureId CreateTexture(const ImageRgba& image) override;
     void DestroyTexture(TextureId id) override;
-    float Density() const override { return 1; }
+    float Density() const override { return density; }
     void BeginFrame(Color clear) override;
     void Draw(std::span<const DrawQuad> quads) override;
     void EndFrame() override {}
     ImageRgb ReadScreen() override;
     int TextureCount() const { return static_cast<int>(textures_.size()); }
+    // The pixels of every live texture, in bytes: what the pictures would hold on a device's GPU.
+    std::size_t TextureBytes() const;
+    // A live texture's pixels, or nothing.
+    const ImageRgba* Pixels(TextureId id) const {
+        const auto it = textures_.find(id);
+        return it == textures_.end() ? nullptr : &it->second;
+    }
+    // The screen density reported to the engine; 2 makes it read the 2x pictures.
+    float density = 1;
     int LastQuadCount() const { return static_cast<int>(frame_.size()); }
 
 private:

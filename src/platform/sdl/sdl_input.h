@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/input.h"
-#include "platform/sdl/canvas_mapping.h"
+#include "platform/common/canvas_mapping.h"
 
 namespace velnora::sdl {
 

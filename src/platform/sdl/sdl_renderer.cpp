@@ -87,6 +87,7 @@ SdlRenderer::~SdlRenderer() {
     for (SDL_Texture* texture : textures_) {
         if (texture) SDL_DestroyTexture(texture);
     }
+    if (half_) SDL_DestroyTexture(half_);
     SDL_DestroyTexture(canvas_);
     SDL_DestroyRenderer(renderer_);
 }
@@ -191,6 +192,30 @@ ImageRgb SdlRenderer::ReadScreen() {
     Flush();  // a read in the middle of a frame sees what has been drawn so far
     const int width = static_cast<int>(kCanvasWidth) * density_,
               height = static_cast<int>(kCanvasHeight) * density_;
+    if (density_ == 2) {
+        // The graphics card halves the frame: linear sampling at exactly half the size averages each
+        // 2 x 2 block, and only the canvas-sized picture is read back (a quarter of the bytes, and no
+        // averaging on the main thread; recording a movie reads ten frames a second).
+        if (!half_)
+            half_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight));
+        if (half_ && SDL_SetRenderTarget(renderer_, half_) == 0) {
+            SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+            SDL_GetTextureBlendMode(canvas_, &blend);
+            SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+            SDL_SetTextureBlendMode(canvas_, blend);
+            ImageRgb out{static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight), {}};
+            out.pixels.resize(static_cast<std::size_t>(out.width) * out.height * 3);
+            const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, out.pixels.data(),
+                                                   out.width * 3) == 0;
+            SDL_SetRenderTarget(renderer_, previous);
+            if (read) return out;
+            SDL_SetRenderTarget(renderer_, canvas_);
+        } else {
+            SDL_SetRenderTarget(renderer_, canvas_);
+        }
+    }
     std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
     SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), width * 3);
     SDL_SetRenderTarget(renderer_, previous);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/renderer.h"
-#include "platform/sdl/canvas_mapping.h"
+#include "platform/common/canvas_mapping.h"
 
 namespace velnora::sdl {
 
@@ -38,6 +38,7 @@ class SdlRenderer final : public IRenderer {
 
     SDL_Renderer* renderer_;
     SDL_Texture* canvas_;
+    SDL_Texture* half_ = nullptr;  // the canvas at 1x, for reading a density-2 frame back
     int density_;
     std::vector<SDL_Texture*> textures_;  // by id; null for a destroyed id
     std::vector<TextureId> freeIds_;

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/sdl/locale_tag.h"
+#include "platform/common/locale_tag.h"
 
 namespace velnora::sdl {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/sdl/canvas_mapping.h"
+#include "platform/common/canvas_mapping.h"
 
 namespace velnora::sdl {
 

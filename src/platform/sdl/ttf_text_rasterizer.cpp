@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sdl/line_breaking.h"
+#include "platform/common/line_breaking.h"
 #include "platform/sdl/shaped_text.h"
-#include "platform/sdl/utf8.h"
+#include "base/utf8.h"
 
 namespace velnora::sdl {
 namespace {

@@ -87,11 +87,7 @@ SqlitePreferences::SqlitePreferences(const std::string& dataDir, OnDamage onDama
             problem_ = path + ": no store file";
             return;
         }
-        if (Open(path, Mode::ReadOnly) == OpenResult::Opened) {
-            readOnly_ = true;
-            return;
-        }
-        Close();
+        OpenReadOnly(path);
         return;
     }
     std::error_code ignored;

@@ -28,6 +28,8 @@ std::unique_ptr<WebBackend> WebBackend::Create(int density, std::string* error) 
     p.preferences = &backend->preferences_;
     p.system = &backend->system_;
     p.adverts = &backend->adverts_;
+    p.gallery = &backend->gallery_;
+    p.share = &backend->share_;
     instance = backend.get();
     return backend;
 }

@@ -35,6 +35,8 @@ class WebBackend {
     web::WebTextInput textInput_;
     web::WebAudioDevice audio_;
     web::WebFileSystem files_;
+    web::WebGallery gallery_{files_};
+    web::WebShareSheet share_{files_};
     web::WebPreferences preferences_;
     web::WebSystem system_;
     web::WebAdverts adverts_;

@@ -37,6 +37,8 @@ void velnora_web_stop_text_input(void);
 int velnora_web_pref_type(const char* key);
 double velnora_web_pref_number(const char* key);
 char* velnora_web_pref_string(const char* key);  // malloc'ed
+// The stored keys that start with the prefix, separated by '\n'; malloc'ed.
+char* velnora_web_pref_keys(const char* prefix);
 // Starts one transaction with every change, given as JSON; 0 when the store cannot take it.
 int velnora_web_pref_write(const char* changesJson);
 char* velnora_web_pref_notice(void);  // malloc'ed; empty when the store opened cleanly
@@ -47,6 +49,9 @@ int velnora_web_open_url(const char* url);
 void velnora_web_closed(void);
 // Offers a file the game made (a picture, a movie) to the player as a download.
 void velnora_web_offer_file(const char* name, const std::uint8_t* data, int size);
+// Opens the share sheet with a JPG picture and a text (or, without one, downloads the picture and
+// copies the text); 0 when nothing could be offered.
+int velnora_web_share(const char* name, const std::uint8_t* data, int size, const char* text);
 
 // The canvas's size in device pixels (the drawing buffer follows it) and the page's pixel ratio.
 void velnora_web_canvas_size(int* width, int* height);

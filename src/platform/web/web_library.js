@@ -63,6 +63,8 @@ mergeInto(LibraryManager.library, {
   velnora_web_pref_number: function (key) { return Velnora.prefs.number(UTF8ToString(key)); },
   velnora_web_pref_string__deps: ['$VelnoraString'],
   velnora_web_pref_string: function (key) { return VelnoraString(Velnora.prefs.string(UTF8ToString(key))); },
+  velnora_web_pref_keys__deps: ['$VelnoraString'],
+  velnora_web_pref_keys: function (prefix) { return VelnoraString(Velnora.prefs.keys(UTF8ToString(prefix)).join('\n')); },
   velnora_web_pref_write: function (changes) { return Velnora.prefs.write(JSON.parse(UTF8ToString(changes))) ? 1 : 0; },
   velnora_web_pref_notice__deps: ['$VelnoraString'],
   velnora_web_pref_notice: function () { return VelnoraString(Velnora.prefs.takeNotice()); },
@@ -73,6 +75,10 @@ mergeInto(LibraryManager.library, {
   velnora_web_closed: function () { Velnora.closed(); },
   velnora_web_offer_file: function (name, data, size) {
     Velnora.offerFile(UTF8ToString(name), HEAPU8.slice(data, data + size));
+  },
+
+  velnora_web_share: function (name, data, size, text) {
+    return Velnora.share(UTF8ToString(name), HEAPU8.slice(data, data + size), UTF8ToString(text)) ? 1 : 0;
   },
 
   velnora_web_canvas_size: function (widthPtr, heightPtr) {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sdl/canvas_mapping.h"
+#include "platform/common/canvas_mapping.h"
 #include "platform/web/web_bridge.h"
 
 namespace velnora::web {

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/sdl/locale_tag.h"
+#include "platform/common/locale_tag.h"
 #include "platform/web/web_bridge.h"
 
 namespace velnora::web {
@@ -31,11 +31,6 @@ bool ClimbsOut(const std::string& path) {
         start = end + 1;
     }
     return false;
-}
-
-// The data folders whose files are the player's gallery.
-bool IsGalleryFile(const std::string& absolute) {
-    return StartsWith(absolute, "/data/Velnora/Pictures/") || StartsWith(absolute, "/data/Velnora/Movies/");
 }
 
 }  // namespace
@@ -84,8 +79,6 @@ bool WebFileSystem::WriteFileAtomic(const std::string& path, const Bytes& data) 
     if (slash == std::string::npos || slash + 1 == absolute.size()) return false;
     if (slash > 0 && !Exists(absolute.substr(0, slash))) return false;
     files_[absolute] = data;
-    if (IsGalleryFile(absolute))
-        velnora_web_offer_file(absolute.substr(slash + 1).c_str(), data.data(), static_cast<int>(data.size()));
     return true;
 }
 
@@ -105,6 +98,25 @@ bool WebFileSystem::MakeDirs(const std::string& path) {
         folders_[folder] = true;
     }
     return true;
+}
+
+bool WebGallery::Save(const Bytes& data, const std::string& folder, const std::string& fileName,
+                      const std::string& extension, MediaKind) {
+    const std::string name = fileName + extension;
+    if (fileName.empty() || name.find('/') != std::string::npos || data.empty()) return false;
+    const std::string path = folder + "/" + name;
+    if (!files_.MakeDirs(folder) || !files_.WriteFileAtomic(path, data) || !files_.Exists(path)) return false;
+    velnora_web_offer_file(name.c_str(), data.data(), static_cast<int>(data.size()));
+    return true;
+}
+
+bool WebShareSheet::ShareImage(const std::string& imagePath, const std::string& text) {
+    const std::size_t slash = imagePath.rfind('/');
+    const std::string name = slash == std::string::npos ? imagePath : imagePath.substr(slash + 1);
+    if (name.size() < 5 || name.compare(name.size() - 4, 4, ".jpg") != 0) return false;
+    const auto data = files_.ReadFile(imagePath);
+    if (!data || data->empty()) return false;
+    return velnora_web_share(name.c_str(), data->data(), static_cast<int>(data->size()), text.c_str()) != 0;
 }
 
 TextImage WebTextRasterizer::Render(const TextRequest& request, float density) {
@@ -197,6 +209,19 @@ std::optional<PreferenceValue> WebPreferences::ReadStored(const std::string& key
         case 4: return PreferenceValue{Take(velnora_web_pref_string(key.c_str()))};
         default: return std::nullopt;
     }
+}
+
+std::vector<std::string> WebPreferences::StoredKeysWithPrefix(const std::string& prefix) const {
+    std::vector<std::string> keys;
+    const std::string list = Take(velnora_web_pref_keys(prefix.c_str()));
+    std::size_t start = 0;
+    while (start < list.size()) {
+        const std::size_t end = std::min(list.find('\n', start), list.size());
+        if (end > start) keys.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
 }
 
 bool WebPreferences::WriteStored(const Changes& changes) {

@@ -4,16 +4,17 @@
 
 #include "platform/audio.h"
 #include "platform/files.h"
+#include "platform/gallery.h"
 #include "platform/input.h"
 #include "platform/memory/buffered_preferences.h"
+#include "platform/share.h"
 #include "platform/system.h"
 #include "platform/text.h"
 
 namespace velnora::web {
 
 // Assets are the files served beside the page (fetched ahead by the page, or when first asked for).
-// The data folder lives in memory: what must survive a reload is kept in the preference store. A
-// picture or movie the game writes into its gallery folders is offered to the player as a download.
+// The data folder lives in memory: what must survive a reload is kept in the preference store.
 class WebFileSystem final : public IFileSystem {
   public:
     std::optional<Bytes> ReadAsset(const std::string& relativePath) const override;
@@ -29,6 +30,33 @@ class WebFileSystem final : public IFileSystem {
     std::string Absolute(const std::string& path) const;
     std::map<std::string, Bytes> files_;
     std::map<std::string, bool> folders_;
+};
+
+// The browser's gallery is the player's downloads: a saved picture or movie is kept in the data folder
+// and offered as a download. No permission is asked, and no media index hears of files, so ScanFile
+// has nothing to announce to and returns false.
+class WebGallery final : public IMediaGallery {
+  public:
+    explicit WebGallery(WebFileSystem& files) : files_(files) {}
+    MediaPermission CheckPermission(bool) override { return MediaPermission::Granted; }
+    void RequestPermission(bool) override {}
+    bool Save(const Bytes& data, const std::string& folder, const std::string& fileName, const std::string& extension,
+              MediaKind kind) override;
+    bool ScanFile(const std::string&) override { return false; }
+
+  private:
+    WebFileSystem& files_;
+};
+
+// The phone's share sheet through the Web Share API with files, where the browser has it; elsewhere
+// the picture is downloaded and the text copied to the clipboard.
+class WebShareSheet final : public IShareSheet {
+  public:
+    explicit WebShareSheet(const WebFileSystem& files) : files_(files) {}
+    bool ShareImage(const std::string& imagePath, const std::string& text) override;
+
+  private:
+    const WebFileSystem& files_;
 };
 
 // Text drawn by the browser's Canvas 2D in the bundled Noto fonts (loaded as web fonts).
@@ -83,7 +111,9 @@ class WebPreferences final : public BufferedPreferences {
 
   protected:
     std::optional<PreferenceValue> ReadStored(const std::string& key) const override;
+    std::vector<std::string> StoredKeysWithPrefix(const std::string& prefix) const override;
     bool WriteStored(const Changes& changes) override;
+    std::vector<std::string> StoredKeysWithPrefix(const std::string& prefix) const override;
 };
 
 // Whether an address may be handed to the browser: http, https or mailto, no spaces or controls.

@@ -7,7 +7,7 @@
 
 #include "storage/codec/byte_reader.h"
 #include "storage/codec/nrbf_message.h"
-#include "storage/codec/utf8.h"
+#include "base/utf8.h"
 
 namespace velnora::nrbf {
 namespace {
@@ -460,15 +460,9 @@ class Parser {
     bool ReadChar(Value& value) {
         const auto lead = in_.U8();
         if (!lead) return Truncated();
-        std::size_t extra = 0;
-        if (*lead >= 0xF0) {
-            extra = 3;
-        } else if (*lead >= 0xE0) {
-            extra = 2;
-        } else if (*lead >= 0xC0) {
-            extra = 1;
-        }
-        const auto rest = in_.Take(extra);
+        // A byte that starts no sequence is taken alone and refused by the check below.
+        const int length = Utf8SequenceLength(*lead);
+        const auto rest = in_.Take(length > 1 ? static_cast<std::size_t>(length - 1) : 0);
         if (!rest) return Truncated();
         std::string sequence(1, static_cast<char>(*lead));
         sequence += *rest;

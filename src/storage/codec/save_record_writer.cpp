@@ -4,7 +4,7 @@
 #include "storage/codec/nrbf_format.h"
 #include "storage/codec/save_data_members.h"
 #include "storage/codec/save_record.h"
-#include "storage/codec/utf8.h"
+#include "base/utf8.h"
 
 namespace velnora {
 namespace {

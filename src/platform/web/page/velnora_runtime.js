@@ -415,10 +415,19 @@ var Velnora = (function () {
   // IndexedDB database "velnora", object store "preferences": { key, type, value } records.
   // Type 1 int, 2 float, 3 bool, 4 string. Read whole at start; each flush is one transaction.
   var prefs = { values: new Map(), db: null, notice: '', failed: null };
+  // What the player is told at start-up: the desktop store's sentences, which the game translates.
+  var NOTICE_SET_ASIDE = 'Your saved data could not be read. It was kept as a copy, and the game starts with fresh settings.';
+  var NOTICE_UNAVAILABLE = 'Your saved data cannot be opened right now: the storage may be full or protected. It is left as ' +
+    'it is, and nothing new can be saved until the game is restarted with space free.';
   V.prefs = {};
   V.prefs.type = function (key) { var v = prefs.values.get(key); return v ? v.type : 0; };
   V.prefs.number = function (key) { var v = prefs.values.get(key); return v && v.type !== 4 ? Number(v.value) : 0; };
   V.prefs.string = function (key) { var v = prefs.values.get(key); return v && v.type === 4 ? String(v.value) : ''; };
+  V.prefs.keys = function (prefix) {
+    var keys = [];
+    prefs.values.forEach(function (v, k) { if (k.startsWith(prefix) && k.indexOf('\n') < 0) keys.push(k); });
+    return keys;
+  };
   V.prefs.takeNotice = function () { var n = prefs.notice; prefs.notice = ''; return n; };
   function validRecord(r) {
     if (!r || typeof r.key !== 'string') return false;
@@ -488,22 +497,22 @@ var Velnora = (function () {
 
   function openPreferences() {
     return new Promise(function (resolve) {
-      if (!window.indexedDB) { prefs.notice = 'Your saved data could not be read. Changes made now will not be kept.'; resolve(); return; }
+      if (!window.indexedDB) { prefs.notice = NOTICE_UNAVAILABLE; resolve(); return; }
       var open = indexedDB.open('velnora', 1);
       open.onupgradeneeded = function () { open.result.createObjectStore('preferences', { keyPath: 'key' }); };
       open.onerror = function () {
-        prefs.notice = 'Your saved data could not be read. Changes made now will not be kept.';
+        prefs.notice = NOTICE_UNAVAILABLE;
         resolve();
       };
       open.onsuccess = function () {
         var db = open.result;
         if (!db.objectStoreNames.contains('preferences')) {
-          prefs.notice = 'Your saved data could not be read. Changes made now will not be kept.';
+          prefs.notice = NOTICE_UNAVAILABLE;
           resolve();
           return;
         }
         var all = db.transaction('preferences', 'readonly').objectStore('preferences').getAll();
-        all.onerror = function () { prefs.notice = 'Your saved data could not be read. Changes made now will not be kept.'; resolve(); };
+        all.onerror = function () { prefs.notice = NOTICE_UNAVAILABLE; resolve(); };
         all.onsuccess = function () {
           var raw = all.result;
           if (raw.every(validRecord)) {
@@ -515,9 +524,9 @@ var Velnora = (function () {
           setAside(db, raw).then(function (name) {
             if (name) {
               prefs.db = db;
-              prefs.notice = 'Your saved data could not be read. It was kept as ' + name + ' and the game starts with fresh settings.';
+              prefs.notice = NOTICE_SET_ASIDE + '\n\n' + name;
             } else {
-              prefs.notice = 'Your saved data could not be read. Changes made now will not be kept.';
+              prefs.notice = NOTICE_UNAVAILABLE;
             }
             resolve();
           });
@@ -550,6 +559,26 @@ var Velnora = (function () {
     setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
   };
 
+  // The share sheet: the Web Share API with a file where the browser has it (phones), else the
+  // picture as a download and the text on the clipboard.
+  V.shared = [];
+  V.share = function (name, bytes, text) {
+    var file = null;
+    try { file = new File([bytes], name, { type: 'image/jpeg' }); } catch (e) {}
+    if (file && navigator.canShare && navigator.canShare({ files: [file] })) {
+      V.shared.push({ name: name, way: 'share sheet' });
+      navigator.share({ files: [file], text: text }).catch(function (e) {
+        // No longer in the touch's time (or the player closed the sheet): the download stays possible.
+        if (e && e.name === 'NotAllowedError') V.offerFile(name, bytes);
+      });
+      return true;
+    }
+    V.shared.push({ name: name, way: 'download' });
+    V.offerFile(name, bytes);
+    if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(text).catch(function () {});
+    return true;
+  };
+
   V.arguments = function () {
     var args = [];
     if (params.get('lang')) args.push('--system-language', params.get('lang'));
@@ -565,7 +594,7 @@ var Velnora = (function () {
   V.scriptDone = function (status, error, shots) {
     var report = params.get('report');
     var result = { status: status === 0 ? 'finished' : 'failed', error: error, script: params.get('script'),
-                   timings: V.timings, offered: V.offered, voices: V.audio.voices(),
+                   timings: V.timings, offered: V.offered, shared: V.shared, voices: V.audio.voices(),
                    blockingFetches: V.stats.blockingFetches, firstBytes: V.stats.firstBytes,
                    reads: V.stats.reads, density: density,
                    fonts: Array.from(document.fonts).map(function (f) { return f.family + ' ' + f.weight + ' ' + f.status; }) };

@@ -1,4 +1,5 @@
-#include "app/singleton.h"
+#include "base/log.h"
+#include "shell/singleton.h"
 
 #include <cstdio>
 
@@ -100,15 +101,14 @@ void Singleton::LoadStoreSettings() {
     store_ = {};
     const DataAsset* data = GetEngine().GetResources().LoadData("Settings/Store");
     if (!data) {
-        std::fprintf(stderr, "velnora: the store settings are missing; no store page can be opened\n");
+        LogWarning("the store settings are missing; no store page can be opened");
         return;
     }
     std::string sError;
     if (std::optional<StoreSettings> settings = StoreSettings::Parse(data->text, sError)) {
         store_ = std::move(*settings);
     } else {
-        std::fprintf(stderr, "velnora: the store settings are refused (%s); no store page can be opened\n",
-                     sError.c_str());
+        LogWarning(std::string("the store settings are refused (") + sError + "); no store page can be opened");
     }
 }
 
@@ -117,7 +117,7 @@ bool Singleton::OpenAddress(const std::string& sUrl) {
         std::string shown = sUrl;  // control characters would break the log line
         for (char& c : shown)
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-        std::fprintf(stderr, "velnora: refused to open \"%s\": only https addresses are opened\n", shown.c_str());
+        LogWarning(std::string("refused to open \"") + shown + "\": only https addresses are opened");
         return false;
     }
     ISystem* system = GetEngine().GetPlatform().system;

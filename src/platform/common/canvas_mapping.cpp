@@ -1,4 +1,4 @@
-#include "platform/sdl/canvas_mapping.h"
+#include "platform/common/canvas_mapping.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/sdl/line_breaking.h"
+#include "platform/common/line_breaking.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "platform/sdl/locale_tag.h"
+#include "platform/common/locale_tag.h"
 
 #include <algorithm>
 #include <cctype>

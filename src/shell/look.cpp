@@ -1,4 +1,4 @@
-#include "app/look.h"
+#include "shell/look.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/store_settings.h"
+#include "shell/store_settings.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>

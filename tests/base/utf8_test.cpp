@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "storage/codec/utf8.h"
+#include "base/utf8.h"
 
 namespace velnora {
 namespace {
@@ -50,6 +50,19 @@ TEST(Utf8, AgreesWithTheDefinitionOnEveryShortSequence) {
             }
         }
     }
+}
+
+TEST(Utf8Characters, CountCutAndStepBackByWholeCharacters) {
+    const std::string text = "a\xC3\xA9\xE6\x97\xA5\xF0\x9F\x91\x8B";  // a, e acute, a CJK sign, an emoji
+    EXPECT_EQ(CodePointCount(text), 4);
+    EXPECT_EQ(FirstCodePoints(text, 2), "a\xC3\xA9");
+    EXPECT_EQ(FirstCodePoints(text, 9), text);
+    EXPECT_EQ(LastCodePointStart(text), 6u);
+    EXPECT_EQ(LastCodePointStart("ab"), 1u);
+    EXPECT_EQ(LastCodePointStart(""), 0u);
+    EXPECT_EQ(DecodeUtf8(text), (std::u32string{U'a', 0xE9, 0x65E5, 0x1F44B}));
+    EXPECT_EQ(EncodeUtf8(DecodeUtf8(text)), text);
+    EXPECT_EQ(DecodeUtf8("a\xFF" "b"), (std::u32string{U'a', 0xFFFD, U'b'}));
 }
 
 // Long texts are checked in two halves; a fault at any place, the middle included, is still found.

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/store_settings.h"
+#include "shell/store_settings.h"
 #include "engine/component.h"
 #include "platform/adverts.h"
 #include "popups/localisation/localisation.h"

@@ -1,6 +1,6 @@
-#include "app/cross_promotion.h"
+#include "shell/cross_promotion.h"
 
-#include "app/singleton.h"
+#include "shell/singleton.h"
 
 namespace velnora {
 

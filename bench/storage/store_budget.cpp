@@ -1,0 +1,201 @@
+// velnora-store-budget: what the game costs with a full store, measured on the headless backend with the
+// real scenes and the SQLite store (scripts/measure-store drives it).
+//
+//   velnora-store-budget fill --data-dir DIR [--text FILE] [--refreshed]
+//       copies slot 0 (or the slot text in FILE) into every slot; the tutorial counts as seen; with
+//       --refreshed the one-time refresh counts as done
+//   velnora-store-budget measure --data-dir DIR --assets DIR [--density 2]
+//       starts the game scene, opens the save/load window and turns pages; prints the figures
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game_install.h"
+#include "editor/game_controller.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "harness/harness.h"
+#include "platform/sqlite/sqlite_preferences.h"
+#include "storage/codec/save_record.h"
+#include "storage/save_load_controller.h"
+
+namespace velnora {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kSlots = 999 * 3;
+
+struct Options {
+    std::string command, dataDir, assetsDir, textFile;
+    bool refreshed = false;
+    float density = 1;
+};
+
+double Seconds(Clock::time_point from) {
+    return std::chrono::duration<double>(Clock::now() - from).count();
+}
+
+// A line of /proc/self/status in bytes ("VmRSS", "VmHWM").
+double StatusBytes(const char* field) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(field, 0) == 0) return std::stod(line.substr(line.find(':') + 1)) * 1024;
+    }
+    return 0;
+}
+
+double Mb(double bytes) { return bytes / 1e6; }
+
+int Fill(const Options& o) {
+    SqlitePreferences store(o.dataDir, SqlitePreferences::OnDamage::Refuse);
+    if (!store.IsOpen()) {
+        std::fprintf(stderr, "cannot open the store in %s\n", o.dataDir.c_str());
+        return 1;
+    }
+    std::string text = store.GetString(SlotKey(0), std::string(kEmptySlotText));
+    if (!o.textFile.empty()) {
+        std::ifstream in(o.textFile, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    }
+    if (!DecodeSaveText(text).Ok()) {
+        std::fprintf(stderr, "the slot text to copy is not a record\n");
+        return 1;
+    }
+    for (int slot = 0; slot < kSlots; ++slot) store.SetString(SlotKey(slot), text);
+    store.SetBool("Tutorial", false);
+    store.SetBool("RefreshData", o.refreshed);
+    return store.Flush() ? 0 : 1;
+}
+
+SaveLoadController* Window(Engine& engine) {
+    GameObject* o = engine.Find("SaveLoadController");
+    return o ? o->GetComponent<SaveLoadController>() : nullptr;
+}
+
+int Measure(const Options& o) {
+    auto prefs = std::make_unique<SqlitePreferences>(o.dataDir, SqlitePreferences::OnDamage::Refuse);
+    if (!prefs->IsOpen()) {
+        std::fprintf(stderr, "cannot open the store in %s\n", o.dataDir.c_str());
+        return 1;
+    }
+    Harness harness(o.assetsDir, std::move(prefs));
+    harness.Backend().renderer.density = o.density;
+    Engine& engine = harness.GetEngine();
+    engine.GetResources().LoadIndex();
+    InstallGame(engine, {0});
+    std::printf("density %.0f\n", o.density);
+    std::printf("before the game scene: %.0f MB resident\n", Mb(StatusBytes("VmRSS")));
+
+    // The game scene's start: the frames until the window's controller and the editor have started.
+    const Clock::time_point start = Clock::now();
+    StartGame(engine, "04.Game");
+    int frames = 0;
+    SaveLoadController* sl = nullptr;
+    GameObject* editor = nullptr;
+    while (frames < 600) {
+        harness.Frames(1);
+        ++frames;
+        sl = Window(engine);
+        editor = engine.Find("GameController");
+        if (sl && sl->started && editor && editor->GetComponent<GameController>()->started) break;
+    }
+    if (!sl || !editor) {
+        std::fprintf(stderr, "the game scene did not start\n");
+        return 1;
+    }
+    const double startSeconds = Seconds(start);
+    const bool refreshing = sl->RefreshRunning();
+    std::printf("game scene start%s: %.3f s (%d frames), editor usable then\n",
+                refreshing ? " with the refresh under way" : "", startSeconds, frames);
+    if (refreshing) {
+        double longest = 0;
+        int refreshFrames = 0;
+        while (sl->RefreshRunning() && refreshFrames < 100000) {
+            const Clock::time_point frame = Clock::now();
+            harness.Frames(1);
+            longest = std::max(longest, Seconds(frame));
+            ++refreshFrames;
+        }
+        std::printf("refresh finished %.3f s after the start, over %d more frames; longest frame %.1f ms\n",
+                    Seconds(start), refreshFrames, longest * 1000);
+    }
+
+    harness.Frames(2);
+    std::printf("editor drawn: %.0f MB resident, textures %.0f MB\n", Mb(StatusBytes("VmRSS")),
+                Mb(static_cast<double>(harness.Backend().renderer.TextureBytes())));
+
+    // The window opened and its three previews drawn.
+    GameController& gc = *editor->GetComponent<GameController>();
+    gc.OnClickMenu();
+    harness.Frames(1);
+    if (!harness.Tap("ButtonSaveLoad")) {
+        std::fprintf(stderr, "no Save / Load button\n");
+        return 1;
+    }
+    harness.Seconds(1.0);
+    std::printf("editor ready, window open, three previews drawn: %.0f MB resident, textures %.0f MB\n",
+                Mb(StatusBytes("VmRSS")), Mb(static_cast<double>(harness.Backend().renderer.TextureBytes())));
+
+    // Page turns: the Next button's work and the frame that draws the new page.
+    std::vector<double> turns;
+    for (int i = 0; i < 30; ++i) {
+        const Clock::time_point turn = Clock::now();
+        sl->OnClickNext();
+        harness.Frames(1);
+        turns.push_back(Seconds(turn));
+    }
+    std::sort(turns.begin(), turns.end());
+    std::printf("page turn: median %.2f ms, slowest %.2f ms (30 turns)\n", turns[turns.size() / 2] * 1000,
+                turns.back() * 1000);
+    std::printf("after the page turns: %.0f MB resident, textures %.0f MB\n", Mb(StatusBytes("VmRSS")),
+                Mb(static_cast<double>(harness.Backend().renderer.TextureBytes())));
+    std::printf("peak resident: %.0f MB\n", Mb(StatusBytes("VmHWM")));
+    return 0;
+}
+
+std::optional<Options> Parse(int argc, char** argv) {
+    if (argc < 2) return std::nullopt;
+    Options o;
+    o.command = argv[1];
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--data-dir" && hasValue) {
+            o.dataDir = argv[++i];
+        } else if (arg == "--assets" && hasValue) {
+            o.assetsDir = argv[++i];
+        } else if (arg == "--text" && hasValue) {
+            o.textFile = argv[++i];
+        } else if (arg == "--density" && hasValue) {
+            o.density = std::stof(argv[++i]);
+        } else if (arg == "--refreshed") {
+            o.refreshed = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (o.dataDir.empty() || (o.command == "measure" && o.assetsDir.empty())) return std::nullopt;
+    return o;
+}
+
+}  // namespace
+}  // namespace velnora
+
+int main(int argc, char** argv) {
+    const auto options = velnora::Parse(argc, argv);
+    if (!options || (options->command != "fill" && options->command != "measure")) {
+        std::fprintf(stderr,
+                     "usage: velnora-store-budget fill --data-dir DIR [--text FILE] [--refreshed]\n"
+                     "       velnora-store-budget measure --data-dir DIR --assets DIR [--density 2]\n");
+        return 2;
+    }
+    return options->command == "fill" ? velnora::Fill(*options) : velnora::Measure(*options);
+}

@@ -1,0 +1,242 @@
+#include <optional>
+#include <regex>
+
+#include "capture/movie_recording.h"
+#include "engine/media/gif/gif_encoder.h"
+#include "engine/text.h"
+#include "game_fixture.h"
+#include "gif/gif_decoder.h"
+#include "popups/info_controller.h"
+
+namespace velnora::testing {
+namespace {
+
+// The full-screen view with the movie button showing; the encoding is left to the test (no threads).
+GameController& FullScreen(Game& game) {
+    GameController& gc = game.Editor();
+    gc.OnClickToggleMenu();
+    game.H().Seconds(0.6);
+    gc.OnClickFullScreen();
+    game.H().Frames(1);
+    gc.movieSettings.workers = 0;
+    return gc;
+}
+
+// Steps frames until the movie is finished, doing all waiting encoding work each frame when `encode`;
+// returns every progress text shown while the overlay was up.
+std::vector<std::string> RunMovie(Game& game, GameController& gc, bool encode = true) {
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 1200 && gc.bMovie; ++frame) {
+        if (encode && gc.movieRecorder)
+            while (gc.movieRecorder->Encoder().Work()) {
+            }
+        game.H().Frames(1);
+        if (gc.bMovie && gc.Txt_Progress && (shown.empty() || shown.back() != gc.Txt_Progress->text))
+            shown.push_back(gc.Txt_Progress->text);
+    }
+    return shown;
+}
+
+const Bytes* MovieFile(Game& game, std::string* name = nullptr) {
+    for (const auto& [path, bytes] : game.H().Backend().files.Files()) {
+        if (path.size() > 4 && path.substr(path.size() - 4) == ".gif") {
+            if (name) *name = path;
+            return &bytes;
+        }
+    }
+    return nullptr;
+}
+
+TEST(MovieTest, FortyFramesOfTheSceneAreRecordedAndStoredWithTheCountReaching100) {
+    Game game;
+    GameController& gc = FullScreen(game);
+    ASSERT_TRUE(game.Shown("GO_ButtonMovie"));
+    const ImageRgb before = game.H().Screenshot();
+    game.Tap("GO_ButtonMovie");
+    EXPECT_TRUE(gc.bMovie);
+    EXPECT_FALSE(game.Shown("GO_ButtonPicture"));
+    EXPECT_FALSE(game.Shown("GO_ButtonMovie"));
+    EXPECT_TRUE(game.Shown("GO_Recording"));
+    EXPECT_TRUE(game.Shown("GO_RecordingBackground"));
+    EXPECT_EQ(gc.Txt_Recording->text, "Creating a gif video file...\n\nPlease wait for a minute.");
+    EXPECT_EQ(gc.Txt_Progress->text, "0 %");
+    const ImageRgb during = game.H().Screenshot();
+    game.H().Back();  // the view cannot be left while recording
+    EXPECT_TRUE(gc.bFullScreen);
+
+    const std::vector<std::string> progress = RunMovie(game, gc);
+    EXPECT_FALSE(gc.bMovie);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), "100 %");
+    int last = -1;
+    for (const std::string& text : progress) {
+        ASSERT_TRUE(std::regex_match(text, std::regex("[0-9]+ %"))) << text;
+        EXPECT_GE(std::stoi(text), last);
+        last = std::stoi(text);
+    }
+
+    std::string path;
+    const Bytes* file = MovieFile(game, &path);
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(std::regex_match(path, std::regex("/data/Velnora/Movies/[0-9]{14}\\.gif"))) << path;
+    ASSERT_EQ(game.H().Backend().gallery.saved.size(), 1u);
+    EXPECT_EQ(game.H().Backend().gallery.saved[0].kind, MediaKind::Movie);
+    std::string why;
+    const auto gif = DecodeGif(*file, &why);
+    ASSERT_TRUE(gif) << why;
+    EXPECT_EQ(gif->width, 720);
+    EXPECT_EQ(gif->height, 1280);
+    EXPECT_EQ(gif->repeat, 1);
+    ASSERT_EQ(gif->frames.size(), 40u);
+    for (const auto& f : gif->frames) EXPECT_EQ(f.delay, 10);
+    // The dimming backdrop is on the screen but not in the movie.
+    const std::size_t corner = (20 * 720 + 20) * 3;
+    EXPECT_LT(during.pixels[corner], before.pixels[corner] - 60);
+    EXPECT_NEAR(gif->frames[0].rgb[corner], before.pixels[corner], 8);
+
+    EXPECT_TRUE(game.Shown("GO_ButtonPicture"));
+    EXPECT_TRUE(game.Shown("GO_ButtonMovie"));
+    EXPECT_FALSE(game.Shown("GO_Recording"));
+    EXPECT_FALSE(game.Shown("GO_RecordingBackground"));
+    EXPECT_TRUE(game.S().GetShowInfoPopup());
+    const std::string& message = gc.Info()->Txt_Info->text;
+    EXPECT_EQ(message.substr(message.size() - 16), "\n\nVelnora/Movies");
+}
+
+TEST(MovieTest, FramesFindingTheRingFullAreDroppedAndTheFrameBeforeStaysUpLonger) {
+    Game game;
+    GameController& gc = FullScreen(game);
+    game.Tap("GO_ButtonMovie");
+    // Nothing is encoded for a second: three frames fill the ring and the next eight find no room.
+    game.H().RealSeconds(1.05);
+    ASSERT_TRUE(gc.movieRecorder);
+    EXPECT_TRUE(gc.movieRecorder->Encoder().Work());  // one frame encoded: room for one more
+    game.H().RealSeconds(0.5);
+    RunMovie(game, gc, false);
+    while (gc.bMovie) RunMovie(game, gc);
+    const Bytes* file = MovieFile(game);
+    ASSERT_NE(file, nullptr);
+    const auto gif = DecodeGif(*file);
+    ASSERT_TRUE(gif);
+    std::vector<int> delays;
+    for (const auto& f : gif->frames) delays.push_back(f.delay);
+    // Frames at 0, 0.1 and 0.2 s, then the one at 1.1 s; the last stays up to the four seconds.
+    EXPECT_EQ(delays, (std::vector<int>{10, 10, 90, 290}));
+    EXPECT_TRUE(game.S().GetShowInfoPopup());
+}
+
+TEST(MovieTest, AMovieThatCannotBeWrittenIsReportedAsAFailureAndTheViewComesBack) {
+    Game game;
+    GameController& gc = FullScreen(game);
+    game.H().Backend().gallery.failSaves = true;  // a full disk
+    game.Tap("GO_ButtonMovie");
+    RunMovie(game, gc);
+    EXPECT_FALSE(gc.bMovie);
+    EXPECT_EQ(MovieFile(game), nullptr);
+    EXPECT_TRUE(game.S().GetShowInfoPopup());
+    EXPECT_EQ(gc.Info()->Txt_Info->text, "Failed to create a video file.\n\nPlease try again later.");
+    EXPECT_TRUE(game.Shown("GO_ButtonPicture"));
+    EXPECT_TRUE(game.Shown("GO_ButtonMovie"));
+    EXPECT_FALSE(game.Shown("GO_Recording"));
+    EXPECT_FALSE(game.Shown("GO_RecordingBackground"));
+    game.H().Backend().gallery.failSaves = false;  // the player tries again and it works
+    game.Tap("GO_ButtonOkay");
+    game.H().RealSeconds(0.6);
+    game.Tap("GO_ButtonMovie");
+    RunMovie(game, gc);
+    EXPECT_NE(MovieFile(game), nullptr);
+}
+
+TEST(MovieTest, WithWorkerThreadsTheMovieIsStoredToo) {
+    Game game;
+    GameController& gc = FullScreen(game);
+    gc.movieSettings.workers = 2;
+    game.Tap("GO_ButtonMovie");
+    RunMovie(game, gc, false);
+    const Bytes* file = MovieFile(game);
+    ASSERT_NE(file, nullptr);
+    const auto gif = DecodeGif(*file);
+    ASSERT_TRUE(gif);
+    int total = 0;
+    for (const auto& f : gif->frames) total += f.delay;
+    EXPECT_EQ(total, 400);  // however many frames the workers kept up with, the movie lasts four seconds
+}
+
+TEST(MovieTest, WithoutThePermissionNothingIsRecordedAndThePermissionIsAskedForInFull) {
+    for (const MediaPermission answer : {MediaPermission::Denied, MediaPermission::Limited}) {
+        Game game;
+        FakeGallery& gallery = game.H().Backend().gallery;
+        gallery.permission = answer;
+        GameController& gc = FullScreen(game);
+        game.Tap("GO_ButtonMovie");
+        EXPECT_FALSE(gc.bMovie);
+        EXPECT_FALSE(game.Shown("GO_Recording"));
+        EXPECT_EQ(gallery.requests, std::vector<bool>{false});
+        EXPECT_EQ(gc.Info()->Txt_Info->text,
+                  "Failed to create the image.\n\nPlease check permissions of the app and try again.");
+    }
+}
+
+std::time_t At(int hour, int minute, int second) {
+    std::tm when{};
+    when.tm_year = 2024 - 1900;
+    when.tm_mon = 2;
+    when.tm_mday = 2;
+    when.tm_hour = hour;
+    when.tm_min = minute;
+    when.tm_sec = second;
+    when.tm_isdst = -1;
+    return std::mktime(&when);
+}
+
+TEST(AndroidMovieTest, TheApiLevelChoosesTheFolderOrThePluginAndTheNameIsTheMomentRecordingEnded) {
+    struct Case {
+        std::optional<std::string> answer;
+        bool throughPlugin;
+    };
+    const std::string folderFile = "/storage/emulated/0/Velnora/Movies/20240302090500.gif";
+    for (const Case& c : {Case{"30", true}, Case{"28", false}, Case{std::nullopt, false}}) {
+        const std::string label = c.answer.value_or("(none)");
+        Game game;
+        HeadlessBackend& device = game.H().Backend();
+        device.PlayAndroid(c.answer);
+        device.system.now = At(9, 4, 56);
+        GameController& gc = FullScreen(game);
+        game.Tap("GO_ButtonMovie");
+        ASSERT_TRUE(gc.bMovie) << label;
+        game.H().RealSeconds(3.5);
+        device.system.now = At(9, 5, 0);  // the clock the recording ends by
+        RunMovie(game, gc);
+        const std::string& message = gc.Info()->Txt_Info->text;
+        if (c.throughPlugin) {
+            ASSERT_EQ(device.device.savedImages.size(), 1u) << label;
+            EXPECT_EQ(device.device.savedImages[0].name, "20240302090500.gif");
+            EXPECT_TRUE(DecodeGif(device.device.savedImages[0].data).has_value());
+            EXPECT_TRUE(device.gallery.saved.empty()) << label;  // the game writes no file itself
+            EXPECT_EQ(message.substr(message.size() - 10), "\n\nPictures") << label;
+        } else {
+            EXPECT_TRUE(device.device.savedImages.empty()) << label;
+            ASSERT_EQ(device.gallery.saved.size(), 1u) << label;
+            EXPECT_EQ(device.gallery.saved[0].path, folderFile) << label;
+            EXPECT_EQ(message.substr(message.size() - 16), "\n\nVelnora/Movies") << label;
+        }
+        // The plugin's own message starts a movie without asking for the permission again.
+        device.gallery.permission = MediaPermission::Denied;
+        game.Tap("GO_ButtonOkay");
+        game.H().RealSeconds(0.6);
+        device.device.Send("CallbackMoive", "");
+        game.H().Frames(1);
+        EXPECT_TRUE(gc.bMovie) << label;
+    }
+}
+
+TEST(MovieTest, TheProgressRoundsUpToWholePercents) {
+    const std::pair<double, const char*> cases[] = {{0, "0 %"},      {0.0001, "1 %"}, {0.07, "7 %"},
+                                                    {0.14, "14 %"},  {0.28, "28 %"},  {0.371, "38 %"},
+                                                    {0.5, "50 %"},   {0.57, "57 %"},  {0.999, "100 %"},
+                                                    {1, "100 %"}};
+    for (const auto& [p, text] : cases) EXPECT_EQ(ProgressText(p), text) << p;
+}
+
+}  // namespace
+}  // namespace velnora::testing

@@ -1,0 +1,147 @@
+#include <vector>
+
+#include "engine/animator.h"
+#include "engine/image.h"
+#include "engine/text.h"
+#include "engine/ui_builder.h"
+#include "game_fixture.h"
+#include "popups/info_controller.h"
+
+namespace velnora::testing {
+namespace {
+
+int IndexOf(const GameController& gc, int c, const std::string& code) {
+    const auto& list = gc.PD_Data[c].Llist;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].sCode == code) return static_cast<int>(i);
+    ADD_FAILURE() << code << " is not in the catalogue";
+    return 0;
+}
+
+Color Html(const std::string& code) {
+    Color c;
+    ui::ParseHtmlColor(code, &c);
+    return c;
+}
+
+Color Colour(GameObject* o) { return o->GetComponent<Image>()->color; }
+
+void TapColour(Game& game, GameController& gc, int index) {
+    GameObject* panel = gc.GO_CategoryColorSkin->ActiveSelf() ? gc.GO_CategoryColorSkin : gc.GO_CategoryColorHair;
+    gc.eventSystem->SetSelected(panel->FindChild("Button_" + std::to_string(index)));
+    gc.OnClickColorItem();
+    game.H().Frames(1);
+}
+
+TEST(StickerTest, EachKindStopsAtTheLimitWithAMessageAndCountsOnItsOwn) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.iMaxItemCount = 3;
+    gc.OnClickCategory(18);
+    for (int i = 0; i < 3; ++i) game.TapItem(gc, 0);
+    ASSERT_EQ(gc.L_EtcFront.size(), 3u);  // the limit itself is reached
+    EXPECT_FALSE(game.S().GetShowInfoPopup());
+    const size_t mark = game.Mark();
+    game.TapItem(gc, 0);
+    EXPECT_EQ(gc.L_EtcFront.size(), 3u);
+    EXPECT_EQ(game.E().FindAllWithTag("EtcFront").size(), 3u);
+    EXPECT_EQ(game.SoundsSince(mark), (std::vector<std::string>{"Warning"}));
+    EXPECT_EQ(gc.Info()->Txt_Info->text, "Maximum number of items has been reached.\n\n3");
+    game.Tap("GO_ButtonOkay");
+    game.H().RealSeconds(0.5);
+    gc.OnClickCategory(19);
+    game.TapItem(gc, 0);
+    EXPECT_EQ(gc.L_EtcBack.size(), 1u);
+}
+
+TEST(StickerTest, PlacedStickersAreNumberedAndStackedInTheirKindsBandAndAResetRemovesThemAll) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.OnClickCategory(20);
+    for (int i = 0; i < 3; ++i) game.TapItem(gc, i);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(gc.L_Pet[i]->Name(), "Image_Pet" + std::to_string(i));
+        EXPECT_FLOAT_EQ(gc.L_Pet[i]->LocalPosition().z, 600.0f + i);
+    }
+    gc.OnClickCategory(22);
+    game.TapItem(gc, 0);
+    EXPECT_FLOAT_EQ(gc.L_Font[0]->LocalPosition().z, 1200);
+    gc.OnClickCategory(21);
+    game.TapItem(gc, 0);
+    gc.Init();
+    game.H().Frames(1);
+    for (int c = 18; c <= 22; ++c) {
+        EXPECT_TRUE(gc.Kind(c).objects->empty()) << c;
+        EXPECT_TRUE(gc.Kind(c).mirrors->empty()) << c;
+        EXPECT_TRUE(game.E().FindAllWithTag(gc.Kind(c).tag).empty()) << c;
+    }
+}
+
+TEST(BackgroundTest, AColourStopsTheAnimationAndAPictureIsShownUntinted) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.OnClickCategory(23);
+    auto* image = gc.GO_Background->GetComponent<Image>();
+    auto* animator = gc.GO_Background->GetComponent<Animator>();
+    game.TapItem(gc, IndexOf(gc, 23, "X0171"));
+    ASSERT_NE(animator->GetAnimation(), nullptr);
+    EXPECT_EQ(image->drawMode, DrawMode::Tiled);
+    game.TapItem(gc, IndexOf(gc, 23, "#2e2a4f"));
+    EXPECT_EQ(animator->GetAnimation(), nullptr);
+    EXPECT_EQ(image->sprite, nullptr);
+    EXPECT_EQ(image->color, Html("#2e2a4f"));
+    game.TapItem(gc, IndexOf(gc, 23, "X0010"));
+    EXPECT_EQ(image->SpriteName(), "X0010");
+    EXPECT_EQ(image->color, (Color{1, 1, 1, 1}));
+    EXPECT_EQ(animator->GetAnimation(), nullptr);
+    EXPECT_EQ(gc.GetBackgroundIndex(), IndexOf(gc, 23, "X0010"));
+    gc.Init();
+    EXPECT_EQ(gc.GetBackgroundIndex(), 0);
+    EXPECT_EQ(image->SpriteName(), gc.PD_Data[23].Llist[0].sCode);
+}
+
+TEST(ColourTest, ASkinColourReTintsOnlyCoatsThatFollowTheSkin) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.OnClickCategory(10);
+    ASSERT_TRUE(gc.GO_CategoryColorSkin->ActiveSelf());
+    game.TapItem(gc, IndexOf(gc, 10, "K0130S"));  // a skin-coloured part that keeps its first tint
+    const Color first = Colour(gc.GO_PoseBase);
+    EXPECT_EQ(first, Html(gc.GetColorSkinCode(0)));
+    EXPECT_TRUE(gc.GO_PoseLine->ActiveSelf());
+    TapColour(game, gc, 3);
+    EXPECT_EQ(gc.iColorSkinIndex, 3);
+    EXPECT_EQ(gc.Img_Skin->color, Html(gc.GetColorSkinCode(3)));
+    EXPECT_EQ(Colour(gc.GO_PoseBase), first);
+    game.TapItem(gc, IndexOf(gc, 10, "K0110H"));  // follows later changes
+    EXPECT_EQ(Colour(gc.GO_PoseBase), Html(gc.GetColorSkinCode(3)));
+    TapColour(game, gc, 1);
+    EXPECT_EQ(Colour(gc.GO_PoseBase), Html(gc.GetColorSkinCode(1)));
+    game.TapItem(gc, IndexOf(gc, 10, "K0000O"));  // its own colours: untinted, no line
+    EXPECT_EQ(Colour(gc.GO_PoseBase), (Color{1, 1, 1, 1}));
+    EXPECT_FALSE(gc.GO_PoseLine->ActiveSelf());
+    TapColour(game, gc, 2);
+    EXPECT_EQ(Colour(gc.GO_PoseBase), (Color{1, 1, 1, 1}));
+}
+
+TEST(ColourTest, HairColourKTintsTheBaseAndLineFromItsPairOfEntries) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.OnClickCategory(4);
+    ASSERT_TRUE(gc.GO_CategoryColorHair->ActiveSelf());
+    TapColour(game, gc, 3);
+    EXPECT_EQ(gc.iColorHairFrontIndex, 3);
+    EXPECT_EQ(Colour(gc.GO_HairFrontBase), Html(gc.GetColorHairCode(4)));
+    EXPECT_EQ(Colour(gc.GO_HairFrontLine), Html(gc.GetColorHairCode(5)));
+    EXPECT_TRUE(gc.GO_HairFrontLine->ActiveSelf());
+    // Chosen while no back hair is worn, a colour waits for the next one.
+    gc.OnClickCategory(5);
+    ASSERT_FALSE(gc.GO_HairBackBase->ActiveSelf());
+    TapColour(game, gc, 1);
+    game.TapItem(gc, 0);
+    EXPECT_EQ(Colour(gc.GO_HairBackBase), Html(gc.GetColorHairCode(0)));
+    EXPECT_EQ(Colour(gc.GO_HairBackLine), Html(gc.GetColorHairCode(1)));
+}
+
+}  // namespace
+}  // namespace velnora::testing
