@@ -1,5 +1,6 @@
 #include "editor/game_controller.h"
 
+#include "base/check.h"
 #include "shell/singleton.h"
 #include "shell/sounds_controller.h"
 #include "capture/permission_check.h"
@@ -33,7 +34,41 @@ void GameController::SetUiSprite(GameObject* object, const std::string& name) co
         }
 }
 
+void GameController::CheckWiring() const {
+    const std::pair<const void*, const char*> required[] = {
+        {SC_Sounds, "SC_Sounds"}, {GO_BannerAds, "GO_BannerAds"}, {GO_ButtonDelete, "GO_ButtonDelete"},
+        {GO_ButtonMenu, "GO_ButtonMenu"}, {GO_MenuPanel, "GO_MenuPanel"}, {GO_SubMenu, "GO_SubMenu"},
+        {GO_ButtonLayer, "GO_ButtonLayer"}, {GO_ButtonToggle, "GO_ButtonToggle"}, {GO_ButtonMirror, "GO_ButtonMirror"},
+        {GO_TrashArea, "GO_TrashArea"}, {GO_MenuCategory, "GO_MenuCategory"}, {GO_MenuClothes, "GO_MenuClothes"},
+        {GO_ButtonFullScreenCancel, "GO_ButtonFullScreenCancel"}, {GO_GameObjects, "GO_GameObjects"},
+        {GO_WindowSetting, "GO_WindowSetting"}, {GO_WindowTutorial, "GO_WindowTutorial"},
+        {GO_WindowMoreApps, "GO_WindowMoreApps"}, {GO_WindowInfo, "GO_WindowInfo"},
+        {Txt_FullScreen, "Txt_FullScreen"}, {Txt_Share, "Txt_Share"}, {Txt_Init, "Txt_Init"},
+        {Txt_SaveLoad, "Txt_SaveLoad"}, {Txt_Settings, "Txt_Settings"}, {Txt_Tutorial, "Txt_Tutorial"},
+        {Txt_MoreApps, "Txt_MoreApps"}, {Txt_Exit, "Txt_Exit"}, {GO_Background, "GO_Background"},
+        {GO_WindowColor, "GO_WindowColor"}, {GO_ButtonColor, "GO_ButtonColor"}, {Img_Skin, "Img_Skin"},
+        {GO_HairBackBase, "GO_HairBackBase"}, {GO_HairBackLine, "GO_HairBackLine"}, {GO_HairBackAcc, "GO_HairBackAcc"},
+        {GO_Body, "GO_Body"}, {GO_FaceAdorment, "GO_FaceAdorment"}, {GO_Eyebrow, "GO_Eyebrow"}, {GO_Eye, "GO_Eye"},
+        {GO_Mouth, "GO_Mouth"}, {GO_Shirt, "GO_Shirt"}, {GO_Pants, "GO_Pants"}, {GO_PoseBase, "GO_PoseBase"},
+        {GO_PoseLine, "GO_PoseLine"}, {GO_HairFrontBase, "GO_HairFrontBase"}, {GO_HairFrontLine, "GO_HairFrontLine"},
+        {GO_HairFrontAcc, "GO_HairFrontAcc"}, {GO_HairAddBase, "GO_HairAddBase"}, {GO_HairAddLine, "GO_HairAddLine"},
+        {GO_HairAddAcc, "GO_HairAddAcc"}, {GO_Socks, "GO_Socks"}, {GO_Shoes, "GO_Shoes"}, {GO_AccGlass, "GO_AccGlass"},
+        {GO_AccHairband, "GO_AccHairband"}, {GO_AccNecklace, "GO_AccNecklace"}, {GO_AccEarring, "GO_AccEarring"},
+        {GO_AccBag, "GO_AccBag"}, {GO_EtcBack, "GO_EtcBack"}, {GO_EtcFront, "GO_EtcFront"}, {GO_Pet, "GO_Pet"},
+        {GO_SpeechBubble, "GO_SpeechBubble"}, {GO_Font, "GO_Font"}, {DD, "DD"}, {SR_Clothes, "SR_Clothes"},
+        {GO_CategoryColorSkin, "GO_CategoryColorSkin"}, {GO_CategoryColorHair, "GO_CategoryColorHair"},
+        {SR_Color, "SR_Color"}, {SL_Controller, "SL_Controller"}, {GO_ButtonUndo, "GO_ButtonUndo"},
+        {GO_ButtonRedo, "GO_ButtonRedo"}, {GO_ButtonPicture, "GO_ButtonPicture"}, {GO_ButtonMovie, "GO_ButtonMovie"},
+        {GO_Flash, "GO_Flash"}};
+    for (const auto& [reference, name] : required) Wired(reference, std::string("the editor's ") + name);
+    for (int c = 0; c < kTabCount; ++c) {
+        Wired(Img_Category[c], "the editor's tab " + std::to_string(c));
+        Wired(GO_Category[c], "the editor's panel " + std::to_string(c));
+    }
+}
+
 void GameController::Start() {
+    CheckWiring();
     Engine& engine = GetEngine();
     eventSystem = &engine.Events();
     eventSystem->dragThreshold = static_cast<float>(static_cast<int>(kDragThresholdUnits));

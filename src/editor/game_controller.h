@@ -321,6 +321,8 @@ private:
     // Slides the clothes menu and what moves with it open or closed; onDone follows the menu's slide.
     void SlideClothesMenu(bool opening, void (GameController::*onDone)());
     void HideEditorWidgets();
+    // Reports every reference the scene must set but did not (a wiring fault: a stop in debug builds).
+    void CheckWiring() const;
 };
 
 // The movie's waiting overlay, hidden; built with the full-screen view's buttons.

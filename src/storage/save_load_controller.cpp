@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "base/check.h"
 #include "shell/singleton.h"
 #include "shell/sounds_controller.h"
 #include "editor/game_controller.h"
@@ -99,6 +100,20 @@ std::string GroupedNumber(int n, int iLanguage) {
 }
 
 void SaveLoadController::Start() {
+    Wired(SC_Sounds, "the save/load window's SC_Sounds");
+    Wired(GC_Controller, "the save/load window's GC_Controller");
+    Wired(IC_Controller, "the save/load window's IC_Controller");
+    Wired(IF_Page, "the save/load window's IF_Page");
+    Wired(GO_SaveLoad, "the save/load window's GO_SaveLoad");
+    for (int k = 0; k < kSlotsOnView; ++k) {
+        const std::string slot = " of slot " + std::to_string(k);
+        Wired(GO_DataSelected[k], "the selected frame" + slot);
+        Wired(GO_DataUnselected[k], "the frame" + slot);
+        Wired(Txt_Data[k], "the number" + slot);
+        Wired(GO_DataDoll[k], "the preview" + slot);
+        Wired(GO_DataEmpty[k], "the empty picture" + slot);
+        Wired(Txt_DataDamaged[k], "the damaged label" + slot);
+    }
     S_Singleton = Singleton::instance;
     if (!S_Singleton) return;
     IPreferences& prefs = S_Singleton->Preferences();

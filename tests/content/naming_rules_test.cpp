@@ -106,7 +106,7 @@ class NamingRules : public testing::TestWithParam<Case> {};
 
 TEST_P(NamingRules, ReportsTheBreak) {
     const Case& c = GetParam();
-    AreaSpec area;
+    AreaManifest area;
     area.name = c.area;
     area.items = c.items;
     const AreaPlan plan = PlanArea(area, [&](const std::string& name) { return c.pictures.contains(name); });

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/image.h"
 #include "engine/input_field.h"
 #include "engine/text.h"
@@ -61,13 +63,29 @@ void DressUp(Game& game, GameController& gc) {
     game.TapItem(gc, 3);
 }
 
-TEST(SaveLoadTest, OpensOnTheRememberedSlotsPageAndClosesByButtonOrBackKey) {
+// The editor on a preference store the test may fill first, with the save/load window's controller.
+class SaveLoadTest : public ::testing::Test {
+protected:
+    struct Editor {
+        Game& game;
+        GameController& gc;
+        SaveLoadController& sl;
+    };
+    Editor Open() {
+        game_.emplace(&store);
+        GameController& gc = game_->Editor();
+        return {*game_, gc, Window(*game_)};
+    }
     MemoryPreferences store;
+
+private:
+    std::optional<Game> game_;
+};
+
+TEST_F(SaveLoadTest, OpensOnTheRememberedSlotsPageAndClosesByButtonOrBackKey) {
     store.SetInt("CurrentData", 5);
     store.Flush();
-    Game game(&store);
-    GameController& gc = game.Editor();
-    SaveLoadController& sl = Window(game);
+    auto [game, gc, sl] = Open();
     OpenWindow(game, gc);
     EXPECT_TRUE(gc.GetSaveLoad());
     EXPECT_TRUE(game.Shown("GO_SaveLoad"));
@@ -92,9 +110,8 @@ TEST(SaveLoadTest, OpensOnTheRememberedSlotsPageAndClosesByButtonOrBackKey) {
     EXPECT_FALSE(game.Shown("GO_SaveLoad"));
 }
 
-TEST(SaveLoadTest, OpeningWithTheClothesMenuClosedSlidesItOpenFirst) {
-    Game game;
-    GameController& gc = game.Editor();
+TEST_F(SaveLoadTest, OpeningWithTheClothesMenuClosedSlidesItOpenFirst) {
+    auto [game, gc, sl] = Open();
     gc.OnClickToggleMenu();
     game.H().Seconds(0.6);
     ASSERT_EQ(gc.iMenuClothes, 0);
@@ -108,11 +125,8 @@ TEST(SaveLoadTest, OpeningWithTheClothesMenuClosedSlidesItOpenFirst) {
     EXPECT_FALSE(game.Shown("GO_MenuClothes"));
 }
 
-TEST(SaveLoadTest, PagingKeepsTheSelectionAndSelectingIsStoredAtOnce) {
-    MemoryPreferences store;
-    Game game(&store);
-    GameController& gc = game.Editor();
-    SaveLoadController& sl = Window(game);
+TEST_F(SaveLoadTest, PagingKeepsTheSelectionAndSelectingIsStoredAtOnce) {
+    auto [game, gc, sl] = Open();
     OpenWindow(game, gc);
     game.Tap("Slot_1");
     EXPECT_EQ(sl.iCurrentData, 1);
@@ -139,11 +153,8 @@ TEST(SaveLoadTest, PagingKeepsTheSelectionAndSelectingIsStoredAtOnce) {
     EXPECT_EQ(sl.iCurrentData, 1);
 }
 
-TEST(SaveLoadTest, SavingAfterPagingAwayWritesTheSelectedSlotAndBringsItsPageBack) {
-    MemoryPreferences store;
-    Game game(&store);
-    GameController& gc = game.Editor();
-    SaveLoadController& sl = Window(game);
+TEST_F(SaveLoadTest, SavingAfterPagingAwayWritesTheSelectedSlotAndBringsItsPageBack) {
+    auto [game, gc, sl] = Open();
     OpenWindow(game, gc);
     game.Tap("Slot_1");
     game.Tap("ButtonNext");
@@ -156,10 +167,8 @@ TEST(SaveLoadTest, SavingAfterPagingAwayWritesTheSelectedSlotAndBringsItsPageBac
     EXPECT_FALSE(sl.GO_DataEmpty[1]->ActiveSelf());
 }
 
-TEST(SaveLoadTest, PageSearchRefusesWhatIsNotAPageNumber) {
-    Game game;
-    GameController& gc = game.Editor();
-    SaveLoadController& sl = Window(game);
+TEST_F(SaveLoadTest, PageSearchRefusesWhatIsNotAPageNumber) {
+    auto [game, gc, sl] = Open();
     OpenWindow(game, gc);
     game.Tap("ButtonNext");
     for (const char* typed : {"0", "1000", "", "2x", "-3", "99999999999"}) {
@@ -172,8 +181,7 @@ TEST(SaveLoadTest, PageSearchRefusesWhatIsNotAPageNumber) {
     }
 }
 
-TEST(SaveLoadTest, ASavedOutfitSurvivesARestartAndLoadsBackExactly) {
-    MemoryPreferences store;
+TEST_F(SaveLoadTest, ASavedOutfitSurvivesARestartAndLoadsBackExactly) {
     std::string saved;
     {
         Game game(&store);
@@ -215,10 +223,8 @@ TEST(SaveLoadTest, ASavedOutfitSurvivesARestartAndLoadsBackExactly) {
     EXPECT_EQ(Decoded(store.GetString("SaveData2", "empty")), record);
 }
 
-TEST(SaveLoadTest, SavingOverAnOutfitAsksFirstAndLeavesNoTraceOfRemovedStickers) {
-    MemoryPreferences store;
-    Game game(&store);
-    GameController& gc = game.Editor();
+TEST_F(SaveLoadTest, SavingOverAnOutfitAsksFirstAndLeavesNoTraceOfRemovedStickers) {
+    auto [game, gc, sl] = Open();
     DressUp(game, gc);
     OpenWindow(game, gc);
     game.Tap("ButtonSave");
@@ -242,9 +248,8 @@ TEST(SaveLoadTest, SavingOverAnOutfitAsksFirstAndLeavesNoTraceOfRemovedStickers)
     EXPECT_EQ(second.iSpeechBubbleX->at(0), 0);
 }
 
-TEST(SaveLoadTest, LoadingAnEmptySlotSaysSoAndChangesNothing) {
-    Game game;
-    GameController& gc = game.Editor();
+TEST_F(SaveLoadTest, LoadingAnEmptySlotSaysSoAndChangesNothing) {
+    auto [game, gc, sl] = Open();
     DressUp(game, gc);
     OpenWindow(game, gc);
     game.Tap("ButtonLoad");
@@ -253,11 +258,9 @@ TEST(SaveLoadTest, LoadingAnEmptySlotSaysSoAndChangesNothing) {
     EXPECT_TRUE(gc.GO_HairBackBase->ActiveSelf());
 }
 
-TEST(SaveLoadTest, LoadingReplacesStickersHidesAbsentPartsAndSplitsTheBottomsMirror) {
-    Game game;
-    GameController& gc = game.Editor();
+TEST_F(SaveLoadTest, LoadingReplacesStickersHidesAbsentPartsAndSplitsTheBottomsMirror) {
+    auto [game, gc, sl] = Open();
     DressUp(game, gc);
-    SaveLoadController& sl = Window(game);
     SaveData d;
     d.InitItems(gc.GetMaxItemCount());
     d.sEyebrow = "A0000";
@@ -291,13 +294,18 @@ TEST(SaveLoadTest, LoadingReplacesStickersHidesAbsentPartsAndSplitsTheBottomsMir
     EXPECT_FLOAT_EQ(gc.L_Pet[0]->LocalPosition().y, -25);
     EXPECT_FLOAT_EQ(gc.L_Pet[0]->LocalScale().x, -1);
     EXPECT_TRUE(gc.GetListMPet(0));
+    // Bottoms of the first list: its flag is the mirrored one, the second list's is cleared.
+    d.sPants = gc.PD_Data[8].Llist[0].sCode;
+    sl.WriteSlot(0, EncodeSaveText(d));
+    game.Tap("ButtonLoad");
+    EXPECT_TRUE(gc.GetMirror(8));
+    EXPECT_FALSE(gc.GetMirror(9));
+    EXPECT_FLOAT_EQ(gc.GO_Pants->LocalScale().x, -1);
 }
 
-TEST(SaveLoadTest, PreviewsShowTheStoredGarmentsAtTheirCataloguePlaceOrTheBareDoll) {
-    Game game;
-    GameController& gc = game.Editor();
+TEST_F(SaveLoadTest, PreviewsShowTheStoredGarmentsAtTheirCataloguePlaceOrTheBareDoll) {
+    auto [game, gc, sl] = Open();
     DressUp(game, gc);
-    SaveLoadController& sl = Window(game);
     OpenWindow(game, gc);
     GameObject* doll = sl.GO_DataDoll[0];
     GameObject* shirt = doll->FindChild("GO_DataPart7");
@@ -347,11 +355,8 @@ TEST(SaveLoadTest, PreviewsShowTheStoredGarmentsAtTheirCataloguePlaceOrTheBareDo
     EXPECT_FLOAT_EQ(doll->FindChild("GO_DataPart0")->LocalScale().x, 1);
 }
 
-TEST(SaveLoadTest, DeleteAsksAndWritesTheEmptySlotToDiskAtOnce) {
-    MemoryPreferences store;
-    Game game(&store);
-    GameController& gc = game.Editor();
-    SaveLoadController& sl = Window(game);
+TEST_F(SaveLoadTest, DeleteAsksAndWritesTheEmptySlotToDiskAtOnce) {
+    auto [game, gc, sl] = Open();
     OpenWindow(game, gc);
     game.Tap("ButtonSave");
     store.Flush();
@@ -384,8 +389,7 @@ SaveData OlderRecord() {
     return d;
 }
 
-TEST(SaveLoadTest, TheOneTimeRefreshLengthensRecordsKeepsTextsAndSetsUnreadableSlotsAside) {
-    MemoryPreferences store;
+TEST_F(SaveLoadTest, TheOneTimeRefreshLengthensRecordsKeepsTextsAndSetsUnreadableSlotsAside) {
     store.SetString("SaveData2", EncodeSaveText(OlderRecord()));
     store.SetString("SaveData4", "not a record");
     store.Flush();
@@ -432,9 +436,8 @@ TEST(SaveLoadTest, TheOneTimeRefreshLengthensRecordsKeepsTextsAndSetsUnreadableS
 
 // The pass works a batch at a time, the editor running meanwhile. Killed midway, it leaves every slot
 // either as it was or rewritten, loses no text, and finishes at the next start.
-TEST(SaveLoadTest, ARefreshKilledMidwayLosesNothingAndFinishesAtTheNextStart) {
+TEST_F(SaveLoadTest, ARefreshKilledMidwayLosesNothingAndFinishesAtTheNextStart) {
     constexpr int kSlots = SaveLoadController::kRefreshBatch * 20;
-    MemoryPreferences store;
     const std::string older = EncodeSaveText(OlderRecord());
     for (int j = 0; j < kSlots; ++j) store.SetString(SlotKey(j * 2), older);  // every other slot
     store.SetString(SlotKey(1), "not a record");
@@ -446,7 +449,7 @@ TEST(SaveLoadTest, ARefreshKilledMidwayLosesNothingAndFinishesAtTheNextStart) {
         ASSERT_TRUE(Window(game).RefreshRunning());
         store.DiscardUnflushed();  // killed: nothing after the last flush reaches the disk
     }
-    const auto lengthOf = [&store](int j) { return Decoded(store.GetString(SlotKey(j), "")).sSpeechBubble->size(); };
+    const auto lengthOf = [this](int j) { return Decoded(store.GetString(SlotKey(j), "")).sSpeechBubble->size(); };
     for (int j = 0; j < kSlots; ++j) {
         const SaveData kept = Decoded(store.GetString(SlotKey(j * 2), ""));
         ASSERT_EQ((*kept.sSpeechBubbleText)[0], "keep me") << j;
@@ -472,7 +475,7 @@ TEST(SaveLoadTest, ARefreshKilledMidwayLosesNothingAndFinishesAtTheNextStart) {
     EXPECT_FALSE(store.HasKey(SlotKey(3)));
 }
 
-TEST(SaveLoadTest, EitherRefreshFlagLeavesStoredOutfitsAsTheyAre) {
+TEST_F(SaveLoadTest, EitherRefreshFlagLeavesStoredOutfitsAsTheyAre) {
     for (const char* flag : {"RefreshData", "DataRefresh"}) {
         MemoryPreferences store;
         const std::string text = EncodeSaveText(OlderRecord());

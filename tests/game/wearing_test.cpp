@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "engine/animator.h"
+#include "engine/collider.h"
 #include "engine/image.h"
 #include "engine/ui_builder.h"
 #include "game_fixture.h"
@@ -65,6 +66,20 @@ TEST(WearingTest, MirrorNegatesTheCatalogueXOfWornItemsAndRecordsTheFlag) {
     EXPECT_TRUE(gc.GetMirror(6));
     EXPECT_TRUE(gc.NuvelDataMirror(gc.GO_HairAddBase));
     EXPECT_FLOAT_EQ(gc.GO_HairAddBase->LocalPosition().z, 7);
+}
+
+TEST(WearingTest, DraggableGarmentsTakeTheirTouchBoxFromTheCatalogue) {
+    Game game;
+    GameController& gc = game.Editor();
+    for (int c : {6, 7, 8, 9, 10, 11, 12, 15, 16, 17}) {
+        gc.OnClickCategory(c);
+        game.TapItem(gc, 1);
+        const Contents& e = gc.PD_Data[c].Llist[1];
+        const auto* box = gc.CategoryObject(c)->GetComponent<BoxCollider2D>();
+        ASSERT_NE(box, nullptr) << c;
+        EXPECT_EQ(box->size, (Vec2{static_cast<float>(e.iWidthCollider), static_cast<float>(e.iHeightCollider)})) << c;
+        EXPECT_EQ(box->offset, (Vec2{static_cast<float>(e.iOffsetX), static_cast<float>(e.iOffsetY)})) << c;
+    }
 }
 
 TEST(WearingTest, AnimationFramesAndTintedLayersAreRecognisedAsTheirItem) {

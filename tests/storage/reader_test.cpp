@@ -63,6 +63,21 @@ TEST(SaveRecordReader, AcceptsOtherRecordShapesForTheSameValues) {
     EXPECT_EQ(result.value->sEtcFront, (std::vector<NullableString>{std::nullopt, std::nullopt, "z"}));
 }
 
+// Arrays are read in blocks; an empty one is a block of nothing (no copy from or into nowhere).
+TEST(SaveRecordReader, ReadsEmptyAndFullArraysAlike) {
+    for (const int length : {0, 1, 300}) {
+        SaveData d;
+        d.InitItems(length);
+        if (length > 0) {
+            d.iPetX->back() = -7;
+            d.bMFont->back() = true;
+        }
+        const auto read = ReadSaveRecord(WriteSaveRecord(d));
+        ASSERT_TRUE(read.Ok()) << length << " " << read.error;
+        EXPECT_EQ(*read.value, d) << length;
+    }
+}
+
 TEST(SaveRecordReader, DeepNestingNeedsNoRecursion) {
     StreamBuilder s;
     s.Header().Library().Class(1, "SaveData", {{"oDeep", kObject}});

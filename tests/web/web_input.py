@@ -77,6 +77,7 @@ def main():
             browser.wait_for('window.Velnora && Velnora.timings && Velnora.timings["04.Game"]', 400)
             browser.wait_for('Velnora.result || document.activeElement && document.activeElement.id === "text-input"',
                              400)
+            browser.frames(5)
             result = browser.evaluate('Velnora.result || null')
             if result:
                 raise RuntimeError('%s stopped: %s' % (script, result.get('error')))
@@ -113,6 +114,7 @@ def main():
         settle()
         typed = os.path.join(out_dir, 'typed-in-page.png')
         browser.screenshot(typed)
+        print('web_input: the events the page handed to the game: %s' % browser.evaluate('Velnora.sent'))
         ok &= check(web_play.mean_difference(empty, composing, BUBBLE_TEXT) > 10,
                     'the composition shows in the bubble while it is being composed')
         difference = web_play.mean_difference(reference, typed, BUBBLE_TEXT)

@@ -140,6 +140,9 @@ def open_phone_page(browser, url):
     browser.send('Emulation.setDeviceMetricsOverride', {'width': 720, 'height': 1280, 'deviceScaleFactor': 1,
                                                        'mobile': True})
     browser.send('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 1})
+    # A headless page has no window focus: without this, typing goes nowhere.
+    browser.send('Emulation.setFocusEmulationEnabled', {'enabled': True})
+    browser.send('Page.bringToFront')
     browser.send('Page.navigate', {'url': url})
 
 

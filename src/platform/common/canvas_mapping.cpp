@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace velnora::sdl {
+namespace velnora {
 
 Letterbox FitCanvas(float outputWidth, float outputHeight) {
     const float scale = std::min(outputWidth / kCanvasWidth, outputHeight / kCanvasHeight);
@@ -28,4 +28,4 @@ PixelBox CanvasToTarget(const Rect& rect, float density) {
             (rect.cx + halfW + kCanvasWidth / 2) * density, (kCanvasHeight / 2 - rect.cy + halfH) * density};
 }
 
-}  // namespace velnora::sdl
+}  // namespace velnora

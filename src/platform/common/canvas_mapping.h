@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/types.h"
 
-namespace velnora::sdl {
+namespace velnora {
 
 // Where the canvas sits in a window or drawable: the largest 720:1280 rectangle, centred.
 struct Letterbox {
@@ -20,4 +20,4 @@ struct PixelBox {
 };
 PixelBox CanvasToTarget(const Rect& rect, float density);
 
-}  // namespace velnora::sdl
+}  // namespace velnora

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace velnora::sdl {
+namespace velnora {
 namespace {
 
 struct Range {
@@ -159,4 +159,4 @@ std::vector<LineSpan> WrapLines(std::u32string_view text, float maxWidth, const 
     return lines;
 }
 
-}  // namespace velnora::sdl
+}  // namespace velnora

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace velnora::sdl {
+namespace velnora {
 
 // Characters that belong to the character before them: combining marks (Thai vowels and tone
 // marks included), joiners, variation selectors and emoji modifiers. A line never breaks before one.
@@ -29,4 +29,4 @@ using MeasureFn = std::function<float(std::size_t begin, std::size_t end)>;
 // Splits at "\n", then greedily fills each line up to maxWidth (maxWidth <= 0: no wrapping).
 std::vector<LineSpan> WrapLines(std::u32string_view text, float maxWidth, const MeasureFn& measure);
 
-}  // namespace velnora::sdl
+}  // namespace velnora

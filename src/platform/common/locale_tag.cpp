@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace velnora::sdl {
+namespace velnora {
 namespace {
 
 std::string Lower(std::string_view s) {
@@ -41,4 +41,4 @@ std::string TagFromPosixLocale(std::string_view name) {
     return TagFromLocale(name.substr(0, separator), name.substr(separator + 1));
 }
 
-}  // namespace velnora::sdl
+}  // namespace velnora

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-namespace velnora::sdl {
+namespace velnora {
 
 // A BCP 47 tag from a language and an optional country: ("pt", "BR") -> "pt-BR", ("fr", "") -> "fr".
 // Chinese is tagged by script, as that is what selects the text: CN and SG -> "zh-Hans",
@@ -11,4 +11,4 @@ std::string TagFromLocale(std::string_view language, std::string_view country);
 // The same from a POSIX locale name such as "zh_TW.UTF-8" or "de_DE@euro"; "" for "C" and "POSIX".
 std::string TagFromPosixLocale(std::string_view name);
 
-}  // namespace velnora::sdl
+}  // namespace velnora

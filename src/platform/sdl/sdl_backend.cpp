@@ -98,7 +98,7 @@ bool SdlBackend::PumpEvents(std::vector<InputEvent>& out) {
     int width = 0, height = 0;
     SDL_GetWindowSize(window_, &width, &height);
     const Vec2 windowSize{static_cast<float>(width), static_cast<float>(height)};
-    const sdl::Letterbox canvas = sdl::FitCanvas(windowSize.x, windowSize.y);
+    const Letterbox canvas = FitCanvas(windowSize.x, windowSize.y);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         const std::size_t before = out.size();

@@ -240,7 +240,7 @@ void WebRenderer::EndFrame() {
     Flush();
     int width = 0, height = 0;
     velnora_web_canvas_size(&width, &height);
-    const sdl::Letterbox box = sdl::FitCanvas(static_cast<float>(width), static_cast<float>(height));
+    const Letterbox box = FitCanvas(static_cast<float>(width), static_cast<float>(height));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);

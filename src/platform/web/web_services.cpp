@@ -182,7 +182,7 @@ std::string WebSystem::SystemLanguage() const {
             start = end + 1;
         }
     }
-    const std::string tag = language.empty() ? "" : sdl::TagFromLocale(language, region);
+    const std::string tag = language.empty() ? "" : TagFromLocale(language, region);
     return tag.empty() ? "en" : tag;
 }
 

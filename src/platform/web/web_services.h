@@ -113,7 +113,6 @@ class WebPreferences final : public BufferedPreferences {
     std::optional<PreferenceValue> ReadStored(const std::string& key) const override;
     std::vector<std::string> StoredKeysWithPrefix(const std::string& prefix) const override;
     bool WriteStored(const Changes& changes) override;
-    std::vector<std::string> StoredKeysWithPrefix(const std::string& prefix) const override;
 };
 
 // Whether an address may be handed to the browser: http, https or mailto, no spaces or controls.

@@ -389,7 +389,7 @@ class Parser {
             if (!block) return Truncated();
             object.numbers.resize(count);
             if constexpr (std::endian::native == std::endian::little) {
-                std::memcpy(object.numbers.data(), block->data(), count * 4);
+                if (count > 0) std::memcpy(object.numbers.data(), block->data(), count * 4);
             } else {
                 for (std::size_t i = 0; i < count; ++i) {
                     std::uint32_t v = 0;

@@ -44,7 +44,7 @@ json SpriteJson(const std::string& name, const SpriteRef& sprite) {
 
 class AreaBuilder {
   public:
-    AreaBuilder(AreaSpec area, fs::path assets, int maxPageSide)
+    AreaBuilder(AreaManifest area, fs::path assets, int maxPageSide)
         : area_(std::move(area)), assets_(std::move(assets)), maxPageSide_(maxPageSide) {}
 
     std::vector<std::string> Run() {
@@ -238,7 +238,7 @@ class AreaBuilder {
         return rendered_.empty() ? Board{} : rendered_.begin()->second.board;
     }
 
-    AreaSpec area_;
+    AreaManifest area_;
     fs::path assets_;
     int maxPageSide_;
     AreaPlan plan_;
@@ -250,9 +250,9 @@ class AreaBuilder {
 }  // namespace
 
 std::vector<std::string> BuildArea(const fs::path& manifest, const fs::path& assets, int maxPageSide) {
-    ManifestResult read = ReadManifest(manifest);
-    if (!read.area) return {read.error};
-    return AreaBuilder(std::move(*read.area), assets, maxPageSide).Run();
+    Result<AreaManifest> read = ReadManifest(manifest);
+    if (!read.Ok()) return {read.error};
+    return AreaBuilder(std::move(*read.value), assets, maxPageSide).Run();
 }
 
 }  // namespace velnora::content

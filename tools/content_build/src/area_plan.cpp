@@ -30,7 +30,7 @@ std::string FrameName(const std::string& name, int digit) {
 
 class Planner {
   public:
-    Planner(const AreaSpec& area, const std::function<bool(const std::string&)>& exists)
+    Planner(const AreaManifest& area, const std::function<bool(const std::string&)>& exists)
         : area_(area), letter_(CategoryLetter(area)), exists_(exists) {}
 
     AreaPlan Run() {
@@ -180,7 +180,7 @@ class Planner {
         plan.animations.push_back(std::move(animation));
     }
 
-    const AreaSpec& area_;
+    const AreaManifest& area_;
     std::optional<char> letter_;
     const std::function<bool(const std::string&)>& exists_;
     AreaPlan plan_;
@@ -195,7 +195,7 @@ std::vector<std::string> ItemPlan::Pictures() const {
     return all;
 }
 
-AreaPlan PlanArea(const AreaSpec& area, const std::function<bool(const std::string&)>& exists) {
+AreaPlan PlanArea(const AreaManifest& area, const std::function<bool(const std::string&)>& exists) {
     return Planner(area, exists).Run();
 }
 

@@ -30,7 +30,7 @@ struct AreaPlan {
 
 // Decides which pictures each item needs, by the naming rules of item codes, and checks that they exist.
 // `exists` answers whether a picture name has its SVG source.
-AreaPlan PlanArea(const AreaSpec& area, const std::function<bool(const std::string&)>& exists);
+AreaPlan PlanArea(const AreaManifest& area, const std::function<bool(const std::string&)>& exists);
 
 bool IsColourString(const std::string& text);
 

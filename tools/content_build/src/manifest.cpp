@@ -27,8 +27,8 @@ ManifestItem ParseItem(const json& node) {
     return item;
 }
 
-AreaSpec ParseArea(const json& root, const std::filesystem::path& folder) {
-    AreaSpec area;
+AreaManifest ParseManifest(const json& root, const std::filesystem::path& folder) {
+    AreaManifest area;
     area.name = root.at("area").get<std::string>();
     area.folder = folder;
     if (root.contains("board")) area.board = root.at("board").get<std::array<int, 2>>();
@@ -46,17 +46,17 @@ AreaSpec ParseArea(const json& root, const std::filesystem::path& folder) {
 
 }  // namespace
 
-ManifestResult ReadManifest(const std::filesystem::path& path) {
+Result<AreaManifest> ReadManifest(const std::filesystem::path& path) {
     std::ifstream in(path);
-    if (!in) return {std::nullopt, path.string() + ": cannot be read"};
+    if (!in) return Result<AreaManifest>::Failure(path.string() + ": cannot be read");
     try {
-        return {ParseArea(json::parse(in), path.parent_path()), {}};
+        return Result<AreaManifest>::Success(ParseManifest(json::parse(in), path.parent_path()));
     } catch (const json::exception& error) {
-        return {std::nullopt, path.string() + ": " + error.what()};
+        return Result<AreaManifest>::Failure(path.string() + ": " + error.what());
     }
 }
 
-std::optional<char> CategoryLetter(const AreaSpec& area) {
+std::optional<char> CategoryLetter(const AreaManifest& area) {
     if (area.name.size() != 1 || area.name[0] < 'A' || area.name[0] > 'Z') return std::nullopt;
     return area.name[0];
 }

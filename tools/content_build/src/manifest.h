@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/result.h"
+
 namespace velnora::content {
 
 // A speech bubble's text box: the entry written right after the bubble's own.
@@ -28,7 +30,8 @@ struct ManifestItem {
     std::optional<TextBox> textBox;
 };
 
-struct AreaSpec {
+// One area's manifest (content/<area>/manifest.json): where its sources are, what it builds and its items.
+struct AreaManifest {
     std::string name;
     std::filesystem::path folder;  // where the SVG sources are
     std::optional<std::array<int, 2>> board;
@@ -40,14 +43,10 @@ struct AreaSpec {
     std::vector<ManifestItem> items;
 };
 
-struct ManifestResult {
-    std::optional<AreaSpec> area;
-    std::string error;
-};
-
-ManifestResult ReadManifest(const std::filesystem::path& path);
+// The manifest read from a file, or why it cannot be read.
+Result<AreaManifest> ReadManifest(const std::filesystem::path& path);
 
 // An area named by one capital letter is that item category.
-std::optional<char> CategoryLetter(const AreaSpec& area);
+std::optional<char> CategoryLetter(const AreaManifest& area);
 
 }  // namespace velnora::content

@@ -301,7 +301,11 @@ var Velnora = (function () {
 
   // ---- Input ---------------------------------------------------------------------------------
   var KIND = { PointerDown: 0, PointerMove: 1, PointerUp: 2, Back: 3, TextInput: 4, TextComposition: 5, Pause: 6, Resume: 7, Quit: 8 };
+  // The last events handed to the game, for the test hook.
+  V.sent = [];
   function send(kind, x, y, text, cursor) {
+    V.sent.push(kind + (text === undefined ? '' : ':' + text) + (V.running ? '' : ' (dropped)'));
+    if (V.sent.length > 40) V.sent.shift();
     if (!V.running) return;
     if (text === undefined) Module._velnora_web_event(kind, x || 0, y || 0, 0, cursor || 0);
     else Module.ccall('velnora_web_event', null, ['number', 'number', 'number', 'string', 'number'], [kind, x || 0, y || 0, text, cursor || 0]);
