@@ -32,6 +32,9 @@ TEST(LineBreakingTest, WrapsByTheRulesOfEachScript) {
         {U"Save / Load", 0, {"Save / Load"}},     // no box: one line
         {U"Save / Load", 6, {"Save /", "Load"}},  // at spaces, which are dropped
         {U"More   Games", 5, {"More", "Games"}},
+        {U"Mirrored hello!", 9, {"Mirrored", "hello!"}},        // whole words while they fit
+        {U"well-known look", 7, {"well-", "known", "look"}},    // after a hyphen
+        {U"(see) this", 6, {"(see)", "this"}},                  // not inside brackets
         {U"Lernanleitung", 5, {"Lerna", "nleit", "ung"}},       // a word wider than the box
         {U"One\nTwo\n\nFour", 10, {"One", "Two", "", "Four"}},  // explicit breaks, empty line kept
         {U"新手教学", 3, {"新手教", "学"}},                     // between any two ideographs
@@ -58,6 +61,23 @@ TEST(LineBreakingTest, ThaiBreaksBetweenClustersAndPrefersSpaces) {
         EXPECT_EQ(joined, EncodeUtf8(settings));
     }
     EXPECT_EQ(Wrap(U"บันทึก / โหลด", 8), (Lines{"บันทึก /", "โหลด"}));
+}
+
+TEST(LineBreakingTest, ThaiWordsStayWhole) {
+    // Thai has no spaces between words: ยินดี|ต้อนรับ, สวัสดี|ค่ะ.
+    struct Case {
+        std::u32string text;
+        float width;
+        Lines expected;
+    };
+    const Case cases[] = {
+        {U"ยินดีต้อนรับ", 5, {"ยินดี", "ต้อนรับ"}},
+        {U"สวัสดีค่ะ ยินดีต้อนรับ", 6, {"สวัสดีค่ะ", "ยินดี", "ต้อนรับ"}},
+        {U"สวัสดีค่ะ", 5, {"สวัสดี", "ค่ะ"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Wrap(c.text, c.width), c.expected) << EncodeUtf8(c.text);
+    }
 }
 
 TEST(LineBreakingTest, EmojiSequencesStayWhole) {

@@ -2,6 +2,15 @@
 
 #include <algorithm>
 #include <iterator>
+#include <mutex>
+
+#if VELNORA_UNIBREAK
+#include <linebreak.h>
+#endif
+#if VELNORA_LIBTHAI
+#include <thai/thbrk.h>
+#include <thai/thwbrk.h>
+#endif
 
 namespace velnora {
 namespace {
@@ -28,6 +37,12 @@ constexpr Range kBreakAnywhere[] = {
     {0x4E00, 0x9FFF}, {0xF900, 0xFAFF}, {0xFF00, 0xFFEF}, {0x20000, 0x3FFFF},
 };
 
+bool IsClusterStart(std::u32string_view text, std::size_t i) {
+    return !IsClusterExtender(text[i]) && text[i - 1] != 0x200D;
+}
+
+#if !VELNORA_UNIBREAK
+// The built-in rules where libunibreak is absent (the browser build).
 // Punctuation that must not start a line (closing marks, small kana, the prolonged sound mark).
 constexpr char32_t kNoBreakBefore[] = {
     U'!',  U')',  U',',  U'.',  U':',  U';',  U'?',  U']',  U'}',  U'、', U'。', U'，',
@@ -42,16 +57,70 @@ bool OneOf(char32_t c, const char32_t (&set)[N]) {
     return std::find(std::begin(set), std::end(set), c) != std::end(set);
 }
 
-bool IsClusterStart(std::u32string_view text, std::size_t i) {
-    return !IsClusterExtender(text[i]) && text[i - 1] != 0x200D;
-}
-
 bool IsPreferredBreak(std::u32string_view text, std::size_t i) {
     const char32_t before = text[i - 1], after = text[i];
     if (IsBreakingSpace(after) || !IsClusterStart(text, i)) return false;
     if (IsBreakingSpace(before)) return true;
     if (!IsBreakAnywhere(before) && !IsBreakAnywhere(after)) return false;
     return !OneOf(after, kNoBreakBefore) && !OneOf(before, kNoBreakAfter);
+}
+#endif
+
+#if VELNORA_LIBTHAI
+bool IsThai(char32_t c) {
+    return c >= 0x0E00 && c <= 0x0E7F;
+}
+
+// Thai is written without spaces between words: a dictionary finds where each word ends.
+void AddThaiWordBreaks(std::u32string_view text, std::vector<bool>& allowed) {
+    static std::mutex mutex;
+    static ThBrk* const breaker = th_brk_new(nullptr);
+    if (!breaker) return;  // no dictionary: Thai falls back to breaking between clusters
+    const std::lock_guard<std::mutex> lock(mutex);
+    std::vector<thwchar_t> run;
+    std::vector<int> positions;
+    for (std::size_t begin = 0; begin < text.size();) {
+        if (!IsThai(text[begin])) {
+            ++begin;
+            continue;
+        }
+        std::size_t end = begin;
+        while (end < text.size() && IsThai(text[end])) ++end;
+        run.assign(text.begin() + static_cast<std::ptrdiff_t>(begin), text.begin() + static_cast<std::ptrdiff_t>(end));
+        run.push_back(0);
+        positions.resize(run.size());
+        const int found = th_brk_wc_find_breaks(breaker, run.data(), positions.data(), positions.size());
+        for (int k = 0; k < found; ++k) {
+            const auto at = begin + static_cast<std::size_t>(positions[static_cast<std::size_t>(k)]);
+            if (at > begin && at < end && IsClusterStart(text, at)) allowed[at] = true;
+        }
+        begin = end;
+    }
+}
+#endif
+
+// allowed[i]: a line may end before text[i] (0 < i < size).
+std::vector<bool> BreakOpportunities(std::u32string_view text) {
+    std::vector<bool> allowed(text.size() + 1, false);
+    if (text.size() < 2) return allowed;
+#if VELNORA_UNIBREAK
+    static std::once_flag initialised;
+    std::call_once(initialised, init_linebreak);
+    const std::vector<utf32_t> codepoints(text.begin(), text.end());
+    std::vector<char> after(text.size());
+    set_linebreaks_utf32(codepoints.data(), codepoints.size(), nullptr, after.data());
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        // Never inside a cluster: the library's rules predate emoji joined by zero-width joiners.
+        allowed[i] = (after[i - 1] == LINEBREAK_ALLOWBREAK || after[i - 1] == LINEBREAK_MUSTBREAK) &&
+                     IsClusterStart(text, i);
+    }
+#else
+    for (std::size_t i = 1; i < text.size(); ++i) allowed[i] = IsPreferredBreak(text, i);
+#endif
+#if VELNORA_LIBTHAI
+    AddThaiWordBreaks(text, allowed);
+#endif
+    return allowed;
 }
 
 std::size_t TrimEnd(std::u32string_view text, std::size_t begin, std::size_t end) {
@@ -68,12 +137,12 @@ std::size_t SkipSpaces(std::u32string_view text, std::size_t begin, std::size_t 
 class ParagraphWrapper {
   public:
     ParagraphWrapper(std::u32string_view text, float maxWidth, const MeasureFn& measure)
-        : text_(text), maxWidth_(maxWidth), measure_(measure) {}
+        : text_(text), maxWidth_(maxWidth), measure_(measure), allowed_(BreakOpportunities(text)) {}
 
     void Wrap(std::size_t begin, std::size_t end, std::vector<LineSpan>& out) {
         std::vector<std::size_t> candidates;
         for (std::size_t i = begin + 1; i < end; ++i) {
-            if (IsPreferredBreak(text_, i)) candidates.push_back(i);
+            if (allowed_[i]) candidates.push_back(i);
         }
         candidates.push_back(end);
         std::size_t start = begin;
@@ -113,6 +182,7 @@ class ParagraphWrapper {
     std::u32string_view text_;
     float maxWidth_;
     const MeasureFn& measure_;
+    std::vector<bool> allowed_;
 };
 
 }  // namespace
@@ -130,9 +200,10 @@ bool IsBreakingSpace(char32_t c) {
 }
 
 std::vector<std::size_t> PreferredBreaks(std::u32string_view text) {
+    const std::vector<bool> allowed = BreakOpportunities(text);
     std::vector<std::size_t> out;
     for (std::size_t i = 1; i < text.size(); ++i) {
-        if (IsPreferredBreak(text, i)) out.push_back(i);
+        if (allowed[i]) out.push_back(i);
     }
     return out;
 }

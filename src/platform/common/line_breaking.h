@@ -13,8 +13,10 @@ bool IsClusterExtender(char32_t c);
 bool IsBreakAnywhere(char32_t c);
 bool IsBreakingSpace(char32_t c);
 
-// Where a line may end, as positions "before character i", best candidates only: after spaces and
-// around CJK characters, never before closing or after opening punctuation.
+// Where a line may end, as positions "before character i", best candidates only: by the Unicode
+// line-breaking rules where libunibreak is built in (after spaces and hyphens, between CJK characters,
+// never before closing or after opening punctuation), Thai between dictionary words where libthai is;
+// otherwise by built-in rules (after spaces, around CJK characters). Never inside a cluster.
 std::vector<std::size_t> PreferredBreaks(std::u32string_view text);
 // Every grapheme-cluster start after position 0: the fallback for words wider than the box.
 std::vector<std::size_t> ClusterBreaks(std::u32string_view text);
