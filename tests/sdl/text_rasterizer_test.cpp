@@ -263,6 +263,21 @@ TEST_F(TextRasterizerTest, TypedArabicHebrewAndSymbolsHaveGlyphs) {
     EXPECT_GT(same, inked * 0.8);
 }
 
+// A left-to-right line with a Hebrew word and a number: the number belongs to the Hebrew and is drawn
+// left of it, so "Hello שלום 123" starts with the picture of "Hello 123".
+TEST_F(TextRasterizerTest, MixedLinesAreDrawnInVisualOrder) {
+    const ImageRgba mixed = Render(Request("Hello שלום 123", 40)).image;
+    const ImageRgba start = Render(Request("Hello 123", 40)).image;
+    int same = 0, inked = 0;
+    for (int y = 0; y < std::min(start.height, mixed.height); ++y)
+        for (int x = 0; x < start.width; ++x) {
+            const bool a = Alpha(start, x, y) > 64, b = Alpha(mixed, x, y) > 64;
+            inked += a;
+            same += a && b;
+        }
+    EXPECT_GT(same, inked * 0.9);
+}
+
 // Letters come in the text's colour and emoji keep theirs: a brown line with a smiley has brown letters
 // and a yellow face, not a brown one.
 TEST_F(TextRasterizerTest, ColouredTextKeepsTheEmojiColours) {

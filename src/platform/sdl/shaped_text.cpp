@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "platform/common/line_breaking.h"
+#if VELNORA_FRIBIDI
+#include "platform/sdl/bidi_runs.h"
+#endif
 #include "platform/sdl/rgba_compositing.h"
 #include "base/utf8.h"
 
@@ -21,6 +24,13 @@ bool IsNeutral(char32_t c) {
 ShapedText::ShapedText(FontChain& chain, std::u32string text, CjkForm form, bool bold)
     : chain_(chain), text_(std::move(text)), form_(form), bold_(bold) {
     AssignSlots();
+#if VELNORA_FRIBIDI
+    levels_ = BidiLevels(text_);
+#else
+    // Without the bidirectional algorithm a run reads in its font's direction.
+    levels_.resize(text_.size());
+    for (std::size_t i = 0; i < text_.size(); ++i) levels_[i] = FontChain::IsRightToLeft(slots_[i]) ? 1 : 0;
+#endif
 }
 
 void ShapedText::AssignSlots() {
@@ -39,6 +49,12 @@ void ShapedText::AssignSlots() {
 
 TTF_Font* ShapedText::FontOf(FontSlot slot) {
     return chain_.Get(slot, form_, bold_);
+}
+
+TTF_Font* ShapedText::FontFor(const Piece& piece) {
+    TTF_Font* font = FontOf(piece.slot);
+    TTF_SetFontDirection(font, piece.level % 2 == 1 ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    return font;
 }
 
 void ShapedText::SetPixelSize(int pixels) {
@@ -68,8 +84,8 @@ void ShapedText::SetPixelSize(int pixels) {
 std::vector<ShapedText::Piece> ShapedText::PiecesOf(std::size_t begin, std::size_t end) const {
     std::vector<Piece> pieces;
     for (std::size_t i = begin; i < end; ++i) {
-        if (pieces.empty() || pieces.back().slot != slots_[i]) {
-            pieces.push_back({i, i + 1, slots_[i]});
+        if (pieces.empty() || pieces.back().slot != slots_[i] || pieces.back().level != levels_[i]) {
+            pieces.push_back({i, i + 1, slots_[i], levels_[i]});
         } else {
             pieces.back().end = i + 1;
         }
@@ -81,7 +97,7 @@ float ShapedText::PieceWidth(const Piece& piece) {
     const std::string utf8 =
         EncodeUtf8(std::u32string_view(text_).substr(piece.begin, piece.end - piece.begin));
     int width = 0, height = 0;
-    TTF_SizeUTF8(FontOf(piece.slot), utf8.c_str(), &width, &height);
+    TTF_SizeUTF8(FontFor(piece), utf8.c_str(), &width, &height);
     return FontChain::IsScalable(piece.slot) ? static_cast<float>(width) : width * emojiScale_;
 }
 
@@ -94,12 +110,20 @@ float ShapedText::Measure(std::size_t begin, std::size_t end) {
 void ShapedText::DrawLine(std::size_t begin, std::size_t end, ImageRgba& target, int x, int baseline) {
     float pen = static_cast<float>(x);
     std::vector<Piece> pieces = PiecesOf(begin, end);
+#if VELNORA_FRIBIDI
+    std::vector<std::uint8_t> levels;
+    for (const Piece& piece : pieces) levels.push_back(piece.level);
+    std::vector<Piece> visual;
+    for (const std::size_t k : VisualOrder(levels)) visual.push_back(pieces[k]);
+    pieces = std::move(visual);
+#else
     // A line whose first letter is Arabic or Hebrew reads from the right: its runs are laid out in
     // reverse, each run shaped in its own direction.
     const auto first = std::find_if(pieces.begin(), pieces.end(), [this](const Piece& p) {
         return p.slot != FontSlot::Sans || !IsNeutral(text_[p.begin]);
     });
     if (first != pieces.end() && FontChain::IsRightToLeft(first->slot)) std::reverse(pieces.begin(), pieces.end());
+#endif
     for (const Piece& piece : pieces) {
         DrawPiece(piece, target, static_cast<int>(std::lround(pen)), baseline);
         pen += PieceWidth(piece);
@@ -109,7 +133,7 @@ void ShapedText::DrawLine(std::size_t begin, std::size_t end, ImageRgba& target,
 void ShapedText::DrawPiece(const Piece& piece, ImageRgba& target, int x, int baseline) {
     const std::string utf8 =
         EncodeUtf8(std::u32string_view(text_).substr(piece.begin, piece.end - piece.begin));
-    TTF_Font* font = FontOf(piece.slot);
+    TTF_Font* font = FontFor(piece);
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return;  // nothing visible, such as a run of spaces
     ImageRgba glyphs = ImageFromSurface(surface);

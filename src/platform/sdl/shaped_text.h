@@ -11,7 +11,8 @@
 namespace velnora::sdl {
 
 // A text split into runs by the chain font that has their glyphs, measured and drawn at one pixel
-// size. Each run is shaped on its own by HarfBuzz inside SDL_ttf.
+// size. Each run is shaped on its own by HarfBuzz inside SDL_ttf, in its direction; a line's runs are
+// drawn in the visual order of the bidirectional algorithm where FriBidi is built in.
 class ShapedText {
   public:
     ShapedText(FontChain& chain, std::u32string text, CjkForm form, bool bold);
@@ -31,10 +32,13 @@ class ShapedText {
     struct Piece {
         std::size_t begin, end;
         FontSlot slot;
+        std::uint8_t level;  // bidirectional embedding level: odd reads right to left
     };
     void AssignSlots();
     std::vector<Piece> PiecesOf(std::size_t begin, std::size_t end) const;
     TTF_Font* FontOf(FontSlot slot);
+    // The piece's font, set to shape in the piece's direction.
+    TTF_Font* FontFor(const Piece& piece);
     float PieceWidth(const Piece& piece);
     void DrawPiece(const Piece& piece, ImageRgba& target, int x, int baseline);
 
@@ -43,6 +47,7 @@ class ShapedText {
     CjkForm form_;
     bool bold_;
     std::vector<FontSlot> slots_;  // per character
+    std::vector<std::uint8_t> levels_;  // per character
     int pixels_ = 0;
     int lineHeight_ = 0, ascent_ = 0;
     float emojiScale_ = 1;
