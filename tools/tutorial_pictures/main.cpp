@@ -99,8 +99,8 @@ public:
         prefs_.SetBool("Tutorial", false);  // the pages show the editor without the first-start tutorial over it
         backend_->SetPreferences(&prefs_);
         engine_ = std::make_unique<Engine>(backend_->GetPlatform());
-        if (std::string e = engine_->GetResources().LoadIndex(); !e.empty()) {
-            *error = e;
+        if (Status loaded = engine_->GetResources().LoadIndex(); !loaded.Ok()) {
+            *error = loaded.error;
             return false;
         }
         InstallGame(*engine_, {});
