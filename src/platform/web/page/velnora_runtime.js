@@ -78,7 +78,8 @@ var Velnora = (function () {
   // arrives the revision changes and the engine renders its texts again.
   var textCanvas = document.createElement('canvas');
   var text2d = textCanvas.getContext('2d', { willReadFrequently: true });
-  var FAMILIES = '"Velnora Sans", "Velnora Thai", "Velnora CJK", "Velnora Emoji", sans-serif';
+  var FAMILIES = '"Velnora Sans", "Velnora Thai", "Velnora Arabic", "Velnora Hebrew", "Velnora CJK", ' +
+    '"Velnora Symbols", "Velnora Emoji", sans-serif';
   var segmenters = {};
   var pendingFonts = {};
   V.text = { revision: 0 };
