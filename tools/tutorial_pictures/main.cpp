@@ -99,7 +99,7 @@ public:
         prefs_.SetBool("Tutorial", false);  // the pages show the editor without the first-start tutorial over it
         backend_->SetPreferences(&prefs_);
         engine_ = std::make_unique<Engine>(backend_->GetPlatform());
-        if (Status loaded = engine_->GetResources().LoadIndex(); !loaded.Ok()) {
+        if (const auto loaded = engine_->GetResources().LoadIndex(); !loaded.Ok()) {
             *error = loaded.error;
             return false;
         }
