@@ -47,6 +47,9 @@ BENCHMARK_CAPTURE(RenderLabel, EnglishBestFit, "Sauvegarder / Charger", "fr", tr
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RenderLabel, Thai, "สาธิตการเล่น", "th", false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RenderLabel, Japanese, "チュートリアル", "ja", false)->Unit(benchmark::kMicrosecond);
+// A typed bubble: Thai words found by dictionary at every size tried, and a mixed-direction line.
+BENCHMARK_CAPTURE(RenderLabel, ThaiBubbleBestFit, "สวัสดีค่ะ ยินดีต้อนรับ", "th", true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RenderLabel, MixedDirection, "Hello שלום 123", "he", false)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
