@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/game_install.h"
+#include "storage/save_load_controller.h"
 #include "shell/singleton.h"
 #include "editor/game_controller.h"
 #include "engine/engine.h"
@@ -73,6 +74,19 @@ public:
         return o && o->ActiveInHierarchy();
     }
     void Tap(const std::string& name) { ASSERT_TRUE(harness_.Tap(name)) << name; }
+    // The save/load window, opened from the side menu, and an answer to the information popup's question
+    // (the popup closes, so the confirmed action runs).
+    SaveLoadController& SaveLoad() { return *E().Find("SaveLoadController")->GetComponent<SaveLoadController>(); }
+    void OpenSaveLoad(GameController& gc) {
+        gc.OnClickMenu();
+        Tap("ButtonSaveLoad");
+        harness_.Frames(1);
+    }
+    void Answer(const std::string& button) {
+        harness_.Frames(2);
+        Tap(button);
+        harness_.RealSeconds(0.6);
+    }
     // Taps an item button of the current panel.
     void TapItem(GameController& gc, int index) {
         GameObject* button = gc.GO_Category[gc.iCurrentCategory]->FindChild("Button_" + std::to_string(index));

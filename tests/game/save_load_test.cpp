@@ -12,23 +12,6 @@
 namespace velnora::testing {
 namespace {
 
-SaveLoadController& Window(Game& game) {
-    return *game.E().Find("SaveLoadController")->GetComponent<SaveLoadController>();
-}
-
-void OpenWindow(Game& game, GameController& gc) {
-    gc.OnClickMenu();
-    game.Tap("ButtonSaveLoad");
-    game.H().Frames(1);
-}
-
-// Lets the information popup close, so a confirmed action runs.
-void Answer(Game& game, const std::string& button) {
-    game.H().Frames(2);
-    game.Tap(button);
-    game.H().RealSeconds(0.6);
-}
-
 std::string InfoText(GameController& gc) { return gc.Info()->Txt_Info->text; }
 
 SaveData Decoded(const std::string& text) {
@@ -74,7 +57,7 @@ protected:
     Editor Open() {
         game_.emplace(&store);
         GameController& gc = game_->Editor();
-        return {*game_, gc, Window(*game_)};
+        return {*game_, gc, game_->SaveLoad()};
     }
     MemoryPreferences store;
 
@@ -86,7 +69,7 @@ TEST_F(SaveLoadTest, OpensOnTheRememberedSlotsPageAndClosesByButtonOrBackKey) {
     store.SetInt("CurrentData", 5);
     store.Flush();
     auto [game, gc, sl] = Open();
-    OpenWindow(game, gc);
+    game.OpenSaveLoad(gc);
     EXPECT_TRUE(gc.GetSaveLoad());
     EXPECT_TRUE(game.Shown("GO_SaveLoad"));
     EXPECT_FALSE(game.Shown("GO_MenuClothes"));
@@ -101,7 +84,7 @@ TEST_F(SaveLoadTest, OpensOnTheRememberedSlotsPageAndClosesByButtonOrBackKey) {
     EXPECT_TRUE(game.Shown("GO_MenuClothes"));
     EXPECT_FALSE(sl.GO_DataSelected[2]->ActiveSelf());
 
-    OpenWindow(game, gc);
+    game.OpenSaveLoad(gc);
     game.S().SetShowInfoPopup(true);  // the back key then belongs to the information popup
     game.H().Back();
     EXPECT_TRUE(game.Shown("GO_SaveLoad"));
@@ -115,7 +98,7 @@ TEST_F(SaveLoadTest, OpeningWithTheClothesMenuClosedSlidesItOpenFirst) {
     gc.OnClickToggleMenu();
     game.H().Seconds(0.6);
     ASSERT_EQ(gc.iMenuClothes, 0);
-    OpenWindow(game, gc);
+    game.OpenSaveLoad(gc);
     EXPECT_TRUE(gc.GetSaveLoad());  // dragging is off from the start of the slide
     game.H().Seconds(0.4);
     EXPECT_FALSE(game.Shown("GO_SaveLoad"));
@@ -127,7 +110,7 @@ TEST_F(SaveLoadTest, OpeningWithTheClothesMenuClosedSlidesItOpenFirst) {
 
 TEST_F(SaveLoadTest, PagingKeepsTheSelectionAndSelectingIsStoredAtOnce) {
     auto [game, gc, sl] = Open();
-    OpenWindow(game, gc);
+    game.OpenSaveLoad(gc);
     game.Tap("Slot_1");
     EXPECT_EQ(sl.iCurrentData, 1);
     game.Tap("ButtonNext");
@@ -155,7 +138,7 @@ TEST_F(SaveLoadTest, PagingKeepsTheSelectionAndSelectingIsStoredAtOnce) {
 
 TEST_F(SaveLoadTest, SavingAfterPagingAwayWritesTheSelectedSlotAndBringsItsPageBack) {
     auto [game, gc, sl] = Open();
-    OpenWindow(game, gc);
+    game.OpenSaveLoad(gc);
     game.Tap("Slot_1");
     game.Tap("ButtonNext");
     game.Tap("ButtonNext");
@@ -169,7 +152,7 @@ TEST_F(SaveLoadTest, SavingAfterPagingAwayWritesTheSelectedSlotAndBringsItsPageB
 
 TEST_F(SaveLoadTest, PageSearchRefusesWhatIsNotAPageNumber) {
     auto [game, gc, sl] = Open();
-    OpenWindow(game, gc);
+    game.OpenSaveLoad(gc);
     game.Tap("ButtonNext");
     for (const char* typed : {"0", "1000", "", "2x", "-3", "99999999999"}) {
         sl.IF_Page->SetValue(typed);
@@ -177,7 +160,7 @@ TEST_F(SaveLoadTest, PageSearchRefusesWhatIsNotAPageNumber) {
         EXPECT_EQ(sl.IF_Page->Value(), "2") << typed;
         EXPECT_EQ(sl.iCurrentPage, 1) << typed;
         EXPECT_EQ(InfoText(gc), "Please enter a number between 1 and 999.") << typed;
-        Answer(game, "GO_ButtonOkay");
+        game.Answer("GO_ButtonOkay");
     }
 }
 
@@ -187,12 +170,12 @@ TEST_F(SaveLoadTest, ASavedOutfitSurvivesARestartAndLoadsBackExactly) {
         Game game(&store);
         GameController& gc = game.Editor();
         DressUp(game, gc);
-        OpenWindow(game, gc);
+        game.OpenSaveLoad(gc);
         game.Tap("Slot_1");
         game.Tap("ButtonSave");
         saved = store.GetString("SaveData1", "empty");
         ASSERT_NE(saved, "empty");
-        EXPECT_FALSE(Window(game).GO_DataEmpty[1]->ActiveSelf());
+        EXPECT_FALSE(game.SaveLoad().GO_DataEmpty[1]->ActiveSelf());
         store.DiscardUnflushed();  // killed right after saving
     }
     const SaveData record = Decoded(saved);
@@ -210,7 +193,7 @@ TEST_F(SaveLoadTest, ASavedOutfitSurvivesARestartAndLoadsBackExactly) {
     GameController& gc = again.Editor();
     EXPECT_EQ(again.S().GetCurrentData(), 1);
     EXPECT_EQ(store.GetString("SaveData1", ""), saved);
-    OpenWindow(again, gc);
+    again.OpenSaveLoad(gc);
     again.Tap("ButtonLoad");
     EXPECT_TRUE(again.Shown("GO_SaveLoad"));  // the window stays open after a load
     ASSERT_EQ(gc.L_SpeechBubble.size(), 2u);
@@ -226,20 +209,20 @@ TEST_F(SaveLoadTest, ASavedOutfitSurvivesARestartAndLoadsBackExactly) {
 TEST_F(SaveLoadTest, SavingOverAnOutfitAsksFirstAndLeavesNoTraceOfRemovedStickers) {
     auto [game, gc, sl] = Open();
     DressUp(game, gc);
-    OpenWindow(game, gc);
+    game.OpenSaveLoad(gc);
     game.Tap("ButtonSave");
     const std::string first = store.GetString("SaveData0", "empty");
     game.Tap("ButtonSaveLoadExit");
     gc.OnClickCategory(21);
     gc.InitMultiItems();
     game.H().Frames(1);
-    OpenWindow(game, gc);
+    game.OpenSaveLoad(gc);
     game.Tap("ButtonSave");
     EXPECT_EQ(InfoText(gc), "Saved data already exists.\nDo you want to overwrite it?");
-    Answer(game, "GO_ButtonCancel");
+    game.Answer("GO_ButtonCancel");
     EXPECT_EQ(store.GetString("SaveData0", ""), first);
     game.Tap("ButtonSave");
-    Answer(game, "GO_ButtonOverwrite");
+    game.Answer("GO_ButtonOverwrite");
     const SaveData second = Decoded(store.GetString("SaveData0", "empty"));
     EXPECT_EQ(second.iCountSpeechBubble, 0);
     EXPECT_EQ(second.iCountPet, 0);
@@ -251,7 +234,7 @@ TEST_F(SaveLoadTest, SavingOverAnOutfitAsksFirstAndLeavesNoTraceOfRemovedSticker
 TEST_F(SaveLoadTest, LoadingAnEmptySlotSaysSoAndChangesNothing) {
     auto [game, gc, sl] = Open();
     DressUp(game, gc);
-    OpenWindow(game, gc);
+    game.OpenSaveLoad(gc);
     game.Tap("ButtonLoad");
     EXPECT_EQ(InfoText(gc), "Saved data does not exist.");
     EXPECT_EQ(gc.L_SpeechBubble.size(), 2u);
@@ -280,7 +263,7 @@ TEST_F(SaveLoadTest, LoadingReplacesStickersHidesAbsentPartsAndSplitsTheBottomsM
     d.iCountFont = 5;  // a count with no entries behind it loads no text label
     d.sFont->resize(0);
     sl.WriteSlot(0, EncodeSaveText(d));
-    OpenWindow(game, gc);
+    game.OpenSaveLoad(gc);
     game.Tap("ButtonLoad");
     EXPECT_FALSE(gc.GO_HairBackBase->ActiveSelf());
     EXPECT_FALSE(gc.GO_Shirt->ActiveSelf());
@@ -306,7 +289,7 @@ TEST_F(SaveLoadTest, LoadingReplacesStickersHidesAbsentPartsAndSplitsTheBottomsM
 TEST_F(SaveLoadTest, PreviewsShowTheStoredGarmentsAtTheirCataloguePlaceOrTheBareDoll) {
     auto [game, gc, sl] = Open();
     DressUp(game, gc);
-    OpenWindow(game, gc);
+    game.OpenSaveLoad(gc);
     GameObject* doll = sl.GO_DataDoll[0];
     GameObject* shirt = doll->FindChild("GO_DataPart7");
     GameObject* backHair = doll->FindChild("GO_DataPart5");
@@ -348,7 +331,7 @@ TEST_F(SaveLoadTest, PreviewsShowTheStoredGarmentsAtTheirCataloguePlaceOrTheBare
     EXPECT_TRUE(front->FindChild("GO_DataHairLine")->ActiveSelf());
     EXPECT_FALSE(doll->FindChild("GO_DataPart4")->FindChild("GO_DataHairLine")->ActiveSelf());
     game.Tap("ButtonDeleteData");
-    Answer(game, "GO_ButtonDeleteSave");
+    game.Answer("GO_ButtonDeleteSave");
     EXPECT_FALSE(shirt->ActiveSelf());
     EXPECT_FALSE(backHair->ActiveSelf());
     EXPECT_EQ(doll->FindChild("GO_DataPart0")->GetComponent<Image>()->SpriteName(), "A0000");
@@ -357,15 +340,15 @@ TEST_F(SaveLoadTest, PreviewsShowTheStoredGarmentsAtTheirCataloguePlaceOrTheBare
 
 TEST_F(SaveLoadTest, DeleteAsksAndWritesTheEmptySlotToDiskAtOnce) {
     auto [game, gc, sl] = Open();
-    OpenWindow(game, gc);
+    game.OpenSaveLoad(gc);
     game.Tap("ButtonSave");
     store.Flush();
     game.Tap("ButtonDeleteData");
     EXPECT_EQ(InfoText(gc), "Are you sure you want to delete the data?");
-    Answer(game, "GO_ButtonCancel");
+    game.Answer("GO_ButtonCancel");
     EXPECT_NE(store.GetString("SaveData0", "empty"), "empty");
     game.Tap("ButtonDeleteData");
-    Answer(game, "GO_ButtonDeleteSave");
+    game.Answer("GO_ButtonDeleteSave");
     store.DiscardUnflushed();
     EXPECT_EQ(store.GetString("SaveData0", ""), "empty");
     EXPECT_EQ(sl.SlotText(0), "empty");
@@ -412,17 +395,17 @@ TEST_F(SaveLoadTest, TheOneTimeRefreshLengthensRecordsKeepsTextsAndSetsUnreadabl
 
         // The unreadable slot is shown as such, cannot be loaded and is only replaced when confirmed.
         game.S().SetCurrentData(4);
-        SaveLoadController& sl = Window(game);
+        SaveLoadController& sl = game.SaveLoad();
         DressUp(game, gc);
-        OpenWindow(game, gc);
+        game.OpenSaveLoad(gc);
         EXPECT_TRUE(sl.Txt_DataDamaged[1]->Owner()->ActiveSelf());
         EXPECT_FALSE(sl.Txt_DataDamaged[0]->Owner()->ActiveSelf());
         game.Tap("ButtonLoad");
         EXPECT_EQ(gc.L_SpeechBubble.size(), 2u);
         EXPECT_EQ(InfoText(gc), "The saved data cannot be read. It is kept as it is.");
-        Answer(game, "GO_ButtonOkay");
+        game.Answer("GO_ButtonOkay");
         game.Tap("ButtonSave");
-        Answer(game, "GO_ButtonCancel");
+        game.Answer("GO_ButtonCancel");
         EXPECT_EQ(store.GetString("SaveData4", ""), "not a record");
     }
     // Once done, the pass never runs again.
@@ -446,7 +429,7 @@ TEST_F(SaveLoadTest, ARefreshKilledMidwayLosesNothingAndFinishesAtTheNextStart) 
     {
         Game game(&store);
         game.Start("04.Game");
-        ASSERT_TRUE(Window(game).RefreshRunning());
+        ASSERT_TRUE(game.SaveLoad().RefreshRunning());
         store.DiscardUnflushed();  // killed: nothing after the last flush reaches the disk
     }
     const auto lengthOf = [this](int j) { return Decoded(store.GetString(SlotKey(j), "")).sSpeechBubble->size(); };
@@ -465,7 +448,7 @@ TEST_F(SaveLoadTest, ARefreshKilledMidwayLosesNothingAndFinishesAtTheNextStart) 
     Game again(&store);
     again.Editor();
     again.H().Frames(20);  // a batch a frame
-    EXPECT_FALSE(Window(again).RefreshRunning());
+    EXPECT_FALSE(again.SaveLoad().RefreshRunning());
     EXPECT_TRUE(store.GetBool("RefreshData", false));
     for (int j = 0; j < kSlots; ++j) {
         ASSERT_EQ(lengthOf(j * 2), 300u) << j;

@@ -13,22 +13,6 @@ namespace {
 constexpr const char* kFailSave =
     "The data could not be saved.\nThe game will try again.";
 
-SaveLoadController& Window(Game& game) {
-    return *game.E().Find("SaveLoadController")->GetComponent<SaveLoadController>();
-}
-
-void OpenWindow(Game& game, GameController& gc) {
-    gc.OnClickMenu();
-    game.Tap("ButtonSaveLoad");
-    game.H().Frames(1);
-}
-
-void Answer(Game& game, const std::string& button) {
-    game.H().Frames(2);
-    game.Tap(button);
-    game.H().RealSeconds(0.6);
-}
-
 bool Unsaved(SaveLoadController& sl, int k) { return sl.GO_DataUnsaved[k]->ActiveSelf(); }
 
 // What a restart would find in a slot: the value on disk, not the one still waiting.
@@ -40,8 +24,8 @@ TEST(StoreFailureTest, ASaveOrDeleteTheDiskRefusesIsToldKeptAndStoredWhenTheDisk
     MemoryPreferences store;
     Game game(&store);
     GameController& gc = game.Editor();
-    SaveLoadController& sl = Window(game);
-    OpenWindow(game, gc);
+    SaveLoadController& sl = game.SaveLoad();
+    game.OpenSaveLoad(gc);
 
     struct Step {
         const char* what;
@@ -58,7 +42,7 @@ TEST(StoreFailureTest, ASaveOrDeleteTheDiskRefusesIsToldKeptAndStoredWhenTheDisk
         SCOPED_TRACE(step.what);
         store.SetWritable(false);
         game.Tap(step.button);
-        if (step.confirm) Answer(game, step.confirm);
+        if (step.confirm) game.Answer(step.confirm);
         game.H().Frames(2);
         ASSERT_TRUE(game.Shown("GO_WindowInfo"));
         EXPECT_EQ(gc.Info()->Txt_Info->text, kFailSave);
@@ -66,7 +50,7 @@ TEST(StoreFailureTest, ASaveOrDeleteTheDiskRefusesIsToldKeptAndStoredWhenTheDisk
         EXPECT_EQ(sl.Txt_DataUnsaved[0]->text, "Not saved yet");
         EXPECT_FALSE(Unsaved(sl, 1));
         EXPECT_EQ(OnDisk(store, "SaveData0"), "(waiting)");
-        Answer(game, "GO_ButtonOkay");
+        game.Answer("GO_ButtonOkay");
         game.H().RealSeconds(3);
         EXPECT_FALSE(game.Shown("GO_WindowInfo")) << "retries that fail again do not pester";
         EXPECT_TRUE(Unsaved(sl, 0));
