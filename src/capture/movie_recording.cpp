@@ -18,6 +18,7 @@
 #include "engine/ui_builder.h"
 #include "platform/gallery.h"
 #include "popups/info_controller.h"
+#include "popups/localised_label.h"
 
 namespace velnora {
 
@@ -121,6 +122,10 @@ void BuildMovieOverlay(Engine& engine, GameController& gc, GameObject* canvas) {
     auto* window = panel->AddComponent<Image>();
     window->sprite = look::Ui(engine, "PopupWindowSmall");
     window->color = look::TintFor(window->sprite, look::kCream);
+    Text* title = ui::AddText(panel, "Txt_RecordingTitle", {-30, 172}, {420, 64}, "Recording", 34, look::kWhite);
+    title->bestFit = true;
+    title->minSize = 22;
+    FollowLanguage(title, "Recording");
     gc.Txt_Recording = ui::AddText(panel, "Txt_Recording", {0, 5}, {540, 200}, "", 34, look::kInk);
     gc.Txt_Progress = ui::AddText(panel, "Txt_Progress", {0, -140}, {300, 70}, "0 %", 48, look::kRoseDeep);
     gc.GO_RecordingBackground = backdrop;

@@ -60,6 +60,9 @@ TEST(MovieTest, FortyFramesOfTheSceneAreRecordedAndStoredWithTheCountReaching100
     EXPECT_TRUE(game.Shown("GO_RecordingBackground"));
     EXPECT_EQ(gc.Txt_Recording->text, "Creating a gif video file...\n\nPlease wait for a minute.");
     EXPECT_EQ(gc.Txt_Progress->text, "0 %");
+    GameObject* title = game.Find("Txt_RecordingTitle");  // the window's band has its title
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetComponent<Text>()->text, "Recording");
     const ImageRgb during = game.H().Screenshot();
     game.H().Back();  // the view cannot be left while recording
     EXPECT_TRUE(gc.bFullScreen);
