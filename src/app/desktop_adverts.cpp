@@ -12,32 +12,9 @@ namespace velnora {
 
 namespace {
 
-class NoBanner : public IBannerView {
-public:
-    void LoadAd(const AdRequest&) override {}
-    void Show() override {}
-    void Hide() override {}
-};
-
-class NoInterstitial : public IInterstitial {
-public:
-    void LoadAd(const AdRequest&) override {}
-    bool IsLoaded() const override { return false; }
-    void Show() override {}
-    void Destroy() override {}
-};
-
 constexpr float kBannerHeight = 112;  // 720 units wide: the UI sheet's 640 x 100 picture at full width
 
 }  // namespace
-
-std::unique_ptr<IBannerView> NoAdverts::CreateBanner(const std::string&, BannerSize, AdPosition) {
-    return std::make_unique<NoBanner>();
-}
-
-std::unique_ptr<IInterstitial> NoAdverts::CreateInterstitial(const std::string&) {
-    return std::make_unique<NoInterstitial>();
-}
 
 class PreviewAdverts::Banner : public IBannerView {
 public:

@@ -9,21 +9,6 @@ namespace velnora {
 class Engine;
 class GameObject;
 
-// The desktop has no advertising network: every call does nothing, no advert ever loads, and the
-// tracking question counts as answered.
-class NoAdverts : public IAdverts {
-public:
-    void Initialize(std::function<void()>) override {}
-    std::unique_ptr<IBannerView> CreateBanner(const std::string&, BannerSize, AdPosition) override;
-    std::unique_ptr<IInterstitial> CreateInterstitial(const std::string&) override;
-    TrackingStatus GetTrackingStatus() const override { return TrackingStatus::Authorized; }
-    void RequestTrackingAuthorization(std::function<void(TrackingStatus)>) override {}
-    void RegisterAdNetworkAttribution() override {}
-    void UpdateConversionValue(int) override {}
-    void InitializeServices(const std::string&, std::function<void(bool)>) override {}
-    void DeliverEvents() override {}
-};
-
 // `--adverts preview`: placeholder adverts drawn over the game from the UI sheet's own pictures, so
 // the schedule can be watched. The banner is a labelled strip across the top; a full-screen advert
 // covers everything until its close button is pressed. Adverts load at once. Attach the engine

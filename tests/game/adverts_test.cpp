@@ -1,9 +1,32 @@
+#include <optional>
+
 #include "app/desktop_adverts.h"
+#include "platform/common/no_adverts.h"
 #include "engine/audio_source.h"
 #include "game_fixture.h"
 
 namespace velnora::testing {
 namespace {
+
+// Without a network nothing loads, but the game's start-up still hears back, at the next frame step and
+// not inside the call, as from a network that has nothing to show.
+TEST(NoAdvertsTest, NothingLoadsAndStartUpCallbacksArriveAtTheNextStep) {
+    NoAdverts ads;
+    int initialised = 0;
+    std::optional<bool> servicesStarted;
+    ads.Initialize([&] { ++initialised; });
+    ads.InitializeServices("production", [&](bool ok) { servicesStarted = ok; });
+    EXPECT_EQ(initialised, 0) << "callbacks wait for the frame step";
+    ads.DeliverEvents();
+    EXPECT_EQ(initialised, 1);
+    EXPECT_EQ(servicesStarted, std::optional<bool>(false));
+    ads.DeliverEvents();
+    EXPECT_EQ(initialised, 1) << "each callback runs once";
+    auto interstitial = ads.CreateInterstitial("unit");
+    interstitial->LoadAd({});
+    ads.DeliverEvents();
+    EXPECT_FALSE(interstitial->IsLoaded());
+}
 
 FakeAdverts& Ads(Game& game) { return game.H().Backend().adverts; }
 std::string SceneName(Game& game) { return game.E().ActiveScene()->Name(); }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/web/web_adverts.h"
+#include "platform/common/no_adverts.h"
 #include "platform/web/web_renderer.h"
 #include "platform/web/web_services.h"
 
@@ -39,7 +39,7 @@ class WebBackend {
     web::WebShareSheet share_{files_};
     web::WebPreferences preferences_;
     web::WebSystem system_;
-    web::WebAdverts adverts_;
+    NoAdverts adverts_;
     Platform platform_;
     std::vector<InputEvent> events_;
 };

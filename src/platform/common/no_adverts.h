@@ -4,12 +4,13 @@
 
 #include "platform/adverts.h"
 
-namespace velnora::web {
+namespace velnora {
 
-// The browser build links no advertising network: banners show nothing, no interstitial ever loads,
-// tracking is never asked for. Start-up callbacks still run (at the next frame step), so the game's
-// start-up goes the same way as with a network that has nothing to show.
-class WebAdverts final : public IAdverts {
+// For builds that link no advertising network (the desktop by default, the browser): banners show
+// nothing, no interstitial ever loads, tracking is never asked for. Start-up callbacks still run (at
+// the next frame step), so the game's start-up goes the same way as with a network that has nothing
+// to show.
+class NoAdverts final : public IAdverts {
   public:
     void Initialize(std::function<void()> onComplete) override;
     std::unique_ptr<IBannerView> CreateBanner(const std::string& sUnitId, BannerSize size, AdPosition position) override;
@@ -25,4 +26,4 @@ class WebAdverts final : public IAdverts {
     std::vector<std::function<void()>> waiting_;
 };
 
-}  // namespace velnora::web
+}  // namespace velnora

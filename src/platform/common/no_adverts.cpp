@@ -1,8 +1,8 @@
-#include "platform/web/web_adverts.h"
+#include "platform/common/no_adverts.h"
 
 #include <utility>
 
-namespace velnora::web {
+namespace velnora {
 namespace {
 
 class NoBanner final : public IBannerView {
@@ -22,30 +22,30 @@ class NoInterstitial final : public IInterstitial {
 
 }  // namespace
 
-void WebAdverts::Initialize(std::function<void()> onComplete) {
+void NoAdverts::Initialize(std::function<void()> onComplete) {
     if (onComplete) waiting_.push_back(std::move(onComplete));
 }
 
-std::unique_ptr<IBannerView> WebAdverts::CreateBanner(const std::string&, BannerSize, AdPosition) {
+std::unique_ptr<IBannerView> NoAdverts::CreateBanner(const std::string&, BannerSize, AdPosition) {
     return std::make_unique<NoBanner>();
 }
 
-std::unique_ptr<IInterstitial> WebAdverts::CreateInterstitial(const std::string&) {
+std::unique_ptr<IInterstitial> NoAdverts::CreateInterstitial(const std::string&) {
     return std::make_unique<NoInterstitial>();
 }
 
-void WebAdverts::RequestTrackingAuthorization(std::function<void(TrackingStatus)> onAnswer) {
+void NoAdverts::RequestTrackingAuthorization(std::function<void(TrackingStatus)> onAnswer) {
     if (onAnswer) waiting_.push_back([answer = std::move(onAnswer)] { answer(TrackingStatus::NotDetermined); });
 }
 
-// There is no services layer in the browser build: it reports that it did not start.
-void WebAdverts::InitializeServices(const std::string&, std::function<void(bool)> onDone) {
+// There is no services layer without a network: it reports that it did not start.
+void NoAdverts::InitializeServices(const std::string&, std::function<void(bool)> onDone) {
     if (onDone) waiting_.push_back([done = std::move(onDone)] { done(false); });
 }
 
-void WebAdverts::DeliverEvents() {
+void NoAdverts::DeliverEvents() {
     auto now = std::exchange(waiting_, {});
     for (auto& callback : now) callback();
 }
 
-}  // namespace velnora::web
+}  // namespace velnora
