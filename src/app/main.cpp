@@ -69,6 +69,7 @@ int RunHeadless(const CommandLine& options, const std::string& script) {
     HeadlessBackend backend(AssetsDir(options), std::move(prefs));
     if (!options.systemLanguage.empty()) backend.system.language = options.systemLanguage;
     Engine engine(backend.GetPlatform());
+    engine.Background().SetStepped(true);  // a script sees the same frames every run
     if (!Boot(engine, options)) return 1;
     ScriptRunner runner(engine, script.empty() ? "wait 3\nquit\n" : script);
     while (runner.GetStatus() == ScriptRunner::Status::Running && !engine.QuitRequested()) {

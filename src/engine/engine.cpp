@@ -22,11 +22,15 @@ Engine::Engine(const Platform& platform)
       events_(*this),
       physics_(*this),
       persistent_(std::make_unique<GameObject>(*this, "DontDestroyOnLoad")),
-      drawList_(std::make_unique<DrawList>()) {
+      drawList_(std::make_unique<DrawList>()),
+      worker_(std::make_unique<Worker>()) {
     persistent_->SetSize({kCanvasWidth, kCanvasHeight});
+    resources_->UseWorker(worker_.get());
 }
 
 Engine::~Engine() {
+    worker_.reset();
+    resources_->UseWorker(nullptr);
     scene_.reset();
     persistent_.reset();
     resources_.reset();
@@ -309,6 +313,8 @@ void Engine::AdvanceAnimations(GameObject& object) {
 void Engine::Step(double realSeconds, std::span<const InputEvent> input) {
     inStep_ = true;
     time_.Advance(realSeconds);
+    worker_->RunQueued();
+    resources_->CollectDecoded();
     physics_.Step();
     HandleInput(input);
     if (platform_.adverts) platform_.adverts->DeliverEvents();

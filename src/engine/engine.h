@@ -12,6 +12,7 @@
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "engine/tween.h"
+#include "engine/worker.h"
 #include "platform/platform.h"
 
 namespace velnora {
@@ -23,7 +24,7 @@ struct DrawList;
 // The engine: owns the scenes, time, resources, tweens, physics and events, and runs one frame
 // step at a time. Backends own the loop and call Step(); nothing in a step blocks.
 //
-// A step, in order: trigger events; input (pointer events, back key, text); Start of new
+// A step, in order: the stepped worker's jobs and the pictures decoded in the background; trigger events; input (pointer events, back key, text); Start of new
 // behaviours; Update; routines (next-frame and timed waits); tweens; animations; LateUpdate;
 // destruction of objects destroyed during the step; drawing; end-of-frame routines; scene switch.
 class Engine {
@@ -41,6 +42,9 @@ public:
     TweenManager& Tweens() { return tweens_; }
     EventSystem& Events() { return events_; }
     Physics2D& Physics() { return physics_; }
+    // Work away from the frame step (decoding pictures, rewriting stored slots); stepped on the headless
+    // backend, where its jobs run at the start of each step.
+    Worker& Background() { return *worker_; }
 
     // Scenes.
     void RegisterScene(const std::string& name, SceneDefinition definition);
@@ -126,6 +130,8 @@ private:
     bool backPressed_ = false;
     bool paused_ = false;
     bool quit_ = false;
+    // Last, so that it is stopped first: its jobs may use the resources.
+    std::unique_ptr<Worker> worker_;
 };
 
 template <class F>

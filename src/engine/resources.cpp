@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/png.h"
+#include "engine/worker.h"
 
 namespace velnora {
 
@@ -142,25 +143,75 @@ const Texture* Resources::LoadTexture(const std::string& name) {
     return (textures_[name] = std::move(texture)).get();
 }
 
+namespace {
+
+Texture* Own(const Texture& texture) { return const_cast<Texture*>(&texture); }  // every texture is ours
+
+std::string FileOf(const Texture& texture) {
+    return texture.name + (texture.pixelsPerUnit == 2 ? "@2x.png" : ".png");
+}
+
+std::optional<ImageRgba> DecodeFile(const IFileSystem* files, const std::string& file, bool cropped, PixelRect crop) {
+    std::optional<Bytes> bytes;
+    if (files) bytes = files->ReadAsset(file);
+    if (!bytes) return std::nullopt;
+    return cropped ? DecodePngRect(*bytes, crop) : DecodePng(*bytes);
+}
+
+}  // namespace
+
+// A picture the worker decodes; the job writes `image` and nothing else, and shares it, so that it may
+// outlive these resources.
+struct Resources::Decoding {
+    std::shared_ptr<const WorkerJob> job;
+    std::shared_ptr<std::optional<ImageRgba>> image = std::make_shared<std::optional<ImageRgba>>();
+};
+
 void Resources::Decode(const Texture& constTexture) {
     Texture* found = nullptr;
     if (constTexture.cropped) {
-        found = const_cast<Texture*>(&constTexture);  // every texture is this object's own
+        found = Own(constTexture);
     } else if (auto it = textures_.find(constTexture.name); it != textures_.end()) {
         found = it->second.get();
     }
     if (!found || found->decoded) return;
-    Texture& texture = *found;
+    Upload(*found, DecodeFile(files_, FileOf(*found), found->cropped, found->crop));
+}
+
+void Resources::Upload(Texture& texture, const std::optional<ImageRgba>& image) {
     texture.decoded = true;
-    std::optional<Bytes> bytes;
-    if (files_) bytes = files_->ReadAsset(texture.name + (texture.pixelsPerUnit == 2 ? "@2x.png" : ".png"));
-    std::optional<ImageRgba> image;
-    if (bytes) image = texture.cropped ? DecodePngRect(*bytes, texture.crop) : DecodePng(*bytes);
     if (texture.cropped) TouchAlone(&texture);
     if (!image) return;
     texture.width = image->width;
     texture.height = image->height;
     if (renderer_) texture.id = renderer_->CreateTexture(*image);
+}
+
+void Resources::DecodeInBackground(const Texture& texture) {
+    if (texture.decoded || decoding_.contains(&texture)) return;
+    if (!worker_) {
+        Decode(texture);
+        return;
+    }
+    auto decoding = std::make_shared<Decoding>();
+    decoding->job = worker_->Post([out = decoding->image, files = files_, file = FileOf(texture),
+                                   cropped = texture.cropped, crop = texture.crop] {
+        *out = DecodeFile(files, file, cropped, crop);
+    });
+    decoding_[&texture] = std::move(decoding);
+}
+
+void Resources::CollectDecoded() {
+    for (auto it = decoding_.begin(); it != decoding_.end();) {
+        if (!it->second->job->Done()) {
+            ++it;
+            continue;
+        }
+        Texture* texture = Own(*it->first);
+        // Drawn (and so decoded) meanwhile: the worker's copy is not needed.
+        if (!texture->decoded) Upload(*texture, *it->second->image);
+        it = decoding_.erase(it);
+    }
 }
 
 const Sprite* Resources::MakeSprite(const json& frame) {

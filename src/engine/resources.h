@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 namespace velnora {
 
 class GameObject;
+class Worker;
+class WorkerJob;
 
 // A picture on the renderer. Pixels per layout unit is 1 or 2. Its file is decoded the first time
 // it is drawn or preloaded, so pictures of panels nobody opens cost nothing.
@@ -98,6 +101,12 @@ public:
     void Preload(const std::string& path);
     // Decodes a texture's file and hands it to the renderer, once.
     void Decode(const Texture& texture);
+    // Decodes a texture's file on the worker (on the spot without one); a later frame step hands it to
+    // the renderer. Asking again while it is under way does nothing.
+    void DecodeInBackground(const Texture& texture);
+    // The pictures the worker has finished, handed to the renderer (the engine calls it every step).
+    void CollectDecoded();
+    void UseWorker(Worker* worker) { worker_ = worker; }
     // Every indexed path that starts with the prefix, in order.
     std::vector<std::string> PathsWithPrefix(const std::string& prefix) const;
 
@@ -116,7 +125,11 @@ private:
     std::map<std::string, const Sprite*> aloneSprites_;
     std::vector<Texture*> aloneRecent_;  // decoded alone textures, the most recently asked for last
     void TouchAlone(Texture* texture);
+    void Upload(Texture& texture, const std::optional<ImageRgba>& image);
     std::map<std::string, TemplateBuilder> templates_;
+    Worker* worker_ = nullptr;
+    struct Decoding;
+    std::map<const Texture*, std::shared_ptr<Decoding>> decoding_;
 };
 
 }  // namespace velnora

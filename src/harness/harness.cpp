@@ -10,6 +10,8 @@ Harness::Harness(std::string assetsDir, std::unique_ptr<IPreferences> preference
     : backend_(std::make_unique<HeadlessBackend>(std::move(assetsDir), std::move(preferences))) {
     if (adverts) backend_->UseAdverts(adverts);
     engine_ = std::make_unique<Engine>(backend_->GetPlatform());
+    // Background work runs at the start of each step: the same order every run.
+    engine_->Background().SetStepped(true);
 }
 
 Harness::~Harness() { engine_.reset(); }

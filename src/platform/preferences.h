@@ -1,8 +1,21 @@
 #pragma once
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace velnora {
+
+// What a background rewrite makes of one stored text: its new text, or nothing to leave it as it is.
+using TextRewrite = std::function<std::optional<std::string>(const std::string& stored)>;
+
+struct RewriteResult {
+    bool written = false;              // false: the disk refused the batch, and none of it was written
+    std::size_t handled = 0;           // how many of the keys, from the first, the batch went through
+    std::vector<std::string> changed;  // the keys whose text changed
+};
 
 // Persistent key-value store. Writes stay in memory until Flush; a flush writes every change
 // at once, and once it returns the values survive the process being killed.
@@ -24,6 +37,14 @@ public:
     virtual std::vector<std::string> KeysWithPrefix(const std::string& prefix) const = 0;
     // Returns false when the disk write failed; the changes then stay pending for the next flush.
     virtual bool Flush() = 0;
+    // Rewrites stored texts in one transaction, called from a worker thread while the rest of the store
+    // is used as usual (one such call at a time). It goes through the keys in order, handing each stored
+    // text to `rewrite`, until the texts it read reach maxBytes (at least one key), and writes what
+    // changed. Only what is on disk is read and written: a write made through this store and not flushed
+    // yet flushes later and wins. A Flush meanwhile waits for the batch's transaction instead of failing,
+    // and the batch never overwrites a text flushed after it was read.
+    virtual RewriteResult RewriteStored(std::span<const std::string> keys, std::size_t maxBytes,
+                                        const TextRewrite& rewrite) = 0;
     // True when the key's latest write has not reached the disk yet.
     virtual bool IsPending(const std::string& key) const = 0;
     // A message for the player when the store had to be set aside at start-up; empty otherwise.

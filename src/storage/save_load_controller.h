@@ -55,8 +55,10 @@ public:
     std::vector<SlotState> L_SlotState;
     std::array<std::string, kSlotsOnView> sPageData{};
     int iPageDataFirst = -1;  // the slot of sPageData[0]; -1 before a page was read
-    // Slots the one-time refresh rewrites per frame, each such batch written to disk in one go.
+    // The one-time refresh writes at most this many slots, and this much of their stored text, in one
+    // transaction (a save made meanwhile waits for one such batch at most).
     static constexpr int kRefreshBatch = 24;
+    static constexpr std::size_t kRefreshBatchBytes = 1 << 20;
     int iCurrentData = 0;
     int iCurrentPage = 0;
     int iSlotSelected = 0;

@@ -1,7 +1,13 @@
 #include <algorithm>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <span>
 
 #include "shell/singleton.h"
 #include "editor/game_controller.h"
+#include "engine/engine.h"
+#include "engine/worker.h"
 #include "platform/preferences.h"
 #include "popups/info_controller.h"
 #include "storage/codec/save_record.h"
@@ -38,36 +44,71 @@ void SaveLoadController::RefreshData() {
     StartRoutine(RefreshSlots());
 }
 
-// The pass works through the stored slots a batch per frame, so the editor is in use at once and no more
-// than a batch of records is ever held. Each batch is flushed in one transaction and "RefreshData" is set
-// after the last: a pass stopped midway runs again at the next start, and running it again over a slot
-// it has already rewritten writes the same record.
+// A stored slot text in the current shape, or nothing to keep it exactly as stored: a text that cannot be
+// read, or a record with more stickers than the arrays may now hold (rewriting it would lose the outfit).
+// Standard library only: it runs on the worker.
+std::optional<std::string> RefreshedText(const std::string& text, int length) {
+    if (text == kEmptySlotText) return std::nullopt;
+    Result<velnora::SaveData> read = DecodeSaveText(text);
+    if (!read.Ok() || !FitsIn(*read.value, length)) return std::nullopt;
+    ResizeStickerArrays(*read.value, length);
+    return EncodeSaveText(*read.value);
+}
+
+// The pass works through the stored slots on the worker, in batches of at most kRefreshBatch slots and
+// kRefreshBatchBytes of stored text, each batch one transaction; the main thread only hands over the
+// slots and collects what was done, so the editor is in use at once and no frame waits for the disk.
+// "RefreshData" is set after the last batch: a pass stopped midway runs again at the next start, and
+// running it again over a slot it has already rewritten writes nothing. A slot the player saves or
+// deletes meanwhile keeps the player's text (the store never lets a batch overwrite a newer flush).
 Routine SaveLoadController::RefreshSlots() {
     bRefreshRunning = true;
-    IPreferences& prefs = S_Singleton->Preferences();
+    IPreferences* store = &S_Singleton->Preferences();
+    Worker& worker = GetEngine().Background();
     const int length = GC_Controller ? GC_Controller->GetMaxItemCount() : 300;
-    const std::vector<int> slots = StoredSlots();
-    for (std::size_t from = 0; from < slots.size(); from += kRefreshBatch) {
-        const std::size_t to = std::min(slots.size(), from + kRefreshBatch);
-        for (std::size_t i = from; i < to; ++i) {
-            // Read anew: the player may have saved or deleted the slot since the pass began.
-            const std::string text = prefs.GetString(SlotKey(slots[i]), std::string(kEmptySlotText));
-            if (text == kEmptySlotText) continue;
-            Result<velnora::SaveData> read = DecodeSaveText(text);
-            // A text that cannot be read, or a record with more stickers than the arrays may now hold, is
-            // kept exactly as stored: rewriting it would lose the outfit.
-            if (!read.Ok() || !FitsIn(*read.value, length)) continue;
-            ResizeStickerArrays(*read.value, length);
-            WriteSlot(slots[i], EncodeSaveText(*read.value));
+    auto keys = std::make_shared<std::vector<std::string>>();
+    for (const int slot : StoredSlots()) keys->push_back(SlotKey(slot));
+    struct Progress {
+        std::size_t next = 0;
+        bool refused = false;
+        std::vector<std::string> changed;
+    };
+    const double slice = worker.SliceSeconds();
+    std::size_t done = 0;
+    while (done < keys->size()) {
+        auto progress = std::make_shared<Progress>();
+        // One job does batch after batch for a slice of a frame, then the next frame hands out the next.
+        const auto job = worker.Post([store, keys, from = done, length, slice, progress] {
+            using Clock = std::chrono::steady_clock;
+            const Clock::time_point start = Clock::now();
+            const TextRewrite rewrite = [length](const std::string& text) { return RefreshedText(text, length); };
+            std::size_t at = from;
+            do {
+                const std::size_t n = std::min<std::size_t>(kRefreshBatch, keys->size() - at);
+                RewriteResult batch = store->RewriteStored(std::span(*keys).subspan(at, n), kRefreshBatchBytes, rewrite);
+                if (!batch.written) {
+                    progress->refused = true;
+                    break;
+                }
+                at += batch.handled;
+                for (std::string& key : batch.changed) progress->changed.push_back(std::move(key));
+            } while (at < keys->size() && std::chrono::duration<double>(Clock::now() - start).count() < slice);
+            progress->next = at;
+        });
+        while (!job->Done()) co_await NextFrame();
+        // The page on view shows the rewritten texts from now on.
+        for (const std::string& key : progress->changed) {
+            for (int k = 0; k < kSlotsOnView && iPageDataFirst >= 0; ++k)
+                if (key == SlotKey(iPageDataFirst + k)) sPageData[k] = store->GetString(key, sPageData[k]);
         }
-        // A batch the disk refused stays pending; the pass stops and runs again at the next start.
-        if (!S_Singleton->FlushPreferences(false)) {
+        // A batch the disk refused is not written; the pass stops and runs again at the next start.
+        if (progress->refused) {
             bRefreshRunning = false;
             co_return;
         }
-        if (to < slots.size()) co_await NextFrame();
+        done = progress->next;
     }
-    prefs.SetBool("RefreshData", true);
+    store->SetBool("RefreshData", true);
     S_Singleton->FlushPreferences(false);
     bRefreshRunning = false;
 }

@@ -32,6 +32,10 @@ public:
     void DeleteKey(const std::string& k) override { store_.DeleteKey(k); }
     std::vector<std::string> KeysWithPrefix(const std::string& p) const override { return store_.KeysWithPrefix(p); }
     bool Flush() override { return store_.Flush(); }
+    RewriteResult RewriteStored(std::span<const std::string> keys, std::size_t maxBytes,
+                                const TextRewrite& rewrite) override {
+        return store_.RewriteStored(keys, maxBytes, rewrite);
+    }
     bool IsPending(const std::string& k) const override { return store_.IsPending(k); }
     std::string TakeStartupNotice() override { return store_.TakeStartupNotice(); }
 

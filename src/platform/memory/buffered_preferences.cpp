@@ -68,9 +68,37 @@ std::vector<std::string> BufferedPreferences::KeysWithPrefix(const std::string& 
 
 bool BufferedPreferences::Flush() {
     if (pending_.empty()) return true;
+    std::lock_guard lock(writeLock_);
     if (!WriteStored(pending_)) return false;
     pending_.clear();
     return true;
+}
+
+}  // namespace velnora
+
+namespace velnora {
+
+RewriteResult BufferedPreferences::RewriteStored(std::span<const std::string> keys, std::size_t maxBytes,
+                                                 const TextRewrite& rewrite) {
+    std::lock_guard lock(writeLock_);
+    RewriteResult result;
+    Changes changes;
+    std::size_t bytes = 0;
+    for (const std::string& key : keys) {
+        if (result.handled > 0 && bytes >= maxBytes) break;
+        ++result.handled;
+        const std::optional<PreferenceValue> stored = ReadStored(key);
+        const std::string* text = stored ? std::get_if<std::string>(&*stored) : nullptr;
+        if (!text) continue;
+        bytes += text->size();
+        std::optional<std::string> rewritten = rewrite(*text);
+        if (!rewritten || *rewritten == *text) continue;
+        changes[key] = std::move(*rewritten);
+        result.changed.push_back(key);
+    }
+    if (!changes.empty() && !WriteStored(changes)) return {};
+    result.written = true;
+    return result;
 }
 
 }  // namespace velnora

@@ -1,4 +1,5 @@
 #pragma once
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ class BufferedPreferences : public IPreferences {
     void DeleteKey(const std::string& key) override;
     std::vector<std::string> KeysWithPrefix(const std::string& prefix) const override;
     bool Flush() override;
+    // Reads and writes through ReadStored and WriteStored: a store whose reads may meet a write from
+    // another thread guards them itself.
+    RewriteResult RewriteStored(std::span<const std::string> keys, std::size_t maxBytes,
+                                const TextRewrite& rewrite) override;
     bool IsPending(const std::string& key) const override { return pending_.contains(key); }
 
   protected:
@@ -42,6 +47,9 @@ class BufferedPreferences : public IPreferences {
     virtual bool WriteStored(const Changes& changes) = 0;
 
     void DiscardPending() { pending_.clear(); }
+    // Held by every write to the disk, from Flush and from a rewrite: a store that writes from two
+    // connections lets one finish before the other begins.
+    std::mutex& WriteLock() const { return writeLock_; }
 
   private:
     std::optional<PreferenceValue> Read(const std::string& key) const;
@@ -49,6 +57,7 @@ class BufferedPreferences : public IPreferences {
     T Get(const std::string& key, const T& fallback) const;
 
     Changes pending_;
+    mutable std::mutex writeLock_;
 };
 
 }  // namespace velnora

@@ -3,12 +3,14 @@
 namespace velnora {
 
 std::optional<PreferenceValue> MemoryPreferences::ReadStored(const std::string& key) const {
+    std::lock_guard lock(storedMutex_);
     const auto it = stored_.find(key);
     if (it == stored_.end()) return std::nullopt;
     return it->second;
 }
 
 std::vector<std::string> MemoryPreferences::StoredKeysWithPrefix(const std::string& prefix) const {
+    std::lock_guard lock(storedMutex_);
     std::vector<std::string> keys;
     for (auto it = stored_.lower_bound(prefix); it != stored_.end() && it->first.compare(0, prefix.size(), prefix) == 0;
          ++it)
@@ -18,6 +20,7 @@ std::vector<std::string> MemoryPreferences::StoredKeysWithPrefix(const std::stri
 
 bool MemoryPreferences::WriteStored(const Changes& changes) {
     if (!writable_) return false;
+    std::lock_guard lock(storedMutex_);
     for (const auto& [key, value] : changes) {
         if (value) {
             stored_[key] = *value;

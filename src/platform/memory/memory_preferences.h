@@ -1,5 +1,7 @@
 #pragma once
+#include <atomic>
 #include <map>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -27,8 +29,9 @@ class MemoryPreferences final : public BufferedPreferences {
 
   private:
     std::map<std::string, PreferenceValue> stored_;
+    mutable std::mutex storedMutex_;  // a rewrite on a worker thread writes while the game reads
     std::string notice_;
-    bool writable_ = true;
+    std::atomic<bool> writable_ = true;
 };
 
 }  // namespace velnora

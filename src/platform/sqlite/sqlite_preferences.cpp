@@ -101,11 +101,17 @@ SqlitePreferences::SqlitePreferences(const std::string& dataDir, OnDamage onDama
         return;
     }
     const OpenResult result = Open(path, Mode::ReadWrite);
-    if (result == OpenResult::Opened) return;
+    if (result == OpenResult::Opened) {
+        path_ = path;
+        return;
+    }
     Close();
     if (onDamage == OnDamage::Refuse) return;
     if (result == OpenResult::Damaged) {
-        if (SetAside(path) && Open(path, Mode::ReadWrite) == OpenResult::Opened) return;
+        if (SetAside(path) && Open(path, Mode::ReadWrite) == OpenResult::Opened) {
+            path_ = path;
+            return;
+        }
         Close();
         notice_ = kNoticeUnavailable;
         return;
@@ -115,6 +121,7 @@ SqlitePreferences::SqlitePreferences(const std::string& dataDir, OnDamage onDama
 }
 
 SqlitePreferences::~SqlitePreferences() {
+    CloseRewriter();
     Close();
     if (lockFd_ >= 0) close(lockFd_);
 }
@@ -361,6 +368,103 @@ std::vector<std::string> SqlitePreferences::StoredKeysWithPrefix(const std::stri
         keys.push_back(std::move(key));
     }
     return keys;
+}
+
+bool SqlitePreferences::OpenRewriter() {
+    if (rewriter_) return true;
+    if (path_.empty() || readOnly_ || !db_) return false;
+    if (sqlite3_open_v2(path_.c_str(), &rewriter_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        CloseRewriter();
+        return false;
+    }
+    sqlite3_extended_result_codes(rewriter_, 1);
+    // The game's own writes never hold the file past the write lock; only a checkpoint can, briefly.
+    sqlite3_busy_timeout(rewriter_, kOpenBusyMilliseconds);
+    // Each connection syncs as it is told: this one as fully as the game's.
+    if (sqlite3_exec(rewriter_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        CloseRewriter();
+        return false;
+    }
+    rewriteSelect_ = std::make_unique<SqliteStatement>(rewriter_, "SELECT type, value FROM preferences WHERE key = ?1");
+    rewriteUpsert_ = std::make_unique<SqliteStatement>(rewriter_, "UPDATE preferences SET value = ?2 WHERE key = ?1");
+    rewriteBegin_ = std::make_unique<SqliteStatement>(rewriter_, "BEGIN IMMEDIATE");
+    rewriteCommit_ = std::make_unique<SqliteStatement>(rewriter_, "COMMIT");
+    rewriteRollback_ = std::make_unique<SqliteStatement>(rewriter_, "ROLLBACK");
+    for (const auto* st : {&rewriteSelect_, &rewriteUpsert_, &rewriteBegin_, &rewriteCommit_, &rewriteRollback_}) {
+        if (!(*st)->Valid()) {
+            CloseRewriter();
+            return false;
+        }
+    }
+    return true;
+}
+
+void SqlitePreferences::CloseRewriter() {
+    for (auto* st : {&rewriteSelect_, &rewriteUpsert_, &rewriteBegin_, &rewriteCommit_, &rewriteRollback_}) st->reset();
+    sqlite3_close(rewriter_);
+    rewriter_ = nullptr;
+}
+
+namespace {
+
+// The stored text of a key on a connection, or nothing for a missing key or a value of another type.
+std::optional<std::string> StoredText(const SqliteStatement& select, const std::string& key) {
+    sqlite3_stmt* stmt = select.Get();
+    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    std::optional<std::string> text;
+    if (sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == static_cast<int>(StoredType::String)) {
+        const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+        text = std::string(chars ? chars : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 1)));
+    }
+    select.Reset();
+    return text;
+}
+
+}  // namespace
+
+RewriteResult SqlitePreferences::RewriteStored(std::span<const std::string> keys, std::size_t maxBytes,
+                                               const TextRewrite& rewrite) {
+    std::lock_guard one(rewriteMutex_);
+    if (!OpenRewriter()) return {};
+    struct Planned {
+        const std::string* key;
+        std::string read, text;
+    };
+    std::vector<Planned> plan;
+    RewriteResult result;
+    std::size_t bytes = 0;
+    // Read and rewrite first, outside the write lock: a save made meanwhile waits for the write alone.
+    for (const std::string& key : keys) {
+        if (result.handled > 0 && bytes >= maxBytes) break;
+        ++result.handled;
+        std::optional<std::string> read = StoredText(*rewriteSelect_, key);
+        if (!read) continue;
+        bytes += read->size();
+        std::optional<std::string> text = rewrite(*read);
+        if (!text || *text == *read) continue;
+        plan.push_back({&key, std::move(*read), std::move(*text)});
+    }
+    result.written = true;
+    if (plan.empty()) return result;
+    std::lock_guard lock(WriteLock());
+    if (!Step(*rewriteBegin_)) return {};
+    for (const Planned& p : plan) {
+        // A text flushed since it was read is the player's newer one: it stays.
+        if (StoredText(*rewriteSelect_, *p.key) != p.read) continue;
+        sqlite3_stmt* stmt = rewriteUpsert_->Get();
+        sqlite3_bind_text(stmt, 1, p.key->data(), static_cast<int>(p.key->size()), SQLITE_STATIC);
+        sqlite3_bind_text(stmt, 2, p.text.data(), static_cast<int>(p.text.size()), SQLITE_STATIC);
+        if (!Step(*rewriteUpsert_)) {
+            Step(*rewriteRollback_);
+            return {};
+        }
+        result.changed.push_back(*p.key);
+    }
+    if (!Step(*rewriteCommit_)) {
+        Step(*rewriteRollback_);
+        return {};
+    }
+    return result;
 }
 
 std::vector<std::string> SqlitePreferences::StoredKeys() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,10 @@ class SqlitePreferences final : public BufferedPreferences {
     std::vector<std::string> StoredKeys() const;
 
     std::string TakeStartupNotice() override;
+    // On a connection of its own, so that the game's reads go on while a batch is written; it holds the
+    // store's write lock only for its transaction, not while it reads and rewrites.
+    RewriteResult RewriteStored(std::span<const std::string> keys, std::size_t maxBytes,
+                                const TextRewrite& rewrite) override;
 
   protected:
     std::optional<PreferenceValue> ReadStored(const std::string& key) const override;
@@ -80,6 +85,8 @@ class SqlitePreferences final : public BufferedPreferences {
     bool TakeFolderLock(const std::string& dataDir);
     bool Prepare(Mode mode);
     void Close();
+    bool OpenRewriter();
+    void CloseRewriter();
     bool SetAside(const std::string& path);
     bool Run(const char* sql) const;
     std::optional<std::string> Pragma(const char* sql, int& rc) const;
@@ -91,6 +98,11 @@ class SqlitePreferences final : public BufferedPreferences {
     bool readOnly_ = false;
     bool heldElsewhere_ = false;
     int lockFd_ = -1;
+    std::string path_;  // the store file, once open for writing
+    // The rewrite's own connection, used by one rewrite at a time.
+    std::mutex rewriteMutex_;
+    sqlite3* rewriter_ = nullptr;
+    std::unique_ptr<SqliteStatement> rewriteSelect_, rewriteUpsert_, rewriteBegin_, rewriteCommit_, rewriteRollback_;
 };
 
 }  // namespace velnora
