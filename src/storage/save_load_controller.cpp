@@ -135,6 +135,7 @@ void SaveLoadController::Update() {
         }
     }
     ShowUnsaved();
+    ShowReadyPreviews();
     if (!GC_Controller || !GC_Controller->bSaveLoad || !GetEngine().BackPressed()) return;
     if (S_Singleton && S_Singleton->GetShowInfoPopup()) return;
     // The window is only closed once it is on view; during the opening slide there is nothing to close.

@@ -17,6 +17,7 @@ class InputField;
 class Singleton;
 class SoundsController;
 class Text;
+struct Texture;
 
 // What a slot's stored text holds. Unread: the slot's key holds a text that has not been looked at yet.
 enum class SlotState : std::uint8_t { Empty, Outfit, Damaged, Unread };
@@ -72,6 +73,8 @@ public:
     // Per visible slot: the tag telling that the slot's last change has not reached the disk yet.
     std::array<GameObject*, kSlotsOnView> GO_DataUnsaved{};
     std::array<Text*, kSlotsOnView> Txt_DataUnsaved{};
+    // Per visible slot: the pictures its preview waits for before its doll shows.
+    std::array<std::vector<const Texture*>, kSlotsOnView> L_PreviewWaiting{};
     // The short line that tells a save or a load happened, fading out by itself.
     Text* Txt_Confirm = nullptr;
 
@@ -103,8 +106,10 @@ public:
     void DeleteData();
     void RefreshData();
 
-    // The preview of slot iParam2 in visible slot iParam1 (slot_preview.cpp).
+    // The preview of slot iParam2 in visible slot iParam1 (slot_preview.cpp). The doll shows once its
+    // pictures are decoded (PreviewReady).
     void LoadSlot(int iParam1, int iParam2);
+    bool PreviewReady(int k) const { return k >= 0 && k < kSlotsOnView && L_PreviewWaiting[k].empty(); }
 
     // The stored text of a slot ("empty" for none): the page's copy, or one key read from the store.
     std::string SlotText(int iSlot);
@@ -127,6 +132,8 @@ private:
     InfoController* Info() const;
     void ApplyRecord(const velnora::SaveData& data);
     void ShowUnsaved();
+    void WaitForPictures(int k);
+    void ShowReadyPreviews();
 };
 
 // Lays the window out under the canvas and connects it to its controller.

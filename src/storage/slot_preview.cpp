@@ -112,7 +112,8 @@ void ShowGarment(GameController& gc, GameObject* part, const GarmentMember& m, c
             ui::ParseHtmlColor(gc.GetColorSkinCode(d.iColorSkinIndex), &skin);
             image->color = skin;
             auto* lineImage = line->GetComponent<Image>();
-            lineImage->sprite = resources.LoadSprite(std::string(animated ? "ImagesAni/K/" : "Images/K/") + stored.substr(0, 5) + "C");
+            lineImage->sprite =
+                resources.LoadSpriteAlone(std::string(animated ? "ImagesAni/K/" : "Images/K/") + stored.substr(0, 5) + "C");
             lineImage->color = {1, 1, 1, 1};
             line->SetSize(part->Size());
             line->SetActive(true);
@@ -164,7 +165,41 @@ void PlaceFaceDecoration(GameObject* doll, const velnora::SaveData& d) {
     else PlaceNextTo(decoration, doll->FindChild("GO_DataPart10"), false);
 }
 
+// The pictures a doll shows (its shown parts) that are not decoded yet.
+void Undecoded(const GameObject& o, std::vector<const Texture*>& out) {
+    if (!o.ActiveSelf()) return;
+    if (const auto* image = o.GetComponent<Image>(); image && image->sprite && !image->sprite->texture->decoded)
+        out.push_back(image->sprite->texture);
+    for (const auto& child : o.Children()) Undecoded(*child, out);
+}
+
 }  // namespace
+
+// A doll is shown once every picture it wears is decoded: the worker decodes them, and until then the slot
+// shows its frame alone. The doll's parts are set for the slot at once, so what appears is always this
+// slot's outfit, however often the page was turned meanwhile.
+void SaveLoadController::WaitForPictures(int k) {
+    L_PreviewWaiting[k].clear();
+    GameObject* doll = GO_DataDoll[k];
+    if (!doll || !doll->ActiveSelf()) return;
+    for (const auto& child : doll->Children()) Undecoded(*child, L_PreviewWaiting[k]);
+    if (L_PreviewWaiting[k].empty()) return;
+    Resources& resources = GetEngine().GetResources();
+    for (const Texture* texture : L_PreviewWaiting[k]) resources.DecodeInBackground(*texture);
+    doll->SetActive(false);
+}
+
+void SaveLoadController::ShowReadyPreviews() {
+    Resources& resources = GetEngine().GetResources();
+    for (int k = 0; k < kSlotsOnView; ++k) {
+        std::vector<const Texture*>& waiting = L_PreviewWaiting[k];
+        if (waiting.empty()) continue;
+        std::erase_if(waiting, [](const Texture* t) { return t->decoded; });
+        // A picture given back to make room before the doll showed is asked for again.
+        for (const Texture* texture : waiting) resources.DecodeInBackground(*texture);
+        if (waiting.empty() && GO_DataDoll[k]) GO_DataDoll[k]->SetActive(true);
+    }
+}
 
 void SaveLoadController::LoadSlot(int k, int iSlot) {
     if (k < 0 || k >= kSlotsOnView || !GC_Controller) return;
@@ -176,6 +211,7 @@ void SaveLoadController::LoadSlot(int k, int iSlot) {
     if (Txt_DataDamaged[k]) Txt_DataDamaged[k]->Owner()->SetActive(!read.Ok());
     GameObject* doll = GO_DataDoll[k];
     if (!doll) return;
+    L_PreviewWaiting[k].clear();
     doll->SetActive(read.Ok());
     if (!read.Ok()) return;
     GameObject* body = doll->FindChild("GO_DataBodyBase");
@@ -193,6 +229,7 @@ void SaveLoadController::LoadSlot(int k, int iSlot) {
     }
     PlaceFaceDecoration(doll, *read.value);
     OrderLayers(doll, *read.value);
+    WaitForPictures(k);
 }
 
 }  // namespace velnora
