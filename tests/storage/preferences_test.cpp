@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 #include "platform/memory/memory_preferences.h"
 #include "platform/sqlite/sqlite_preferences.h"
@@ -102,6 +104,77 @@ TYPED_TEST(PreferenceStore, DeletionReachesTheStoreAtTheFlush) {
     ASSERT_TRUE(this->store_.Get().Flush());
     this->store_.Restart();
     EXPECT_FALSE(this->store_.Get().HasKey("SaveData3"));
+}
+
+std::optional<std::string> Doubled(const std::string& text) {
+    if (text == "keep") return std::nullopt;
+    return text + text;
+}
+
+// A rewrite reads what is on disk, goes by its byte budget, writes what changed and survives a restart;
+// a write not flushed yet is left to win at its flush.
+TYPED_TEST(PreferenceStore, ARewriteGoesThroughStoredTextsByItsBudgetAndLeavesPendingWritesToWin) {
+    IPreferences& p = this->store_.Get();
+    p.SetString("a", "12345");
+    p.SetString("b", "keep");
+    p.SetInt("c", 7);
+    p.SetString("d", "xy");
+    p.SetString("e", "zz");
+    ASSERT_TRUE(p.Flush());
+    p.SetString("d", "player");  // not flushed yet
+    const std::vector<std::string> keys = {"a", "b", "missing", "c", "d", "e"};
+    const RewriteResult first = p.RewriteStored(std::span(keys).first(1), 1, Doubled);
+    EXPECT_TRUE(first.written);
+    EXPECT_EQ(first.handled, 1u) << "at least one key, even past the budget";
+    const RewriteResult rest = p.RewriteStored(std::span(keys).subspan(1), 4 + 2, Doubled);
+    EXPECT_TRUE(rest.written);
+    EXPECT_EQ(rest.handled, 4u) << "the batch ends once the texts read reach the budget";
+    EXPECT_EQ(rest.changed, std::vector<std::string>{"d"});
+    EXPECT_EQ(p.GetString("d", ""), "player");
+    ASSERT_TRUE(p.Flush());
+    this->store_.Restart();
+    IPreferences& q = this->store_.Get();
+    EXPECT_EQ(q.GetString("a", ""), "1234512345");
+    EXPECT_EQ(q.GetString("b", ""), "keep");
+    EXPECT_EQ(q.GetInt("c", 0), 7);
+    EXPECT_EQ(q.GetString("d", ""), "player");
+    EXPECT_EQ(q.GetString("e", ""), "zz");
+    EXPECT_FALSE(q.HasKey("missing"));
+}
+
+// While a worker thread rewrites large texts, the game's flushes wait for each batch instead of failing,
+// its reads go on, and what it saved is never overwritten.
+TEST(SqlitePreferences, FlushesDuringABackgroundRewriteSucceedAndKeepTheirSaves) {
+    test::TempDir dir;
+    SqlitePreferences store(dir.String());
+    std::vector<std::string> keys;
+    for (int i = 0; i < 64; ++i) {
+        keys.push_back("Slot" + std::to_string(i));
+        store.SetString(keys.back(), std::string(200000, 'a'));
+    }
+    ASSERT_TRUE(store.Flush());
+    std::atomic<bool> finished = false;
+    std::thread worker([&] {
+        for (std::size_t at = 0; at < keys.size();) {
+            const RewriteResult batch = store.RewriteStored(std::span(keys).subspan(at), 1 << 20, [](const std::string& t) {
+                return std::optional<std::string>(std::string(t.size(), 'b'));
+            });
+            if (!batch.written) break;
+            at += batch.handled;
+        }
+        finished = true;
+    });
+    int saves = 0;
+    for (; !finished; ++saves) {
+        store.SetString(keys[static_cast<std::size_t>(saves) % keys.size()], "saved");
+        ASSERT_TRUE(store.Flush()) << "flush " << saves << " failed during the rewrite";
+        EXPECT_EQ(store.GetString("Slot0", "").empty(), false);
+    }
+    worker.join();
+    for (int i = 0; i < std::min<int>(saves, static_cast<int>(keys.size())); ++i)
+        EXPECT_EQ(store.GetString(keys[static_cast<std::size_t>(i)], ""), "saved") << i;
+    for (std::size_t i = static_cast<std::size_t>(saves); i < keys.size(); ++i)
+        EXPECT_EQ(store.GetString(keys[i], ""), std::string(200000, 'b')) << i;
 }
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
