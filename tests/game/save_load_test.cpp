@@ -417,45 +417,97 @@ TEST_F(SaveLoadTest, TheOneTimeRefreshLengthensRecordsKeepsTextsAndSetsUnreadabl
     EXPECT_EQ(store.GetString("SaveData2", ""), later);
 }
 
-// The pass works a batch at a time, the editor running meanwhile. Killed midway, it leaves every slot
+// The pass works a batch at a time on the worker, the editor running meanwhile. Killed at any stage (before
+// its first batch, with a batch handed to the worker and not yet written, midway), it leaves every slot
 // either as it was or rewritten, loses no text, and finishes at the next start.
-TEST_F(SaveLoadTest, ARefreshKilledMidwayLosesNothingAndFinishesAtTheNextStart) {
+TEST(SaveLoadRefreshTest, ARefreshKilledAtAnyStageLosesNothingAndFinishesAtTheNextStart) {
     constexpr int kSlots = SaveLoadController::kRefreshBatch * 20;
+    struct Stage {
+        const char* name;
+        bool holdFromStart;  // the worker never gets to the first batch
+        bool holdMidway;     // a batch waits on the worker when the kill comes
+    };
+    const Stage stages[] = {{"before the first batch", true, false},
+                            {"with a batch on the worker", false, true},
+                            {"midway", false, false}};
     const std::string older = EncodeSaveText(OlderRecord());
-    for (int j = 0; j < kSlots; ++j) store.SetString(SlotKey(j * 2), older);  // every other slot
-    store.SetString(SlotKey(1), "not a record");
-    store.Flush();
-    int rewritten = 0;
-    {
-        Game game(&store);
-        game.Start("04.Game");
-        ASSERT_TRUE(game.SaveLoad().RefreshRunning());
-        store.DiscardUnflushed();  // killed: nothing after the last flush reaches the disk
-    }
-    const auto lengthOf = [this](int j) { return Decoded(store.GetString(SlotKey(j), "")).sSpeechBubble->size(); };
-    for (int j = 0; j < kSlots; ++j) {
-        const SaveData kept = Decoded(store.GetString(SlotKey(j * 2), ""));
-        ASSERT_EQ((*kept.sSpeechBubbleText)[0], "keep me") << j;
-        rewritten += lengthOf(j * 2) == 300u;
-        if (j > 0 && lengthOf(j * 2) == 300u) {
-            ASSERT_EQ(lengthOf(j * 2 - 2), 300u) << "slots are refreshed in order";
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.name);
+        MemoryPreferences store;
+        for (int j = 0; j < kSlots; ++j) store.SetString(SlotKey(j * 2), older);  // every other slot
+        store.SetString(SlotKey(1), "not a record");
+        store.Flush();
+        {
+            Game game(&store);
+            game.E().Background().Hold(stage.holdFromStart);
+            game.Start("04.Game");
+            if (stage.holdMidway) {
+                game.E().Background().Hold(true);
+                game.H().Frames(2);
+                ASSERT_EQ(game.E().Background().Waiting(), 1u);
+            }
+            ASSERT_TRUE(game.SaveLoad().RefreshRunning());
+            store.DiscardUnflushed();  // killed: nothing after the last flush reaches the disk
         }
-    }
-    EXPECT_GT(rewritten, 0);
-    EXPECT_LT(rewritten, kSlots);
-    EXPECT_FALSE(store.GetBool("RefreshData", false));
+        const auto lengthOf = [&store](int j) { return Decoded(store.GetString(SlotKey(j), "")).sSpeechBubble->size(); };
+        int rewritten = 0;
+        for (int j = 0; j < kSlots; ++j) {
+            const SaveData kept = Decoded(store.GetString(SlotKey(j * 2), ""));
+            ASSERT_EQ((*kept.sSpeechBubbleText)[0], "keep me") << j;
+            rewritten += lengthOf(j * 2) == 300u;
+            if (j > 0 && lengthOf(j * 2) == 300u) {
+                ASSERT_EQ(lengthOf(j * 2 - 2), 300u) << "slots are refreshed in order";
+            }
+        }
+        if (stage.holdFromStart) {
+            EXPECT_EQ(rewritten, 0);
+        } else {
+            EXPECT_GT(rewritten, 0);
+            EXPECT_LT(rewritten, kSlots);
+        }
+        EXPECT_FALSE(store.GetBool("RefreshData", false));
 
-    Game again(&store);
-    again.Editor();
-    again.H().Frames(20);  // a batch a frame
-    EXPECT_FALSE(again.SaveLoad().RefreshRunning());
-    EXPECT_TRUE(store.GetBool("RefreshData", false));
-    for (int j = 0; j < kSlots; ++j) {
-        ASSERT_EQ(lengthOf(j * 2), 300u) << j;
-        ASSERT_EQ((*Decoded(store.GetString(SlotKey(j * 2), "")).sSpeechBubbleText)[0], "keep me") << j;
+        Game again(&store);
+        again.Editor();
+        again.H().Frames(20);  // a batch a frame
+        EXPECT_FALSE(again.SaveLoad().RefreshRunning());
+        EXPECT_TRUE(store.GetBool("RefreshData", false));
+        for (int j = 0; j < kSlots; ++j) {
+            ASSERT_EQ(lengthOf(j * 2), 300u) << j;
+            ASSERT_EQ((*Decoded(store.GetString(SlotKey(j * 2), "")).sSpeechBubbleText)[0], "keep me") << j;
+        }
+        EXPECT_EQ(store.GetString(SlotKey(1), ""), "not a record");
+        EXPECT_FALSE(store.HasKey(SlotKey(3)));
     }
-    EXPECT_EQ(store.GetString(SlotKey(1), ""), "not a record");
-    EXPECT_FALSE(store.HasKey(SlotKey(3)));
+}
+
+// A save into a slot whose batch waits on the worker is written at once and stays the player's outfit
+// when the batch and the rest of the pass have run.
+TEST_F(SaveLoadTest, ASaveMadeWhileTheRefreshRunsIsKept) {
+    const std::string older = EncodeSaveText(OlderRecord());
+    for (int j = 0; j < SaveLoadController::kRefreshBatch * 4; ++j) store.SetString(SlotKey(j), older);
+    store.Flush();
+    Game game(&store);
+    game.E().Background().Hold(true);  // the first batch, slots 0 to 23, waits on the worker
+    GameController& gc = game.Editor();
+    SaveLoadController& sl = game.SaveLoad();
+    ASSERT_TRUE(sl.RefreshRunning());
+    DressUp(game, gc);
+    game.S().SetCurrentData(1);
+    game.OpenSaveLoad(gc);
+    game.Tap("ButtonSave");
+    game.Answer("GO_ButtonOverwrite");
+    const std::string saved = store.GetString(SlotKey(1), "");
+    ASSERT_FALSE(store.IsPending(SlotKey(1)));
+    EXPECT_EQ((*Decoded(saved).sSpeechBubbleText)[0], "hello there");
+    game.E().Background().Hold(false);
+    game.H().Frames(10);
+    ASSERT_FALSE(sl.RefreshRunning());
+    EXPECT_TRUE(store.GetBool("RefreshData", false));
+    EXPECT_EQ(Decoded(store.GetString(SlotKey(1), "")), Decoded(saved));
+    EXPECT_EQ((*Decoded(store.GetString(SlotKey(1), "")).sSpeechBubbleText)[0], "hello there");
+    EXPECT_EQ(Decoded(store.GetString(SlotKey(0), "")).sSpeechBubble->size(), 300u);
+    EXPECT_EQ(Decoded(store.GetString(SlotKey(SaveLoadController::kRefreshBatch * 4 - 1), "")).sSpeechBubble->size(), 300u);
 }
 
 TEST_F(SaveLoadTest, EitherRefreshFlagLeavesStoredOutfitsAsTheyAre) {
