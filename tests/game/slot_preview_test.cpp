@@ -2,6 +2,7 @@
 
 #include "engine/image.h"
 #include "engine/ui_builder.h"
+#include "engine/worker.h"
 #include "game_fixture.h"
 #include "storage/codec/save_record.h"
 #include "storage/save_load_controller.h"
@@ -123,6 +124,85 @@ TEST(SlotPreviewTest, CoatWithASkinPartShowsItsLineOverASkinTintedBase) {
     coat = Preview(game, d)->FindChild("GO_DataPart9");
     EXPECT_FALSE(coat->FindChild("GO_DataPoseLine")->ActiveSelf());
     EXPECT_EQ(coat->GetComponent<Image>()->color, (Color{1, 1, 1, 1}));
+}
+
+// Slots 0 to 8 with a different top each, for pages 1 to 3 of never-seen pictures.
+std::vector<std::string> FillDifferentTops(Game& game, GameController& gc, SaveLoadController& sl) {
+    std::vector<std::string> tops;
+    for (int slot = 0; slot < 9; ++slot) {
+        SaveData d = Dressed(gc);
+        d.sShirt = gc.PD_Data[7].Llist[static_cast<std::size_t>(slot + 3)].sCode;
+        tops.push_back(*d.sShirt);
+        sl.WriteSlot(slot, EncodeSaveText(d));
+    }
+    game.S().FlushPreferences(false);
+    return tops;
+}
+
+const Image& Top(const SaveLoadController& sl, int k) { return *sl.GO_DataDoll[k]->FindChild("GO_DataPart7")->GetComponent<Image>(); }
+
+// Pages turned back and forth while their pictures are decoded on the worker: a doll appears only once all
+// its pictures are in (none decoded on the main thread meanwhile), and then wears its own slot's outfit.
+TEST(SlotPreviewTest, PagesTurnedWhilePicturesDecodeShowTheirOwnOutfitsOnceReady) {
+    Game game;
+    GameController& gc = game.Editor();
+    SaveLoadController& sl = game.SaveLoad();
+    const std::vector<std::string> tops = FillDifferentTops(game, gc, sl);
+    game.S().SetCurrentData(0);
+    Worker& worker = game.E().Background();
+    worker.Hold(true);
+    game.OpenSaveLoad(gc);
+    for (const char* button : {"ButtonNext", "ButtonNext", "ButtonBefore", "ButtonNext", "ButtonBefore"}) {
+        ASSERT_TRUE(game.H().Tap(button)) << button;
+        game.H().Frames(1);
+        for (int k = 0; k < SaveLoadController::kSlotsOnView; ++k) {
+            EXPECT_FALSE(sl.GO_DataDoll[k]->ActiveInHierarchy()) << "a doll shown before its pictures, " << button;
+            EXPECT_FALSE(Top(sl, k).sprite->texture->decoded) << "a picture decoded on the main thread";
+        }
+    }
+    ASSERT_EQ(sl.iCurrentPage, 1);
+    worker.Hold(false);
+    for (int frame = 0; frame < 3; ++frame) {
+        game.H().Frames(1);
+        for (int k = 0; k < SaveLoadController::kSlotsOnView; ++k) {
+            if (sl.GO_DataDoll[k]->ActiveInHierarchy()) {
+                EXPECT_EQ(Top(sl, k).SpriteName(), tops[static_cast<std::size_t>(3 + k)]);
+            }
+        }
+    }
+    for (int k = 0; k < SaveLoadController::kSlotsOnView; ++k) {
+        ASSERT_TRUE(sl.GO_DataDoll[k]->ActiveInHierarchy()) << k;
+        EXPECT_EQ(Top(sl, k).SpriteName(), tops[static_cast<std::size_t>(3 + k)]);
+        EXPECT_TRUE(Top(sl, k).sprite->texture->decoded);
+    }
+    // A page whose pictures are in already shows at once.
+    game.H().Tap("ButtonBefore");
+    game.H().Tap("ButtonNext");
+    game.H().Frames(1);
+    for (int k = 0; k < SaveLoadController::kSlotsOnView; ++k) EXPECT_TRUE(sl.PreviewReady(k)) << k;
+}
+
+// An outfit deleted while its preview's pictures are still being decoded never appears: the slot shows the
+// bare doll once its own pictures are in.
+TEST(SlotPreviewTest, ASlotDeletedWhileItsPreviewDecodesShowsTheBareDoll) {
+    Game game;
+    GameController& gc = game.Editor();
+    SaveLoadController& sl = game.SaveLoad();
+    FillDifferentTops(game, gc, sl);
+    game.S().SetCurrentData(4);
+    Worker& worker = game.E().Background();
+    worker.Hold(true);
+    game.OpenSaveLoad(gc);
+    ASSERT_FALSE(sl.PreviewReady(1));
+    game.Tap("ButtonDeleteData");
+    game.Answer("GO_ButtonDeleteSave");
+    EXPECT_EQ(sl.SlotText(4), "empty");
+    worker.Hold(false);
+    game.H().Frames(3);
+    ASSERT_TRUE(sl.GO_DataDoll[1]->ActiveInHierarchy());
+    EXPECT_FALSE(sl.GO_DataDoll[1]->FindChild("GO_DataPart7")->ActiveSelf()) << "the deleted outfit's top";
+    EXPECT_TRUE(sl.GO_DataEmpty[1]->ActiveSelf());
+    EXPECT_TRUE(sl.GO_DataDoll[0]->FindChild("GO_DataPart7")->ActiveSelf());
 }
 
 }  // namespace
