@@ -1,11 +1,14 @@
 // velnora-store-budget: what the game costs with a full store, measured on the headless backend with the
 // real scenes and the SQLite store (scripts/measure-store drives it).
 //
-//   velnora-store-budget fill --data-dir DIR [--text FILE] [--refreshed]
+//   velnora-store-budget fill --data-dir DIR [--text FILE] [--refreshed] [--varied --assets DIR]
 //       copies slot 0 (or the slot text in FILE) into every slot; the tutorial counts as seen; with
-//       --refreshed the one-time refresh counts as done
-//   velnora-store-budget measure --data-dir DIR --assets DIR [--density 2]
-//       starts the game scene, opens the save/load window and turns pages; prints the figures
+//       --refreshed the one-time refresh counts as done; with --varied every slot wears other garments
+//       from the catalogue, so that no two pages show the same pictures
+//   velnora-store-budget measure --data-dir DIR --assets DIR [--density 2] [--stepped]
+//       starts the game scene, opens the save/load window and turns pages; prints the figures. With
+//       --stepped the worker's jobs run in the frame step, on the main thread, as everything did before
+//       the worker took the refresh and the preview pictures off it
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -22,6 +25,7 @@
 #include "harness/harness.h"
 #include "platform/sqlite/sqlite_preferences.h"
 #include "storage/codec/save_record.h"
+#include "storage/outfit_members.h"
 #include "storage/save_load_controller.h"
 
 namespace velnora {
@@ -33,7 +37,7 @@ constexpr int kSlots = 999 * 3;
 
 struct Options {
     std::string command, dataDir, assetsDir, textFile;
-    bool refreshed = false;
+    bool refreshed = false, varied = false, stepped = false;
     float density = 1;
 };
 
@@ -53,6 +57,41 @@ double StatusBytes(const char* field) {
 
 double Mb(double bytes) { return bytes / 1e6; }
 
+// The catalogue of the game scene, for outfits that differ slot by slot.
+std::vector<std::vector<std::string>> CatalogueCodes(const std::string& assetsDir) {
+    Harness harness(assetsDir);
+    Engine& engine = harness.GetEngine();
+    engine.GetResources().LoadIndex();
+    InstallGame(engine, {0});
+    StartGame(engine, "04.Game");
+    std::vector<std::vector<std::string>> codes;
+    for (int frame = 0; frame < 600 && codes.empty(); ++frame) {
+        harness.Frames(1);
+        GameObject* o = engine.Find("GameController");
+        auto* gc = o ? o->GetComponent<GameController>() : nullptr;
+        if (!gc || !gc->started) continue;
+        for (const auto& list : gc->PD_Data) {
+            codes.emplace_back();
+            for (const Contents& e : list.Llist) codes.back().push_back(e.sCode);
+        }
+    }
+    return codes;
+}
+
+// Slot `slot`'s garments: every member from its category's list, stepping differently for each.
+void Vary(SaveData& d, int slot, const std::vector<std::vector<std::string>>& codes) {
+    const auto& members = GarmentMembers();
+    for (std::size_t m = 0; m < members.size(); ++m) {
+        const GarmentMember& member = members[m];
+        const auto category = static_cast<std::size_t>(member.category);
+        if (category >= codes.size() || codes[category].empty()) continue;
+        const std::vector<std::string>& list = codes[category];
+        d.*member.code = list[(static_cast<std::size_t>(slot) * (2 * m + 3) + m) % list.size()];
+    }
+    d.iColorHairFrontIndex = slot % 5;
+    d.iColorSkinIndex = slot % 4;
+}
+
 int Fill(const Options& o) {
     SqlitePreferences store(o.dataDir, SqlitePreferences::OnDamage::Refuse);
     if (!store.IsOpen()) {
@@ -69,7 +108,21 @@ int Fill(const Options& o) {
         std::fprintf(stderr, "the slot text to copy is not a record\n");
         return 1;
     }
-    for (int slot = 0; slot < kSlots; ++slot) store.SetString(SlotKey(slot), text);
+    if (o.varied) {
+        const auto codes = CatalogueCodes(o.assetsDir);
+        if (codes.empty()) {
+            std::fprintf(stderr, "the game scene did not start for its catalogue\n");
+            return 1;
+        }
+        const SaveData base = *DecodeSaveText(text).value;
+        for (int slot = 0; slot < kSlots; ++slot) {
+            SaveData d = base;
+            Vary(d, slot, codes);
+            store.SetString(SlotKey(slot), EncodeSaveText(d));
+        }
+    } else {
+        for (int slot = 0; slot < kSlots; ++slot) store.SetString(SlotKey(slot), text);
+    }
     store.SetBool("Tutorial", false);
     store.SetBool("RefreshData", o.refreshed);
     return store.Flush() ? 0 : 1;
@@ -89,9 +142,11 @@ int Measure(const Options& o) {
     Harness harness(o.assetsDir, std::move(prefs));
     harness.Backend().renderer.density = o.density;
     Engine& engine = harness.GetEngine();
+    // The game's worker runs on its threads, as on a phone, unless asked to run in the step.
+    engine.Background().SetStepped(o.stepped);
     engine.GetResources().LoadIndex();
     InstallGame(engine, {0});
-    std::printf("density %.0f\n", o.density);
+    std::printf("density %.0f, worker %s\n", o.density, o.stepped ? "in the frame step" : "on its threads");
     std::printf("before the game scene: %.0f MB resident\n", Mb(StatusBytes("VmRSS")));
 
     // The game scene's start: the frames until the window's controller and the editor have started.
@@ -116,16 +171,20 @@ int Measure(const Options& o) {
     std::printf("game scene start%s: %.3f s (%d frames), editor usable then\n",
                 refreshing ? " with the refresh under way" : "", startSeconds, frames);
     if (refreshing) {
-        double longest = 0;
-        int refreshFrames = 0;
-        while (sl->RefreshRunning() && refreshFrames < 100000) {
+        // Every frame's main-thread work while the refresh runs; frames follow one another at once.
+        std::vector<double> frameTimes;
+        while (sl->RefreshRunning() && frameTimes.size() < 1000000) {
             const Clock::time_point frame = Clock::now();
             harness.Frames(1);
-            longest = std::max(longest, Seconds(frame));
-            ++refreshFrames;
+            frameTimes.push_back(Seconds(frame));
         }
-        std::printf("refresh finished %.3f s after the start, over %d more frames; longest frame %.1f ms\n",
-                    Seconds(start), refreshFrames, longest * 1000);
+        const double finished = Seconds(start);
+        std::sort(frameTimes.begin(), frameTimes.end());
+        const auto over = std::count_if(frameTimes.begin(), frameTimes.end(), [](double t) { return t > 0.016; });
+        std::printf("refresh finished %.3f s after the start, over %zu more frames; longest frame %.1f ms, "
+                    "99th percentile %.1f ms, %td frames over 16 ms\n",
+                    finished, frameTimes.size(), frameTimes.empty() ? 0 : frameTimes.back() * 1000,
+                    frameTimes.empty() ? 0 : frameTimes[frameTimes.size() * 99 / 100] * 1000, over);
     }
 
     harness.Frames(2);
@@ -144,17 +203,31 @@ int Measure(const Options& o) {
     std::printf("editor ready, window open, three previews drawn: %.0f MB resident, textures %.0f MB\n",
                 Mb(StatusBytes("VmRSS")), Mb(static_cast<double>(harness.Backend().renderer.TextureBytes())));
 
-    // Page turns: the Next button's work and the frame that draws the new page.
-    std::vector<double> turns;
+    // Page turns: the Next button's work and the frame that draws the new page; then the frames until its
+    // three previews show, each frame's main-thread work and the time until the last preview showed.
+    std::vector<double> turns, waits, readyAfter;
     for (int i = 0; i < 30; ++i) {
         const Clock::time_point turn = Clock::now();
         sl->OnClickNext();
         harness.Frames(1);
         turns.push_back(Seconds(turn));
+        auto ready = [sl] { return sl->PreviewReady(0) && sl->PreviewReady(1) && sl->PreviewReady(2); };
+        for (int frame = 0; frame < 10000 && !ready(); ++frame) {
+            const Clock::time_point one = Clock::now();
+            harness.Frames(1);
+            waits.push_back(Seconds(one));
+        }
+        readyAfter.push_back(Seconds(turn));
     }
     std::sort(turns.begin(), turns.end());
+    std::sort(waits.begin(), waits.end());
+    std::sort(readyAfter.begin(), readyAfter.end());
     std::printf("page turn: median %.2f ms, slowest %.2f ms (30 turns)\n", turns[turns.size() / 2] * 1000,
                 turns.back() * 1000);
+    std::printf("frames while previews decode: %zu, longest %.2f ms; previews shown after median %.1f ms, "
+                "slowest %.1f ms\n",
+                waits.size(), waits.empty() ? 0 : waits.back() * 1000, readyAfter[readyAfter.size() / 2] * 1000,
+                readyAfter.back() * 1000);
     std::printf("after the page turns: %.0f MB resident, textures %.0f MB\n", Mb(StatusBytes("VmRSS")),
                 Mb(static_cast<double>(harness.Backend().renderer.TextureBytes())));
     std::printf("peak resident: %.0f MB\n", Mb(StatusBytes("VmHWM")));
@@ -178,11 +251,15 @@ std::optional<Options> Parse(int argc, char** argv) {
             o.density = std::stof(argv[++i]);
         } else if (arg == "--refreshed") {
             o.refreshed = true;
+        } else if (arg == "--varied") {
+            o.varied = true;
+        } else if (arg == "--stepped") {
+            o.stepped = true;
         } else {
             return std::nullopt;
         }
     }
-    if (o.dataDir.empty() || (o.command == "measure" && o.assetsDir.empty())) return std::nullopt;
+    if (o.dataDir.empty() || ((o.command == "measure" || o.varied) && o.assetsDir.empty())) return std::nullopt;
     return o;
 }
 
@@ -193,8 +270,8 @@ int main(int argc, char** argv) {
     const auto options = velnora::Parse(argc, argv);
     if (!options || (options->command != "fill" && options->command != "measure")) {
         std::fprintf(stderr,
-                     "usage: velnora-store-budget fill --data-dir DIR [--text FILE] [--refreshed]\n"
-                     "       velnora-store-budget measure --data-dir DIR --assets DIR [--density 2]\n");
+                     "usage: velnora-store-budget fill --data-dir DIR [--text FILE] [--refreshed] [--varied --assets DIR]\n"
+                     "       velnora-store-budget measure --data-dir DIR --assets DIR [--density 2] [--stepped]\n");
         return 2;
     }
     return options->command == "fill" ? velnora::Fill(*options) : velnora::Measure(*options);

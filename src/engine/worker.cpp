@@ -1,5 +1,6 @@
 #include "engine/worker.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace velnora {
@@ -14,6 +15,11 @@ constexpr bool kHaveThreads = true;
 #endif
 
 }  // namespace
+
+int Worker::DefaultThreads() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return cores <= 2 ? 1 : std::min(cores - 1, 4);
+}
 
 Worker::Worker(int threads) : threads_(kHaveThreads && threads > 0 ? threads : 0) {}
 

@@ -28,7 +28,9 @@ private:
 // ends. Destroying the worker finishes the jobs under way and drops those not started.
 class Worker {
 public:
-    explicit Worker(int threads = 2);
+    // By default one thread for each core but one, from one to four.
+    explicit Worker(int threads = DefaultThreads());
+    static int DefaultThreads();
     ~Worker();
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;

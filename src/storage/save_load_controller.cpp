@@ -149,6 +149,7 @@ void SaveLoadController::OnDestroy() {
     IC_Controller = nullptr;
     IF_Page = nullptr;
     GO_SaveLoad = nullptr;
+    GO_ReadAhead = nullptr;
     GO_DataSelected = GO_DataUnselected = GO_DataDoll = GO_DataEmpty = GO_DataUnsaved = {};
     Txt_Data = Txt_DataDamaged = Txt_DataUnsaved = {};
 }

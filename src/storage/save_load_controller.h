@@ -75,6 +75,9 @@ public:
     std::array<Text*, kSlotsOnView> Txt_DataUnsaved{};
     // Per visible slot: the pictures its preview waits for before its doll shows.
     std::array<std::vector<const Texture*>, kSlotsOnView> L_PreviewWaiting{};
+    // A preview doll never drawn, dressed to find the next page's pictures; the page last read ahead.
+    GameObject* GO_ReadAhead = nullptr;
+    int iReadAheadPage = -1;
     // The short line that tells a save or a load happened, fading out by itself.
     Text* Txt_Confirm = nullptr;
 
@@ -134,6 +137,8 @@ private:
     void ShowUnsaved();
     void WaitForPictures(int k);
     void ShowReadyPreviews();
+    void ReadAhead();
+    void DressPreview(GameObject* doll, const velnora::SaveData& d);
 };
 
 // Lays the window out under the canvas and connects it to its controller.

@@ -156,6 +156,9 @@ void BuildSaveLoadWindow(Engine& engine, GameController& gc, SaveLoadController&
     FollowLanguage(title, "Save / Load");
     SaveLoadController* c = &sl;
     for (int k = 0; k < SaveLoadController::kSlotsOnView; ++k) BuildSlot(engine, sl, window, k);
+    GameObject* ahead = ui::Node(window, "ReadAhead", {0, 0}, {224, 320});
+    ahead->SetActive(false);  // never drawn: it finds the next page's pictures
+    sl.GO_ReadAhead = PreviewDoll(ahead);
     Round(engine, window, "ButtonBefore", {-290, -110}, "ButtonPrevious", "<", 1, [c] { c->OnClickBefore(); });
     Round(engine, window, "ButtonNext", {290, -110}, "ButtonNext", ">", 1, [c] { c->OnClickNext(); });
     BuildPageField(engine, sl, window);

@@ -199,6 +199,7 @@ void SaveLoadController::ShowReadyPreviews() {
         for (const Texture* texture : waiting) resources.DecodeInBackground(*texture);
         if (waiting.empty() && GO_DataDoll[k]) GO_DataDoll[k]->SetActive(true);
     }
+    ReadAhead();
 }
 
 void SaveLoadController::LoadSlot(int k, int iSlot) {
@@ -214,22 +215,48 @@ void SaveLoadController::LoadSlot(int k, int iSlot) {
     L_PreviewWaiting[k].clear();
     doll->SetActive(read.Ok());
     if (!read.Ok()) return;
+    DressPreview(doll, *read.value);
+    WaitForPictures(k);
+}
+
+// Once the page on view is shown whole, the next page's pictures are decoded ahead, once: its dolls are
+// dressed out of sight and what they wear is handed to the worker. Nothing more is done while idle.
+void SaveLoadController::ReadAhead() {
+    const int page = iCurrentPage + 1;
+    if (!GO_ReadAhead || !GC_Controller || iReadAheadPage == page || page >= iSavePageMax) return;
+    if (!GO_SaveLoad || !GO_SaveLoad->ActiveSelf() || iPageDataFirst < 0) return;
+    for (int k = 0; k < kSlotsOnView; ++k)
+        if (!PreviewReady(k)) return;
+    iReadAheadPage = page;
+    Resources& resources = GetEngine().GetResources();
+    for (int k = 0; k < kSlotsOnView; ++k) {
+        const int slot = page * kSlotsOnView + k;
+        if (!ValidSlot(slot) || L_SlotState[slot] == SlotState::Empty || L_SlotState[slot] == SlotState::Damaged) continue;
+        Result<velnora::SaveData> read = DecodeSaveText(SlotText(slot));
+        if (!read.Ok()) continue;
+        DressPreview(GO_ReadAhead, *read.value);
+        std::vector<const Texture*> pictures;
+        for (const auto& child : GO_ReadAhead->Children()) Undecoded(*child, pictures);
+        for (const Texture* texture : pictures) resources.DecodeInBackground(*texture);
+    }
+}
+
+void SaveLoadController::DressPreview(GameObject* doll, const velnora::SaveData& d) {
     GameObject* body = doll->FindChild("GO_DataBodyBase");
     const GameObject* editorBody = GC_Controller->GO_Body;
     CopyPicture(editorBody, body);
     if (body && editorBody) CopyPicture(editorBody->FindChild("BodyLine"), body->FindChild("GO_DataBodyLine"));
     if (auto* skin = body ? body->GetComponent<Image>() : nullptr) {
         skin->color = {1, 1, 1, 1};
-        ui::ParseHtmlColor(GC_Controller->GetColorSkinCode(read.value->iColorSkinIndex), &skin->color);
+        ui::ParseHtmlColor(GC_Controller->GetColorSkinCode(d.iColorSkinIndex), &skin->color);
     }
     const auto& members = GarmentMembers();
     for (const GarmentMember& m : members) {
         const std::string name = "GO_DataPart" + std::to_string(&m - members.data());
-        if (GameObject* part = doll->FindChild(name)) ShowGarment(*GC_Controller, part, m, *read.value);
+        if (GameObject* part = doll->FindChild(name)) ShowGarment(*GC_Controller, part, m, d);
     }
-    PlaceFaceDecoration(doll, *read.value);
-    OrderLayers(doll, *read.value);
-    WaitForPictures(k);
+    PlaceFaceDecoration(doll, d);
+    OrderLayers(doll, d);
 }
 
 }  // namespace velnora

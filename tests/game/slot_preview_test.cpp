@@ -182,6 +182,32 @@ TEST(SlotPreviewTest, PagesTurnedWhilePicturesDecodeShowTheirOwnOutfitsOnceReady
     for (int k = 0; k < SaveLoadController::kSlotsOnView; ++k) EXPECT_TRUE(sl.PreviewReady(k)) << k;
 }
 
+// Once a page shows whole, the next page's pictures are decoded ahead, so that turning to it shows its
+// dolls at once; nothing further is decoded while the window waits.
+TEST(SlotPreviewTest, TheNextPageIsReadAheadOnceAndShowsAtOnce) {
+    Game game;
+    GameController& gc = game.Editor();
+    SaveLoadController& sl = game.SaveLoad();
+    const std::vector<std::string> tops = FillDifferentTops(game, gc, sl);
+    game.S().SetCurrentData(0);
+    auto topDecoded = [&](int slot) {
+        const std::string& code = tops[static_cast<std::size_t>(slot)];
+        const Sprite* s = game.E().GetResources().LoadSpriteAlone((code[4] == '0' ? "Images/H/" : "ImagesAni/H/") + code);
+        return s && s->texture->decoded;
+    };
+    game.OpenSaveLoad(gc);
+    game.H().Frames(4);
+    for (int k = 0; k < SaveLoadController::kSlotsOnView; ++k) ASSERT_TRUE(sl.GO_DataDoll[k]->ActiveInHierarchy()) << k;
+    EXPECT_EQ(game.E().Background().Waiting(), 0u) << "work left while idle";
+    for (int slot = 3; slot < 6; ++slot) EXPECT_TRUE(topDecoded(slot)) << "slot " << slot << " not read ahead";
+    for (int slot = 6; slot < 9; ++slot) EXPECT_FALSE(topDecoded(slot)) << "slot " << slot << " read two pages ahead";
+    sl.OnClickNext();
+    for (int k = 0; k < SaveLoadController::kSlotsOnView; ++k) {
+        EXPECT_TRUE(sl.GO_DataDoll[k]->ActiveInHierarchy()) << k;
+        EXPECT_EQ(Top(sl, k).SpriteName(), tops[static_cast<std::size_t>(3 + k)]);
+    }
+}
+
 // An outfit deleted while its preview's pictures are still being decoded never appears: the slot shows the
 // bare doll once its own pictures are in.
 TEST(SlotPreviewTest, ASlotDeletedWhileItsPreviewDecodesShowsTheBareDoll) {
