@@ -16,6 +16,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/game_install.h"
@@ -228,6 +229,21 @@ int Measure(const Options& o) {
                 "slowest %.1f ms\n",
                 waits.size(), waits.empty() ? 0 : waits.back() * 1000, readyAfter[readyAfter.size() / 2] * 1000,
                 readyAfter.back() * 1000);
+    // A player who looks at each page for half a second: the next page's pictures are read ahead meanwhile.
+    std::vector<double> paused;
+    for (int i = 0; i < 10; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        harness.Frames(1);
+        const Clock::time_point turn = Clock::now();
+        sl->OnClickNext();
+        harness.Frames(1);
+        for (int frame = 0; frame < 100000 && !(sl->PreviewReady(0) && sl->PreviewReady(1) && sl->PreviewReady(2)); ++frame)
+            harness.Frames(1);
+        paused.push_back(Seconds(turn));
+    }
+    std::sort(paused.begin(), paused.end());
+    std::printf("page turn after half a second on a page: previews shown after median %.1f ms, slowest %.1f ms\n",
+                paused[paused.size() / 2] * 1000, paused.back() * 1000);
     std::printf("after the page turns: %.0f MB resident, textures %.0f MB\n", Mb(StatusBytes("VmRSS")),
                 Mb(static_cast<double>(harness.Backend().renderer.TextureBytes())));
     std::printf("peak resident: %.0f MB\n", Mb(StatusBytes("VmHWM")));
