@@ -178,6 +178,8 @@ int Measure(const Options& o) {
             const Clock::time_point frame = Clock::now();
             harness.Frames(1);
             frameTimes.push_back(Seconds(frame));
+            if (frameTimes.back() > 0.016)
+                std::printf("  frame %zu of the refresh took %.1f ms\n", frameTimes.size(), frameTimes.back() * 1000);
         }
         const double finished = Seconds(start);
         std::sort(frameTimes.begin(), frameTimes.end());
@@ -213,7 +215,7 @@ int Measure(const Options& o) {
         harness.Frames(1);
         turns.push_back(Seconds(turn));
         auto ready = [sl] { return sl->PreviewReady(0) && sl->PreviewReady(1) && sl->PreviewReady(2); };
-        for (int frame = 0; frame < 10000 && !ready(); ++frame) {
+        while (!ready() && Seconds(turn) < 10) {
             const Clock::time_point one = Clock::now();
             harness.Frames(1);
             waits.push_back(Seconds(one));
@@ -237,7 +239,7 @@ int Measure(const Options& o) {
         const Clock::time_point turn = Clock::now();
         sl->OnClickNext();
         harness.Frames(1);
-        for (int frame = 0; frame < 100000 && !(sl->PreviewReady(0) && sl->PreviewReady(1) && sl->PreviewReady(2)); ++frame)
+        while (!(sl->PreviewReady(0) && sl->PreviewReady(1) && sl->PreviewReady(2)) && Seconds(turn) < 10)
             harness.Frames(1);
         paused.push_back(Seconds(turn));
     }

@@ -329,6 +329,7 @@ void Engine::Step(double realSeconds, std::span<const InputEvent> input) {
     UpdateBehaviours(true);
     DestroyPending();
     Render();
+    resources_->PostDecodes();
     CollectStepBehaviours();
     ResumeRoutines(true);
     DestroyPending();

@@ -49,6 +49,12 @@ std::optional<ImageRgba> DecodePngRect(const Bytes& data, PixelRect rect) {
     return out;
 }
 
+std::vector<std::optional<ImageRgba>> DecodePngRects(const Bytes& data, std::span<const PixelRect> rects) {
+    std::vector<std::optional<ImageRgba>> out;
+    for (const PixelRect& rect : rects) out.push_back(DecodePngRect(data, rect));
+    return out;
+}
+
 namespace {
 void Append(void* context, void* data, int size) {
     auto* out = static_cast<Bytes*>(context);

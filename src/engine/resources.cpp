@@ -160,11 +160,12 @@ std::optional<ImageRgba> DecodeFile(const IFileSystem* files, const std::string&
 
 }  // namespace
 
-// A picture the worker decodes; the job writes `image` and nothing else, and shares it, so that it may
-// outlive these resources.
+// A picture the worker decodes: the job of its file writes the file's pictures into `images` and nothing
+// else, and shares them, so that they may outlive these resources.
 struct Resources::Decoding {
-    std::shared_ptr<const WorkerJob> job;
-    std::shared_ptr<std::optional<ImageRgba>> image = std::make_shared<std::optional<ImageRgba>>();
+    std::shared_ptr<const WorkerJob> job;  // none until the step's end hands the request over
+    std::shared_ptr<std::vector<std::optional<ImageRgba>>> images;
+    std::size_t index = 0;
 };
 
 void Resources::Decode(const Texture& constTexture) {
@@ -193,23 +194,51 @@ void Resources::DecodeInBackground(const Texture& texture) {
         Decode(texture);
         return;
     }
-    auto decoding = std::make_shared<Decoding>();
-    decoding->job = worker_->Post([out = decoding->image, files = files_, file = FileOf(texture),
-                                   cropped = texture.cropped, crop = texture.crop] {
-        *out = DecodeFile(files, file, cropped, crop);
-    });
-    decoding_[&texture] = std::move(decoding);
+    decoding_[&texture] = std::make_shared<Decoding>();
+    requested_.push_back(&texture);
+}
+
+// The pictures asked for during the step, one job a file: its rows are decoded once for all of them.
+void Resources::PostDecodes() {
+    if (requested_.empty() || !worker_) return;
+    std::map<std::string, std::vector<const Texture*>> byFile;
+    for (const Texture* texture : requested_) byFile[FileOf(*texture) + (texture->cropped ? "" : "#whole")].push_back(texture);
+    requested_.clear();
+    for (auto& [key, textures] : byFile) {
+        const bool whole = !textures.front()->cropped;
+        auto images = std::make_shared<std::vector<std::optional<ImageRgba>>>(textures.size());
+        std::vector<PixelRect> rects;
+        for (const Texture* texture : textures) rects.push_back(texture->crop);
+        auto job = worker_->Post([images, files = files_, file = FileOf(*textures.front()), rects, whole] {
+            std::optional<Bytes> bytes;
+            if (files) bytes = files->ReadAsset(file);
+            if (!bytes) return;
+            if (whole) {
+                (*images)[0] = DecodePng(*bytes);
+                return;
+            }
+            std::vector<std::optional<ImageRgba>> cut = DecodePngRects(*bytes, rects);
+            for (std::size_t i = 0; i < cut.size(); ++i) (*images)[i] = std::move(cut[i]);
+        });
+        for (std::size_t i = 0; i < textures.size(); ++i) {
+            Decoding& d = *decoding_[textures[i]];
+            d.job = job;
+            d.images = images;
+            d.index = whole ? 0 : i;  // a whole page is one texture, however often it was asked for
+        }
+    }
 }
 
 void Resources::CollectDecoded() {
     for (auto it = decoding_.begin(); it != decoding_.end();) {
-        if (!it->second->job->Done()) {
+        const Decoding& d = *it->second;
+        if (!d.job || !d.job->Done()) {
             ++it;
             continue;
         }
         Texture* texture = Own(*it->first);
         // Drawn (and so decoded) meanwhile: the worker's copy is not needed.
-        if (!texture->decoded) Upload(*texture, *it->second->image);
+        if (!texture->decoded) Upload(*texture, (*d.images)[d.index]);
         it = decoding_.erase(it);
     }
 }

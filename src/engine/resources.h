@@ -101,9 +101,11 @@ public:
     void Preload(const std::string& path);
     // Decodes a texture's file and hands it to the renderer, once.
     void Decode(const Texture& texture);
-    // Decodes a texture's file on the worker (on the spot without one); a later frame step hands it to
-    // the renderer. Asking again while it is under way does nothing.
+    // Decodes a texture's file on the worker (on the spot without one): the requests of a step are handed
+    // over at its end, one job a file (PostDecodes), and a later step hands the pictures to the renderer.
+    // Asking again while it is under way does nothing.
     void DecodeInBackground(const Texture& texture);
+    void PostDecodes();
     // The pictures the worker has finished, handed to the renderer (the engine calls it every step).
     void CollectDecoded();
     void UseWorker(Worker* worker) { worker_ = worker; }
@@ -130,6 +132,7 @@ private:
     Worker* worker_ = nullptr;
     struct Decoding;
     std::map<const Texture*, std::shared_ptr<Decoding>> decoding_;
+    std::vector<const Texture*> requested_;
 };
 
 }  // namespace velnora
