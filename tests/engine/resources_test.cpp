@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/png.h"
 #include "engine/resources.h"
+#include "engine/worker.h"
 #include "harness/harness.h"
 
 namespace velnora {
@@ -137,6 +138,56 @@ TEST_F(ResourcesTest, APictureAloneHoldsOnlyItsOwnPixels) {
     const Sprite* shared = r.LoadSprite("Images/H/H0100");
     r.Decode(*shared->texture);
     EXPECT_EQ(r.LoadSpriteAlone("Images/H/H0100"), shared);
+}
+
+// Pictures of one page asked for in the background come from one pass over its rows, each holding exactly
+// its own rectangle (clipped to the page), and reach the renderer in a later step.
+TEST_F(ResourcesTest, PicturesDecodedInTheBackgroundHoldTheirOwnRectangles) {
+    constexpr int kW = 7, kH = 6;
+    ImageRgba page{kW, kH, std::vector<std::uint8_t>(kW * kH * 4)};
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            std::uint8_t* p = &page.pixels[(y * kW + x) * 4];
+            p[0] = static_cast<std::uint8_t>(x * 30);
+            p[1] = static_cast<std::uint8_t>(y * 40);
+            p[3] = 255;
+        }
+    Write("tex/Q.png", EncodePng(page));
+    const std::vector<PixelRect> rects = {{4, 3, 3, 3}, {0, 0, 2, 4}, {1, 2, 3, 1}, {5, 4, 4, 4}};
+    nlohmann::json index;
+    for (std::size_t i = 0; i < rects.size(); ++i)
+        index["Images/Q/Q" + std::to_string(i)] = {
+            {"type", "sprite"}, {"texture", "tex/Q"}, {"rect", {rects[i].x, rects[i].y, rects[i].w, rects[i].h}}};
+    const std::string text = index.dump();
+    Write("index/q.json", Bytes(text.begin(), text.end()));
+    Harness h(dir.string());
+    Resources& r = h.GetEngine().GetResources();
+    ASSERT_TRUE(r.LoadIndex().Ok());
+    std::vector<const Sprite*> sprites;
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        sprites.push_back(r.LoadSpriteAlone("Images/Q/Q" + std::to_string(i)));
+        r.DecodeInBackground(*sprites.back()->texture);
+    }
+    EXPECT_FALSE(sprites[0]->texture->decoded);
+    EXPECT_EQ(h.GetEngine().Background().Waiting(), 0u) << "handed over at the step's end, one job a page";
+    h.Frames(1);
+    EXPECT_EQ(h.GetEngine().Background().Waiting(), 1u);
+    EXPECT_FALSE(sprites[0]->texture->decoded);
+    h.Frames(1);
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(sprites[i]->texture->decoded);
+        const ImageRgba* pixels = h.Backend().renderer.Pixels(sprites[i]->texture->id);
+        ASSERT_NE(pixels, nullptr);
+        const int w = std::min(rects[i].w, kW - rects[i].x), hgt = std::min(rects[i].h, kH - rects[i].y);
+        ASSERT_EQ(pixels->width, w);
+        ASSERT_EQ(pixels->height, hgt);
+        for (int y = 0; y < hgt; ++y)
+            for (int x = 0; x < w; ++x) {
+                EXPECT_EQ(pixels->pixels[(y * w + x) * 4], (rects[i].x + x) * 30) << x << "," << y;
+                EXPECT_EQ(pixels->pixels[(y * w + x) * 4 + 1], (rects[i].y + y) * 40) << x << "," << y;
+            }
+    }
 }
 
 TEST_F(ResourcesTest, BrokenIndexIsReported) {
