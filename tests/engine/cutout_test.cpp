@@ -26,8 +26,9 @@ Pixel At(const ImageRgba& image, int x, int y) {
 }
 
 // One page holding a 2 x 2 unit picture "P" and a plain one "Q" beside it. The 1x file is blue all
-// over; in the 2x file P's left half is red and its right half green, and Q is white, so a pixel tells
-// which file and which side of the picture it came from.
+// over; in the 2x file P's left half is red and its right half green, and Q is white but for its
+// transparent last column, so a pixel tells which file and which side of the picture it came from.
+// "Missing" has no file and "Damaged" a file that is not a picture.
 class CutoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -44,12 +45,16 @@ protected:
             for (int x = 0; x < 8; ++x) {
                 if (x < 2) high.pixels.insert(high.pixels.end(), {255, 0, 0, 255});
                 else if (x < 4) high.pixels.insert(high.pixels.end(), {0, 255, 0, 255});
-                else high.pixels.insert(high.pixels.end(), {255, 255, 255, 255});
+                else high.pixels.insert(high.pixels.end(), {255, 255, 255, static_cast<std::uint8_t>(x < 7 ? 255 : 0)});
             }
         Write("tex/P@2x.png", EncodePng(high));
+        const std::string junk = "not a picture";
+        Write("tex/D.png", Bytes(junk.begin(), junk.end()));
         const nlohmann::json index = {
             {"Images/P", {{"type", "sprite"}, {"texture", "tex/P"}, {"rect", {0, 0, 2, 2}}}},
             {"Images/Q", {{"type", "sprite"}, {"texture", "tex/P"}, {"rect", {2, 0, 2, 2}}}},
+            {"Images/Missing", {{"type", "sprite"}, {"texture", "tex/M"}, {"rect", {0, 0, 2, 2}}}},
+            {"Images/Damaged", {{"type", "sprite"}, {"texture", "tex/D"}, {"rect", {0, 0, 2, 2}}}},
         };
         const std::string text = index.dump();
         Write("index/page.json", Bytes(text.begin(), text.end()));
@@ -83,11 +88,11 @@ TEST_F(CutoutTest, PicturesComeFromThe2xFileOnA1xScreenAndTheBoxIsTrimmedToThemP
     CutoutInfo info;
     const std::optional<ImageRgba> picture = Draw({}, 3, &info);
     ASSERT_TRUE(picture);
-    // From the left edge of P (x -11) to the right edge of Q (x 21), from P's top (6) to Q's bottom (-8),
-    // two pixels a unit, three transparent pixels around.
-    EXPECT_EQ(picture->width, 32 * 2 + 6);
+    // From the left edge of P (x -11) to the right edge of Q (x 21) less its clear column, from P's top
+    // (6) to Q's bottom (-8), two pixels a unit, three transparent pixels around.
+    EXPECT_EQ(picture->width, 32 * 2 - 1 + 6);
     EXPECT_EQ(picture->height, 14 * 2 + 6);
-    EXPECT_EQ(info.box, (PixelRect{(360 - 11) * 2 - 3, (640 - 6) * 2 - 3, 70, 34}));
+    EXPECT_EQ(info.box, (PixelRect{(360 - 11) * 2 - 3, (640 - 6) * 2 - 3, 69, 34}));
     const int w = picture->width, h = picture->height;
     for (const auto& [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}, {3, 20}, {w - 4, 3}})
         EXPECT_EQ(At(*picture, x, y)[3], 0) << x << "," << y;  // the margin and the corners between the two
@@ -103,8 +108,14 @@ TEST_F(CutoutTest, MirroringTintsAndTheDrawingOrderAreAsOnScreen) {
     Image* tinted = Add("Tinted", "Images/Q", {10, 0});
     tinted->color = {0.5f, 1, 0.25f, 0.5f};
     Add("Under", "Images/P", {5, 0})->Owner()->SetSiblingIndex(0);  // drawn first, hidden by Over
+    // A window one unit wide over the left half of P: the right half is clipped away as on screen.
+    GameObject* window = ui::Node(root, "Window", {20, 0}, {1, 2});
+    window->AddComponent<RectMask>();
+    Add("Clipped", "Images/P", {0.5f, 0}, window);
     const std::optional<ImageRgba> picture = Draw();
     ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 43);  // from x -1 to the window's right edge at 20.5, two pixels a unit
+    EXPECT_EQ(At(*picture, 42, 1), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(At(*picture, 0, 0), (Pixel{0, 255, 0, 255}));  // mirrored: the green half is on the left
     EXPECT_EQ(At(*picture, 3, 0), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(At(*picture, 10, 1), (Pixel{255, 255, 255, 255}));  // the later sibling covers the earlier one
@@ -122,12 +133,16 @@ TEST_F(CutoutTest, LeftOutAndHiddenObjectsAreNotDrawnAndAnEmptyOrUnreadablePlanD
     EXPECT_EQ(picture->width, 4);  // the doll alone
     picture = Draw();
     ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->width, 32 * 2);  // the doll and the sticker
+    EXPECT_EQ(picture->width, 32 * 2 - 1);  // the doll and the sticker
     EXPECT_FALSE(Draw({group, E().Find("Doll")}));  // nothing left to draw
 
-    std::filesystem::remove(dir / "tex/P@2x.png");
-    std::filesystem::remove(dir / "tex/P.png");
-    EXPECT_FALSE(Draw());  // a picture whose file cannot be read is not left out silently
+    // A picture whose file cannot be read or decoded is not left out silently.
+    for (const char* unreadable : {"Images/Missing", "Images/Damaged"}) {
+        GameObject* bad = Add(unreadable, unreadable, {10, 0})->Owner();
+        EXPECT_FALSE(Draw()) << unreadable;
+        bad->SetActive(false);
+    }
+    EXPECT_TRUE(Draw());
 }
 
 TEST_F(CutoutTest, APlanDrawsTheSameOnAnotherThread) {
