@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <future>
 #include <system_error>
+#include <thread>
 
 #include "shell/singleton.h"
 #include "shell/sounds_controller.h"
@@ -25,10 +27,19 @@ bool OnAndroid(const Platform& platform) { return platform.system && platform.sy
 // The doll picture's pixels as a PNG, or nothing when nothing could be drawn or a picture file read.
 Bytes DrawDollPicture(const CutoutPlan& plan, const IFileSystem* files) {
     if (!files) return {};
-    std::optional<ImageRgba> image = DrawCutout(plan, *files, GameController::kDollPictureMargin);
+    std::optional<ImageRgba> image = DrawCutout(plan, *files, GameController::kDollPictureMargin, nullptr, DollPictureReaders());
     return image ? EncodePng(*image) : Bytes{};
 }
 }  // namespace
+
+int DollPictureReaders() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return 1;
+#else
+    // Reading the pages is most of the work; one core stays with the game.
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 3);
+#endif
+}
 
 void GameController::ShowCaptureButtons(bool bShown) {
     for (GameObject* o : {GO_ButtonPicture, GO_ButtonMovie, GO_ButtonDollPicture, GO_ButtonDollStickers})

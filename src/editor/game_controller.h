@@ -351,6 +351,9 @@ private:
 // The movie's waiting overlay, hidden; built with the full-screen view's buttons.
 void BuildMovieOverlay(Engine& engine, GameController& gc, GameObject* canvas);
 
+// How many picture files the doll picture reads and decodes at once (threads, where there are any).
+int DollPictureReaders();
+
 // Local time as "yyyyMMddHHmmss", the name of a picture or movie file.
 std::string TimeStamp(long long when);
 

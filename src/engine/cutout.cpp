@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <map>
+#include <system_error>
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -185,7 +187,8 @@ CutoutPlan PlanCutout(Engine& engine, const GameObject& root, const std::vector<
     return plan;
 }
 
-std::optional<ImageRgba> DrawCutout(const CutoutPlan& plan, const IFileSystem& files, int margin, CutoutInfo* info) {
+std::optional<ImageRgba> DrawCutout(const CutoutPlan& plan, const IFileSystem& files, int margin, CutoutInfo* info,
+                                    int workers) {
     const float d = plan.density;
     // The part of the canvas anything is drawn on.
     Box box{static_cast<int>(kCanvasWidth * d), static_cast<int>(kCanvasHeight * d), 0, 0};
@@ -210,22 +213,56 @@ std::optional<ImageRgba> DrawCutout(const CutoutPlan& plan, const IFileSystem& f
     canvas.pixels.assign(static_cast<std::size_t>(canvas.width) * canvas.height * 4, 0);
     hold(canvas.pixels.size());
 
-    // Each file is read once, and only its layers' rectangles are decoded from it.
+    // Each file is read once, and only its layers' rectangles are decoded from it, in one pass over its
+    // rows; `workers` files at a time.
     std::map<std::string, std::vector<std::size_t>> byFile;
     for (std::size_t i = 0; i < plan.layers.size(); ++i)
         if (!plan.layers[i].file.empty()) byFile[plan.layers[i].file].push_back(i);
-    std::vector<std::optional<ImageRgba>> decoded(plan.layers.size());
-    for (const auto& [file, indices] : byFile) {
+    struct Read {
+        std::size_t fileBytes = 0;
+        std::optional<std::vector<ImageRgba>> rects;
+    };
+    auto read = [&plan, &files](const std::string& file, const std::vector<std::size_t>& indices) {
+        Read out;
         std::optional<Bytes> bytes = files.ReadAsset(file);
-        if (!bytes) return std::nullopt;
-        largestFile = std::max(largestFile, bytes->size());
-        hold(bytes->size());
-        for (std::size_t i : indices) {
-            decoded[i] = DecodePngRect(*bytes, plan.layers[i].source);
-            if (!decoded[i]) return std::nullopt;
-            hold(decoded[i]->pixels.size());
+        if (!bytes) return out;
+        out.fileBytes = bytes->size();
+        std::vector<PixelRect> rects;
+        for (std::size_t i : indices) rects.push_back(plan.layers[i].source);
+        out.rects = DecodePngRects(*bytes, std::move(rects));
+        return out;
+    };
+    std::vector<std::optional<ImageRgba>> decoded(plan.layers.size());
+    const std::vector<std::pair<std::string, std::vector<std::size_t>>> jobs(byFile.begin(), byFile.end());
+    const std::size_t perBatch = static_cast<std::size_t>(std::max(workers, 1));
+    for (std::size_t first = 0; first < jobs.size(); first += perBatch) {
+        const std::size_t last = std::min(jobs.size(), first + perBatch);
+        std::vector<Read> reads(last - first);
+        std::vector<std::future<Read>> running;
+        for (std::size_t j = first + 1; j < last; ++j) {
+            try {
+                running.push_back(std::async(std::launch::async, read, std::cref(jobs[j].first), std::cref(jobs[j].second)));
+            } catch (const std::system_error&) {
+                break;  // no more threads to be had: the rest is read here
+            }
         }
-        held -= bytes->size();
+        reads[0] = read(jobs[first].first, jobs[first].second);
+        for (std::size_t k = 0; k < running.size(); ++k) reads[k + 1] = running[k].get();
+        for (std::size_t j = first + 1 + running.size(); j < last; ++j) reads[j - first] = read(jobs[j].first, jobs[j].second);
+        // The files of a batch and their rectangles are held at once.
+        std::size_t batchBytes = 0, rectBytes = 0;
+        for (std::size_t j = first; j < last; ++j) {
+            Read& r = reads[j - first];
+            if (!r.rects) return std::nullopt;
+            batchBytes += r.fileBytes;
+            largestFile = std::max(largestFile, r.fileBytes);
+            for (std::size_t k = 0; k < jobs[j].second.size(); ++k) {
+                rectBytes += (*r.rects)[k].pixels.size();
+                decoded[jobs[j].second[k]] = std::move((*r.rects)[k]);
+            }
+        }
+        hold(batchBytes + rectBytes);
+        held -= batchBytes;
     }
 
     for (std::size_t i = 0; i < plan.layers.size(); ++i) {

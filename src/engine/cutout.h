@@ -44,11 +44,13 @@ struct CutoutInfo {
 };
 
 // Draws a plan on a transparent ground: each layer's rectangle alone is decoded from its file (one read
-// per file), then the layers are laid over one another in order. The result, in straight (not
+// and one pass over the rows per file), then the layers are laid over one another in order. The result, in straight (not
 // premultiplied) colours, is cut to the box of its non-transparent pixels plus `margin` transparent
 // pixels on every side. Nothing when no pixel is drawn or a file cannot be read.
-// Safe on any thread: it touches only the plan and the files.
+// Safe on any thread: it touches only the plan and the files (which must allow reading from several
+// threads). With `workers` above 1 that many files are read and decoded at once, each on a thread of its
+// own (where threads can be had).
 std::optional<ImageRgba> DrawCutout(const CutoutPlan& plan, const IFileSystem& files, int margin,
-                                    CutoutInfo* info = nullptr);
+                                    CutoutInfo* info = nullptr, int workers = 1);
 
 }  // namespace velnora
