@@ -21,6 +21,11 @@ namespace velnora {
 namespace {
 constexpr int kLastFolderApi = 28;  // up to this API level pictures go straight into a folder
 constexpr float kDollDensity = 2;   // the doll picture is drawn from the 2x pictures at any screen density
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreads = false;  // a browser build without threads cannot start one (nor catch the refusal)
+#else
+constexpr bool kThreads = true;
+#endif
 
 bool OnAndroid(const Platform& platform) { return platform.system && platform.system->PlatformName() == "Android"; }
 
@@ -96,7 +101,7 @@ Routine GameController::MakeDollPicture(std::string sPath, std::string sStamp, s
     const IFileSystem* files = platform.files;
     Bytes png;
     std::future<Bytes> work;
-    if (bDollPictureThread) {
+    if (bDollPictureThread && kThreads) {
         try {
             work = std::async(std::launch::async, [plan, files] { return DrawDollPicture(*plan, files); });
         } catch (const std::system_error&) {

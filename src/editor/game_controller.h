@@ -276,8 +276,8 @@ public:
     // too, so the view cannot be left and no other capture starts.
     GameObject *GO_ButtonDollPicture = nullptr, *GO_ButtonDollStickers = nullptr;
     bool bDollPicture = false;
-    // The picture is drawn on a worker thread; off, it is drawn within the frame step that starts it
-    // (the tests' deterministic runs, and a browser build without threads).
+    // The picture is drawn on a worker thread; off (and always in a browser build without threads), it
+    // is drawn within the frame step that starts it (the tests' deterministic runs).
     bool bDollPictureThread = true;
     static constexpr int kDollPictureMargin = 8;  // transparent pixels around the doll's box
     void OnClickDollPicture();
@@ -326,7 +326,7 @@ private:
     void RequestShareScreenshot();
     Routine TakePicture(std::string sPath);
     Routine MakeDollPicture(std::string sPath, std::string sStamp, std::shared_ptr<CutoutPlan> plan);
-    // The folder pictures go into on this device (created on an older Android device); "" on a newer one.
+    // The folder pictures go into on this device; "" on a newer Android device, whose plugin stores them.
     std::string PictureFolder();
     Routine RecordMovie();
     Routine SaveMovie();

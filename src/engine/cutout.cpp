@@ -234,6 +234,9 @@ std::optional<ImageRgba> DrawCutout(const CutoutPlan& plan, const IFileSystem& f
     };
     std::vector<std::optional<ImageRgba>> decoded(plan.layers.size());
     const std::vector<std::pair<std::string, std::vector<std::size_t>>> jobs(byFile.begin(), byFile.end());
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    workers = 1;  // no thread can be started there
+#endif
     const std::size_t perBatch = static_cast<std::size_t>(std::max(workers, 1));
     for (std::size_t first = 0; first < jobs.size(); first += perBatch) {
         const std::size_t last = std::min(jobs.size(), first + perBatch);
