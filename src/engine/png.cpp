@@ -45,25 +45,8 @@ void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
     reader->at += length;
 }
 
-// The rectangle clipped to a picture of width x height.
-PixelRect Clipped(PixelRect rect, int width, int height) {
-    const int x0 = std::clamp(rect.x, 0, width), y0 = std::clamp(rect.y, 0, height);
-    const int x1 = std::clamp(rect.x + rect.w, x0, width), y1 = std::clamp(rect.y + rect.h, y0, height);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-ImageRgba Blank(PixelRect rect) {
-    ImageRgba out{rect.w, rect.h, {}};
-    out.pixels.resize(static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h) * 4);
-    return out;
-}
-
-void CopyRow(ImageRgba& out, const PixelRect& rect, int y, const std::uint8_t* row) {
-    std::memcpy(out.pixels.data() + static_cast<std::size_t>(y - rect.y) * static_cast<std::size_t>(rect.w) * 4,
-                row + static_cast<std::size_t>(rect.x) * 4, static_cast<std::size_t>(rect.w) * 4);
-}
-
-// Reads rows top to bottom, down to the lowest rectangle, into every rectangle; false on a damaged picture.
+// Reads rows top to bottom, as far as the lowest rectangle reaches, into every rectangle (clipped to the
+// picture); false on a damaged picture.
 bool ReadRects(png_structp png, png_infop info, std::vector<PixelRect>& rects, std::vector<ImageRgba>& out,
                std::vector<std::uint8_t>& row) {
     if (setjmp(png_jmpbuf(png))) return false;
@@ -78,59 +61,73 @@ bool ReadRects(png_structp png, png_infop info, std::vector<PixelRect>& rects, s
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != static_cast<png_size_t>(width) * 4) return false;
     int bottom = 0;
-    out.clear();
-    for (PixelRect& rect : rects) {
-        rect = Clipped(rect, width, height);
-        bottom = std::max(bottom, rect.y + rect.h);
-        out.push_back(Blank(rect));
+    out.assign(rects.size(), ImageRgba{});
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        PixelRect& rect = rects[i];
+        const int x0 = std::clamp(rect.x, 0, width), y0 = std::clamp(rect.y, 0, height);
+        const int x1 = std::clamp(rect.x + rect.w, x0, width), y1 = std::clamp(rect.y + rect.h, y0, height);
+        rect = {x0, y0, x1 - x0, y1 - y0};
+        out[i].width = rect.w;
+        out[i].height = rect.h;
+        out[i].pixels.resize(static_cast<std::size_t>(rect.w) * rect.h * 4);
+        bottom = std::max(bottom, y1);
     }
     row.resize(static_cast<std::size_t>(width) * 4);
     for (int y = 0; y < bottom; ++y) {
         png_read_row(png, row.data(), nullptr);
-        for (std::size_t i = 0; i < rects.size(); ++i)
-            if (y >= rects[i].y && y < rects[i].y + rects[i].h) CopyRow(out[i], rects[i], y, row.data());
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            const PixelRect& rect = rects[i];
+            if (y >= rect.y && y < rect.y + rect.h)
+                std::memcpy(out[i].pixels.data() + static_cast<std::size_t>(y - rect.y) * rect.w * 4,
+                            row.data() + rect.x * 4, static_cast<std::size_t>(rect.w) * 4);
+        }
     }
     return true;
 }
 
-}  // namespace
-
-std::optional<ImageRgba> DecodePngRect(const Bytes& data, PixelRect rect) {
-    return std::move(DecodePngRects(data, std::span(&rect, 1)).front());
+ImageRgba Cut(const ImageRgba& whole, PixelRect rect) {
+    const int x0 = std::clamp(rect.x, 0, whole.width), y0 = std::clamp(rect.y, 0, whole.height);
+    const int x1 = std::clamp(rect.x + rect.w, x0, whole.width), y1 = std::clamp(rect.y + rect.h, y0, whole.height);
+    ImageRgba out{x1 - x0, y1 - y0, {}};
+    out.pixels.resize(static_cast<std::size_t>(out.width) * out.height * 4);
+    for (int y = y0; y < y1; ++y)
+        std::memcpy(out.pixels.data() + static_cast<std::size_t>(y - y0) * out.width * 4,
+                    whole.pixels.data() + (static_cast<std::size_t>(y) * whole.width + x0) * 4,
+                    static_cast<std::size_t>(out.width) * 4);
+    return out;
 }
 
-std::vector<std::optional<ImageRgba>> DecodePngRects(const Bytes& data, std::span<const PixelRect> wanted) {
-    std::vector<std::optional<ImageRgba>> result(wanted.size());
+}  // namespace
+
+std::optional<std::vector<ImageRgba>> DecodePngRects(const Bytes& data, std::vector<PixelRect> rects) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
-        return result;
+        return std::nullopt;
     }
     MemoryReader reader{&data};
     png_set_read_fn(png, &reader, ReadFromMemory);
-    std::vector<PixelRect> rects(wanted.begin(), wanted.end());
     std::vector<ImageRgba> out;
     std::vector<std::uint8_t> row;
+    const std::vector<PixelRect> asked = rects;
     const bool ok = ReadRects(png, info, rects, out, row);
     const bool interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
     png_destroy_read_struct(&png, &info, nullptr);
-    if (ok) {
-        for (std::size_t i = 0; i < out.size(); ++i) result[i] = std::move(out[i]);
-        return result;
-    }
-    if (!interlaced) return result;
+    if (ok) return out;
+    if (!interlaced) return std::nullopt;
     // An interlaced picture spreads every row over the whole file: decoded whole, then cut.
     std::optional<ImageRgba> whole = DecodePng(data);
-    if (!whole) return result;
-    for (std::size_t i = 0; i < wanted.size(); ++i) {
-        const PixelRect rect = Clipped(wanted[i], whole->width, whole->height);
-        ImageRgba cut = Blank(rect);
-        for (int y = rect.y; y < rect.y + rect.h; ++y)
-            CopyRow(cut, rect, y, whole->pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(whole->width) * 4);
-        result[i] = std::move(cut);
-    }
-    return result;
+    if (!whole) return std::nullopt;
+    out.clear();
+    for (const PixelRect& rect : asked) out.push_back(Cut(*whole, rect));
+    return out;
+}
+
+std::optional<ImageRgba> DecodePngRect(const Bytes& data, PixelRect rect) {
+    std::optional<std::vector<ImageRgba>> cut = DecodePngRects(data, {rect});
+    if (!cut) return std::nullopt;
+    return std::move(cut->front());
 }
 
 namespace {

@@ -1,6 +1,5 @@
 #pragma once
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "platform/files.h"
@@ -18,8 +17,9 @@ std::optional<ImageRgba> DecodePng(const Bytes& data);
 // Only the rectangle (clipped to the picture): the rows below it are never decoded and only one row of
 // the whole picture is held at a time.
 std::optional<ImageRgba> DecodePngRect(const Bytes& data, PixelRect rect);
-// Several rectangles of one picture in one pass: the rows are decoded once, down to the lowest of them.
-std::vector<std::optional<ImageRgba>> DecodePngRects(const Bytes& data, std::span<const PixelRect> rects);
+// Several rectangles of one picture in one pass over its rows, in the order asked; nothing when the
+// picture cannot be decoded.
+std::optional<std::vector<ImageRgba>> DecodePngRects(const Bytes& data, std::vector<PixelRect> rects);
 Bytes EncodePng(const ImageRgba& image);
 Bytes EncodePng(const ImageRgb& image);
 

@@ -217,8 +217,9 @@ void Resources::PostDecodes() {
                 (*images)[0] = DecodePng(*bytes);
                 return;
             }
-            std::vector<std::optional<ImageRgba>> cut = DecodePngRects(*bytes, rects);
-            for (std::size_t i = 0; i < cut.size(); ++i) (*images)[i] = std::move(cut[i]);
+            std::optional<std::vector<ImageRgba>> cut = DecodePngRects(*bytes, rects);
+            if (!cut) return;
+            for (std::size_t i = 0; i < cut->size(); ++i) (*images)[i] = std::move((*cut)[i]);
         });
         for (std::size_t i = 0; i < textures.size(); ++i) {
             Decoding& d = *decoding_[textures[i]];
