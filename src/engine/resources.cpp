@@ -230,16 +230,23 @@ void Resources::PostDecodes() {
     }
 }
 
+// At most kUploadBytesPerStep of pictures a step reach the renderer (at least one): a page of previews at
+// 2x arrives over a few frames instead of in one long one.
 void Resources::CollectDecoded() {
-    for (auto it = decoding_.begin(); it != decoding_.end();) {
+    std::size_t uploaded = 0;
+    for (auto it = decoding_.begin(); it != decoding_.end() && uploaded < kUploadBytesPerStep;) {
         const Decoding& d = *it->second;
         if (!d.job || !d.job->Done()) {
             ++it;
             continue;
         }
         Texture* texture = Own(*it->first);
+        const std::optional<ImageRgba>& image = (*d.images)[d.index];
         // Drawn (and so decoded) meanwhile: the worker's copy is not needed.
-        if (!texture->decoded) Upload(*texture, (*d.images)[d.index]);
+        if (!texture->decoded) {
+            if (image) uploaded += image->pixels.size();
+            Upload(*texture, image);
+        }
         it = decoding_.erase(it);
     }
 }

@@ -106,8 +106,10 @@ public:
     // Asking again while it is under way does nothing.
     void DecodeInBackground(const Texture& texture);
     void PostDecodes();
-    // The pictures the worker has finished, handed to the renderer (the engine calls it every step).
+    // The pictures the worker has finished, handed to the renderer (the engine calls it every step), at
+    // most about this many bytes of them a step.
     void CollectDecoded();
+    static constexpr std::size_t kUploadBytesPerStep = 8u << 20;
     void UseWorker(Worker* worker) { worker_ = worker; }
     // Every indexed path that starts with the prefix, in order.
     std::vector<std::string> PathsWithPrefix(const std::string& prefix) const;

@@ -36,7 +36,7 @@ Worker::~Worker() {
 void Worker::SetStepped(bool stepped) {
     std::lock_guard lock(mutex_);
     if (!running_.empty()) return;
-    threads_ = stepped || !kHaveThreads ? 0 : (threads_ > 0 ? threads_ : 1);
+    threads_ = stepped || !kHaveThreads ? 0 : (threads_ > 0 ? threads_ : DefaultThreads());
 }
 
 std::shared_ptr<const WorkerJob> Worker::Post(std::function<void()> work) {
