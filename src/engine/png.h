@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/types.h"
@@ -16,6 +17,8 @@ std::optional<ImageRgba> DecodePng(const Bytes& data);
 // Only the rectangle (clipped to the picture): the rows below it are never decoded and only one row of
 // the whole picture is held at a time.
 std::optional<ImageRgba> DecodePngRect(const Bytes& data, PixelRect rect);
+// Several rectangles in one pass over the rows, down to the lowest one's: what one rectangle costs.
+std::vector<std::optional<ImageRgba>> DecodePngRects(const Bytes& data, std::vector<PixelRect> rects);
 Bytes EncodePng(const ImageRgba& image);
 Bytes EncodePng(const ImageRgb& image);
 
