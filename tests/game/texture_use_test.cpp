@@ -84,5 +84,21 @@ TEST(TextureUse, NoWholePageIsDecodedButIconPagesAndButtonsDrawCrispIcons) {
     }
 }
 
+// The main menu's pictures, the side menu's buttons and the loading screen are drawn from pictures alone too.
+TEST(TextureUse, MenusDecodeNoWholePage) {
+    for (const float density : {1.0f, 2.0f}) {
+        Game game;
+        game.H().Backend().renderer.density = density;
+        game.Start("02.Main");
+        game.H().Seconds(2.0);
+        EXPECT_GT(DrawnPictures(game.E()).size(), 5u);
+        GameController& gc = game.Editor();
+        gc.OnClickMenu();
+        game.H().Frames(2);
+        for (const Texture* t : game.E().GetResources().DecodedTextures())
+            EXPECT_TRUE(t->cropped || IsIconPage(t->name)) << t->name << " decoded whole at " << density << "x";
+    }
+}
+
 }  // namespace
 }  // namespace velnora::testing
