@@ -83,9 +83,10 @@ public:
 
     const Sprite* LoadSprite(const std::string& path);
     // The same picture on a texture of its own that holds only its pixels, for what shows a few pictures
-    // of many pages (the slot previews): drawing it never decodes a whole page. When its page is decoded
-    // already, the page's own sprite. At most kAloneDecoded of these stay decoded; the ones asked for
-    // longest ago give their pixels back and are decoded again when drawn.
+    // of many pages (the slot previews, the doll's worn pictures): drawing it never decodes a whole page.
+    // When its page is decoded already, the page's own sprite. At most kAloneDecoded of these stay decoded
+    // besides those drawn in the last frame; the ones asked for longest ago give their pixels back and are
+    // decoded again when drawn.
     const Sprite* LoadSpriteAlone(const std::string& path);
     static constexpr std::size_t kAloneDecoded = 160;
     // The same for an animation: each frame on a texture of its own (the worn items of the doll), or the
