@@ -77,9 +77,10 @@ void BuildToolbar(Engine& engine, GameController& gc, GameObject* canvas) {
 
 namespace {
 
-// The picture an item button shows: the item's icon, which the content build makes at the size the button
-// draws it (for hair the untinted picture, for a pair of earrings or face decorations the left one), on
-// small pages of their own, so that a panel never decodes the large pages of the worn pictures.
+// The picture an item button shows: the item's icon, which the content build makes fitted into the 90
+// units the button draws it in (for hair the untinted picture, for a pair of earrings or face decorations
+// the left one), on small pages of their own, so that a panel never decodes the large pages of the worn
+// pictures.
 const Sprite* ItemIcon(Engine& engine, int c, const std::string& name) {
     return engine.GetResources().LoadSprite("Icons/" + std::string(1, CategoryLetter(c)) + "/" + name);
 }
