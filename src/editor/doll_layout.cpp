@@ -50,7 +50,7 @@ void PlaceBodyPart(Engine& engine, GameObject* o, const NuvelData& body, const s
     if (e.sCode != code) return;
     o->SetSize({static_cast<float>(e.iWidth), static_cast<float>(e.iHeight)});
     o->SetLocalPosition(static_cast<float>(e.iXPosition), static_cast<float>(e.iYPosition));
-    if (auto* image = o->GetComponent<Image>()) image->sprite = engine.GetResources().LoadSprite("Images/Body/" + code);
+    if (auto* image = o->GetComponent<Image>()) image->sprite = engine.GetResources().LoadSpriteAlone("Images/Body/" + code);
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ void GameController::Start() {
     if (S_Singleton) S_Singleton->PlayMusic();
     Resources& resources = engine.GetResources();
     auto sheet = [&](const char* path, std::vector<const Sprite*>& into) {
-        if (const SpriteSheet* s = resources.LoadSheet(path)) into = s->sprites;
+        if (const SpriteSheet* s = resources.LoadSheetAlone(path)) into = s->sprites;
     };
     sheet("UI/UI", Spr_ImagesUI);
     for (int c = kFirstSticker; c < kFirstSticker + kStickerKindCount; ++c)

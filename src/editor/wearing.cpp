@@ -61,14 +61,14 @@ void GameController::SetSpriteOrAnimation(GameObject* object, int c, const std::
     Resources& resources = GetEngine().GetResources();
     const std::string letter(1, CategoryLetter(c));
     if (sCode.size() > 4 && sCode[4] != '0') {
-        if (animator) animator->SetAnimation(resources.LoadAnimation("ImagesAni/" + letter + "/" + sCode));
+        if (animator) animator->SetAnimation(resources.LoadAnimationAlone("ImagesAni/" + letter + "/" + sCode));
         return;
     }
     if (animator) animator->SetAnimation(nullptr);
     if (!image) return;
     const std::vector<const Sprite*>* sheet = StickerSheet(c);
     if (!sheet) {
-        image->sprite = resources.LoadSprite("Images/" + letter + "/" + sCode);
+        image->sprite = resources.LoadSpriteAlone("Images/" + letter + "/" + sCode);
         return;
     }
     image->sprite = sheet->empty() ? nullptr : sheet->front();
