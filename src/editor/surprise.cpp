@@ -115,7 +115,6 @@ void GameController::Surprise() {
     }
     iCurrentCategory = current;
     bMirrorToggle = mirrorToggle;
-    AdjustLayer();
     if (!IsLocked(kBackgrounds) && listSize(kBackgrounds) > 0) ApplyBackground(SurprisePick(listSize(kBackgrounds)));
 }
 

@@ -3,6 +3,7 @@
 
 #include "editor/ui_sprites.h"
 #include "engine/animator.h"
+#include "engine/event_system.h"
 #include "engine/image.h"
 #include "engine/ui_builder.h"
 #include "storage/codec/save_data.h"
@@ -18,7 +19,7 @@ std::string Looks(const GameObject* o) {
     const auto* image = o->GetComponent<Image>();
     const auto* animator = o->GetComponent<Animator>();
     const Vec3 p = o->LocalPosition();
-    if (!o->ActiveSelf()) return "hidden";
+    if (!o->ActiveInHierarchy()) return "hidden";
     std::string s = "shown ";
     s += (animator && animator->GetAnimation() ? animator->GetAnimation()->name : image->SpriteName()) + " at " +
          std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z) + " scale " +
@@ -63,7 +64,7 @@ void Dress(Game& game, GameController& gc) {
         game.TapItem(gc, w.item);
     }
     if (gc.bMirrorToggle) gc.OnClickMirror();
-    gc.GO_Shirt->SetLocalPosition({gc.GO_Shirt->LocalPosition().x + 17, gc.GO_Shirt->LocalPosition().y - 9, 4});
+    gc.GO_Shirt->SetLocalPosition({gc.GO_Shirt->LocalPosition().x + 17.5f, gc.GO_Shirt->LocalPosition().y - 9.25f, 4});
     gc.SetColorCode(0, 2);
     gc.ApplyColorSkin();
     gc.SetColorCode(2, 3);
@@ -226,6 +227,43 @@ TEST(SurpriseTest, UndoPutsTheWholeOutfitBackInOneStepThenWorksPerCategory) {
     const std::string now = Record(game);
     game.Tap("GO_ButtonUndo");
     EXPECT_TRUE(Record(game) == now);
+}
+
+// Any edit after a surprise ends its one-step undo: undo is per category again, and there is nothing to
+// undo on this tab yet.
+TEST(SurpriseTest, AnyOtherEditEndsTheOutfitStep) {
+    struct Case {
+        const char* what;
+        int tab;
+        std::function<void(GameController&)> edit;
+    };
+    const Case cases[] = {
+        {"a skin colour", kEyes, [](GameController& gc) {
+             gc.eventSystem->SetSelected(gc.GO_CategoryColorSkin->FindChild("Button_3"));
+             gc.OnClickColorItem();
+         }},
+        {"a hair colour", kBackHair, [](GameController& gc) {
+             gc.eventSystem->SetSelected(gc.GO_CategoryColorHair->FindChild("Button_2"));
+             gc.OnClickColorItem();
+         }},
+        {"the delete button", kSocks, [](GameController& gc) { gc.OnClickDelete(); }},
+        {"the layer button", kTops, [](GameController& gc) { gc.OnClickLayer(); }},
+        {"a garment moved", kBags, [](GameController& gc) {
+             gc.DragBegin(gc.GO_AccBag);
+             gc.DragEnd(gc.GO_AccBag, false);
+         }},
+    };
+    Game game;
+    GameController& gc = game.Editor();
+    for (const Case& c : cases) {
+        gc.OnClickCategory(c.tab);
+        game.Tap("GO_ButtonSurprise");
+        c.edit(gc);
+        EXPECT_EQ(Picture(gc.GO_ButtonUndo), ui_sprite::kUndoUnavailable) << c.what;
+        const std::string edited = Record(game);
+        game.Tap("GO_ButtonUndo");
+        EXPECT_TRUE(Record(game) == edited) << c.what;
+    }
 }
 
 TEST(SurpriseTest, TheUndoStepIsThereOnEveryTab) {
