@@ -309,6 +309,12 @@ NAMED = [
     ("AnimatedMark", animated_mark),
     ("AdBanner", lambda: ad_placeholder(640, 100, "AD")),
     ("AdFullScreen", lambda: ad_placeholder(720, 1280, "ADVERT")),
+]
+
+TRASH_IDLE = [(0, 0), (4, -6), (7, -10), (4, -6)]  # lid lift and tilt per frame: a gentle bob
+
+# Added after the trash animation, so the pictures before keep their places in the sheet.
+SURPRISE = [
     ("ButtonSurprise", lambda: round_button(BUTTER, icons.die)),
     ("LockOn", lambda: round_button(ROSE, icons.padlock)),
     ("LockOff", lambda: round_button(GREY, lambda c: icons.padlock(c, closed=False), glyph_colour=GREY_LINE)),
@@ -316,12 +322,11 @@ NAMED = [
     ("SurpriseSparkle", surprise_sparkle),
 ]
 
-TRASH_IDLE = [(0, 0), (4, -6), (7, -10), (4, -6)]  # lid lift and tilt per frame: a gentle bob
-
 
 def items():
     out = [{"code": name, "svgs": {name: svg}} for name, svg in indexed()]
     out += [{"code": name, "svgs": {name: make()}} for name, make in NAMED]
     frames = {f"TrashIdle_{i + 1}": trash_area(*f) for i, f in enumerate(TRASH_IDLE)}
     out.append({"code": "TrashIdle", "frames": len(TRASH_IDLE), "fps": 4, "svgs": {"TrashIdle": trash_area(), **frames}})
+    out += [{"code": name, "svgs": {name: make()}} for name, make in SURPRISE]
     return out
