@@ -15,11 +15,11 @@ namespace {
 // How often, in percent, a surprise leaves an optional category empty: a doll wears a top and bottoms
 // nearly always, a coat or a bag about half the time, so she is dressed without being buried.
 constexpr int kNonePercent[kSingleCount] = {
-    0,  0,  0,  50,      // eyebrows, eyes, mouth, face decoration
-    0,  15, 60,          // front hair, back hair, hair extension
-    5,  5,  5,  60,      // tops, bottoms (both lists together), coats
-    30, 10, 50, 50,      // socks, shoes, necklaces, earrings
-    60, 60, 70,          // bags, hairbands, glasses
+    0,  0,  0,  50,  // eyebrows, eyes, mouth, face decoration
+    0,  15, 60,      // front hair, back hair, hair extension
+    5,  5,  5,  60,  // tops, bottoms (both lists together), coats
+    30, 10, 50, 50,  // socks, shoes, necklaces, earrings
+    60, 60, 70,      // bags, hairbands, glasses
 };
 
 constexpr float kBounceSeconds = 0.35f;
