@@ -78,7 +78,6 @@ void Dress(Game& game, GameController& gc) {
 TEST(SurpriseTest, LockedTabsKeepEverythingAcrossAThousandSurprises) {
     Game game;
     GameController& gc = game.Editor();
-    Dress(game, gc);
     gc.SeedSurprise(7);
     const std::vector<std::vector<int>> lockSets = {
         {},
@@ -91,6 +90,7 @@ TEST(SurpriseTest, LockedTabsKeepEverythingAcrossAThousandSurprises) {
     };
     for (const auto& locks : lockSets) {
         gc.bLocked.fill(false);
+        Dress(game, gc);  // locked garments that are mirrored, moved and tinted
         std::vector<std::pair<int, std::string>> kept;
         for (int c : locks) {
             gc.SetLocked(c, true);
@@ -100,8 +100,14 @@ TEST(SurpriseTest, LockedTabsKeepEverythingAcrossAThousandSurprises) {
         for (int n = 0; n < 1000; ++n) {
             gc.Surprise();
             for (const auto& [c, before] : kept) ASSERT_EQ(Kept(gc, c), before) << "tab " << c << ", surprise " << n;
-            for (int slot = 1; slot <= 3; ++slot)
-                ASSERT_EQ(gc.GetColorIndex(slot), gc.GetColorIndex(1)) << "hair colours match, surprise " << n;
+            // The hair parts a surprise colours take the first locked part's colour, or one of their own.
+            int hair = 0;
+            while (hair < 2 && !gc.IsLocked(kFrontHair + hair)) ++hair;
+            if (!gc.IsLocked(kFrontHair + hair)) hair = 0;
+            for (int part = 0; part < 3; ++part) {
+                if (gc.IsLocked(kFrontHair + part)) continue;
+                ASSERT_EQ(gc.GetColorIndex(part + 1), gc.GetColorIndex(hair + 1)) << "hair, surprise " << n;
+            }
             std::string outfit;
             for (int c = 0; c < kSingleCount; ++c) outfit += Kept(gc, c);
             seen.insert(outfit + Kept(gc, kBackgrounds));
