@@ -11,6 +11,7 @@ namespace velnora {
 void GameController::OnClickBackground() {
     const int i = SelectedButtonIndex();
     if (SC_Sounds) SC_Sounds->PlayClick();
+    DropOutfitUndo();
     ApplyBackground(i);
     PopSelectedButton();
 }

@@ -73,6 +73,7 @@ void GameController::OnClickColorItem() {
     const int c = iCurrentCategory;
     PopSelectedButton();
     const ColourPanel panel = Category(c).colourPanel;
+    if (panel != ColourPanel::None) DropOutfitUndo();
     if (panel == ColourPanel::Skin) {
         iColorSkinIndex = a;
         ApplyColorSkin();

@@ -75,6 +75,12 @@ void BuildToolbar(Engine& engine, GameController& gc, GameObject* canvas) {
     gc.GO_ButtonColor =
         IconButton(engine, canvas, "GO_ButtonColor", {right, bottom + 208}, "Color", nullptr, [g] { g->OnClickColor(); });
     gc.GO_ButtonMenu = IconButton(engine, canvas, "GO_ButtonMenu", {right, bottom + 312}, "Menu", nullptr, [g] { g->OnClickMenu(); });
+    // The surprise and the lock of the tab in use: the row above, free on every tab (the layer button
+    // takes the left place level with the menu button on three tabs).
+    gc.GO_ButtonSurprise =
+        IconButton(engine, canvas, "GO_ButtonSurprise", {left, bottom + 416}, "?!", nullptr, [g] { g->OnClickSurprise(); });
+    gc.GO_ButtonLock =
+        IconButton(engine, canvas, "GO_ButtonLock", {right, bottom + 416}, "Lock", ui_sprite::kLockOff, [g] { g->OnClickLock(); });
 
     // The full-screen view's own buttons, and the flash of a picture.
     gc.GO_ButtonFullScreenCancel = IconButton(engine, canvas, "GO_ButtonFullScreenCancel", {right, kCanvasHeight / 2 - 70},
@@ -183,6 +189,14 @@ void BuildCategoryMenu(Engine& engine, GameController& gc, GameObject* canvas) {
                                     sprite ? look::kWhite : look::kCream, [g, c] { g->OnClickCategory(c); }, sprite);
         if (!sprite) ui::AddText(tab->Owner(), "Label", {0, 0}, {kTabSize - 12, 40}, Category(c).tabLabel, 20, look::kInk);
         gc.Img_Category[c] = tab->Owner()->GetComponent<Image>();
+        if (GameController::Lockable(c)) {
+            const Sprite* padlock = look::Ui(engine, ui_sprite::kLockBadge);
+            Image* badge = ui::AddImage(tab->Owner(), "Lock", {kTabSize / 2 - 20, kTabSize / 2 - 20}, {34, 34},
+                                        look::TintFor(padlock, look::kRoseDeep), padlock);
+            badge->raycastTarget = false;
+            badge->Owner()->SetActive(false);
+            gc.GO_LockBadge[c] = badge->Owner();
+        }
     }
     auto* tabScroll = strip->AddComponent<ScrollRect>();
     tabScroll->content = tabs;

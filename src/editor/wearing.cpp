@@ -47,6 +47,7 @@ void GameController::OnClickItem() {
     if (SC_Sounds) SC_Sounds->PlayClick();
     const int c = iCurrentCategory;
     if (IsSingle(c)) {
+        DropOutfitUndo();
         GameObject* object = CategoryObject(c);
         if (Category(c).alwaysWorn || (object && object->ActiveSelf())) UndoAvailable(object);
         ApplyClothes(object, i);
