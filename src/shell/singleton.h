@@ -33,6 +33,7 @@ public:
     bool bShowTutorialPopup = false;
     bool bShowMoreAppsPopup = false;
     bool bShowReviewPopup = false;
+    bool bShowOutfitCodePopup = false;
     // Advert schedule.
     std::unique_ptr<IBannerView> bannerView;
     std::optional<AdRequest> request;
@@ -72,6 +73,7 @@ public:
     void SetShowTutorialPopup(bool b) { bShowTutorialPopup = b; }
     void SetShowMoreAppsPopup(bool b) { bShowMoreAppsPopup = b; }
     void SetShowReviewPopup(bool b) { bShowReviewPopup = b; }
+    void SetShowOutfitCodePopup(bool b) { bShowOutfitCodePopup = b; }
     int GetMarket() const { return iMarket; }
     float GetMusicVolume() const { return fMusicVolume; }
     float GetSoundVolume() const { return fSoundVolume; }
@@ -84,6 +86,7 @@ public:
     bool GetShowTutorialPopup() const { return bShowTutorialPopup; }
     bool GetShowMoreAppsPopup() const { return bShowMoreAppsPopup; }
     bool GetShowReviewPopup() const { return bShowReviewPopup; }
+    bool GetShowOutfitCodePopup() const { return bShowOutfitCodePopup; }
 
     // Music.
     void PlayMusic();
