@@ -255,8 +255,8 @@ GameObject* BuildOutfitCode(Engine& engine, GameObject& canvas, SoundsController
     FollowLanguage(yours, "This outfit's code");
     const Sprite* box = look::Ui(engine, "InputField");
     GameObject* shown = ui::AddImage(f.window, "Img_Code", {0, 175}, {560, 140}, look::TintFor(box, look::kWhite), box)->Owner();
-    // Nine groups of six: three to a line, in a face whose letters are told apart easily.
-    popup->Txt_Code = ui::AddText(shown, "Txt_Code", {0, 0}, {520, 120}, "", 34, look::kInk);
+    // Nine groups of six, wrapped three to a line.
+    popup->Txt_Code = ui::AddText(shown, "Txt_Code", {0, 0}, {420, 120}, "", 34, look::kInk);
     popup->Txt_Code->bestFit = true;
     popup->Txt_Code->minSize = 18;
     popup->GO_ButtonCopy =

@@ -219,7 +219,11 @@ TEST(OutfitCodeTest, ARefusedCodeChangesNothingAndSaysWhy) {
         SaveData unknown = Outfit(gc);
         unknown.sShirt = "H9990";
         SaveData unknownColour = Outfit(gc);
-        unknownColour.iColorHairBackIndex = 40;
+        unknownColour.iColorHairBackIndex = static_cast<int>(gc.PD_Data[kHairColours].Llist.size()) / 2 + 1;
+        SaveData unknownSkin = Outfit(gc);
+        unknownSkin.iColorSkinIndex = static_cast<int>(gc.PD_Data[kSkinColours].Llist.size());
+        SaveData unknownBackground = Outfit(gc);
+        unknownBackground.iBackgroundIndex = static_cast<int>(gc.PD_Data[kBackgrounds].Llist.size());
         const char* notACode = "This is not an outfit code, or a character is wrong.";
         const char* lacks = "This code has clothes this version of the game does not have.";
         cases = {
@@ -230,6 +234,8 @@ TEST(OutfitCodeTest, ARefusedCodeChangesNothingAndSaysWhy) {
             {"en", WithVersion(code, 2), "This code was made by a newer version of the game.\nUpdate the game to wear it."},
             {"en", *EncodeOutfitCode(unknown).value, lacks},
             {"en", *EncodeOutfitCode(unknownColour).value, lacks},
+            {"en", *EncodeOutfitCode(unknownSkin).value, lacks},
+            {"en", *EncodeOutfitCode(unknownBackground).value, lacks},
             {"ja", damaged, "コーデコードではないか、文字がまちがっています。"},
         };
     }
