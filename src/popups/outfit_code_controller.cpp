@@ -28,6 +28,11 @@ void OutfitCodeController::OnEnable() {
     const bool clipboard = GetEngine().GetPlatform().clipboard != nullptr;
     if (GO_ButtonCopy) GO_ButtonCopy->SetActive(clipboard && !sCode.empty());
     if (GO_ButtonPaste) GO_ButtonPaste->SetActive(clipboard);
+    // Alone, Wear stands in the middle.
+    if (GO_ButtonWear && GO_ButtonPaste) {
+        const Vec3 at = GO_ButtonWear->LocalPosition();
+        GO_ButtonWear->SetLocalPosition(clipboard ? -GO_ButtonPaste->LocalPosition().x : 0.0f, at.y);
+    }
 }
 
 void OutfitCodeController::SetStatus(const std::string& sEnglish, bool problem) {
@@ -82,7 +87,7 @@ void OutfitCodeController::OnDestroy() {
     PopupController::OnDestroy();
     Txt_Code = Txt_Status = nullptr;
     IF_Code = nullptr;
-    GO_ButtonCopy = GO_ButtonPaste = nullptr;
+    GO_ButtonCopy = GO_ButtonPaste = GO_ButtonWear = nullptr;
     hooks = {};
 }
 

@@ -34,6 +34,7 @@ public:
     InputField* IF_Code = nullptr;
     GameObject* GO_ButtonCopy = nullptr;
     GameObject* GO_ButtonPaste = nullptr;
+    GameObject* GO_ButtonWear = nullptr;
     OutfitCodeHooks hooks;
     // Room for a code with a dash or space between every two characters.
     static constexpr int kFieldLimit = 120;

@@ -281,7 +281,7 @@ GameObject* BuildOutfitCode(Engine& engine, GameObject& canvas, SoundsController
     popup->IF_Code = input;
     popup->GO_ButtonPaste = LabelledButton(engine, f.window, "GO_ButtonPaste", {-130, -300}, look::kLavender, "Paste",
                                            [popup] { popup->OnClickPaste(); });
-    LabelledButton(engine, f.window, "GO_ButtonWear", {130, -300}, look::kRose, "Wear", [popup] { popup->OnClickWear(); });
+    popup->GO_ButtonWear = LabelledButton(engine, f.window, "GO_ButtonWear", {130, -300}, look::kRose, "Wear", [popup] { popup->OnClickWear(); });
     popup->Txt_Status = ui::AddText(f.window, "Txt_Status", {0, -395}, {560, 68}, "", 26, look::kInk);
     popup->Txt_Status->bestFit = true;
     popup->Txt_Status->minSize = 16;
