@@ -102,6 +102,19 @@ std::uint32_t Check(const std::vector<bool>& bits, std::size_t count) {
     return crc;
 }
 
+// The fields after the version are sent XORed with a fixed bit stream, so that an outfit of mostly empty
+// categories does not read as long runs of zeros a person miscounts. The stream is a 16-bit Galois LFSR
+// (taps 0xB400) from 0xACE1, one output bit (its lowest bit, taken before the step) per field bit.
+void Whiten(std::vector<bool>& bits, std::size_t from, std::size_t to) {
+    std::uint32_t state = 0xACE1;
+    for (std::size_t i = from; i < to; ++i) {
+        const bool out = (state & 1u) != 0;
+        state >>= 1;
+        if (out) state ^= 0xB400u;
+        bits[i] = bits[i] != out;
+    }
+}
+
 struct Item {
     int number = 0;
     bool animated = false;
@@ -210,6 +223,7 @@ Result<std::string> EncodeOutfitCode(const SaveData& data) {
         return Result<std::string>::Failure(range.error);
     out.Put(static_cast<std::uint32_t>(data.iBackgroundIndex), kBackgroundBits);
     std::vector<bool>& bits = out.Bits();
+    Whiten(bits, kVersionBits, bits.size());
     out.Put(Check(bits, bits.size()), kCheckBits);
     std::string code;
     for (std::size_t i = 0; i + 5 <= bits.size(); i += 5) {
@@ -245,6 +259,7 @@ OutfitCodeRead DecodeOutfitCode(std::string_view text) {
     if (digits.value->size() != kOutfitCodeLength)
         return Refused(OutfitCodeProblem::NotACode, "the code has " + std::to_string(digits.value->size()) +
                                                         " characters instead of " + std::to_string(kOutfitCodeLength));
+    Whiten(bits, kVersionBits, body);
     const auto damaged = [](const std::string& why) { return Refused(OutfitCodeProblem::NotACode, why); };
     OutfitCodeRead read;
     SaveData& d = read.outfit;
