@@ -20,8 +20,8 @@ void GameController::OnClickFullScreen() {
     bFullScreen = true;
     CloseSideMenu();
     if (!bShare) {
-        Show(GO_ButtonPicture, true);
-        Show(GO_ButtonMovie, true);
+        ShowCaptureButtons(true);
+        ShowDollStickers();
     }
     for (GameObject* o : {GO_ButtonDelete, GO_ButtonUndo, GO_ButtonRedo, GO_ButtonMenu, GO_WindowColor, GO_ButtonColor,
                           GO_ButtonLayer, GO_ButtonToggle, GO_ButtonMirror, GO_MenuCategory, GO_MenuClothes})
@@ -45,8 +45,7 @@ void GameController::CallbackFullScreen() {
 void GameController::OnClickFullScreenCancel() {
     if (bPicture || bMovie) return;
     if (SC_Sounds) SC_Sounds->PlayClick();
-    Show(GO_ButtonPicture, false);
-    Show(GO_ButtonMovie, false);
+    ShowCaptureButtons(false);
     if (S_Singleton) S_Singleton->ShowBannerAD();
     Show(GO_BannerAds, true);
     if (iMenuClothes == 1 && GO_GameObjects) {

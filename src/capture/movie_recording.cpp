@@ -179,8 +179,7 @@ void GameController::ProcessMovie() {
     if (bMovie || bPicture) return;
     if (SC_Sounds) SC_Sounds->PlayClick();
     bMovie = true;
-    Show(GO_ButtonPicture, false);
-    Show(GO_ButtonMovie, false);
+    ShowCaptureButtons(false);
     Show(GO_RecordingBackground, true);
     Show(GO_Recording, true);
     const std::string waiting = "Creating a gif video file...\n\nPlease wait for a minute.";
@@ -239,8 +238,7 @@ bool GameController::StoreMovie(const Bytes& bGif) {
 void GameController::FinishMovie(bool saved) {
     movieRecorder.reset();
     bMovie = false;
-    Show(GO_ButtonPicture, true);
-    Show(GO_ButtonMovie, true);
+    ShowCaptureButtons(true);
     Show(GO_RecordingBackground, false);
     Show(GO_Recording, false);
     InfoController* info = Info();

@@ -45,20 +45,21 @@ void GameController::ProcessPicture() {
     bPicture = true;
     if (SC_Sounds) SC_Sounds->PlayCamera();
     if (GO_Flash) GO_Flash->SetActive(true);
-    if (GO_ButtonPicture) GO_ButtonPicture->SetActive(false);
-    if (GO_ButtonMovie) GO_ButtonMovie->SetActive(false);
+    ShowCaptureButtons(false);
+    StartRoutine(TakePicture(PictureFolder()));
+}
+
+std::string GameController::PictureFolder() {
     const Platform& platform = GetEngine().GetPlatform();
     const std::string sDataDir = platform.files ? platform.files->DataDir() : "";
-    std::string sPath;
     if (!OnAndroid(platform)) {
         // The desktop's gallery is this folder of the data folder; the App Store build keeps the
         // picture in the data folder itself.
         const bool ios = platform.system && platform.system->PlatformName() == "IPhonePlayer";
-        sPath = ios ? sDataDir : sDataDir + "/Velnora/Pictures";
-    } else if (iAndroidSDK <= kLastFolderApi) {
-        sPath = ExternalStorageFolder(sDataDir, "Velnora/Pictures");
+        return ios ? sDataDir : sDataDir + "/Velnora/Pictures";
     }
-    StartRoutine(TakePicture(sPath));
+    if (iAndroidSDK <= kLastFolderApi) return ExternalStorageFolder(sDataDir, "Velnora/Pictures");
+    return "";
 }
 
 Routine GameController::TakePicture(std::string sPath) {
@@ -91,8 +92,7 @@ Routine GameController::TakePicture(std::string sPath) {
 
 void GameController::FinishPicture(bool stored) {
     bPicture = false;
-    if (GO_ButtonPicture) GO_ButtonPicture->SetActive(true);
-    if (GO_ButtonMovie) GO_ButtonMovie->SetActive(true);
+    ShowCaptureButtons(true);
     InfoController* info = Info();
     if (!info) return;
     // A picture that could not be stored is reported as such, never as saved.

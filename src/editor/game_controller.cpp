@@ -60,6 +60,7 @@ void GameController::CheckWiring() const {
         {GO_CategoryColorSkin, "GO_CategoryColorSkin"}, {GO_CategoryColorHair, "GO_CategoryColorHair"},
         {SR_Color, "SR_Color"}, {SL_Controller, "SL_Controller"}, {GO_ButtonUndo, "GO_ButtonUndo"},
         {GO_ButtonRedo, "GO_ButtonRedo"}, {GO_ButtonPicture, "GO_ButtonPicture"}, {GO_ButtonMovie, "GO_ButtonMovie"},
+        {GO_ButtonDollPicture, "GO_ButtonDollPicture"}, {GO_ButtonDollStickers, "GO_ButtonDollStickers"},
         {GO_Flash, "GO_Flash"}};
     for (const auto& [reference, name] : required) Wired(reference, std::string("the editor's ") + name);
     for (int c = 0; c < kTabCount; ++c) {

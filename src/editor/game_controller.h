@@ -26,6 +26,7 @@ class ScrollRect;
 class Singleton;
 class SoundsController;
 class Text;
+struct CutoutPlan;
 struct Sprite;
 struct StoreSettings;
 
@@ -270,6 +271,25 @@ public:
     void OnClickPicture();
     void ProcessPicture();
     void FinishPicture(bool stored);
+    // Shows or hides every capture button of the view: picture, movie, doll picture and its sticker switch.
+    void ShowCaptureButtons(bool bShown);
+
+    // The doll alone as a transparent PNG (capture/doll_picture.cpp). While it is made bPicture is set
+    // too, so the view cannot be left and no other capture starts.
+    GameObject *GO_ButtonDollPicture = nullptr, *GO_ButtonDollStickers = nullptr;
+    bool bDollPicture = false;
+    // The picture is drawn on a worker thread; off (and always in a browser build without threads), it
+    // is drawn within the frame step that starts it (the tests' deterministic runs).
+    bool bDollPictureThread = true;
+    static constexpr int kDollPictureMargin = 8;  // transparent pixels around the doll's box
+    void OnClickDollPicture();
+    void ProcessDollPicture();
+    void OnClickDollStickers();
+    // The sticker switch shows whether the stickers go into the doll picture.
+    void ShowDollStickers();
+    void FinishDollPicture(bool stored);
+    // What the doll picture shows now: the doll's group, less the stickers unless they are chosen.
+    CutoutPlan PlanDollPicture();
 
     // The device plugin's answers (capture/permission_check.cpp).
     // Sets iAndroidSDK to the decimal API level; any other answer leaves it as it is.
@@ -307,6 +327,9 @@ private:
     Routine ShareCoroutine();
     void RequestShareScreenshot();
     Routine TakePicture(std::string sPath);
+    Routine MakeDollPicture(std::string sPath, std::string sStamp, std::shared_ptr<CutoutPlan> plan);
+    // The folder pictures go into on this device; "" on a newer Android device, whose plugin stores them.
+    std::string PictureFolder();
     Routine RecordMovie();
     Routine SaveMovie();
     void PlaceFaceDecoration(const std::string& sCode);
@@ -329,6 +352,9 @@ private:
 
 // The movie's waiting overlay, hidden; built with the full-screen view's buttons.
 void BuildMovieOverlay(Engine& engine, GameController& gc, GameObject* canvas);
+
+// How many picture files the doll picture reads and decodes at once (threads, where there are any).
+int DollPictureReaders();
 
 // Local time as "yyyyMMddHHmmss", the name of a picture or movie file.
 std::string TimeStamp(long long when);

@@ -16,6 +16,7 @@
 #include "engine/scroll_rect.h"
 #include "engine/text.h"
 #include "engine/ui_builder.h"
+#include "popups/localised_label.h"
 
 namespace velnora {
 
@@ -36,6 +37,24 @@ GameObject* IconButton(Engine& engine, GameObject* parent, const std::string& na
     Button* b = ui::AddButton(parent, name, at, {kToolbarButton, 100}, look::TintFor(sprite, look::kRose), std::move(onClick), sprite);
     if (!sprite) ui::AddText(b->Owner(), "Glyph", {0, 0}, {84, 60}, glyph, 24, look::kWhite);
     return b->Owner();
+}
+
+// The small switch beside the doll-picture button: a sticker with a tick (stickers go into the picture)
+// or struck through (the doll alone), with its caption on a pill below.
+void BuildDollStickersSwitch(Engine& engine, GameController& gc, GameObject* canvas, Vec2 at) {
+    GameController* g = &gc;
+    const Sprite* off = look::Ui(engine, "DollStickersOff");
+    // Drawn at the scale of the toolbar's buttons (a 116-unit picture on a 104-unit button).
+    const Vec2 size = off ? Vec2{off->width * 0.9f, off->height * 0.9f} : Vec2{84, 80};
+    Button* b = ui::AddButton(canvas, "GO_ButtonDollStickers", at, size, look::TintFor(off, look::kSky),
+                              [g] { g->OnClickDollStickers(); }, off);
+    GameObject* pill = ui::AddImage(b->Owner(), "DollStickersCaption", {0, -56}, {128, 38}, look::kWhite,
+                                    look::Ui(engine, "PillSmallMint"))->Owner();
+    Text* caption = ui::AddText(pill, "Txt_DollStickers", {0, 1}, {112, 30}, "Stickers", 22, look::kInk);
+    caption->bestFit = true;
+    caption->minSize = 12;
+    FollowLanguage(caption, "Stickers");
+    gc.GO_ButtonDollStickers = b->Owner();
 }
 
 }  // namespace
@@ -61,11 +80,17 @@ void BuildToolbar(Engine& engine, GameController& gc, GameObject* canvas) {
     // The full-screen view's own buttons, and the flash of a picture.
     gc.GO_ButtonFullScreenCancel = IconButton(engine, canvas, "GO_ButtonFullScreenCancel", {right, kCanvasHeight / 2 - 70},
                                               "Back", nullptr, [g] { g->OnClickFullScreenCancel(); });
-    gc.GO_ButtonPicture = IconButton(engine, canvas, "GO_ButtonPicture", {-70, -kCanvasHeight / 2 + 110}, "Photo", nullptr,
+    const float captureRow = -kCanvasHeight / 2 + 110;
+    gc.GO_ButtonPicture = IconButton(engine, canvas, "GO_ButtonPicture", {-170, captureRow}, "Photo", nullptr,
                                      [g] { g->OnClickPicture(); });
     gc.GO_ButtonMovie =
-        IconButton(engine, canvas, "GO_ButtonMovie", {70, -kCanvasHeight / 2 + 110}, "Movie", nullptr, [g] { g->OnClickMovie(); });
-    for (GameObject* o : {gc.GO_ButtonFullScreenCancel, gc.GO_ButtonPicture, gc.GO_ButtonMovie}) o->SetActive(false);
+        IconButton(engine, canvas, "GO_ButtonMovie", {-50, captureRow}, "Movie", nullptr, [g] { g->OnClickMovie(); });
+    gc.GO_ButtonDollPicture = IconButton(engine, canvas, "GO_ButtonDollPicture", {70, captureRow}, "Doll", nullptr,
+                                         [g] { g->OnClickDollPicture(); });
+    BuildDollStickersSwitch(engine, gc, canvas, {176, captureRow + 6});
+    for (GameObject* o : {gc.GO_ButtonFullScreenCancel, gc.GO_ButtonPicture, gc.GO_ButtonMovie, gc.GO_ButtonDollPicture,
+                          gc.GO_ButtonDollStickers})
+        o->SetActive(false);
     GameObject* flash = ui::Fill(canvas, "GO_Flash");
     const Sprite* white = look::Ui(engine, "Flash");
     auto* flashImage = flash->AddComponent<Image>();

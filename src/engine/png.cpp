@@ -45,8 +45,10 @@ void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
     reader->at += length;
 }
 
-// Reads rows top to bottom into the rectangle; false on a damaged picture.
-bool ReadRect(png_structp png, png_infop info, PixelRect& rect, ImageRgba& out, std::vector<std::uint8_t>& row) {
+// Reads rows top to bottom, as far as the lowest rectangle reaches, into every rectangle (clipped to the
+// picture); false on a damaged picture.
+bool ReadRects(png_structp png, png_infop info, std::vector<PixelRect>& rects, std::vector<ImageRgba>& out,
+               std::vector<std::uint8_t>& row) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_info(png, info);
     const int width = static_cast<int>(png_get_image_width(png, info));
@@ -58,25 +60,46 @@ bool ReadRect(png_structp png, png_infop info, PixelRect& rect, ImageRgba& out, 
     png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != static_cast<png_size_t>(width) * 4) return false;
-    const int x0 = std::clamp(rect.x, 0, width), y0 = std::clamp(rect.y, 0, height);
-    const int x1 = std::clamp(rect.x + rect.w, x0, width), y1 = std::clamp(rect.y + rect.h, y0, height);
-    rect = {x0, y0, x1 - x0, y1 - y0};
-    out.width = rect.w;
-    out.height = rect.h;
-    out.pixels.resize(static_cast<std::size_t>(rect.w) * rect.h * 4);
+    int bottom = 0;
+    out.assign(rects.size(), ImageRgba{});
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        PixelRect& rect = rects[i];
+        const int x0 = std::clamp(rect.x, 0, width), y0 = std::clamp(rect.y, 0, height);
+        const int x1 = std::clamp(rect.x + rect.w, x0, width), y1 = std::clamp(rect.y + rect.h, y0, height);
+        rect = {x0, y0, x1 - x0, y1 - y0};
+        out[i].width = rect.w;
+        out[i].height = rect.h;
+        out[i].pixels.resize(static_cast<std::size_t>(rect.w) * rect.h * 4);
+        bottom = std::max(bottom, y1);
+    }
     row.resize(static_cast<std::size_t>(width) * 4);
-    for (int y = 0; y < y1; ++y) {
+    for (int y = 0; y < bottom; ++y) {
         png_read_row(png, row.data(), nullptr);
-        if (y >= y0)
-            std::memcpy(out.pixels.data() + static_cast<std::size_t>(y - y0) * rect.w * 4, row.data() + x0 * 4,
-                        static_cast<std::size_t>(rect.w) * 4);
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            const PixelRect& rect = rects[i];
+            if (y >= rect.y && y < rect.y + rect.h)
+                std::memcpy(out[i].pixels.data() + static_cast<std::size_t>(y - rect.y) * rect.w * 4,
+                            row.data() + rect.x * 4, static_cast<std::size_t>(rect.w) * 4);
+        }
     }
     return true;
 }
 
+ImageRgba Cut(const ImageRgba& whole, PixelRect rect) {
+    const int x0 = std::clamp(rect.x, 0, whole.width), y0 = std::clamp(rect.y, 0, whole.height);
+    const int x1 = std::clamp(rect.x + rect.w, x0, whole.width), y1 = std::clamp(rect.y + rect.h, y0, whole.height);
+    ImageRgba out{x1 - x0, y1 - y0, {}};
+    out.pixels.resize(static_cast<std::size_t>(out.width) * out.height * 4);
+    for (int y = y0; y < y1; ++y)
+        std::memcpy(out.pixels.data() + static_cast<std::size_t>(y - y0) * out.width * 4,
+                    whole.pixels.data() + (static_cast<std::size_t>(y) * whole.width + x0) * 4,
+                    static_cast<std::size_t>(out.width) * 4);
+    return out;
+}
+
 }  // namespace
 
-std::optional<ImageRgba> DecodePngRect(const Bytes& data, PixelRect rect) {
+std::optional<std::vector<ImageRgba>> DecodePngRects(const Bytes& data, std::vector<PixelRect> rects) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
@@ -85,9 +108,10 @@ std::optional<ImageRgba> DecodePngRect(const Bytes& data, PixelRect rect) {
     }
     MemoryReader reader{&data};
     png_set_read_fn(png, &reader, ReadFromMemory);
-    ImageRgba out;
+    std::vector<ImageRgba> out;
     std::vector<std::uint8_t> row;
-    const bool ok = ReadRect(png, info, rect, out, row);
+    const std::vector<PixelRect> asked = rects;
+    const bool ok = ReadRects(png, info, rects, out, row);
     const bool interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
     png_destroy_read_struct(&png, &info, nullptr);
     if (ok) return out;
@@ -95,15 +119,15 @@ std::optional<ImageRgba> DecodePngRect(const Bytes& data, PixelRect rect) {
     // An interlaced picture spreads every row over the whole file: decoded whole, then cut.
     std::optional<ImageRgba> whole = DecodePng(data);
     if (!whole) return std::nullopt;
-    const int x0 = std::clamp(rect.x, 0, whole->width), y0 = std::clamp(rect.y, 0, whole->height);
-    const int x1 = std::clamp(rect.x + rect.w, x0, whole->width), y1 = std::clamp(rect.y + rect.h, y0, whole->height);
-    out = {x1 - x0, y1 - y0, {}};
-    out.pixels.resize(static_cast<std::size_t>(out.width) * out.height * 4);
-    for (int y = y0; y < y1; ++y)
-        std::memcpy(out.pixels.data() + static_cast<std::size_t>(y - y0) * out.width * 4,
-                    whole->pixels.data() + (static_cast<std::size_t>(y) * whole->width + x0) * 4,
-                    static_cast<std::size_t>(out.width) * 4);
+    out.clear();
+    for (const PixelRect& rect : asked) out.push_back(Cut(*whole, rect));
     return out;
+}
+
+std::optional<ImageRgba> DecodePngRect(const Bytes& data, PixelRect rect) {
+    std::optional<std::vector<ImageRgba>> cut = DecodePngRects(data, {rect});
+    if (!cut) return std::nullopt;
+    return std::move(cut->front());
 }
 
 namespace {

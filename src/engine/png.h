@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/types.h"
@@ -16,6 +17,9 @@ std::optional<ImageRgba> DecodePng(const Bytes& data);
 // Only the rectangle (clipped to the picture): the rows below it are never decoded and only one row of
 // the whole picture is held at a time.
 std::optional<ImageRgba> DecodePngRect(const Bytes& data, PixelRect rect);
+// Several rectangles of one picture in one pass over its rows, in the order asked; nothing when the
+// picture cannot be decoded.
+std::optional<std::vector<ImageRgba>> DecodePngRects(const Bytes& data, std::vector<PixelRect> rects);
 Bytes EncodePng(const ImageRgba& image);
 Bytes EncodePng(const ImageRgb& image);
 

@@ -49,6 +49,24 @@ std::optional<ImageRgba> DecodePngRect(const Bytes& data, PixelRect rect) {
     return out;
 }
 
+std::optional<std::vector<ImageRgba>> DecodePngRects(const Bytes& data, std::vector<PixelRect> rects) {
+    std::optional<ImageRgba> whole = DecodePng(data);
+    if (!whole) return std::nullopt;
+    std::vector<ImageRgba> out;
+    for (const PixelRect& rect : rects) {
+        const int x0 = std::clamp(rect.x, 0, whole->width), y0 = std::clamp(rect.y, 0, whole->height);
+        const int x1 = std::clamp(rect.x + rect.w, x0, whole->width), y1 = std::clamp(rect.y + rect.h, y0, whole->height);
+        ImageRgba cut{x1 - x0, y1 - y0, {}};
+        cut.pixels.resize(static_cast<std::size_t>(cut.width) * static_cast<std::size_t>(cut.height) * 4);
+        for (int y = y0; y < y1; ++y)
+            std::memcpy(cut.pixels.data() + static_cast<std::size_t>(y - y0) * static_cast<std::size_t>(cut.width) * 4,
+                        whole->pixels.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(whole->width) + x0) * 4,
+                        static_cast<std::size_t>(cut.width) * 4);
+        out.push_back(std::move(cut));
+    }
+    return out;
+}
+
 namespace {
 void Append(void* context, void* data, int size) {
     auto* out = static_cast<Bytes*>(context);

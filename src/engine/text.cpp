@@ -15,12 +15,16 @@ void Text::Release() {
     valid_ = false;
 }
 
+TextRequest Text::Request() const {
+    const Vec2 size = Owner()->Size();
+    return {text, fontSize, size.x, size.y, align, wrap, bestFit, minSize, bold, GetEngine().textLanguage,
+            {color.r, color.g, color.b, 1}};
+}
+
 const Texture* Text::Rendered() {
     const Platform& platform = GetEngine().GetPlatform();
     if (!platform.text || !platform.renderer || text.empty()) return nullptr;
-    const Vec2 size = Owner()->Size();
-    TextRequest request{text, fontSize, size.x, size.y, align, wrap, bestFit, minSize, bold, GetEngine().textLanguage,
-                        {color.r, color.g, color.b, 1}};
+    const TextRequest request = Request();
     const unsigned revision = platform.text->Revision();
     if (valid_ && request == last_ && revision == revision_) return &texture_;
     Release();

@@ -21,6 +21,8 @@ public:
 
     // The rendered picture for the current settings (re-rendered only when they change).
     const Texture* Rendered();
+    // What the text service is asked to draw for the current settings and the object's size.
+    TextRequest Request() const;
     // The rendered picture carries the text's colour (and emoji their own): drawn untinted but for alpha.
     bool RenderedInColour() const { return coloured_; }
 

@@ -121,6 +121,20 @@ void InfoController::CompleteMovie() {
         SetText(S_Singleton->Text("The video has been saved in the following folder.") + FolderLine("Velnora/Movies"));
 }
 
+void InfoController::CompleteDollPicture() {
+    Show(Sound::Click, false, {GO_ButtonOkay});
+    if (S_Singleton->iMarket == 2)
+        SetText(S_Singleton->Text("The doll picture has been saved in the following album.\n\nVelnora"));
+    else
+        SetText(S_Singleton->Text("The doll picture has been saved in the following folder.") +
+                FolderLine("Velnora/Pictures"));
+}
+
+void InfoController::FailDollPicture() {
+    Show(Sound::Warning, false, {GO_ButtonOkay});
+    SetText(S_Singleton->Text("The doll picture could not be saved.\n\nPlease try again later."));
+}
+
 void InfoController::FailMovie() {
     Show(Sound::Warning, false, {GO_ButtonOkay});
     SetText(S_Singleton->Text("Failed to create a video file.\n\nPlease try again later."));

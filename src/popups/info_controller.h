@@ -56,6 +56,9 @@ public:
         "The data could not be saved.\nThe game will try again.";
     void CompletePicture();
     void CompleteMovie();
+    // The doll alone as a PNG: stored, or not drawn or not stored.
+    void CompleteDollPicture();
+    void FailDollPicture();
     void FailMovie();
     void FailedPermission();
 

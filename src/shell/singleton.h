@@ -34,6 +34,9 @@ public:
     bool bShowMoreAppsPopup = false;
     bool bShowReviewPopup = false;
     bool bShowOutfitCodePopup = false;
+    // The doll picture of the full-screen view takes the stickers along: the player's last choice, kept
+    // while the game runs (not stored).
+    bool bDollStickers = false;
     // Advert schedule.
     std::unique_ptr<IBannerView> bannerView;
     std::optional<AdRequest> request;

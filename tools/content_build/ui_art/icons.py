@@ -270,3 +270,24 @@ def gear(c):
 
 def sparkle_glyph(c):
     return path(sparkle(0, 0, 24), f' fill="{c}"') + path(sparkle(18, -16, 8), f' fill="{c}"')
+
+
+def doll_cutout(c):
+    """The doll alone on a see-through ground: a small paper doll over a checkerboard corner."""
+    squares = "".join(rrect(-26 + 10 * i, -26 + 10 * j, 10, 10, 0, f' fill="{WHITE}" opacity="0.75"')
+                      for i in range(5) for j in range(5) if (i + j) % 2 == 0)
+    board = (f'<clipPath id="board"><rect x="-26" y="-26" width="50" height="50" rx="8"/></clipPath>'
+             f'<g clip-path="url(#board)">{squares}</g>'
+             + rrect(-26, -26, 50, 50, 8, f' fill="none" stroke="{c}" stroke-width="2.5" stroke-dasharray="5 4" opacity="0.7"'))
+    doll = (circle(-7, -19, 5, f' fill="{c}"') + circle(11, -19, 5, f' fill="{c}"') + circle(2, -11, 9.5, f' fill="{c}"')
+            + path("M -5 -1 L 9 -1 L 18 24 L -14 24 Z", f' fill="{c}"') + stroke("M -5 3 L -13 13 M 9 3 L 17 13", c, 5))
+    return board + doll
+
+
+def sticker_switch(c, on=True):
+    """A star sticker with a peeled corner; ticked when stickers are taken along, struck through when not."""
+    sticker = o(path(star(-2, 0, 24, 11)), BUTTER if on else WHITE) + path("M 10 14 L 20 12 L 14 22 Z", f' fill="{WHITE}" stroke="{OUT}" stroke-width="2.5" stroke-linejoin="round"')
+    if on:
+        badge = circle(15, -15, 11, f' fill="{WHITE}" stroke="{c}" stroke-width="3"') + stroke("M 9 -15 L 13 -11 L 21 -19", c, 4.5)
+        return sticker + badge
+    return f'<g opacity="0.55">{sticker}</g>' + stroke("M -22 -22 L 22 22", "#e5484d", 7)

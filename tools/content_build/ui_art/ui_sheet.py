@@ -291,6 +291,9 @@ NAMED = [
     ("AnimatedMark", animated_mark),
     ("AdBanner", lambda: ad_placeholder(640, 100, "AD")),
     ("AdFullScreen", lambda: ad_placeholder(720, 1280, "ADVERT")),
+    ("ButtonDollPicture", lambda: round_button(PEACH, icons.doll_cutout)),
+    ("DollStickersOn", lambda: round_button(MINT, lambda c: icons.sticker_switch(c, True), 72)),
+    ("DollStickersOff", lambda: round_button(GREY, lambda c: icons.sticker_switch(c, False), 72)),
 ]
 
 TRASH_IDLE = [(0, 0), (4, -6), (7, -10), (4, -6)]  # lid lift and tilt per frame: a gentle bob
