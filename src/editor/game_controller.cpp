@@ -45,7 +45,8 @@ void GameController::CheckWiring() const {
         {GO_WindowMoreApps, "GO_WindowMoreApps"}, {GO_WindowInfo, "GO_WindowInfo"},
         {Txt_FullScreen, "Txt_FullScreen"}, {Txt_Share, "Txt_Share"}, {Txt_Init, "Txt_Init"},
         {Txt_SaveLoad, "Txt_SaveLoad"}, {Txt_Settings, "Txt_Settings"}, {Txt_Tutorial, "Txt_Tutorial"},
-        {Txt_MoreApps, "Txt_MoreApps"}, {Txt_Exit, "Txt_Exit"}, {GO_Background, "GO_Background"},
+        {Txt_MoreApps, "Txt_MoreApps"}, {Txt_Exit, "Txt_Exit"}, {Txt_OutfitCode, "Txt_OutfitCode"},
+        {GO_WindowOutfitCode, "GO_WindowOutfitCode"}, {GO_Background, "GO_Background"},
         {GO_WindowColor, "GO_WindowColor"}, {GO_ButtonColor, "GO_ButtonColor"}, {Img_Skin, "Img_Skin"},
         {GO_HairBackBase, "GO_HairBackBase"}, {GO_HairBackLine, "GO_HairBackLine"}, {GO_HairBackAcc, "GO_HairBackAcc"},
         {GO_Body, "GO_Body"}, {GO_FaceAdorment, "GO_FaceAdorment"}, {GO_Eyebrow, "GO_Eyebrow"}, {GO_Eye, "GO_Eye"},
@@ -84,7 +85,7 @@ void GameController::Start() {
     for (int c = kFirstSticker; c < kFirstSticker + kStickerKindCount; ++c)
         if (std::vector<const Sprite*>* into = StickerSheet(c)) sheet(Category(c).stickerSheet, *into);
     for (GameObject* o : {GO_TrashArea, GO_ButtonLayer, GO_ButtonFullScreenCancel, GO_WindowSetting, GO_WindowTutorial,
-                          GO_WindowMoreApps, GO_WindowInfo, GO_WindowColor, GO_MenuPanel})
+                          GO_WindowMoreApps, GO_WindowInfo, GO_WindowOutfitCode, GO_WindowColor, GO_MenuPanel})
         if (o) o->SetActive(false);
     C_Background = C_Skin = C_Hair = C_Font = {0, 0, 0, 0};
     PD_Data.clear();
@@ -139,7 +140,8 @@ void GameController::OnClickMenu() {
     if (!bMenu) {
         const std::pair<Text*, const char*> labels[] = {
             {Txt_FullScreen, "Full Screen"}, {Txt_Share, "Share"},       {Txt_Init, "Reset"},
-            {Txt_SaveLoad, "Save / Load"},   {Txt_Settings, "Settings"}, {Txt_Tutorial, "Tutorial"},
+            {Txt_SaveLoad, "Save / Load"},   {Txt_OutfitCode, "Outfit Code"},
+            {Txt_Settings, "Settings"},      {Txt_Tutorial, "Tutorial"},
             {Txt_MoreApps, "More Games"},    {Txt_Exit, "Exit Game"}};
         for (auto [text, english] : labels)
             if (text && S_Singleton) text->text = S_Singleton->Text(english);
@@ -317,5 +319,6 @@ void OpenPopup(GameController& gc, GameObject* window, void (Singleton::*setFlag
 void GameController::OnClickSetting() { OpenPopup(*this, GO_WindowSetting, &Singleton::SetShowSettingPopup); }
 void GameController::OnClickTutorial() { OpenPopup(*this, GO_WindowTutorial, &Singleton::SetShowTutorialPopup); }
 void GameController::OnClickMoreApps() { OpenPopup(*this, GO_WindowMoreApps, &Singleton::SetShowMoreAppsPopup); }
+void GameController::OnClickOutfitCode() { OpenPopup(*this, GO_WindowOutfitCode, &Singleton::SetShowOutfitCodePopup); }
 
 }  // namespace velnora

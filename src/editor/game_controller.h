@@ -72,9 +72,10 @@ public:
     GameObject *GO_TrashArea = nullptr, *GO_MenuCategory = nullptr, *GO_MenuClothes = nullptr;
     GameObject *GO_ButtonFullScreenCancel = nullptr, *GO_GameObjects = nullptr;
     GameObject *GO_WindowSetting = nullptr, *GO_WindowTutorial = nullptr, *GO_WindowMoreApps = nullptr,
-               *GO_WindowInfo = nullptr;
+               *GO_WindowInfo = nullptr, *GO_WindowOutfitCode = nullptr;
     Text *Txt_FullScreen = nullptr, *Txt_Share = nullptr, *Txt_Init = nullptr, *Txt_SaveLoad = nullptr,
-         *Txt_Settings = nullptr, *Txt_Tutorial = nullptr, *Txt_MoreApps = nullptr, *Txt_Exit = nullptr;
+         *Txt_Settings = nullptr, *Txt_Tutorial = nullptr, *Txt_MoreApps = nullptr, *Txt_Exit = nullptr,
+         *Txt_OutfitCode = nullptr;
 
     // Background and colours.
     GameObject* GO_Background = nullptr;
@@ -181,6 +182,7 @@ public:
     void OnClickSetting();
     void OnClickTutorial();
     void OnClickMoreApps();
+    void OnClickOutfitCode();
     void CloseSideMenu();
     InfoController* Info() const;
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "shell/look.h"
 #include "editor/drag_drop_controller.h"
@@ -317,17 +318,21 @@ void BuildSideMenu(Engine& engine, GameController& gc, GameObject* canvas) {
         {"ButtonShare", "Share", "Txt_Share", &gc.Txt_Share, [g] { g->OnClickShare(); }},
         {"ButtonInit", "Reset", "Txt_Init", &gc.Txt_Init, [g] { g->OnClickInit(); }},
         {"ButtonSaveLoad", "Save / Load", "Txt_SaveLoad", &gc.Txt_SaveLoad, [g] { g->OnClickSaveLoad(); }},
+        {"ButtonOutfitCode", "Outfit Code", "Txt_OutfitCode", &gc.Txt_OutfitCode, [g] { g->OnClickOutfitCode(); }},
         {"ButtonSetting", "Settings", "Txt_Settings", &gc.Txt_Settings, [g] { g->OnClickSetting(); }},
         {"ButtonTutorial", "Tutorial", "Txt_Tutorial", &gc.Txt_Tutorial, [g] { g->OnClickTutorial(); }},
         {"ButtonMoreApps", "More Games", "Txt_MoreApps", &gc.Txt_MoreApps, [g] { g->OnClickMoreApps(); }},
         {"ButtonExit", "Exit Game", "Txt_Exit", &gc.Txt_Exit, [g] { g->OnClickExit(); }},
     };
-    float y = 392;
+    // Nine entries down the column, centred on it, a little closer together than eight needed.
+    constexpr float kPitch = 104;
+    const float count = static_cast<float>(std::size(entries));
+    float y = kPitch * (count - 1) / 2;
     for (const Entry& e : entries) {
         const Sprite* pill = look::Ui(engine, "SideMenuButton");
-        Button* b = ui::AddButton(sub, e.button, {0, y}, {340, 106}, look::TintFor(pill, look::kRose), e.onClick, pill);
-        *e.field = ui::AddText(b->Owner(), e.textName, {0, 4}, {290, 70}, e.label, 32, pill ? look::kInk : look::kWhite);
-        y -= 112;
+        Button* b = ui::AddButton(sub, e.button, {0, y}, {340, 98}, look::TintFor(pill, look::kRose), e.onClick, pill);
+        *e.field = ui::AddText(b->Owner(), e.textName, {0, 4}, {290, 66}, e.label, 32, pill ? look::kInk : look::kWhite);
+        y -= kPitch;
     }
     gc.GO_MenuPanel = panel;
     gc.GO_SubMenu = sub;
