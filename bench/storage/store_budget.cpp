@@ -5,8 +5,9 @@
 //       copies slot 0 (or the slot text in FILE) into every slot; the tutorial counts as seen; with
 //       --refreshed the one-time refresh counts as done; with --varied every slot wears other garments
 //       from the catalogue, so that no two pages show the same pictures
-//   velnora-store-budget measure --data-dir DIR --assets DIR [--density 2] [--stepped]
-//       starts the game scene, opens the save/load window and turns pages; prints the figures. With
+//   velnora-store-budget measure --data-dir DIR --assets DIR [--density 2] [--textures] [--stepped]
+//       starts the game scene, opens the save/load window and turns pages; prints the figures (with
+//       --textures, every decoded texture after the editor is drawn and with the window open). With
 //       --stepped the worker's jobs run in the frame step, on the main thread, as everything did before
 //       the worker took the refresh and the preview pictures off it
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -39,6 +41,7 @@ constexpr int kSlots = 999 * 3;
 struct Options {
     std::string command, dataDir, assetsDir, textFile;
     bool refreshed = false, varied = false, stepped = false;
+    bool textures = false;
     float density = 1;
 };
 
@@ -91,6 +94,25 @@ void Vary(SaveData& d, int slot, const std::vector<std::vector<std::string>>& co
     }
     d.iColorHairFrontIndex = slot % 5;
     d.iColorSkinIndex = slot % 4;
+}
+
+// The decoded textures, largest first: pages by name, pictures alone summed by page.
+void PrintTextures(Engine& engine) {
+    std::map<std::string, std::pair<double, int>> alone;
+    std::vector<std::pair<double, std::string>> pages;
+    for (const Texture* t : engine.GetResources().DecodedTextures()) {
+        const double bytes = 4.0 * t->width * t->height;
+        if (t->cropped) {
+            alone[t->name].first += bytes;
+            ++alone[t->name].second;
+        } else {
+            pages.emplace_back(bytes, t->name + " (" + std::to_string(t->width) + " x " + std::to_string(t->height) + ")");
+        }
+    }
+    for (const auto& [name, sum] : alone)
+        pages.emplace_back(sum.first, name + ": " + std::to_string(sum.second) + " pictures alone");
+    std::sort(pages.rbegin(), pages.rend());
+    for (const auto& [bytes, what] : pages) std::printf("  %7.1f MB  %s\n", Mb(bytes), what.c_str());
 }
 
 int Fill(const Options& o) {
@@ -193,6 +215,7 @@ int Measure(const Options& o) {
     harness.Frames(2);
     std::printf("editor drawn: %.0f MB resident, textures %.0f MB\n", Mb(StatusBytes("VmRSS")),
                 Mb(static_cast<double>(harness.Backend().renderer.TextureBytes())));
+    if (o.textures) PrintTextures(engine);
 
     // The window opened and its three previews drawn.
     GameController& gc = *editor->GetComponent<GameController>();
@@ -205,6 +228,7 @@ int Measure(const Options& o) {
     harness.Seconds(1.0);
     std::printf("editor ready, window open, three previews drawn: %.0f MB resident, textures %.0f MB\n",
                 Mb(StatusBytes("VmRSS")), Mb(static_cast<double>(harness.Backend().renderer.TextureBytes())));
+    if (o.textures) PrintTextures(engine);
 
     // Page turns: the Next button's work and the frame that draws the new page; then the frames until its
     // three previews show, each frame's main-thread work and the time until the last preview showed.
@@ -267,6 +291,8 @@ std::optional<Options> Parse(int argc, char** argv) {
             o.textFile = argv[++i];
         } else if (arg == "--density" && hasValue) {
             o.density = std::stof(argv[++i]);
+        } else if (arg == "--textures") {
+            o.textures = true;
         } else if (arg == "--refreshed") {
             o.refreshed = true;
         } else if (arg == "--varied") {
@@ -289,7 +315,7 @@ int main(int argc, char** argv) {
     if (!options || (options->command != "fill" && options->command != "measure")) {
         std::fprintf(stderr,
                      "usage: velnora-store-budget fill --data-dir DIR [--text FILE] [--refreshed] [--varied --assets DIR]\n"
-                     "       velnora-store-budget measure --data-dir DIR --assets DIR [--density 2] [--stepped]\n");
+                     "       velnora-store-budget measure --data-dir DIR --assets DIR [--density 2] [--textures] [--stepped]\n");
         return 2;
     }
     return options->command == "fill" ? velnora::Fill(*options) : velnora::Measure(*options);

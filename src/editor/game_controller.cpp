@@ -45,7 +45,8 @@ void GameController::CheckWiring() const {
         {GO_WindowMoreApps, "GO_WindowMoreApps"}, {GO_WindowInfo, "GO_WindowInfo"},
         {Txt_FullScreen, "Txt_FullScreen"}, {Txt_Share, "Txt_Share"}, {Txt_Init, "Txt_Init"},
         {Txt_SaveLoad, "Txt_SaveLoad"}, {Txt_Settings, "Txt_Settings"}, {Txt_Tutorial, "Txt_Tutorial"},
-        {Txt_MoreApps, "Txt_MoreApps"}, {Txt_Exit, "Txt_Exit"}, {GO_Background, "GO_Background"},
+        {Txt_MoreApps, "Txt_MoreApps"}, {Txt_Exit, "Txt_Exit"}, {Txt_OutfitCode, "Txt_OutfitCode"},
+        {GO_WindowOutfitCode, "GO_WindowOutfitCode"}, {GO_Background, "GO_Background"},
         {GO_WindowColor, "GO_WindowColor"}, {GO_ButtonColor, "GO_ButtonColor"}, {Img_Skin, "Img_Skin"},
         {GO_HairBackBase, "GO_HairBackBase"}, {GO_HairBackLine, "GO_HairBackLine"}, {GO_HairBackAcc, "GO_HairBackAcc"},
         {GO_Body, "GO_Body"}, {GO_FaceAdorment, "GO_FaceAdorment"}, {GO_Eyebrow, "GO_Eyebrow"}, {GO_Eye, "GO_Eye"},
@@ -60,7 +61,8 @@ void GameController::CheckWiring() const {
         {SR_Color, "SR_Color"}, {SL_Controller, "SL_Controller"}, {GO_ButtonUndo, "GO_ButtonUndo"},
         {GO_ButtonRedo, "GO_ButtonRedo"}, {GO_ButtonPicture, "GO_ButtonPicture"}, {GO_ButtonMovie, "GO_ButtonMovie"},
         {GO_ButtonDollPicture, "GO_ButtonDollPicture"}, {GO_ButtonDollStickers, "GO_ButtonDollStickers"},
-        {GO_Flash, "GO_Flash"}};
+        {GO_Flash, "GO_Flash"}, {GO_ButtonSurprise, "GO_ButtonSurprise"}, {GO_ButtonLock, "GO_ButtonLock"},
+        {GO_SurpriseSparkle, "GO_SurpriseSparkle"}};
     for (const auto& [reference, name] : required) Wired(reference, std::string("the editor's ") + name);
     for (int c = 0; c < kTabCount; ++c) {
         Wired(Img_Category[c], "the editor's tab " + std::to_string(c));
@@ -77,13 +79,13 @@ void GameController::Start() {
     if (S_Singleton) S_Singleton->PlayMusic();
     Resources& resources = engine.GetResources();
     auto sheet = [&](const char* path, std::vector<const Sprite*>& into) {
-        if (const SpriteSheet* s = resources.LoadSheet(path)) into = s->sprites;
+        if (const SpriteSheet* s = resources.LoadSheetAlone(path)) into = s->sprites;
     };
     sheet("UI/UI", Spr_ImagesUI);
     for (int c = kFirstSticker; c < kFirstSticker + kStickerKindCount; ++c)
         if (std::vector<const Sprite*>* into = StickerSheet(c)) sheet(Category(c).stickerSheet, *into);
     for (GameObject* o : {GO_TrashArea, GO_ButtonLayer, GO_ButtonFullScreenCancel, GO_WindowSetting, GO_WindowTutorial,
-                          GO_WindowMoreApps, GO_WindowInfo, GO_WindowColor, GO_MenuPanel})
+                          GO_WindowMoreApps, GO_WindowInfo, GO_WindowOutfitCode, GO_WindowColor, GO_MenuPanel})
         if (o) o->SetActive(false);
     C_Background = C_Skin = C_Hair = C_Font = {0, 0, 0, 0};
     PD_Data.clear();
@@ -104,6 +106,8 @@ void GameController::Start() {
     }
     SetupMovieRecorder();
     const ISystem* system = engine.GetPlatform().system;
+    surpriseRandom.seed(static_cast<std::uint32_t>(system ? system->Now() : 0));
+    ShowLocks();
     if (PC_Android && system && system->PlatformName() == "Android") PC_Android->CheckAndroidSDK();
 }
 
@@ -136,7 +140,8 @@ void GameController::OnClickMenu() {
     if (!bMenu) {
         const std::pair<Text*, const char*> labels[] = {
             {Txt_FullScreen, "Full Screen"}, {Txt_Share, "Share"},       {Txt_Init, "Reset"},
-            {Txt_SaveLoad, "Save / Load"},   {Txt_Settings, "Settings"}, {Txt_Tutorial, "Tutorial"},
+            {Txt_SaveLoad, "Save / Load"},   {Txt_OutfitCode, "Outfit Code"},
+            {Txt_Settings, "Settings"},      {Txt_Tutorial, "Tutorial"},
             {Txt_MoreApps, "More Games"},    {Txt_Exit, "Exit Game"}};
         for (auto [text, english] : labels)
             if (text && S_Singleton) text->text = S_Singleton->Text(english);
@@ -169,7 +174,7 @@ void GameController::SlideClothesMenu(bool opening, void (GameController::*onDon
     if (GO_GameObjects) tweens.LocalMoveY(*GO_GameObjects, dollY, kSlideSeconds).SetEase(Ease::OutCirc);
     if (GO_WindowColor) tweens.LocalMoveY(*GO_WindowColor, colourY, kSlideSeconds).SetEase(Ease::OutCirc);
     for (GameObject* o : {GO_ButtonColor, GO_ButtonMenu, GO_ButtonLayer, GO_ButtonMirror, GO_ButtonToggle, GO_ButtonDelete,
-                          GO_ButtonUndo, GO_ButtonRedo, GO_TrashArea, GO_MenuCategory})
+                          GO_ButtonUndo, GO_ButtonRedo, GO_ButtonSurprise, GO_ButtonLock, GO_TrashArea, GO_MenuCategory})
         SlideBy(o, move, nullptr);
     SlideBy(GO_MenuClothes, move, onDone);
 }
@@ -231,6 +236,8 @@ void GameController::OnClickCategory(int c) {
     ShowLayerButton(c);
     if (GO_ButtonUndo) GO_ButtonUndo->SetActive(IsSingle(c));
     if (GO_ButtonRedo) GO_ButtonRedo->SetActive(IsSingle(c));
+    if (GO_ButtonLock) GO_ButtonLock->SetActive(Lockable(c));
+    ShowLocks();
     ResetUndoRedo();
 }
 
@@ -259,6 +266,7 @@ void GameController::Init() {
                           GO_Shoes, GO_AccGlass, GO_AccHairband, GO_AccNecklace, GO_AccEarring, GO_AccBag})
         if (o) o->SetActive(false);
     ResetUndoRedo();
+    bLocked.fill(false);  // a reset starts over: nothing is kept from a surprise any more
     InitMultiItems();
     if (GO_Category[iCurrentCategory]) GO_Category[iCurrentCategory]->SetActive(false);
     if (Img_Category[iCurrentCategory])
@@ -280,6 +288,8 @@ void GameController::Init() {
     ShowLayerButton(kEyebrows);
     if (GO_ButtonUndo) GO_ButtonUndo->SetActive(true);
     if (GO_ButtonRedo) GO_ButtonRedo->SetActive(true);
+    if (GO_ButtonLock) GO_ButtonLock->SetActive(true);
+    ShowLocks();
     ApplyBackground(0);
 }
 
@@ -309,5 +319,6 @@ void OpenPopup(GameController& gc, GameObject* window, void (Singleton::*setFlag
 void GameController::OnClickSetting() { OpenPopup(*this, GO_WindowSetting, &Singleton::SetShowSettingPopup); }
 void GameController::OnClickTutorial() { OpenPopup(*this, GO_WindowTutorial, &Singleton::SetShowTutorialPopup); }
 void GameController::OnClickMoreApps() { OpenPopup(*this, GO_WindowMoreApps, &Singleton::SetShowMoreAppsPopup); }
+void GameController::OnClickOutfitCode() { OpenPopup(*this, GO_WindowOutfitCode, &Singleton::SetShowOutfitCodePopup); }
 
 }  // namespace velnora

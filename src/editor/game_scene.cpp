@@ -12,8 +12,10 @@
 #include "engine/image.h"
 #include "engine/ui_builder.h"
 #include "popups/info_controller.h"
+#include "popups/outfit_code_controller.h"
 #include "popups/popup_windows.h"
 #include "popups/tutorial_controller.h"
+#include "storage/outfit_code_editor.h"
 #include "storage/save_load_controller.h"
 
 namespace velnora {
@@ -31,6 +33,10 @@ void ConnectPopups(const PopupSet& popups, GameController& gc, SaveLoadControlle
         info->hooks.deleteSave = [s] { s->DeleteData(); };
         info->hooks.overwriteSave = [s] { s->SaveData(); };
         info->hooks.androidApiLevel = [g] { return g->iAndroidSDK; };
+    }
+    if (auto* code = popups.outfitCode->GetComponent<OutfitCodeController>()) {
+        code->hooks.currentCode = [g] { return OutfitCodeOf(*g); };
+        code->hooks.wearCode = [g](const std::string& text) { return WearOutfitCode(*g, text); };
     }
     if (auto* tutorial = popups.tutorial->GetComponent<TutorialController>())
         tutorial->androidApiLevel = [g] { return g->iAndroidSDK; };
@@ -75,6 +81,7 @@ void BuildGameScene(Engine& engine, GameObject& root) {
     gc->GO_WindowSetting = popups.setting;
     gc->GO_WindowTutorial = popups.tutorial;
     gc->GO_WindowMoreApps = popups.moreApps;
+    gc->GO_WindowOutfitCode = popups.outfitCode;
     ConnectPopups(popups, *gc, *gc->SL_Controller);
     gc->SL_Controller->IC_Controller = gc->Info();
     DressAsAuthored(engine, *gc);

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/adverts.h"
 #include "platform/audio.h"
+#include "platform/clipboard.h"
 #include "platform/device_plugin.h"
 #include "platform/files.h"
 #include "platform/gallery.h"
@@ -27,6 +28,8 @@ struct Platform {
     // The game's own device plugin; null where the device has none (the desktop).
     IDevicePlugin* device = nullptr;
     IAdverts* adverts = nullptr;
+    // Null where the device has no clipboard the game can reach (the browser).
+    IClipboard* clipboard = nullptr;
 };
 
 }  // namespace velnora

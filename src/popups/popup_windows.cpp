@@ -17,6 +17,8 @@
 #include "popups/review_controller.h"
 #include "popups/setting_controller.h"
 #include "popups/more_apps_controller.h"
+#include "popups/outfit_code_controller.h"
+#include "engine/input_field.h"
 #include "popups/tutorial_controller.h"
 
 namespace velnora {
@@ -236,6 +238,56 @@ GameObject* BuildSetting(Engine& engine, GameObject& canvas, SoundsController* s
     return f.window;
 }
 
+// The outfit-code window: the doll's code over its Copy button, then the field a code is typed or
+// pasted into, Paste and Wear under it, and a line that says what became of the last press.
+GameObject* BuildOutfitCode(Engine& engine, GameObject& canvas, SoundsController* sounds) {
+    Frame f = PopupFrame(engine, canvas, "GO_WindowOutfitCode", {644, 900}, "PopupWindow");
+    auto* popup = AddPopup<OutfitCodeController>(f, sounds);
+    Text* title = ui::AddText(f.window, "Txt_Title", {-30, 375}, {420, 70}, "Outfit Code", 36, look::kWhite);
+    title->bestFit = true;
+    title->minSize = 22;
+    FollowLanguage(title, "Outfit Code");
+    RoundButton(engine, f.window, "ButtonClose", "ButtonClose", {270, 400}, "x", [popup] { popup->OnClickClose(); });
+
+    Text* yours = ui::AddText(f.window, "Txt_Yours", {0, 280}, {540, 50}, "This outfit's code", 30, look::kInk);
+    yours->bestFit = true;
+    yours->minSize = 18;
+    FollowLanguage(yours, "This outfit's code");
+    const Sprite* box = look::Ui(engine, "InputField");
+    GameObject* shown = ui::AddImage(f.window, "Img_Code", {0, 175}, {560, 140}, look::TintFor(box, look::kWhite), box)->Owner();
+    // Nine groups of six, wrapped three to a line.
+    popup->Txt_Code = ui::AddText(shown, "Txt_Code", {0, 0}, {420, 120}, "", 34, look::kInk);
+    popup->Txt_Code->bestFit = true;
+    popup->Txt_Code->minSize = 18;
+    popup->GO_ButtonCopy =
+        LabelledButton(engine, f.window, "GO_ButtonCopy", {0, 40}, look::kRose, "Copy", [popup] { popup->OnClickCopy(); });
+
+    ui::AddImage(f.window, "Rule", {0, -35}, {420, 4}, look::kRose)->raycastTarget = false;
+    Text* wear = ui::AddText(f.window, "Txt_WearHeading", {0, -80}, {540, 50}, "Wear a code", 30, look::kInk);
+    wear->bestFit = true;
+    wear->minSize = 18;
+    FollowLanguage(wear, "Wear a code");
+    GameObject* field = ui::AddImage(f.window, "IF_Code", {0, -175}, {560, 120}, look::TintFor(box, look::kWhite), box)->Owner();
+    auto* input = field->AddComponent<InputField>();
+    input->textComponent = ui::AddText(field, "Text", {0, 0}, {520, 100}, "", 30, look::kInk);
+    input->textComponent->bestFit = true;
+    input->textComponent->minSize = 16;
+    input->placeholder = ui::AddText(field, "Placeholder", {0, 0}, {520, 100}, "Type or paste a code here", 28, look::kLavender);
+    input->placeholder->bestFit = true;
+    input->placeholder->minSize = 16;
+    FollowLanguage(input->placeholder, "Type or paste a code here");
+    input->multiLine = false;
+    input->characterLimit = OutfitCodeController::kFieldLimit;
+    popup->IF_Code = input;
+    popup->GO_ButtonPaste = LabelledButton(engine, f.window, "GO_ButtonPaste", {-130, -300}, look::kLavender, "Paste",
+                                           [popup] { popup->OnClickPaste(); });
+    popup->GO_ButtonWear = LabelledButton(engine, f.window, "GO_ButtonWear", {130, -300}, look::kRose, "Wear", [popup] { popup->OnClickWear(); });
+    popup->Txt_Status = ui::AddText(f.window, "Txt_Status", {0, -395}, {560, 68}, "", 26, look::kInk);
+    popup->Txt_Status->bestFit = true;
+    popup->Txt_Status->minSize = 16;
+    return f.window;
+}
+
 }  // namespace
 
 PopupSet BuildEditorPopups(Engine& engine, GameObject& canvas, SoundsController* sounds) {
@@ -243,6 +295,7 @@ PopupSet BuildEditorPopups(Engine& engine, GameObject& canvas, SoundsController*
     set.setting = BuildSetting(engine, canvas, sounds);
     set.tutorial = BuildTutorial(engine, canvas, sounds);
     set.moreApps = BuildMoreApps(engine, canvas, sounds);
+    set.outfitCode = BuildOutfitCode(engine, canvas, sounds);
     set.info = BuildInfo(engine, canvas, sounds);
     return set;
 }

@@ -11,6 +11,7 @@ struct PopupSet {
     GameObject* setting = nullptr;
     GameObject* tutorial = nullptr;
     GameObject* moreApps = nullptr;
+    GameObject* outfitCode = nullptr;
 };
 
 // Builds the editor's popup windows, each with its backdrop, over everything else of the canvas.

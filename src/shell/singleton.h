@@ -33,6 +33,7 @@ public:
     bool bShowTutorialPopup = false;
     bool bShowMoreAppsPopup = false;
     bool bShowReviewPopup = false;
+    bool bShowOutfitCodePopup = false;
     // The doll picture of the full-screen view takes the stickers along: the player's last choice, kept
     // while the game runs (not stored).
     bool bDollStickers = false;
@@ -75,6 +76,7 @@ public:
     void SetShowTutorialPopup(bool b) { bShowTutorialPopup = b; }
     void SetShowMoreAppsPopup(bool b) { bShowMoreAppsPopup = b; }
     void SetShowReviewPopup(bool b) { bShowReviewPopup = b; }
+    void SetShowOutfitCodePopup(bool b) { bShowOutfitCodePopup = b; }
     int GetMarket() const { return iMarket; }
     float GetMusicVolume() const { return fMusicVolume; }
     float GetSoundVolume() const { return fSoundVolume; }
@@ -87,6 +89,7 @@ public:
     bool GetShowTutorialPopup() const { return bShowTutorialPopup; }
     bool GetShowMoreAppsPopup() const { return bShowMoreAppsPopup; }
     bool GetShowReviewPopup() const { return bShowReviewPopup; }
+    bool GetShowOutfitCodePopup() const { return bShowOutfitCodePopup; }
 
     // Music.
     void PlayMusic();

@@ -55,6 +55,11 @@ void ResizeStickerArrays(SaveData& data, int length);
 
 class Resources;
 
+// The editor's outfit into a record, as a save writes it: every garment's code, position and mirror
+// flag ("none" for an empty category), the colours, the layer switches and the background. The sticker
+// members are left as they are.
+void GatherOutfit(const GameController& gc, SaveData& data);
+
 // The first catalogue entry of a category with that code, or 0 when none has it.
 int CatalogueIndex(const GameController& gc, int iCategory, const std::string& sCode);
 

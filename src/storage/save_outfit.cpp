@@ -76,20 +76,7 @@ void GatherStickers(const GameController& gc, velnora::SaveData& data, const Sti
 
 }  // namespace
 
-void SaveLoadController::OnClickSave() {
-    PlayClick();
-    if (!ValidSlot(iCurrentData)) return;
-    if (SlotText(iCurrentData) != kEmptySlotText) {
-        if (InfoController* info = Info()) info->SaveOverwrite();
-        return;
-    }
-    SaveData();
-}
-
-void SaveLoadController::SaveData() {
-    if (!GC_Controller || !ValidSlot(iCurrentData)) return;
-    GameController& gc = *GC_Controller;
-    velnora::SaveData& d = SD_Data;
+void GatherOutfit(const GameController& gc, velnora::SaveData& d) {
     for (const GarmentMember& m : GarmentMembers()) d.*m.mirror = false;
     d.iColorSkinIndex = gc.GetColorIndex(0);
     d.iColorHairFrontIndex = gc.GetColorIndex(1);
@@ -110,13 +97,30 @@ void SaveLoadController::SaveData() {
     d.iLayerShirt = gc.GetLayerShirt();
     d.iLayerShoes = gc.GetLayerShoes();
     d.iLayerNecklace = gc.GetLayerNecklace();
+    d.iBackgroundIndex = gc.GetBackgroundIndex();
+}
+
+void SaveLoadController::OnClickSave() {
+    PlayClick();
+    if (!ValidSlot(iCurrentData)) return;
+    if (SlotText(iCurrentData) != kEmptySlotText) {
+        if (InfoController* info = Info()) info->SaveOverwrite();
+        return;
+    }
+    SaveData();
+}
+
+void SaveLoadController::SaveData() {
+    if (!GC_Controller || !ValidSlot(iCurrentData)) return;
+    GameController& gc = *GC_Controller;
+    velnora::SaveData& d = SD_Data;
+    GatherOutfit(gc, d);
     for (const StickerMember& kind : StickerMembers()) {
         if (d.*kind.count > 0) ClearStickerEntries(d, kind);
         GatherStickers(gc, d, kind);
     }
     // A record taken over from a load may have come from an older, shorter store.
     ResizeStickerArrays(d, gc.GetMaxItemCount());
-    d.iBackgroundIndex = gc.GetBackgroundIndex();
     WriteSlot(iCurrentData, EncodeSaveText(d));
     L_SlotState[iCurrentData] = SlotState::Outfit;
     // Written to disk at once: a saved outfit must not depend on a later flush that a killed app never

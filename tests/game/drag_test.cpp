@@ -95,6 +95,7 @@ TEST(DragTest, NothingMovesWhileAPopupIsOpen) {
     const Case cases[] = {{"settings", [&](bool on) { s.SetShowSettingPopup(on); }},
                           {"tutorial", [&](bool on) { s.SetShowTutorialPopup(on); }},
                           {"information", [&](bool on) { s.SetShowInfoPopup(on); }},
+                          {"outfit code", [&](bool on) { s.SetShowOutfitCodePopup(on); }},
                           {"save/load", [&](bool on) { gc.bSaveLoad = on; }}};
     for (const Case& c : cases) {
         c.set(true);

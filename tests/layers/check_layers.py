@@ -12,6 +12,7 @@ import sys
 LAYERS = [
     ("base/", 0),
     ("storage/codec/", 1),
+    ("storage/outfit_code/", 1),
     ("popups/localisation/", 1),
     ("platform/", 2),
     ("engine/", 3),

@@ -16,6 +16,10 @@
 #include "platform/sdl/ttf_text_rasterizer.h"
 #include "engine/slider.h"
 #include "popups/info_controller.h"
+#include "popups/outfit_code_controller.h"
+#include "engine/input_field.h"
+#include "../storage/outfit_code_forge.h"
+#include "storage/outfit_code_editor.h"
 #include "popups/tutorial_controller.h"
 #include "storage/save_load_controller.h"
 
@@ -159,6 +163,21 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguage) {
         game.H().RealSeconds(0.6);
         gc.OnClickMoreApps();
         Check(game, tag + " more games", overflows);
+        game.H().Back();
+        game.H().RealSeconds(0.6);
+        // The outfit-code window with each message it can show.
+        gc.OnClickOutfitCode();
+        game.H().Frames(1);
+        Check(game, tag + " outfit code", overflows);
+        auto* codes = game.E().FindAny("GO_WindowOutfitCode")->GetComponent<OutfitCodeController>();
+        const std::string code = OutfitCodeOf(gc).value_or("");
+        for (const std::string& text : {std::string("?"), WithVersion(code, 2)}) {
+            codes->IF_Code->SetValue(text);
+            codes->OnClickWear();
+            Check(game, tag + " outfit code: " + codes->Txt_Status->text, overflows);
+        }
+        codes->OnClickCopy();
+        Check(game, tag + " outfit code copied", overflows);
         game.H().Back();
         game.H().RealSeconds(0.6);
         gc.OnClickSaveLoad();

@@ -63,6 +63,17 @@ awk 'BEGIN { printf "{\"sEtcFront\": ["; for (i = 0; i < 100000; i++) printf (i 
 refuse "import what the game would refuse" "$tool" import --data-dir "$data" 7 <"$work/nulls.json"
 refuse "export the refused slot" "$tool" export --data-dir "$data" 7
 
+# A slot's outfit code is the one the game shows for the same outfit (the game's tests read the same file).
+"$tool" import --data-dir "$data" 8 <"$fixtures/outfit_code.json"
+"$tool" export --code --data-dir "$data" 8 >"$work/code"
+cmp -s "$work/code" "$fixtures/outfit_code.code" || fail "export --code: $(cat "$work/code")"
+refuse "code of an empty slot" "$tool" export --code --data-dir "$data" 6
+refuse "code of a slot past the last" "$tool" export --code --data-dir "$data" 2997
+printf '{"iLayerShirt": 2}' >"$work/no_code.json"
+"$tool" import --data-dir "$data" 9 <"$work/no_code.json"
+refuse "code of an outfit no code holds" "$tool" export --code --data-dir "$data" 9
+refuse "code with another command" "$tool" list --code --data-dir "$data"
+
 # Listing and exporting only read.
 cp "$data/preferences.db" "$work/before.db"
 "$tool" list --data-dir "$data" >/dev/null

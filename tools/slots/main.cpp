@@ -12,6 +12,7 @@
 #include "platform/sqlite/sqlite_preferences.h"
 #include "save_data_json.h"
 #include "storage/codec/save_record.h"
+#include "storage/outfit_code/outfit_code.h"
 
 namespace velnora {
 namespace {
@@ -20,12 +21,13 @@ constexpr int kSlotCount = 999 * 3;
 constexpr std::string_view kSlotPrefix = "SaveData";
 
 constexpr const char* kUsage =
-    "usage: velnora-slots decode | encode | list --data-dir DIR | export --data-dir DIR N | "
+    "usage: velnora-slots decode | encode | list --data-dir DIR | export [--code] --data-dir DIR N | "
     "import --data-dir DIR N";
 
 struct Arguments {
     std::string command;
     std::string dataDir;
+    bool code = false;  // export the slot's outfit code instead of its record
     std::vector<std::string> rest;
 };
 
@@ -161,6 +163,13 @@ Outcome Export(const Arguments& args) {
     if (auto refused = OpenStore(args.dataDir, true, store)) return refused;
     const auto data = DecodeSlotText(store->GetString(SlotKey(slot), std::string(kEmptySlotText)));
     if (!data.Ok()) return Refusal{"slot " + std::to_string(slot) + ": " + data.error};
+    if (args.code) {
+        // The same code the game shows for this outfit once it is loaded.
+        const Result<std::string> code = EncodeOutfitCode(*data.value);
+        if (!code.Ok()) return Refusal{"slot " + std::to_string(slot) + " has no outfit code: " + code.error};
+        std::cout << *code.value << '\n';
+        return std::nullopt;
+    }
     std::cout << SaveDataToJson(*data.value);
     return std::nullopt;
 }
@@ -185,12 +194,14 @@ Outcome Import(const Arguments& args) {
 
 std::optional<Arguments> Parse(int argc, char** argv) {
     if (argc < 2) return std::nullopt;
-    Arguments args{argv[1], {}, {}};
+    Arguments args{argv[1], {}, false, {}};
     for (int i = 2; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--data-dir") {
             if (++i == argc) return std::nullopt;
             args.dataDir = argv[i];
+        } else if (arg == "--code") {
+            args.code = true;
         } else {
             args.rest.emplace_back(arg);
         }
@@ -201,6 +212,7 @@ std::optional<Arguments> Parse(int argc, char** argv) {
 Outcome Run(const Arguments& args) {
     const bool needsNoArguments = args.command == "decode" || args.command == "encode";
     if (needsNoArguments && (!args.rest.empty() || !args.dataDir.empty())) return Refusal{kUsage};
+    if (args.code && args.command != "export") return Refusal{kUsage};
     if (args.command == "decode") return Decode();
     if (args.command == "encode") return Encode();
     if (args.command == "list") return List(args);

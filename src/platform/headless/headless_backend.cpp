@@ -17,6 +17,7 @@ HeadlessBackend::HeadlessBackend(std::string assetsDir, std::unique_ptr<IPrefere
     platform_.adverts = &adverts;
     platform_.gallery = &gallery;
     platform_.share = &share;
+    platform_.clipboard = &clipboard;
     platform_.device = &device;
 }
 

@@ -11,7 +11,7 @@
 namespace velnora {
 
 // Every device service without a device: CPU renderer, block text, recorded audio, in-memory data
-// folder and preference store (unless one is given), scripted language, a recording gallery, share
+// folder and preference store (unless one is given), scripted language, a recording gallery, clipboard, share
 // sheet and device plugin (absent until PlayAndroid). The clock is the caller's:
 // each step is 1/60 s.
 class HeadlessBackend {
@@ -28,6 +28,7 @@ public:
     FakeSystem system;
     FakeGallery gallery{files};
     FakeShareSheet share{files};
+    FakeClipboard clipboard;
     FakeDevicePlugin device;
     FakeAdverts adverts;
     IPreferences* Preferences() const { return preferences_.get(); }

@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/gallery.h"
 #include "platform/input.h"
+#include "platform/clipboard.h"
 #include "platform/share.h"
 #include "platform/system.h"
 #include "platform/text.h"
@@ -139,6 +140,21 @@ public:
 
 private:
     const MemoryFileSystem& files_;
+};
+
+// A clipboard that keeps what was put on it; `refuse` makes it fail as a device may.
+class FakeClipboard : public IClipboard {
+public:
+    std::vector<std::string> copied;  // every text put on it, in order
+    std::optional<std::string> text;  // what it holds now
+    bool refuse = false;
+    bool SetText(const std::string& t) override {
+        if (refuse) return false;
+        copied.push_back(t);
+        text = t;
+        return true;
+    }
+    std::optional<std::string> GetText() override { return text; }
 };
 
 // Plays the game's plugin on an Android device once `present` is set: it answers the API-level

@@ -82,6 +82,7 @@ bool SdlBackend::Open(const SdlOptions& options, std::string* error) {
     // A desktop has no device plugin: `device` stays null.
     platform_ = Platform{renderer_.get(), text_.get(),    textInput_.get(), audio_.get(), files_.get(),
                          nullptr,         system_.get(),  gallery_.get(),   share_.get(), nullptr};
+    platform_.clipboard = &clipboard_;
     return true;
 }
 

@@ -61,6 +61,7 @@ class SdlBackend {
     std::unique_ptr<sdl::SdlSystem> system_;
     std::unique_ptr<sdl::DesktopGallery> gallery_;
     std::unique_ptr<sdl::DesktopShareSheet> share_;
+    sdl::SdlClipboard clipboard_;
     sdl::SdlInput input_;
     sdl::FramePacer pacer_;
     Platform platform_;

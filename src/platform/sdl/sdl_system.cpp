@@ -1,6 +1,8 @@
 #include "platform/sdl/sdl_system.h"
 
+#include <SDL2/SDL_clipboard.h>
 #include <SDL2/SDL_locale.h>
+#include <SDL2/SDL_stdinc.h>
 #include <SDL2/SDL_misc.h>
 
 #include <algorithm>
@@ -54,6 +56,17 @@ bool IsOpenableUrl(const std::string& url) {
 // SDL hands the address to xdg-open as one argument of a forked process; no shell reads it.
 bool SdlSystem::OpenUrl(const std::string& url) {
     return IsOpenableUrl(url) && SDL_OpenURL(url.c_str()) == 0;
+}
+
+bool SdlClipboard::SetText(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
+
+std::optional<std::string> SdlClipboard::GetText() {
+    if (SDL_HasClipboardText() != SDL_TRUE) return std::nullopt;
+    char* text = SDL_GetClipboardText();
+    if (!text) return std::nullopt;
+    std::string out = text;
+    SDL_free(text);
+    return out;
 }
 
 }  // namespace velnora::sdl

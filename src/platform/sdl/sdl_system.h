@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/clipboard.h"
 #include "platform/system.h"
 
 namespace velnora::sdl {
@@ -24,5 +25,12 @@ class SdlSystem final : public ISystem {
 // Only web and mail addresses are handed to the desktop: an address is never a file, a command-line
 // option for the opener, or anything with control characters.
 bool IsOpenableUrl(const std::string& url);
+
+// The desktop's clipboard through SDL.
+class SdlClipboard final : public IClipboard {
+  public:
+    bool SetText(const std::string& text) override;
+    std::optional<std::string> GetText() override;
+};
 
 }  // namespace velnora::sdl

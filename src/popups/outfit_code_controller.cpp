@@ -1,0 +1,94 @@
+#include "popups/outfit_code_controller.h"
+
+#include "base/utf8.h"
+#include "shell/look.h"
+#include "shell/singleton.h"
+#include "shell/sounds_controller.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/input_field.h"
+#include "engine/text.h"
+#include "storage/outfit_code/outfit_code.h"
+
+namespace velnora {
+
+bool OutfitCodeController::IsShown() const { return S_Singleton && S_Singleton->bShowOutfitCodePopup; }
+void OutfitCodeController::SetShown(bool shown) {
+    if (S_Singleton) S_Singleton->SetShowOutfitCodePopup(shown);
+}
+
+void OutfitCodeController::OnEnable() {
+    PopupController::OnEnable();  // the backdrop and the entrance
+    std::optional<std::string> code = hooks.currentCode ? hooks.currentCode() : std::nullopt;
+    sCode = code.value_or("");
+    if (Txt_Code) Txt_Code->text = GroupedOutfitCode(sCode);
+    if (IF_Code) IF_Code->SetValue("");
+    SetStatus("", false);
+    // Copy and Paste need the device's clipboard, which a browser build does not reach.
+    const bool clipboard = GetEngine().GetPlatform().clipboard != nullptr;
+    if (GO_ButtonCopy) GO_ButtonCopy->SetActive(clipboard && !sCode.empty());
+    if (GO_ButtonPaste) GO_ButtonPaste->SetActive(clipboard);
+    // Alone, Wear stands in the middle.
+    if (GO_ButtonWear && GO_ButtonPaste) {
+        const Vec3 at = GO_ButtonWear->LocalPosition();
+        GO_ButtonWear->SetLocalPosition(clipboard ? -GO_ButtonPaste->LocalPosition().x : 0.0f, at.y);
+    }
+}
+
+void OutfitCodeController::SetStatus(const std::string& sEnglish, bool problem) {
+    if (!Txt_Status) return;
+    Txt_Status->text = sEnglish.empty() || !S_Singleton ? sEnglish : S_Singleton->Text(sEnglish);
+    Txt_Status->color = problem ? look::kRoseDeep : look::kInk;
+}
+
+void OutfitCodeController::OnClickCopy() {
+    IClipboard* clipboard = GetEngine().GetPlatform().clipboard;
+    const bool copied = clipboard && !sCode.empty() && clipboard->SetText(sCode);
+    if (SC_Sounds) copied ? SC_Sounds->PlayClick() : SC_Sounds->PlayWarning();
+    SetStatus(copied ? "Code copied." : "The code could not be copied.", !copied);
+}
+
+void OutfitCodeController::OnClickPaste() {
+    IClipboard* clipboard = GetEngine().GetPlatform().clipboard;
+    std::optional<std::string> text = clipboard ? clipboard->GetText() : std::nullopt;
+    if (text && !text->empty() && IF_Code) {
+        if (SC_Sounds) SC_Sounds->PlayClick();
+        // Only as much as the field takes: a long paste is no code anyway and is refused when worn.
+        IF_Code->SetValue(std::string(FirstCodePoints(*text, kFieldLimit)));
+        SetStatus("", false);
+        return;
+    }
+    if (SC_Sounds) SC_Sounds->PlayWarning();
+    SetStatus("There is no text to paste.", true);
+}
+
+void OutfitCodeController::OnClickWear() {
+    const std::string typed = IF_Code ? IF_Code->Value() : std::string();
+    const WearAnswer answer = hooks.wearCode ? hooks.wearCode(typed) : WearAnswer::NotACode;
+    if (answer == WearAnswer::Worn) {
+        OnClickClose();  // the click, and the window closes on the changed doll
+        return;
+    }
+    if (SC_Sounds) SC_Sounds->PlayWarning();
+    switch (answer) {
+        case WearAnswer::Newer:
+            SetStatus("This code was made by a newer version of the game.\nUpdate the game to wear it.", true);
+            break;
+        case WearAnswer::UnknownItem:
+            SetStatus("This code has clothes this version of the game does not have.", true);
+            break;
+        default:
+            SetStatus("This is not an outfit code, or a character is wrong.", true);
+            break;
+    }
+}
+
+void OutfitCodeController::OnDestroy() {
+    PopupController::OnDestroy();
+    Txt_Code = Txt_Status = nullptr;
+    IF_Code = nullptr;
+    GO_ButtonCopy = GO_ButtonPaste = GO_ButtonWear = nullptr;
+    hooks = {};
+}
+
+}  // namespace velnora

@@ -1,0 +1,47 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "base/result.h"
+#include "storage/codec/save_data.h"
+
+namespace velnora {
+
+// An outfit code: the outfit of a record without its stickers and positions, as 54 letters and digits
+// a player can copy, send and type. Layout, alphabet and check: docs/outfit_codes.md.
+inline constexpr int kOutfitCodeVersion = 1;
+inline constexpr std::size_t kOutfitCodeLength = 54;
+
+// The code of a record's outfit: every garment's item (or none), its mirror flag, the four colour
+// indices, the three layer switches and the background. Refused, with the reason, when the record holds
+// something a code cannot: a garment code that is not an item code of its category, an always-worn
+// garment stored as "none", a layer switch other than 0 or 1, a colour or background index out of range.
+Result<std::string> EncodeOutfitCode(const SaveData& data);
+
+// Why a text was not read as a code.
+enum class OutfitCodeProblem {
+    None,
+    NotACode,  // not a code at all, or one with a mistyped, missing or swapped character
+    Newer,     // an intact code of a layout this version does not know
+};
+
+struct OutfitCodeRead {
+    // The outfit as a record: the garment codes ("none" for an empty category; hair by its first five
+    // characters, which name the item whatever its colour), mirror flags, colours, layers, background.
+    // Positions are 0 and there are no sticker arrays.
+    SaveData outfit;
+    OutfitCodeProblem problem = OutfitCodeProblem::None;
+    std::string reason;  // for a person (a tool's message, a log line)
+    bool Ok() const { return problem == OutfitCodeProblem::None; }
+};
+
+// Reads a typed or pasted code. Letter case does not matter and spaces, dashes and line breaks between
+// the characters are skipped (so are their full-width forms and full-width letters and digits); every
+// other character, a wrong length, a failed check or an impossible field refuses the whole code.
+OutfitCodeRead DecodeOutfitCode(std::string_view text);
+
+// The code in groups of six, for showing; reading skips the spaces again.
+std::string GroupedOutfitCode(std::string_view code);
+
+}  // namespace velnora
