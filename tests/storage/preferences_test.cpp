@@ -156,8 +156,9 @@ TEST(SqlitePreferences, FlushesDuringABackgroundRewriteSucceedAndKeepTheirSaves)
     std::atomic<bool> finished = false;
     std::thread worker([&] {
         for (std::size_t at = 0; at < keys.size();) {
+            // As the game's refresh, it leaves a text already in the new form (the player's save) as it is.
             const RewriteResult batch = store.RewriteStored(std::span(keys).subspan(at), 1 << 20, [](const std::string& t) {
-                return std::optional<std::string>(std::string(t.size(), 'b'));
+                return t.starts_with('a') ? std::optional<std::string>(std::string(t.size(), 'b')) : std::nullopt;
             });
             if (!batch.written) break;
             at += batch.handled;
