@@ -18,7 +18,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/game_install.h"
@@ -258,8 +257,9 @@ int Measure(const Options& o) {
     // A player who looks at each page for half a second: the next page's pictures are read ahead meanwhile.
     std::vector<double> paused;
     for (int i = 0; i < 10; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        harness.Frames(1);
+        // The game goes on stepping while the player looks (a frame loop without its wait for the screen).
+        const Clock::time_point look = Clock::now();
+        while (Seconds(look) < 0.5) harness.Frames(1);
         const Clock::time_point turn = Clock::now();
         sl->OnClickNext();
         harness.Frames(1);

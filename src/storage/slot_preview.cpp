@@ -164,41 +164,51 @@ void PlaceFaceDecoration(GameObject* doll, const velnora::SaveData& d) {
     else PlaceNextTo(decoration, doll->FindChild("GO_DataPart10"), false);
 }
 
-// The pictures a doll shows (its shown parts) that are not decoded yet.
-void Undecoded(const GameObject& o, std::vector<const Texture*>& out) {
+// The pictures a doll shows (its shown parts), decoded or not.
+void Pictures(const GameObject& o, std::vector<const Texture*>& out) {
     if (!o.ActiveSelf()) return;
-    if (const auto* image = o.GetComponent<Image>(); image && image->sprite && !image->sprite->texture->decoded)
-        out.push_back(image->sprite->texture);
-    for (const auto& child : o.Children()) Undecoded(*child, out);
+    if (const auto* image = o.GetComponent<Image>(); image && image->sprite) out.push_back(image->sprite->texture);
+    for (const auto& child : o.Children()) Pictures(*child, out);
 }
 
 }  // namespace
 
-// A doll is shown once every picture it wears is decoded: the worker decodes them, and until then the slot
-// shows its frame alone. The doll's parts are set for the slot at once, so what appears is always this
+// A doll is shown once every picture it wears is decoded: the worker decodes those not in yet, and until
+// then the slot shows its frame alone. The doll's parts are set for the slot at once, so what appears is always this
 // slot's outfit, however often the page was turned meanwhile.
 void SaveLoadController::WaitForPictures(int k) {
     L_PreviewWaiting[k].clear();
     GameObject* doll = GO_DataDoll[k];
     if (!doll || !doll->ActiveSelf()) return;
-    for (const auto& child : doll->Children()) Undecoded(*child, L_PreviewWaiting[k]);
+    for (const auto& child : doll->Children()) Pictures(*child, L_PreviewWaiting[k]);
     if (L_PreviewWaiting[k].empty()) return;
     Resources& resources = GetEngine().GetResources();
     for (const Texture* texture : L_PreviewWaiting[k]) resources.DecodeInBackground(*texture);
+    // Shown by the next check of the frame (ShowReadyPreviews), once every doll of the page is dressed: the
+    // dressing of one doll may give back a picture of another that is not yet on screen.
     doll->SetActive(false);
 }
 
+// Reading ahead comes first: the dolls shown last frame have been drawn since, and so keep their pictures
+// while the next page's dressing asks for others.
 void SaveLoadController::ShowReadyPreviews() {
+    ReadAhead();
     Resources& resources = GetEngine().GetResources();
     for (int k = 0; k < kSlotsOnView; ++k) {
         std::vector<const Texture*>& waiting = L_PreviewWaiting[k];
         if (waiting.empty()) continue;
-        std::erase_if(waiting, [](const Texture* t) { return t->decoded; });
-        // A picture given back to make room before the doll showed is asked for again.
-        for (const Texture* texture : waiting) resources.DecodeInBackground(*texture);
-        if (waiting.empty() && GO_DataDoll[k]) GO_DataDoll[k]->SetActive(true);
+        // Every picture of the doll must be in at once: one that came early may have been given back to
+        // make room since, and is asked for again.
+        bool all = true;
+        for (const Texture* texture : waiting) {
+            if (texture->decoded) continue;
+            all = false;
+            resources.DecodeInBackground(*texture);
+        }
+        if (!all) continue;
+        waiting.clear();
+        if (GO_DataDoll[k]) GO_DataDoll[k]->SetActive(true);
     }
-    ReadAhead();
 }
 
 void SaveLoadController::LoadSlot(int k, int iSlot) {
@@ -235,7 +245,7 @@ void SaveLoadController::ReadAhead() {
         if (!read.Ok()) continue;
         DressPreview(GO_ReadAhead, *read.value);
         std::vector<const Texture*> pictures;
-        for (const auto& child : GO_ReadAhead->Children()) Undecoded(*child, pictures);
+        for (const auto& child : GO_ReadAhead->Children()) Pictures(*child, pictures);
         for (const Texture* texture : pictures) resources.DecodeInBackground(*texture);
     }
 }

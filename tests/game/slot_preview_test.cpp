@@ -202,6 +202,7 @@ TEST(SlotPreviewTest, TheNextPageIsReadAheadOnceAndShowsAtOnce) {
     for (int slot = 3; slot < 6; ++slot) EXPECT_TRUE(topDecoded(slot)) << "slot " << slot << " not read ahead";
     for (int slot = 6; slot < 9; ++slot) EXPECT_FALSE(topDecoded(slot)) << "slot " << slot << " read two pages ahead";
     sl.OnClickNext();
+    game.H().Frames(1);  // the frame of the turn
     for (int k = 0; k < SaveLoadController::kSlotsOnView; ++k) {
         EXPECT_TRUE(sl.GO_DataDoll[k]->ActiveInHierarchy()) << k;
         EXPECT_EQ(Top(sl, k).SpriteName(), tops[static_cast<std::size_t>(3 + k)]);
