@@ -4,13 +4,15 @@
 //   velnora-store-budget fill --data-dir DIR [--text FILE] [--refreshed]
 //       copies slot 0 (or the slot text in FILE) into every slot; the tutorial counts as seen; with
 //       --refreshed the one-time refresh counts as done
-//   velnora-store-budget measure --data-dir DIR --assets DIR [--density 2]
-//       starts the game scene, opens the save/load window and turns pages; prints the figures
+//   velnora-store-budget measure --data-dir DIR --assets DIR [--density 2] [--textures]
+//       starts the game scene, opens the save/load window and turns pages; prints the figures (with
+//       --textures, every decoded texture after the editor is drawn and with the window open)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +36,7 @@ constexpr int kSlots = 999 * 3;
 struct Options {
     std::string command, dataDir, assetsDir, textFile;
     bool refreshed = false;
+    bool textures = false;
     float density = 1;
 };
 
@@ -52,6 +55,25 @@ double StatusBytes(const char* field) {
 }
 
 double Mb(double bytes) { return bytes / 1e6; }
+
+// The decoded textures, largest first: pages by name, pictures alone summed by page.
+void PrintTextures(Engine& engine) {
+    std::map<std::string, std::pair<double, int>> alone;
+    std::vector<std::pair<double, std::string>> pages;
+    for (const Texture* t : engine.GetResources().DecodedTextures()) {
+        const double bytes = 4.0 * t->width * t->height;
+        if (t->cropped) {
+            alone[t->name].first += bytes;
+            ++alone[t->name].second;
+        } else {
+            pages.emplace_back(bytes, t->name + " (" + std::to_string(t->width) + " x " + std::to_string(t->height) + ")");
+        }
+    }
+    for (const auto& [name, sum] : alone)
+        pages.emplace_back(sum.first, name + ": " + std::to_string(sum.second) + " pictures alone");
+    std::sort(pages.rbegin(), pages.rend());
+    for (const auto& [bytes, what] : pages) std::printf("  %7.1f MB  %s\n", Mb(bytes), what.c_str());
+}
 
 int Fill(const Options& o) {
     SqlitePreferences store(o.dataDir, SqlitePreferences::OnDamage::Refuse);
@@ -131,6 +153,7 @@ int Measure(const Options& o) {
     harness.Frames(2);
     std::printf("editor drawn: %.0f MB resident, textures %.0f MB\n", Mb(StatusBytes("VmRSS")),
                 Mb(static_cast<double>(harness.Backend().renderer.TextureBytes())));
+    if (o.textures) PrintTextures(engine);
 
     // The window opened and its three previews drawn.
     GameController& gc = *editor->GetComponent<GameController>();
@@ -143,6 +166,7 @@ int Measure(const Options& o) {
     harness.Seconds(1.0);
     std::printf("editor ready, window open, three previews drawn: %.0f MB resident, textures %.0f MB\n",
                 Mb(StatusBytes("VmRSS")), Mb(static_cast<double>(harness.Backend().renderer.TextureBytes())));
+    if (o.textures) PrintTextures(engine);
 
     // Page turns: the Next button's work and the frame that draws the new page.
     std::vector<double> turns;
@@ -176,6 +200,8 @@ std::optional<Options> Parse(int argc, char** argv) {
             o.textFile = argv[++i];
         } else if (arg == "--density" && hasValue) {
             o.density = std::stof(argv[++i]);
+        } else if (arg == "--textures") {
+            o.textures = true;
         } else if (arg == "--refreshed") {
             o.refreshed = true;
         } else {
@@ -194,7 +220,7 @@ int main(int argc, char** argv) {
     if (!options || (options->command != "fill" && options->command != "measure")) {
         std::fprintf(stderr,
                      "usage: velnora-store-budget fill --data-dir DIR [--text FILE] [--refreshed]\n"
-                     "       velnora-store-budget measure --data-dir DIR --assets DIR [--density 2]\n");
+                     "       velnora-store-budget measure --data-dir DIR --assets DIR [--density 2] [--textures]\n");
         return 2;
     }
     return options->command == "fill" ? velnora::Fill(*options) : velnora::Measure(*options);

@@ -11,15 +11,17 @@ namespace velnora {
 
 namespace {
 
-// What the editor scene decodes while the loading bar runs: the catalogues, the UI sheet and the
-// pictures of its first frame (the doll as a reset leaves her, the first panel, the first
-// background). Other pictures are decoded when their panel is first shown.
-std::vector<std::string> GamePreload(Engine& engine) {
-    std::vector<std::string> paths = {"UI/UI", "Data/Body", "Images/Body/Body_Skin", "Music/Game"};
-    for (int c = 0; c < kCategoryCount; ++c) paths.push_back(std::string("Data/Data") + CategoryLetter(c));
-    for (const char* first : {"Images/A/", "Images/B/B0000", "Images/C/C0000", "Images/E/E0000O", "Images/X/X0000"})
-        for (const std::string& p : engine.GetResources().PathsWithPrefix(first)) paths.push_back(p);
-    return paths;
+// What the editor scene decodes while the loading bar runs: the catalogues, the UI sheet, the icons of the
+// first panel and, alone, the pictures the doll wears in the first frame (as a reset leaves her, on the
+// first background). Other pictures are decoded when they are first shown.
+SceneDefinition GameDefinition(Engine& engine) {
+    SceneDefinition game;
+    game.preload = {"Data/Body", "Music/Game"};
+    for (int c = 0; c < kCategoryCount; ++c) game.preload.push_back(std::string("Data/Data") + CategoryLetter(c));
+    for (const std::string& p : engine.GetResources().PathsWithPrefix("Icons/A/")) game.preload.push_back(p);
+    game.preloadAlone = {"Images/Body/Body_Skin", "Images/Body/Body_Line", "Images/A/A0000", "Images/B/B0000",
+                         "Images/C/C0000",        "Images/E/E0000O",       "Images/X/X0000"};
+    return game;
 }
 
 // The start-up scene: sets the application up as the intro does (the application-wide object and
@@ -43,7 +45,9 @@ void InstallGame(Engine& engine, const GameSettings& settings) {
                                       }});
     engine.RegisterScene("02.Main", {{"Music/Main"}, [e](GameObject& root) { BuildMainScene(*e, root); }});
     engine.RegisterScene("03.Loading", {{}, [e](GameObject& root) { BuildLoadingScene(*e, root); }});
-    engine.RegisterScene("04.Game", {GamePreload(engine), [e](GameObject& root) { BuildGameScene(*e, root); }});
+    SceneDefinition game = GameDefinition(engine);
+    game.build = [e](GameObject& root) { BuildGameScene(*e, root); };
+    engine.RegisterScene("04.Game", std::move(game));
     engine.RegisterScene("00.Start", {{}, [market](GameObject& root) {
                                           GameObject* singleton = root.AddChild("Singleton");
                                           singleton->AddComponent<AudioSource>()->loop = true;

@@ -100,7 +100,7 @@ void BuildIntroScene(Engine& engine, GameObject& root) {
     if (const Sprite* mark = look::Picture(engine, "Screens/IntroLogo")) {
         logo->AddComponent<Image>()->sprite = mark;
         look::FitSprite(logo, mark, 560);
-        if (const Animation* shine = engine.GetResources().LoadAnimation("Screens/IntroLogo"))
+        if (const Animation* shine = engine.GetResources().LoadAnimationAlone("Screens/IntroLogo"))
             logo->AddComponent<Animator>()->SetAnimation(shine);
     } else {
         ui::AddText(logo, "Lettering", {0, 0}, {560, 200}, "Velnora", 130, look::kRoseDeep);

@@ -24,7 +24,8 @@ void GameController::OnClickFullScreen() {
         ShowDollStickers();
     }
     for (GameObject* o : {GO_ButtonDelete, GO_ButtonUndo, GO_ButtonRedo, GO_ButtonMenu, GO_WindowColor, GO_ButtonColor,
-                          GO_ButtonLayer, GO_ButtonToggle, GO_ButtonMirror, GO_MenuCategory, GO_MenuClothes})
+                          GO_ButtonLayer, GO_ButtonToggle, GO_ButtonMirror, GO_ButtonSurprise, GO_ButtonLock, GO_MenuCategory,
+                          GO_MenuClothes})
         Show(o, false);
     if (S_Singleton) S_Singleton->HideBannerAD();
     Show(GO_BannerAds, false);
@@ -61,17 +62,15 @@ void GameController::CallbackFullScreenCancel() {
     bFullScreen = false;
     Show(GO_ButtonFullScreenCancel, false);
     Show(GO_ButtonDelete, true);
-    if (IsSingle(iCurrentCategory)) {
-        Show(GO_ButtonUndo, true);
-        Show(GO_ButtonRedo, true);
-    }
+    ShowUndoButtons();
     Show(GO_ButtonMenu, true);
     if (HasColourPanel(iCurrentCategory)) {
         if (bColorToggle) Show(GO_WindowColor, true);
         Show(GO_ButtonColor, true);
     }
     if (LayerValue(iCurrentCategory)) Show(GO_ButtonLayer, true);
-    for (GameObject* o : {GO_ButtonToggle, GO_ButtonMirror, GO_MenuCategory, GO_MenuClothes}) Show(o, true);
+    Show(GO_ButtonLock, Lockable(iCurrentCategory));
+    for (GameObject* o : {GO_ButtonToggle, GO_ButtonMirror, GO_ButtonSurprise, GO_MenuCategory, GO_MenuClothes}) Show(o, true);
 }
 
 }  // namespace velnora

@@ -11,6 +11,7 @@ namespace velnora {
 void GameController::OnClickBackground() {
     const int i = SelectedButtonIndex();
     if (SC_Sounds) SC_Sounds->PlayClick();
+    DropOutfitUndo();
     ApplyBackground(i);
     PopSelectedButton();
 }
@@ -32,8 +33,8 @@ void GameController::ApplyBackground(int i) {
         image->color = {1, 1, 1, 1};
         image->drawMode = DrawMode::Tiled;
         Resources& resources = GetEngine().GetResources();
-        if (code.size() > 4 && code[4] == '0') image->sprite = resources.LoadSprite("Images/X/" + code);
-        else if (animator) animator->SetAnimation(resources.LoadAnimation("ImagesAni/X/" + code));
+        if (code.size() > 4 && code[4] == '0') image->sprite = resources.LoadSpriteAlone("Images/X/" + code);
+        else if (animator) animator->SetAnimation(resources.LoadAnimationAlone("ImagesAni/X/" + code));
     }
     iBackgroundIndex = i;
 }

@@ -73,6 +73,7 @@ void GameController::OnClickColorItem() {
     const int c = iCurrentCategory;
     PopSelectedButton();
     const ColourPanel panel = Category(c).colourPanel;
+    if (panel != ColourPanel::None) DropOutfitUndo();
     if (panel == ColourPanel::Skin) {
         iColorSkinIndex = a;
         ApplyColorSkin();
@@ -114,15 +115,15 @@ void GameController::ApplyHairColor(int flag, const std::string& sCode, GameObje
     ClearAnimation(line);
     ClearAnimation(acc);
     if (sCode[4] == '0') {
-        SetSprite(base, resources.LoadSprite(still + "B"));
-        SetSprite(line, resources.LoadSprite(still + "L"));
-        const Sprite* accessory = resources.LoadSprite(still + "A");
+        SetSprite(base, resources.LoadSpriteAlone(still + "B"));
+        SetSprite(line, resources.LoadSpriteAlone(still + "L"));
+        const Sprite* accessory = resources.LoadSpriteAlone(still + "A");
         if (acc && accessory) SetSprite(acc, accessory);
         if (acc) acc->SetActive(accessory != nullptr);
     } else {
-        SetAnimation(base, resources.LoadAnimation(animated + "B"));
-        SetAnimation(line, resources.LoadAnimation(animated + "L"));
-        const Animation* accessory = resources.LoadAnimation(animated + "A");
+        SetAnimation(base, resources.LoadAnimationAlone(animated + "B"));
+        SetAnimation(line, resources.LoadAnimationAlone(animated + "L"));
+        const Animation* accessory = resources.LoadAnimationAlone(animated + "A");
         if (acc) {
             SetAnimation(acc, accessory);
             acc->SetActive(accessory != nullptr);
@@ -150,17 +151,17 @@ void GameController::ApplyColorHair(int flag, GameObject* base, GameObject* line
     if (name[4] == '0') {
         ClearAnimation(base);
         ClearAnimation(line);
-        SetSprite(base, resources.LoadSprite("Images/" + letter + "/" + stem + "0B"));
-        SetSprite(line, resources.LoadSprite("Images/" + letter + "/" + stem + "0L"));
-        if (const Sprite* a = resources.LoadSprite("Images/" + letter + "/" + stem + "0A"); a && acc) {
+        SetSprite(base, resources.LoadSpriteAlone("Images/" + letter + "/" + stem + "0B"));
+        SetSprite(line, resources.LoadSpriteAlone("Images/" + letter + "/" + stem + "0L"));
+        if (const Sprite* a = resources.LoadSpriteAlone("Images/" + letter + "/" + stem + "0A"); a && acc) {
             ClearAnimation(acc);
             SetSprite(acc, a);
             acc->SetActive(true);
         }
     } else {
-        SetAnimation(base, resources.LoadAnimation("ImagesAni/" + letter + "/" + stem + "1B"));
-        SetAnimation(line, resources.LoadAnimation("ImagesAni/" + letter + "/" + stem + "1L"));
-        if (const Animation* a = resources.LoadAnimation("ImagesAni/" + letter + "/" + stem + "1A"); a && acc) {
+        SetAnimation(base, resources.LoadAnimationAlone("ImagesAni/" + letter + "/" + stem + "1B"));
+        SetAnimation(line, resources.LoadAnimationAlone("ImagesAni/" + letter + "/" + stem + "1L"));
+        if (const Animation* a = resources.LoadAnimationAlone("ImagesAni/" + letter + "/" + stem + "1A"); a && acc) {
             SetAnimation(acc, a);
             acc->SetActive(true);
         }
@@ -183,11 +184,11 @@ void GameController::ApplyColorHairOriginal(int flag, const std::string& sCode) 
         ClearAnimation(base);
         ClearAnimation(lines[flag]);
         ClearAnimation(accs[flag]);
-        const Sprite* original = resources.LoadSprite("Images/" + letter + "/" + stem + "0O");
-        SetSprite(base, original ? original : resources.LoadSprite("Images/" + letter + "/" + stem + "0S"));
+        const Sprite* original = resources.LoadSpriteAlone("Images/" + letter + "/" + stem + "0O");
+        SetSprite(base, original ? original : resources.LoadSpriteAlone("Images/" + letter + "/" + stem + "0S"));
     } else {
-        const Animation* original = resources.LoadAnimation("ImagesAni/" + letter + "/" + stem + "1O");
-        SetAnimation(base, original ? original : resources.LoadAnimation("ImagesAni/" + letter + "/" + stem + "1S"));
+        const Animation* original = resources.LoadAnimationAlone("ImagesAni/" + letter + "/" + stem + "1O");
+        SetAnimation(base, original ? original : resources.LoadAnimationAlone("ImagesAni/" + letter + "/" + stem + "1S"));
     }
     Tint(base, {1, 1, 1, 1});
     if (lines[flag]) lines[flag]->SetActive(false);
@@ -202,10 +203,10 @@ void GameController::ApplyPoseColor(const std::string& sCode) {
     const std::string prefix5 = sCode.substr(0, 5);
     const auto* baseAnimator = GO_PoseBase->GetComponent<Animator>();
     if (baseAnimator && baseAnimator->GetAnimation()) {
-        SetAnimation(GO_PoseLine, resources.LoadAnimation("ImagesAni/K/" + prefix5 + "C"));
+        SetAnimation(GO_PoseLine, resources.LoadAnimationAlone("ImagesAni/K/" + prefix5 + "C"));
     } else {
         ClearAnimation(GO_PoseLine);
-        SetSprite(GO_PoseLine, resources.LoadSprite("Images/K/" + prefix5 + "C"));
+        SetSprite(GO_PoseLine, resources.LoadSpriteAlone("Images/K/" + prefix5 + "C"));
     }
     GO_PoseLine->SetActive(true);
     C_Skin = ParseOr(GetColorSkinCode(iColorSkinIndex), {1, 1, 1, 1});

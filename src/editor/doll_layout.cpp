@@ -1,7 +1,9 @@
+#include "shell/look.h"
 #include "editor/drag_drop_controller.h"
 #include "editor/game_controller.h"
 #include "editor/game_scene.h"
 #include "editor/nuvel_data.h"
+#include "editor/ui_sprites.h"
 #include "engine/animator.h"
 #include "engine/collider.h"
 #include "engine/engine.h"
@@ -50,7 +52,7 @@ void PlaceBodyPart(Engine& engine, GameObject* o, const NuvelData& body, const s
     if (e.sCode != code) return;
     o->SetSize({static_cast<float>(e.iWidth), static_cast<float>(e.iHeight)});
     o->SetLocalPosition(static_cast<float>(e.iXPosition), static_cast<float>(e.iYPosition));
-    if (auto* image = o->GetComponent<Image>()) image->sprite = engine.GetResources().LoadSprite("Images/Body/" + code);
+    if (auto* image = o->GetComponent<Image>()) image->sprite = engine.GetResources().LoadSpriteAlone("Images/Body/" + code);
 }
 
 }  // namespace
@@ -63,6 +65,12 @@ void BuildDoll(Engine& engine, GameController& gc, GameObject* gameObjects) {
     gc.GO_Pet = ui::Node(gameObjects, "GO_Pet");
     gc.GO_EtcFront = ui::Node(gameObjects, "GO_EtcFront");
     gc.GO_Font = ui::Node(gameObjects, "GO_Font");
+    // The flash of a surprise outfit, over the doll and her stickers; it never takes a touch.
+    const Sprite* sparkle = look::Ui(engine, ui_sprite::kSurpriseSparkle);
+    Image* flash = ui::AddImage(gameObjects, "GO_SurpriseSparkle", {0, 60}, {560, 560}, look::kWhite, sparkle);
+    flash->raycastTarget = false;
+    flash->Owner()->SetActive(false);
+    gc.GO_SurpriseSparkle = flash->Owner();
 
     // The authored order, bottom to top. The layer rules need the socks before the top, bottoms and
     // shoes, the coat and necklace before the bag, and the face decoration between body and socks.

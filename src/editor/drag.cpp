@@ -19,11 +19,12 @@ void GameController::DragEnd(GameObject* icon, bool edit) {
     if (!icon) return;
     if (iItemLayout >= 0) icon->SetSiblingIndex(iItemLayout);
     iItemLayout = -1;
+    const auto* image = icon->GetComponent<Image>();
+    // Every picture of an item begins with its category letter.
+    const int c = image && !image->SpriteName().empty() ? CategoryOfLetter(image->SpriteName()[0]) : -1;
+    if (IsSingle(c)) DropOutfitUndo();  // a garment moved or thrown away: undo is per category again
     if (bDelete) {
         if (SC_Sounds) SC_Sounds->PlayDelete();
-        const auto* image = icon->GetComponent<Image>();
-        // Every picture of an item begins with its category letter.
-        const int c = image && !image->SpriteName().empty() ? CategoryOfLetter(image->SpriteName()[0]) : -1;
         if (IsSingle(c)) {
             icon->SetActive(false);
         } else {

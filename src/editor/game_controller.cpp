@@ -61,7 +61,8 @@ void GameController::CheckWiring() const {
         {SR_Color, "SR_Color"}, {SL_Controller, "SL_Controller"}, {GO_ButtonUndo, "GO_ButtonUndo"},
         {GO_ButtonRedo, "GO_ButtonRedo"}, {GO_ButtonPicture, "GO_ButtonPicture"}, {GO_ButtonMovie, "GO_ButtonMovie"},
         {GO_ButtonDollPicture, "GO_ButtonDollPicture"}, {GO_ButtonDollStickers, "GO_ButtonDollStickers"},
-        {GO_Flash, "GO_Flash"}};
+        {GO_Flash, "GO_Flash"}, {GO_ButtonSurprise, "GO_ButtonSurprise"}, {GO_ButtonLock, "GO_ButtonLock"},
+        {GO_SurpriseSparkle, "GO_SurpriseSparkle"}};
     for (const auto& [reference, name] : required) Wired(reference, std::string("the editor's ") + name);
     for (int c = 0; c < kTabCount; ++c) {
         Wired(Img_Category[c], "the editor's tab " + std::to_string(c));
@@ -78,7 +79,7 @@ void GameController::Start() {
     if (S_Singleton) S_Singleton->PlayMusic();
     Resources& resources = engine.GetResources();
     auto sheet = [&](const char* path, std::vector<const Sprite*>& into) {
-        if (const SpriteSheet* s = resources.LoadSheet(path)) into = s->sprites;
+        if (const SpriteSheet* s = resources.LoadSheetAlone(path)) into = s->sprites;
     };
     sheet("UI/UI", Spr_ImagesUI);
     for (int c = kFirstSticker; c < kFirstSticker + kStickerKindCount; ++c)
@@ -105,6 +106,8 @@ void GameController::Start() {
     }
     SetupMovieRecorder();
     const ISystem* system = engine.GetPlatform().system;
+    surpriseRandom.seed(static_cast<std::uint32_t>(system ? system->Now() : 0));
+    ShowLocks();
     if (PC_Android && system && system->PlatformName() == "Android") PC_Android->CheckAndroidSDK();
 }
 
@@ -171,7 +174,7 @@ void GameController::SlideClothesMenu(bool opening, void (GameController::*onDon
     if (GO_GameObjects) tweens.LocalMoveY(*GO_GameObjects, dollY, kSlideSeconds).SetEase(Ease::OutCirc);
     if (GO_WindowColor) tweens.LocalMoveY(*GO_WindowColor, colourY, kSlideSeconds).SetEase(Ease::OutCirc);
     for (GameObject* o : {GO_ButtonColor, GO_ButtonMenu, GO_ButtonLayer, GO_ButtonMirror, GO_ButtonToggle, GO_ButtonDelete,
-                          GO_ButtonUndo, GO_ButtonRedo, GO_TrashArea, GO_MenuCategory})
+                          GO_ButtonUndo, GO_ButtonRedo, GO_ButtonSurprise, GO_ButtonLock, GO_TrashArea, GO_MenuCategory})
         SlideBy(o, move, nullptr);
     SlideBy(GO_MenuClothes, move, onDone);
 }
@@ -233,6 +236,8 @@ void GameController::OnClickCategory(int c) {
     ShowLayerButton(c);
     if (GO_ButtonUndo) GO_ButtonUndo->SetActive(IsSingle(c));
     if (GO_ButtonRedo) GO_ButtonRedo->SetActive(IsSingle(c));
+    if (GO_ButtonLock) GO_ButtonLock->SetActive(Lockable(c));
+    ShowLocks();
     ResetUndoRedo();
 }
 
@@ -261,6 +266,7 @@ void GameController::Init() {
                           GO_Shoes, GO_AccGlass, GO_AccHairband, GO_AccNecklace, GO_AccEarring, GO_AccBag})
         if (o) o->SetActive(false);
     ResetUndoRedo();
+    bLocked.fill(false);  // a reset starts over: nothing is kept from a surprise any more
     InitMultiItems();
     if (GO_Category[iCurrentCategory]) GO_Category[iCurrentCategory]->SetActive(false);
     if (Img_Category[iCurrentCategory])
@@ -282,6 +288,8 @@ void GameController::Init() {
     ShowLayerButton(kEyebrows);
     if (GO_ButtonUndo) GO_ButtonUndo->SetActive(true);
     if (GO_ButtonRedo) GO_ButtonRedo->SetActive(true);
+    if (GO_ButtonLock) GO_ButtonLock->SetActive(true);
+    ShowLocks();
     ApplyBackground(0);
 }
 

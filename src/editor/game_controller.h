@@ -1,6 +1,9 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +38,23 @@ struct StoreSettings;
 // by concern (scene and menus, wearing, colours, backgrounds, layers and deletion, undo).
 class GameController : public Behaviour {
 public:
+    // The whole outfit without its stickers: every single category's item (or none), its list, place and
+    // mirror flag, the four colours, the layer switches and the background. What one undo step of a
+    // whole-outfit change puts back.
+    struct OutfitRecord {
+        struct Worn {
+            bool shown = false;
+            int list = 0;   // the catalogue list the item comes from (the bottoms have two)
+            int index = 0;  // its entry in that list
+            Vec3 position;
+        };
+        std::array<Worn, kSingleCount> worn{};  // by category; the two bottoms lists share entry 8
+        std::vector<bool> mirror;
+        std::array<int, 4> colours{};  // by colour slot: skin, front, back and extension hair
+        int layerShirt = 1, layerShoes = 0, layerNecklace = 1;
+        int background = 0;
+    };
+
     static constexpr int kCategoryCount = velnora::kCategoryCount;
     static constexpr int kTabCount = velnora::kTabCount;
     static constexpr int kSingleCount = velnora::kSingleCount;
@@ -136,6 +156,14 @@ public:
     // The list each record's item came from: the two bottoms lists share one object, so an index alone
     // cannot say which garment to put back.
     int iUndoCategory = 0, iRedoCategory = 0;
+    // The whole-outfit step: while one is held, undo (or redo) puts the whole outfit back at once.
+    std::optional<OutfitRecord> outfitUndo, outfitRedo;
+
+    // Surprise outfits and category locks.
+    GameObject *GO_ButtonSurprise = nullptr, *GO_ButtonLock = nullptr, *GO_SurpriseSparkle = nullptr;
+    std::array<GameObject*, kTabCount> GO_LockBadge{};  // the padlock on each tab
+    std::array<bool, kTabCount> bLocked{};              // by tab; the two bottoms tabs share entry 8
+    std::mt19937 surpriseRandom;                        // seeded from the clock at start
 
     // Scene, menus and the reset (game_controller.cpp).
     void Start() override;
@@ -220,6 +248,31 @@ public:
     void ClearRedo();
     void OnClickUndo();
     void OnClickRedo();
+    // Records the outfit as it is now as one undo step, before a change of the whole outfit (a surprise,
+    // a worn outfit code): the next undo puts all of it back, and redo the change.
+    void PushOutfitUndo();
+    // Forgets the whole-outfit step: after any other edit, undo works per category again.
+    void DropOutfitUndo();
+    OutfitRecord TakeOutfit() const;
+    void WearOutfit(const OutfitRecord& outfit);
+
+    // Surprise outfits and locks (surprise.cpp).
+    void OnClickSurprise();
+    // Dresses the doll at random in every unlocked category, through the wear operations.
+    void Surprise();
+    void SeedSurprise(std::uint32_t seed) { surpriseRandom.seed(seed); }
+    void OnClickLock();
+    // Locks or unlocks tab c (0 to 17, 23); the bottoms' two tabs lock together.
+    void SetLocked(int c, bool bParam);
+    bool IsLocked(int c) const;
+    static bool Lockable(int c) { return IsSingle(c) || c == kBackgrounds; }
+    // Tab c's colour is kept: the skin colour by any locked tab that opens the skin panel, a hair
+    // part's colour by its own tab.
+    bool ColourLocked(int iColourSlot) const;
+    // A toolbar tap is taken: no slide, popup, side menu, save/load window, full-screen view, picture
+    // or movie is under way.
+    bool ToolbarFree() const;
+    void ShowLocks();
 
     // Stickers (stickers.cpp).
     struct StickerKind {
@@ -346,6 +399,10 @@ private:
     // Slides the clothes menu and what moves with it open or closed; onDone follows the menu's slide.
     void SlideClothesMenu(bool opening, void (GameController::*onDone)());
     void HideEditorWidgets();
+    void RestoreOutfit(bool undo);
+    void ShowUndoButtons();
+    int SurprisePick(int n);
+    void PlaySurpriseAnimation();
     // Reports every reference the scene must set but did not (a wiring fault: a stop in debug builds).
     void CheckWiring() const;
 };

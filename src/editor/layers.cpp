@@ -27,6 +27,7 @@ int* GameController::LayerValue(int c) {
 void GameController::OnClickLayer() {
     if (SC_Sounds) SC_Sounds->PlayClick();
     if (int* value = LayerValue(iCurrentCategory)) {
+        DropOutfitUndo();
         *value = *value != 0 ? 0 : 1;
         SetUiSprite(GO_ButtonLayer, ui_sprite::Layer(*value));
     }
@@ -68,6 +69,7 @@ void GameController::OnClickDelete() {
     }
     if (SC_Sounds) SC_Sounds->PlayDelete();
     if (IsSingle(c)) {
+        DropOutfitUndo();
         if (GameObject* object = CategoryObject(c)) object->SetActive(false);
     } else if (IsSticker(c)) {
         if (InfoController* info = Info()) info->DeleteAllItems(StickerOrdinal(c));

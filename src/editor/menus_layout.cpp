@@ -76,6 +76,12 @@ void BuildToolbar(Engine& engine, GameController& gc, GameObject* canvas) {
     gc.GO_ButtonColor =
         IconButton(engine, canvas, "GO_ButtonColor", {right, bottom + 208}, "Color", nullptr, [g] { g->OnClickColor(); });
     gc.GO_ButtonMenu = IconButton(engine, canvas, "GO_ButtonMenu", {right, bottom + 312}, "Menu", nullptr, [g] { g->OnClickMenu(); });
+    // The surprise and the lock of the tab in use: the row above, free on every tab (the layer button
+    // takes the left place level with the menu button on three tabs).
+    gc.GO_ButtonSurprise =
+        IconButton(engine, canvas, "GO_ButtonSurprise", {left, bottom + 416}, "?!", nullptr, [g] { g->OnClickSurprise(); });
+    gc.GO_ButtonLock =
+        IconButton(engine, canvas, "GO_ButtonLock", {right, bottom + 416}, "Lock", ui_sprite::kLockOff, [g] { g->OnClickLock(); });
 
     // The full-screen view's own buttons, and the flash of a picture.
     gc.GO_ButtonFullScreenCancel = IconButton(engine, canvas, "GO_ButtonFullScreenCancel", {right, kCanvasHeight / 2 - 70},
@@ -103,36 +109,12 @@ void BuildToolbar(Engine& engine, GameController& gc, GameObject* canvas) {
 
 namespace {
 
-// The picture an item button shows: its still picture (for hair the untinted one, for stickers the
-// sheet's sprite), or a swatch for a colour entry.
-const Sprite* ItemPicture(Engine& engine, int c, const std::string& code) {
-    Resources& r = engine.GetResources();
-    const std::string letter(1, CategoryLetter(c));
-    if (const char* sheetPath = Category(c).stickerSheet) {
-        const SpriteSheet* sheet = r.LoadSheet(sheetPath);
-        return sheet ? sheet->Find(code) : nullptr;
-    }
-    return r.LoadSprite("Images/" + letter + "/" + code);
-}
-
-// A picture cut from another one, owned by the object that shows it.
-class CutPicture : public Component {
-public:
-    Sprite sprite;
-};
-
-// Earrings and most face decorations come in pairs at the two sides of the face: a wide, flat picture
-// whose thumbnail would be two specks. The thumbnail shows the left one, framed close.
-const Sprite* PairThumbnail(GameObject* button, int c, const Sprite* picture) {
-    if ((c != 3 && c != 14) || picture->height <= 0 || picture->width < 2.5f * picture->height) return picture;
-    // An earring is about as wide as it hangs long; a face decoration's half reaches to the face's middle.
-    const float keep = std::min(picture->width, c == 14 ? std::max(1.1f * picture->height, 0.1f * picture->width)
-                                                        : 0.45f * picture->width);
-    auto* cut = button->AddComponent<CutPicture>();
-    cut->sprite = *picture;
-    cut->sprite.width = keep;
-    cut->sprite.rect.w = std::max(1, static_cast<int>(std::lround(picture->rect.w * keep / picture->width)));
-    return &cut->sprite;
+// The picture an item button shows: the item's icon, which the content build makes fitted into the 90
+// units the button draws it in (for hair the untinted picture, for a pair of earrings or face decorations
+// the left one), on small pages of their own, so that a panel never decodes the large pages of the worn
+// pictures.
+const Sprite* ItemIcon(Engine& engine, int c, const std::string& name) {
+    return engine.GetResources().LoadSprite("Icons/" + std::string(1, CategoryLetter(c)) + "/" + name);
 }
 
 GameObject* ItemButton(Engine& engine, GameObject* panel, int i, Vec2 at, int c, const Contents& e,
@@ -145,14 +127,13 @@ GameObject* ItemButton(Engine& engine, GameObject* panel, int i, Vec2 at, int c,
         ui::AddImage(o, "Swatch", {0, 0}, {76, 76}, swatch, look::Ui(engine, "ColorSwatch"))->raycastTarget = false;
         return o;
     }
-    if (const Sprite* picture = ItemPicture(engine, c, e.sCode)) {
-        picture = PairThumbnail(o, c, picture);
+    if (const Sprite* picture = ItemIcon(engine, c, e.sCode)) {
         Image* icon = ui::AddImage(o, "Icon", {0, 0}, {90, 90}, look::kWhite, picture);
         icon->raycastTarget = false;
         look::FitSprite(icon->Owner(), picture, 90);
         // Coats with a skin-coloured part show their line layer over the base.
         if (Category(c).followUp == WearFollowUp::CoatColour && e.sCode.size() > 5 && e.sCode[5] != 'O') {
-            if (const Sprite* line = engine.GetResources().LoadSprite("Images/K/" + e.sCode.substr(0, 5) + "C")) {
+            if (const Sprite* line = ItemIcon(engine, c, e.sCode.substr(0, 5) + "C")) {
                 icon->color = look::kPeach;
                 Image* l = ui::AddImage(o, "IconLine", {0, 0}, icon->Owner()->Size(), look::kWhite, line);
                 l->raycastTarget = false;
@@ -209,6 +190,14 @@ void BuildCategoryMenu(Engine& engine, GameController& gc, GameObject* canvas) {
                                     sprite ? look::kWhite : look::kCream, [g, c] { g->OnClickCategory(c); }, sprite);
         if (!sprite) ui::AddText(tab->Owner(), "Label", {0, 0}, {kTabSize - 12, 40}, Category(c).tabLabel, 20, look::kInk);
         gc.Img_Category[c] = tab->Owner()->GetComponent<Image>();
+        if (GameController::Lockable(c)) {
+            const Sprite* padlock = look::Ui(engine, ui_sprite::kLockBadge);
+            Image* badge = ui::AddImage(tab->Owner(), "Lock", {kTabSize / 2 - 20, kTabSize / 2 - 20}, {34, 34},
+                                        look::TintFor(padlock, look::kRoseDeep), padlock);
+            badge->raycastTarget = false;
+            badge->Owner()->SetActive(false);
+            gc.GO_LockBadge[c] = badge->Owner();
+        }
     }
     auto* tabScroll = strip->AddComponent<ScrollRect>();
     tabScroll->content = tabs;
@@ -229,7 +218,7 @@ void BuildCategoryMenu(Engine& engine, GameController& gc, GameObject* canvas) {
     bin->GC_Controller = &gc;
     gc.DD->T_Trash = bin;
     if (!trash->GetComponent<Image>()->sprite) ui::AddText(trash, "Label", {0, 0}, {600, 60}, "🗑", 48, look::kWhite);
-    if (const Animation* idle = engine.GetResources().LoadAnimation("UI/TrashIdle")) {
+    if (const Animation* idle = engine.GetResources().LoadAnimationAlone("UI/TrashIdle")) {
         Image* icon = ui::AddImage(trash, "Idle", {0, 0}, {80, 80}, look::kWhite);
         icon->raycastTarget = false;
         icon->Owner()->AddComponent<Animator>()->SetAnimation(idle);

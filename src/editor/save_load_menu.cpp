@@ -12,7 +12,8 @@ constexpr double kWindowDelaySeconds = 0.2;
 
 void GameController::HideEditorWidgets() {
     for (GameObject* o : {GO_ButtonDelete, GO_ButtonUndo, GO_ButtonRedo, GO_ButtonMenu, GO_WindowColor, GO_ButtonColor,
-                          GO_ButtonLayer, GO_ButtonToggle, GO_ButtonMirror, GO_MenuCategory, GO_MenuClothes})
+                          GO_ButtonLayer, GO_ButtonToggle, GO_ButtonMirror, GO_ButtonSurprise, GO_ButtonLock, GO_MenuCategory,
+                          GO_MenuClothes})
         if (o) o->SetActive(false);
 }
 
@@ -52,7 +53,8 @@ void GameController::SaveLoadExit() {
         if (GO_WindowColor && bColorToggle) GO_WindowColor->SetActive(true);
     }
     if (LayerValue(c) && GO_ButtonLayer) GO_ButtonLayer->SetActive(true);
-    for (GameObject* o : {GO_ButtonToggle, GO_ButtonMirror, GO_MenuCategory, GO_MenuClothes})
+    if (GO_ButtonLock) GO_ButtonLock->SetActive(Lockable(c));
+    for (GameObject* o : {GO_ButtonToggle, GO_ButtonMirror, GO_ButtonSurprise, GO_MenuCategory, GO_MenuClothes})
         if (o) o->SetActive(true);
     ResetUndoRedo();
 }

@@ -15,7 +15,13 @@ inline constexpr const char* kUndoAvailable = "UndoAvailable";
 inline constexpr const char* kRedoUnavailable = "RedoUnavailable";
 inline constexpr const char* kRedoAvailable = "RedoAvailable";
 
+inline constexpr const char* kLockOn = "LockOn";    // the tab in use is locked
+inline constexpr const char* kLockOff = "LockOff";  // the tab in use is open to a surprise
+inline constexpr const char* kLockBadge = "LockBadge";  // the small padlock on a locked tab
+inline constexpr const char* kSurpriseSparkle = "SurpriseSparkle";
+
 inline constexpr const char* Mirror(bool on) { return on ? kMirrorOn : kMirrorOff; }
 inline constexpr const char* Layer(int value) { return value != 0 ? kLayer1 : kLayer0; }
+inline constexpr const char* Lock(bool locked) { return locked ? kLockOn : kLockOff; }
 
 }  // namespace velnora::ui_sprite

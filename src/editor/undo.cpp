@@ -12,6 +12,8 @@ bool AlwaysRecorded(int c) { return IsSingle(c) && Category(c).alwaysWorn; }
 }  // namespace
 
 void GameController::ResetUndoRedo() {
+    outfitUndo.reset();
+    outfitRedo.reset();
     bUndo = false;
     iUndo = 0;
     bRedo = false;
@@ -61,6 +63,10 @@ void GameController::OnClickRedo() { Restore(false); }
 // its position; what it replaces goes into the other record.
 void GameController::Restore(bool undo) {
     if (SC_Sounds) SC_Sounds->PlayClick();
+    if (undo ? outfitUndo : outfitRedo) {
+        RestoreOutfit(undo);
+        return;
+    }
     const int c = iCurrentCategory;
     if (!(undo ? bUndo : bRedo) || !IsSingle(c)) return;
     bMirrorToggle = undo ? bUndoMirror : bRedoMirror;
@@ -82,6 +88,92 @@ void GameController::Restore(bool undo) {
     } else {
         ClearRedo();
     }
+}
+
+void GameController::PushOutfitUndo() {
+    outfitUndo = TakeOutfit();
+    outfitRedo.reset();
+    bUndo = bRedo = false;
+    iUndo = iRedo = 0;
+    SetUiSprite(GO_ButtonUndo, ui_sprite::kUndoAvailable);
+    SetUiSprite(GO_ButtonRedo, ui_sprite::kRedoUnavailable);
+    ShowUndoButtons();
+}
+
+void GameController::DropOutfitUndo() {
+    if (!outfitUndo && !outfitRedo) return;
+    const bool undoLeft = bUndo, redoLeft = bRedo;
+    outfitUndo.reset();
+    outfitRedo.reset();
+    SetUiSprite(GO_ButtonUndo, undoLeft ? ui_sprite::kUndoAvailable : ui_sprite::kUndoUnavailable);
+    SetUiSprite(GO_ButtonRedo, redoLeft ? ui_sprite::kRedoAvailable : ui_sprite::kRedoUnavailable);
+    ShowUndoButtons();
+}
+
+// The undo and redo buttons belong to the garment tabs; a whole-outfit step shows them on every tab.
+void GameController::ShowUndoButtons() {
+    if (bFullScreen || bSaveLoad) return;
+    const bool shown = IsSingle(iCurrentCategory) || outfitUndo || outfitRedo;
+    if (GO_ButtonUndo) GO_ButtonUndo->SetActive(shown);
+    if (GO_ButtonRedo) GO_ButtonRedo->SetActive(shown);
+}
+
+// The whole outfit as the wear operations put it back: undo of a whole-outfit change.
+void GameController::RestoreOutfit(bool undo) {
+    std::optional<OutfitRecord>& from = undo ? outfitUndo : outfitRedo;
+    std::optional<OutfitRecord>& to = undo ? outfitRedo : outfitUndo;
+    const OutfitRecord target = *from;
+    to = TakeOutfit();
+    from.reset();
+    WearOutfit(target);
+    SetUiSprite(GO_ButtonUndo, outfitUndo ? ui_sprite::kUndoAvailable : ui_sprite::kUndoUnavailable);
+    SetUiSprite(GO_ButtonRedo, outfitRedo ? ui_sprite::kRedoAvailable : ui_sprite::kRedoUnavailable);
+}
+
+GameController::OutfitRecord GameController::TakeOutfit() const {
+    OutfitRecord outfit;
+    for (int c = 0; c < kSingleCount; ++c) {
+        if (c == kTrousers) continue;  // worn on the bottoms' object, recorded with category 8
+        GameObject* object = CategoryObject(c);
+        OutfitRecord::Worn& worn = outfit.worn[c];
+        if (!object) continue;
+        worn.shown = Category(c).alwaysWorn || object->ActiveSelf();
+        const auto [list, index] = WornEntry(object, c);
+        worn.list = list;
+        worn.index = index < 0 ? 0 : index;
+        worn.position = object->LocalPosition();
+    }
+    outfit.mirror = bMirror;
+    for (int slot = 0; slot < 4; ++slot) outfit.colours[slot] = GetColorIndex(slot);
+    outfit.layerShirt = iLayerShirt;
+    outfit.layerShoes = iLayerShoes;
+    outfit.layerNecklace = iLayerNecklace;
+    outfit.background = iBackgroundIndex;
+    return outfit;
+}
+
+void GameController::WearOutfit(const OutfitRecord& outfit) {
+    if (outfit.mirror.size() == bMirror.size()) bMirror = outfit.mirror;
+    for (int slot = 0; slot < 4; ++slot) SetColorCode(slot, outfit.colours[slot]);
+    ApplyColorSkin();
+    for (int c = 0; c < kSingleCount; ++c) {
+        if (c == kTrousers) continue;
+        GameObject* object = CategoryObject(c);
+        const OutfitRecord::Worn& worn = outfit.worn[c];
+        if (!object) continue;
+        if (!worn.shown) {
+            object->SetActive(false);
+            continue;
+        }
+        LoadClothes(object, worn.list, worn.index, static_cast<int>(worn.position.x), static_cast<int>(worn.position.y));
+        object->SetLocalPosition(worn.position);
+    }
+    iLayerShirt = outfit.layerShirt;
+    iLayerShoes = outfit.layerShoes;
+    iLayerNecklace = outfit.layerNecklace;
+    AdjustLayer();
+    if (const int* value = LayerValue(iCurrentCategory)) SetUiSprite(GO_ButtonLayer, ui_sprite::Layer(*value));
+    ApplyBackground(outfit.background);
 }
 
 }  // namespace velnora

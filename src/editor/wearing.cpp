@@ -47,6 +47,7 @@ void GameController::OnClickItem() {
     if (SC_Sounds) SC_Sounds->PlayClick();
     const int c = iCurrentCategory;
     if (IsSingle(c)) {
+        DropOutfitUndo();
         GameObject* object = CategoryObject(c);
         if (Category(c).alwaysWorn || (object && object->ActiveSelf())) UndoAvailable(object);
         ApplyClothes(object, i);
@@ -61,14 +62,14 @@ void GameController::SetSpriteOrAnimation(GameObject* object, int c, const std::
     Resources& resources = GetEngine().GetResources();
     const std::string letter(1, CategoryLetter(c));
     if (sCode.size() > 4 && sCode[4] != '0') {
-        if (animator) animator->SetAnimation(resources.LoadAnimation("ImagesAni/" + letter + "/" + sCode));
+        if (animator) animator->SetAnimation(resources.LoadAnimationAlone("ImagesAni/" + letter + "/" + sCode));
         return;
     }
     if (animator) animator->SetAnimation(nullptr);
     if (!image) return;
     const std::vector<const Sprite*>* sheet = StickerSheet(c);
     if (!sheet) {
-        image->sprite = resources.LoadSprite("Images/" + letter + "/" + sCode);
+        image->sprite = resources.LoadSpriteAlone("Images/" + letter + "/" + sCode);
         return;
     }
     image->sprite = sheet->empty() ? nullptr : sheet->front();

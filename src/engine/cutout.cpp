@@ -220,7 +220,7 @@ std::optional<ImageRgba> DrawCutout(const CutoutPlan& plan, const IFileSystem& f
         if (!plan.layers[i].file.empty()) byFile[plan.layers[i].file].push_back(i);
     struct Read {
         std::size_t fileBytes = 0;
-        std::optional<std::vector<ImageRgba>> rects;
+        std::vector<std::optional<ImageRgba>> rects;  // empty when the file cannot be read
     };
     auto read = [&plan, &files](const std::string& file, const std::vector<std::size_t>& indices) {
         Read out;
@@ -256,12 +256,13 @@ std::optional<ImageRgba> DrawCutout(const CutoutPlan& plan, const IFileSystem& f
         std::size_t batchBytes = 0, rectBytes = 0;
         for (std::size_t j = first; j < last; ++j) {
             Read& r = reads[j - first];
-            if (!r.rects) return std::nullopt;
+            if (r.rects.size() != jobs[j].second.size()) return std::nullopt;
             batchBytes += r.fileBytes;
             largestFile = std::max(largestFile, r.fileBytes);
             for (std::size_t k = 0; k < jobs[j].second.size(); ++k) {
-                rectBytes += (*r.rects)[k].pixels.size();
-                decoded[jobs[j].second[k]] = std::move((*r.rects)[k]);
+                if (!r.rects[k]) return std::nullopt;
+                rectBytes += r.rects[k]->pixels.size();
+                decoded[jobs[j].second[k]] = std::move(r.rects[k]);
             }
         }
         hold(batchBytes + rectBytes);

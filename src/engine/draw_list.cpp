@@ -51,10 +51,21 @@ public:
         for (const auto& child : object.Children()) Walk(*child, clip);
     }
 
+    // Pictures alone met undecoded during the walk are decoded together, a page's in one pass, and
+    // their quads then get the textures.
+    void DecodeWaiting() {
+        if (waiting_.empty()) return;
+        std::vector<const Texture*> textures;
+        for (const auto& [quad, texture] : waiting_) textures.push_back(texture);
+        resources_.DecodeAlone(textures);
+        for (const auto& [quad, texture] : waiting_) out_.quads[quad].texture = texture->id;
+    }
+
 private:
     void Push(const GameObject& owner, DrawQuad q, const Clip& clip) {
         q.clipped = clip.on;
         q.clip = clip.rect;
+        if (waitingTexture_) waiting_.emplace_back(out_.quads.size(), waitingTexture_);
         out_.quads.push_back(q);
         out_.owners.push_back(&owner);
     }
@@ -71,10 +82,17 @@ private:
         }
         q.dest = r;
         if (image.sprite && image.sprite->texture) {
-            if (!image.sprite->texture->decoded) resources_.Decode(*image.sprite->texture);
-            q.texture = image.sprite->texture->id;
+            const Texture& texture = *image.sprite->texture;
+            if (!texture.decoded && texture.cropped) waitingTexture_ = &texture;
+            else if (!texture.decoded) resources_.Decode(texture);
+            resources_.MarkDrawn(texture);
+            q.texture = texture.id;
             q.source = image.sprite->rect;
         }
+        struct Done {
+            const Texture*& waiting;
+            ~Done() { waiting = nullptr; }
+        } done{waitingTexture_};
         if (image.drawMode == DrawMode::Tiled && image.sprite && image.sprite->width > 0) {
             EmitTiles(object, image, q, clip);
             return;
@@ -137,6 +155,8 @@ private:
 
     DrawList& out_;
     Resources& resources_;
+    const Texture* waitingTexture_ = nullptr;  // of the image being emitted
+    std::vector<std::pair<std::size_t, const Texture*>> waiting_;
 };
 
 }  // namespace
@@ -146,6 +166,7 @@ void BuildDrawList(Engine& engine, DrawList& out) {
     out.owners.clear();
     Builder builder(out, engine.GetResources());
     engine.ForEachRoot([&](const GameObject& root) { builder.Walk(root, {}); });
+    builder.DecodeWaiting();
 }
 
 }  // namespace velnora

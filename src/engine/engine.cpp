@@ -48,6 +48,8 @@ AsyncLoad* Engine::LoadSceneAsync(const std::string& name) {
     asyncLoad_ = std::make_unique<AsyncLoad>();
     asyncLoad_->scene_ = name;
     asyncLoad_->pending_ = it->second.preload;
+    asyncLoad_->pending_.insert(asyncLoad_->pending_.end(), it->second.preloadAlone.begin(), it->second.preloadAlone.end());
+    asyncLoad_->pendingAlone_ = it->second.preloadAlone.size();
     std::reverse(asyncLoad_->pending_.begin(), asyncLoad_->pending_.end());
     asyncLoad_->total_ = asyncLoad_->pending_.size();
     return asyncLoad_.get();
@@ -57,7 +59,9 @@ void Engine::AdvanceAsyncLoad() {
     if (!asyncLoad_ || asyncLoad_->done_) return;
     AsyncLoad& load = *asyncLoad_;
     for (size_t i = 0; i < kDecodesPerStep && !load.pending_.empty(); ++i) {
-        resources_->Preload(load.pending_.back());
+        // Reversed: the alone entries, listed last, are taken last.
+        if (load.pending_.size() <= load.pendingAlone_) resources_->PreloadAlone(load.pending_.back());
+        else resources_->Preload(load.pending_.back());
         load.pending_.pop_back();
     }
     const size_t done = load.total_ - load.pending_.size();
@@ -83,6 +87,7 @@ void Engine::Activate(const std::string& name) {
     scene_ = std::make_unique<Scene>(*this, name);
     const SceneDefinition& def = definitions_[name];
     for (const std::string& path : def.preload) resources_->Preload(path);
+    for (const std::string& path : def.preloadAlone) resources_->PreloadAlone(path);
     if (def.build) def.build(scene_->Root());
     if (asyncLoad_ && asyncLoad_->scene_ == name) {
         asyncLoad_->progress_ = 1;
@@ -323,6 +328,7 @@ void Engine::Step(double realSeconds, std::span<const InputEvent> input) {
     UpdateBehaviours(true);
     DestroyPending();
     Render();
+    resources_->EndFrame();
     CollectStepBehaviours();
     ResumeRoutines(true);
     DestroyPending();

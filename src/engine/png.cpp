@@ -45,9 +45,8 @@ void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
     reader->at += length;
 }
 
-// Reads rows top to bottom, as far as the lowest rectangle reaches, into every rectangle (clipped to the
-// picture); false on a damaged picture.
-bool ReadRects(png_structp png, png_infop info, std::vector<PixelRect>& rects, std::vector<ImageRgba>& out,
+// Reads rows top to bottom into the rectangles, down to the lowest one's last row; false on a damaged picture.
+bool ReadRects(png_structp png, png_infop info, std::vector<PixelRect>& rects, std::vector<ImageRgba>& outs,
                std::vector<std::uint8_t>& row) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_info(png, info);
@@ -61,15 +60,15 @@ bool ReadRects(png_structp png, png_infop info, std::vector<PixelRect>& rects, s
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != static_cast<png_size_t>(width) * 4) return false;
     int bottom = 0;
-    out.assign(rects.size(), ImageRgba{});
+    outs.resize(rects.size());
     for (std::size_t i = 0; i < rects.size(); ++i) {
         PixelRect& rect = rects[i];
         const int x0 = std::clamp(rect.x, 0, width), y0 = std::clamp(rect.y, 0, height);
         const int x1 = std::clamp(rect.x + rect.w, x0, width), y1 = std::clamp(rect.y + rect.h, y0, height);
         rect = {x0, y0, x1 - x0, y1 - y0};
-        out[i].width = rect.w;
-        out[i].height = rect.h;
-        out[i].pixels.resize(static_cast<std::size_t>(rect.w) * rect.h * 4);
+        outs[i].width = rect.w;
+        outs[i].height = rect.h;
+        outs[i].pixels.resize(static_cast<std::size_t>(rect.w) * rect.h * 4);
         bottom = std::max(bottom, y1);
     }
     row.resize(static_cast<std::size_t>(width) * 4);
@@ -77,57 +76,57 @@ bool ReadRects(png_structp png, png_infop info, std::vector<PixelRect>& rects, s
         png_read_row(png, row.data(), nullptr);
         for (std::size_t i = 0; i < rects.size(); ++i) {
             const PixelRect& rect = rects[i];
-            if (y >= rect.y && y < rect.y + rect.h)
-                std::memcpy(out[i].pixels.data() + static_cast<std::size_t>(y - rect.y) * rect.w * 4,
-                            row.data() + rect.x * 4, static_cast<std::size_t>(rect.w) * 4);
+            if (y < rect.y || y >= rect.y + rect.h) continue;
+            std::memcpy(outs[i].pixels.data() + static_cast<std::size_t>(y - rect.y) * rect.w * 4, row.data() + rect.x * 4,
+                        static_cast<std::size_t>(rect.w) * 4);
         }
     }
     return true;
 }
 
-ImageRgba Cut(const ImageRgba& whole, PixelRect rect) {
-    const int x0 = std::clamp(rect.x, 0, whole.width), y0 = std::clamp(rect.y, 0, whole.height);
-    const int x1 = std::clamp(rect.x + rect.w, x0, whole.width), y1 = std::clamp(rect.y + rect.h, y0, whole.height);
-    ImageRgba out{x1 - x0, y1 - y0, {}};
-    out.pixels.resize(static_cast<std::size_t>(out.width) * out.height * 4);
-    for (int y = y0; y < y1; ++y)
-        std::memcpy(out.pixels.data() + static_cast<std::size_t>(y - y0) * out.width * 4,
-                    whole.pixels.data() + (static_cast<std::size_t>(y) * whole.width + x0) * 4,
-                    static_cast<std::size_t>(out.width) * 4);
-    return out;
-}
-
 }  // namespace
 
-std::optional<std::vector<ImageRgba>> DecodePngRects(const Bytes& data, std::vector<PixelRect> rects) {
+std::optional<ImageRgba> DecodePngRect(const Bytes& data, PixelRect rect) {
+    std::vector<std::optional<ImageRgba>> one = DecodePngRects(data, {rect});
+    return std::move(one.front());
+}
+
+std::vector<std::optional<ImageRgba>> DecodePngRects(const Bytes& data, std::vector<PixelRect> rects) {
+    std::vector<std::optional<ImageRgba>> results(rects.size());
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
-        return std::nullopt;
+        return results;
     }
     MemoryReader reader{&data};
     png_set_read_fn(png, &reader, ReadFromMemory);
-    std::vector<ImageRgba> out;
+    std::vector<ImageRgba> outs;
     std::vector<std::uint8_t> row;
-    const std::vector<PixelRect> asked = rects;
-    const bool ok = ReadRects(png, info, rects, out, row);
+    const bool ok = ReadRects(png, info, rects, outs, row);
     const bool interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
     png_destroy_read_struct(&png, &info, nullptr);
-    if (ok) return out;
-    if (!interlaced) return std::nullopt;
+    if (ok) {
+        for (std::size_t i = 0; i < outs.size(); ++i) results[i] = std::move(outs[i]);
+        return results;
+    }
+    if (!interlaced) return results;
     // An interlaced picture spreads every row over the whole file: decoded whole, then cut.
     std::optional<ImageRgba> whole = DecodePng(data);
-    if (!whole) return std::nullopt;
-    out.clear();
-    for (const PixelRect& rect : asked) out.push_back(Cut(*whole, rect));
-    return out;
-}
-
-std::optional<ImageRgba> DecodePngRect(const Bytes& data, PixelRect rect) {
-    std::optional<std::vector<ImageRgba>> cut = DecodePngRects(data, {rect});
-    if (!cut) return std::nullopt;
-    return std::move(cut->front());
+    if (!whole) return results;
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const PixelRect& rect = rects[i];
+        const int x0 = std::clamp(rect.x, 0, whole->width), y0 = std::clamp(rect.y, 0, whole->height);
+        const int x1 = std::clamp(rect.x + rect.w, x0, whole->width), y1 = std::clamp(rect.y + rect.h, y0, whole->height);
+        ImageRgba out{x1 - x0, y1 - y0, {}};
+        out.pixels.resize(static_cast<std::size_t>(out.width) * out.height * 4);
+        for (int y = y0; y < y1; ++y)
+            std::memcpy(out.pixels.data() + static_cast<std::size_t>(y - y0) * out.width * 4,
+                        whole->pixels.data() + (static_cast<std::size_t>(y) * whole->width + x0) * 4,
+                        static_cast<std::size_t>(out.width) * 4);
+        results[i] = std::move(out);
+    }
+    return results;
 }
 
 namespace {

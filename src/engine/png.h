@@ -17,9 +17,8 @@ std::optional<ImageRgba> DecodePng(const Bytes& data);
 // Only the rectangle (clipped to the picture): the rows below it are never decoded and only one row of
 // the whole picture is held at a time.
 std::optional<ImageRgba> DecodePngRect(const Bytes& data, PixelRect rect);
-// Several rectangles of one picture in one pass over its rows, in the order asked; nothing when the
-// picture cannot be decoded.
-std::optional<std::vector<ImageRgba>> DecodePngRects(const Bytes& data, std::vector<PixelRect> rects);
+// Several rectangles in one pass over the rows, down to the lowest one's: what one rectangle costs.
+std::vector<std::optional<ImageRgba>> DecodePngRects(const Bytes& data, std::vector<PixelRect> rects);
 Bytes EncodePng(const ImageRgba& image);
 Bytes EncodePng(const ImageRgb& image);
 

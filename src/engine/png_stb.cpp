@@ -49,10 +49,13 @@ std::optional<ImageRgba> DecodePngRect(const Bytes& data, PixelRect rect) {
     return out;
 }
 
-std::optional<std::vector<ImageRgba>> DecodePngRects(const Bytes& data, std::vector<PixelRect> rects) {
+std::vector<std::optional<ImageRgba>> DecodePngRects(const Bytes& data, std::vector<PixelRect> rects) {
     std::optional<ImageRgba> whole = DecodePng(data);
-    if (!whole) return std::nullopt;
-    std::vector<ImageRgba> out;
+    std::vector<std::optional<ImageRgba>> out;
+    if (!whole) {
+        out.resize(rects.size());
+        return out;
+    }
     for (const PixelRect& rect : rects) {
         const int x0 = std::clamp(rect.x, 0, whole->width), y0 = std::clamp(rect.y, 0, whole->height);
         const int x1 = std::clamp(rect.x + rect.w, x0, whole->width), y1 = std::clamp(rect.y + rect.h, y0, whole->height);

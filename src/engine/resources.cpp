@@ -143,24 +143,57 @@ const Texture* Resources::LoadTexture(const std::string& name) {
 }
 
 void Resources::Decode(const Texture& constTexture) {
-    Texture* found = nullptr;
     if (constTexture.cropped) {
-        found = const_cast<Texture*>(&constTexture);  // every texture is this object's own
-    } else if (auto it = textures_.find(constTexture.name); it != textures_.end()) {
-        found = it->second.get();
+        DecodeAlone({&constTexture});
+        return;
     }
-    if (!found || found->decoded) return;
-    Texture& texture = *found;
+    auto it = textures_.find(constTexture.name);
+    if (it == textures_.end() || it->second->decoded) return;
+    Texture& texture = *it->second;
     texture.decoded = true;
+    texture.lastDrawn = -1;
     std::optional<Bytes> bytes;
-    if (files_) bytes = files_->ReadAsset(texture.name + (texture.pixelsPerUnit == 2 ? "@2x.png" : ".png"));
+    if (files_) bytes = files_->ReadAsset(FileOf(texture));
     std::optional<ImageRgba> image;
-    if (bytes) image = texture.cropped ? DecodePngRect(*bytes, texture.crop) : DecodePng(*bytes);
-    if (texture.cropped) TouchAlone(&texture);
+    if (bytes) image = DecodePng(*bytes);
     if (!image) return;
     texture.width = image->width;
     texture.height = image->height;
     if (renderer_) texture.id = renderer_->CreateTexture(*image);
+}
+
+std::string Resources::FileOf(const Texture& texture) {
+    return texture.name + (texture.pixelsPerUnit == 2 ? "@2x.png" : ".png");
+}
+
+void Resources::DecodeAlone(const std::vector<const Texture*>& textures) {
+    // Every texture here is this object's own; the pictures of one file are read in one pass over its rows.
+    std::map<std::string, std::vector<Texture*>> byFile;
+    for (const Texture* t : textures)
+        if (t->cropped && !t->decoded) byFile[FileOf(*t)].push_back(const_cast<Texture*>(t));
+    for (auto& [file, group] : byFile) {
+        std::sort(group.begin(), group.end());
+        group.erase(std::unique(group.begin(), group.end()), group.end());
+        std::vector<PixelRect> rects;
+        for (Texture* t : group) {
+            t->decoded = true;
+            if (t->lastDrawn != frame_) t->lastDrawn = -1;  // a drawing that waits for it has marked it
+            rects.push_back(t->crop);
+        }
+        std::optional<Bytes> bytes;
+        if (files_) bytes = files_->ReadAsset(file);
+        std::vector<std::optional<ImageRgba>> images(group.size());
+        if (bytes) images = DecodePngRects(*bytes, rects);
+        for (Texture* t : group) Remember(t);
+        EvictAlone(group);
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            Texture& texture = *group[i];
+            if (!images[i]) continue;
+            texture.width = images[i]->width;
+            texture.height = images[i]->height;
+            if (renderer_) texture.id = renderer_->CreateTexture(*images[i]);
+        }
+    }
 }
 
 const Sprite* Resources::MakeSprite(const json& frame) {
@@ -200,39 +233,113 @@ const Sprite* Resources::LoadSprite(const std::string& path) {
 
 const Sprite* Resources::LoadSpriteAlone(const std::string& path) {
     // A page that is decoded already costs nothing more to draw from.
-    if (const Sprite* shared = LoadSprite(path); shared && shared->texture->decoded) return shared;
-    if (auto it = aloneSprites_.find(path); it != aloneSprites_.end()) {
+    const Sprite* shared = LoadSprite(path);
+    if (!shared || shared->texture->decoded) return shared;
+    return AloneOf(path, *shared);
+}
+
+// The sprite alone under `key`, made from its page's sprite the first time.
+const Sprite* Resources::AloneOf(const std::string& key, const Sprite& shared) {
+    if (auto it = aloneSprites_.find(key); it != aloneSprites_.end()) {
         if (it->second->texture->decoded) TouchAlone(const_cast<Texture*>(it->second->texture));
         return it->second;
     }
-    const Sprite* shared = LoadSprite(path);
-    if (!shared) return nullptr;
-    auto texture = std::make_unique<Texture>(*shared->texture);
+    auto texture = std::make_unique<Texture>(*shared.texture);
     texture->id = kWhiteTexture;
     texture->decoded = false;
     texture->cropped = true;
-    texture->crop = shared->rect;
-    texture->width = shared->rect.w;
-    texture->height = shared->rect.h;
-    auto sprite = std::make_unique<Sprite>(*shared);
+    texture->crop = shared.rect;
+    texture->width = shared.rect.w;
+    texture->height = shared.rect.h;
+    texture->lastDrawn = -1;
+    auto sprite = std::make_unique<Sprite>(shared);
     sprite->texture = texture.get();
-    sprite->rect = {0, 0, shared->rect.w, shared->rect.h};
-    aloneTextures_[path] = std::move(texture);
+    sprite->rect = {0, 0, shared.rect.w, shared.rect.h};
+    aloneTextures_[key] = std::move(texture);
     sprites_.push_back(std::move(sprite));
-    return aloneSprites_[path] = sprites_.back().get();
+    return aloneSprites_[key] = sprites_.back().get();
 }
 
-// Keeps the alone textures asked for last decoded; the oldest beyond the limit give their pixels back.
+const SpriteSheet* Resources::LoadSheetAlone(const std::string& path) {
+    const SpriteSheet* shared = LoadSheet(path);
+    if (!shared) return nullptr;
+    std::unique_ptr<SpriteSheet>& alone = aloneSheets_[path];
+    if (!alone) {
+        alone = std::make_unique<SpriteSheet>();
+        for (std::size_t i = 0; i < shared->sprites.size(); ++i)
+            alone->sprites.push_back(AloneOf(path + "#" + std::to_string(i), *shared->sprites[i]));
+    }
+    return alone.get();
+}
+
+const Animation* Resources::LoadAnimationAlone(const std::string& path) {
+    const Animation* shared = LoadAnimation(path);
+    if (!shared) return nullptr;
+    const bool pagesDecoded = std::all_of(shared->frames.begin(), shared->frames.end(),
+                                          [](const Sprite* frame) { return frame->texture->decoded; });
+    if (pagesDecoded) return shared;
+    std::unique_ptr<Animation>& alone = aloneAnimations_[path];
+    if (!alone) {
+        alone = std::make_unique<Animation>(*shared);
+        for (std::size_t i = 0; i < alone->frames.size(); ++i)
+            alone->frames[i] = AloneOf(path + "#" + std::to_string(i), *shared->frames[i]);
+    }
+    return alone.get();
+}
+
+// The alone textures asked for last are kept decoded; the oldest beyond the limit give their pixels back,
+// except those drawn in this frame or the last (still on screen: they would be decoded again at once).
 void Resources::TouchAlone(Texture* texture) {
+    Remember(texture);
+    EvictAlone({texture});
+}
+
+void Resources::Remember(Texture* texture) {
     std::erase(aloneRecent_, texture);
     aloneRecent_.push_back(texture);
-    while (aloneRecent_.size() > kAloneDecoded) {
-        Texture* oldest = aloneRecent_.front();
-        aloneRecent_.erase(aloneRecent_.begin());
-        if (renderer_ && oldest->id != kWhiteTexture) renderer_->DestroyTexture(oldest->id);
-        oldest->id = kWhiteTexture;
-        oldest->decoded = false;
+}
+
+void Resources::EvictAlone(const std::vector<Texture*>& keep) {
+    for (auto it = aloneRecent_.begin(); aloneRecent_.size() > kAloneDecoded && it != aloneRecent_.end();) {
+        if (DrawnLately(**it) || std::find(keep.begin(), keep.end(), *it) != keep.end()) {
+            ++it;
+            continue;
+        }
+        Release(**it);
+        it = aloneRecent_.erase(it);
     }
+}
+
+void Resources::Release(Texture& texture) {
+    if (renderer_ && texture.id != kWhiteTexture) renderer_->DestroyTexture(texture.id);
+    texture.id = kWhiteTexture;
+    texture.decoded = false;
+}
+
+std::vector<const Texture*> Resources::DecodedTextures() const {
+    std::vector<const Texture*> out;
+    for (const auto& [name, texture] : textures_)
+        if (texture->decoded && texture->id != kWhiteTexture) out.push_back(texture.get());
+    for (const auto& [path, texture] : aloneTextures_)
+        if (texture->decoded && texture->id != kWhiteTexture) out.push_back(texture.get());
+    return out;
+}
+
+void Resources::EndFrame() {
+    auto undrawn = [this](const Texture& t) {
+        return t.decoded && t.id != kWhiteTexture && t.lastDrawn >= 0 && frame_ - t.lastDrawn >= kUndrawnFrames;
+    };
+    for (auto& [name, texture] : textures_)
+        if (undrawn(*texture)) Release(*texture);
+    for (auto it = aloneRecent_.begin(); it != aloneRecent_.end();) {
+        if (!undrawn(**it)) {
+            ++it;
+            continue;
+        }
+        Release(**it);
+        it = aloneRecent_.erase(it);
+    }
+    ++frame_;
 }
 
 const SpriteSheet* Resources::LoadSheet(const std::string& path) {
@@ -321,6 +428,21 @@ void Resources::Preload(const std::string& path) {
         LoadData(path);
     } else if (type == "audio") {
         LoadAudio(path);
+    }
+}
+
+}  // namespace velnora
+
+namespace velnora {
+
+void Resources::PreloadAlone(const std::string& path) {
+    auto it = entries_.find(path);
+    if (it == entries_.end()) return;
+    if (it->second->type == "anim") {
+        if (const Animation* a = LoadAnimationAlone(path))
+            for (const Sprite* s : a->frames) Decode(*s->texture);
+    } else if (const Sprite* s = LoadSpriteAlone(path)) {
+        Decode(*s->texture);
     }
 }
 

@@ -27,6 +27,8 @@ struct Texture {
     // A texture of one sprite alone: only this rectangle of the file (in the file's pixels) is decoded.
     bool cropped = false;
     PixelRect crop;
+    // The frame whose drawing last used it (Resources::MarkDrawn); -1 since its decoding, until drawn.
+    mutable long lastDrawn = -1;
 };
 
 // A rectangle of a texture, with the name the content gave it.
@@ -81,12 +83,19 @@ public:
 
     const Sprite* LoadSprite(const std::string& path);
     // The same picture on a texture of its own that holds only its pixels, for what shows a few pictures
-    // of many pages (the slot previews): drawing it never decodes a whole page. When its page is decoded
-    // already, the page's own sprite. At most kAloneDecoded of these stay decoded; the ones asked for
-    // longest ago give their pixels back and are decoded again when drawn.
+    // of many pages (the slot previews, the doll's worn pictures): drawing it never decodes a whole page.
+    // When its page is decoded already, the page's own sprite. At most kAloneDecoded of these stay decoded
+    // besides those drawn in the last frame; the ones asked for longest ago give their pixels back and are
+    // decoded again when drawn.
     const Sprite* LoadSpriteAlone(const std::string& path);
     static constexpr std::size_t kAloneDecoded = 160;
+    // The same for an animation: each frame on a texture of its own (the worn items of the doll), or the
+    // animation itself when every frame's page is decoded already.
+    const Animation* LoadAnimationAlone(const std::string& path);
     const SpriteSheet* LoadSheet(const std::string& path);
+    // A sheet whose sprites are each alone (the UI sheet: the editor draws a few dozen of its pictures, spread
+    // over pages that would hold far more decoded whole).
+    const SpriteSheet* LoadSheetAlone(const std::string& path);
     const Animation* LoadAnimation(const std::string& path);
     const DataAsset* LoadData(const std::string& path);
     const AudioClip* LoadAudio(const std::string& path);
@@ -96,8 +105,22 @@ public:
 
     // Decodes what a path needs (its textures) ahead of use: the loading screen's real work.
     void Preload(const std::string& path);
+    // Decodes a sprite or an animation as LoadSpriteAlone and LoadAnimationAlone give it.
+    void PreloadAlone(const std::string& path);
     // Decodes a texture's file and hands it to the renderer, once.
     void Decode(const Texture& texture);
+    // Decodes pictures alone (LoadSpriteAlone, LoadSheetAlone): those of one page in one pass over its rows,
+    // which costs what the lowest of them costs alone.
+    void DecodeAlone(const std::vector<const Texture*>& textures);
+    // The drawing of a frame marks the textures it uses; at the frame's end, a texture that was drawn but
+    // that nothing has drawn for kUndrawnFrames frames gives its pixels back (a page of a panel no longer
+    // shown, the pictures of a closed window), and is decoded again when next drawn. A texture decoded
+    // ahead of use is kept until it has been drawn.
+    void MarkDrawn(const Texture& texture) { texture.lastDrawn = frame_; }
+    void EndFrame();
+    static constexpr long kUndrawnFrames = 120;
+    // The textures decoded now (pages, and pictures alone), for measuring.
+    std::vector<const Texture*> DecodedTextures() const;
     // Every indexed path that starts with the prefix, in order.
     std::vector<std::string> PathsWithPrefix(const std::string& prefix) const;
 
@@ -116,6 +139,15 @@ private:
     std::map<std::string, const Sprite*> aloneSprites_;
     std::vector<Texture*> aloneRecent_;  // decoded alone textures, the most recently asked for last
     void TouchAlone(Texture* texture);
+    void Remember(Texture* texture);
+    void EvictAlone(const std::vector<Texture*>& keep);
+    static std::string FileOf(const Texture& texture);
+    std::map<std::string, std::unique_ptr<SpriteSheet>> aloneSheets_;
+    const Sprite* AloneOf(const std::string& key, const Sprite& shared);
+    void Release(Texture& texture);
+    bool DrawnLately(const Texture& texture) const { return texture.lastDrawn >= 0 && frame_ - texture.lastDrawn <= 1; }
+    std::map<std::string, std::unique_ptr<Animation>> aloneAnimations_;
+    long frame_ = 0;
     std::map<std::string, TemplateBuilder> templates_;
 };
 

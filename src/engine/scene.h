@@ -13,6 +13,8 @@ class GameObject;
 struct SceneDefinition {
     std::vector<std::string> preload;
     std::function<void(GameObject& root)> build;
+    // Sprites decoded ahead as the scene draws them: alone, not their whole pages (Resources::LoadSpriteAlone).
+    std::vector<std::string> preloadAlone = {};
 };
 
 // A loaded scene: its name and the root whose children are its top-level objects.
@@ -41,6 +43,7 @@ private:
     friend class Engine;
     std::string scene_;
     std::vector<std::string> pending_;
+    std::size_t pendingAlone_ = 0;  // how many of the last pending_ entries are decoded alone
     size_t total_ = 0;
     float progress_ = 0;
     bool done_ = false;

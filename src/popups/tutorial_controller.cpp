@@ -90,7 +90,7 @@ void TutorialController::ShowPage(int n) {
     const Page page = n == kPageCount ? LastPage(S_Singleton ? S_Singleton->iMarket : 0, androidApiLevel ? androidApiLevel() : 0)
                                       : kPages[n - 1];
     if (Img_Capture) {
-        Img_Capture->sprite = GetEngine().GetResources().LoadSprite("Tutorial/T" + std::to_string(n));
+        Img_Capture->sprite = GetEngine().GetResources().LoadSpriteAlone("Tutorial/T" + std::to_string(n));
         Img_Capture->Owner()->SetActive(Img_Capture->sprite != nullptr);
     }
     if (GO_2 && (n == 1 || n == 3 || n == 10)) GO_2->SetActive(true);

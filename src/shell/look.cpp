@@ -9,7 +9,7 @@
 namespace velnora::look {
 
 const Sprite* Ui(Engine& engine, const std::string& name) {
-    const SpriteSheet* sheet = engine.GetResources().LoadSheet("UI/UI");
+    const SpriteSheet* sheet = engine.GetResources().LoadSheetAlone("UI/UI");
     return sheet ? sheet->Find(name) : nullptr;
 }
 
@@ -27,7 +27,7 @@ const Sprite* Pill(Engine& engine, Color colour) {
     return Ui(engine, best);
 }
 
-const Sprite* Picture(Engine& engine, const std::string& path) { return engine.GetResources().LoadSprite(path); }
+const Sprite* Picture(Engine& engine, const std::string& path) { return engine.GetResources().LoadSpriteAlone(path); }
 
 void FitSprite(GameObject* object, const Sprite* sprite, float box) {
     if (!sprite || sprite->width <= 0 || sprite->height <= 0) return;

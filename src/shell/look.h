@@ -25,9 +25,10 @@ inline constexpr Color kInk{0.34f, 0.2f, 0.3f, 1};
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kShade{0.2f, 0.1f, 0.16f, 0.45f};
 
-// A picture of the UI sheet by its name, or null when the sheet has none of that name.
+// A picture of the UI sheet by its name, on a texture of its own (the sheet is never decoded whole), or
+// null when the sheet has none of that name.
 const Sprite* Ui(Engine& engine, const std::string& name);
-// A picture by resource path, or null.
+// A picture by resource path, decoded alone, or null.
 const Sprite* Picture(Engine& engine, const std::string& path);
 // The pill button picture of the UI sheet in the colour nearest to the palette colour given.
 const Sprite* Pill(Engine& engine, Color colour);

@@ -112,7 +112,7 @@ void ShowGarment(GameController& gc, GameObject* part, const GarmentMember& m, c
             ui::ParseHtmlColor(gc.GetColorSkinCode(d.iColorSkinIndex), &skin);
             image->color = skin;
             auto* lineImage = line->GetComponent<Image>();
-            lineImage->sprite = resources.LoadSprite(std::string(animated ? "ImagesAni/K/" : "Images/K/") + stored.substr(0, 5) + "C");
+            lineImage->sprite = resources.LoadSpriteAlone(std::string(animated ? "ImagesAni/K/" : "Images/K/") + stored.substr(0, 5) + "C");
             lineImage->color = {1, 1, 1, 1};
             line->SetSize(part->Size());
             line->SetActive(true);

@@ -5,7 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/draw_list.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
 #include "engine/png.h"
 #include "engine/resources.h"
 #include "harness/harness.h"
@@ -201,6 +204,133 @@ TEST(PngTest, APictureDeclaringMoreThanTheLimitIsRefusedBeforeItIsRead) {
     for (auto [w, h] : {std::pair<std::uint32_t, std::uint32_t>{100000, 100000}, {kMaxPictureSide + 1, 1},
                         {1, kMaxPictureSide + 1}, {8192, 8192}})
         EXPECT_FALSE(DecodePng(PngDeclaring(w, h))) << w << " x " << h;
+}
+
+}  // namespace
+}  // namespace velnora
+
+namespace velnora {
+namespace {
+
+// Two pages, each drawn by an object of its own, and what becomes of each page's pixels.
+class DrawnPages : public ResourcesTest {
+protected:
+    void SetUp() override {
+        ResourcesTest::SetUp();
+        ImageRgba green{2, 2, std::vector<std::uint8_t>(2 * 2 * 4, 0)};
+        for (std::size_t i = 1; i < green.pixels.size(); i += 4) green.pixels[i] = 255;
+        Write("tex/G.png", EncodePng(green));
+        const nlohmann::json index = {{"Images/G/G0000", {{"type", "sprite"}, {"texture", "tex/G"}, {"rect", {0, 0, 2, 2}}}}};
+        const std::string text = index.dump();
+        Write("index/green.json", Bytes(text.begin(), text.end()));
+    }
+    GameObject* Show(Harness& h, const std::string& path) {
+        GameObject* o = h.GetEngine().CreateObject(path);
+        o->SetSize({10, 10});
+        o->AddComponent<Image>()->sprite = h.GetEngine().GetResources().LoadSprite(path);
+        return o;
+    }
+};
+
+TEST_F(DrawnPages, APageNothingDrawsGivesItsPixelsBackAndComesBackWhenDrawnAgain) {
+    Harness h(dir.string());
+    Resources& r = h.GetEngine().GetResources();
+    ASSERT_TRUE(r.LoadIndex().Ok());
+    GameObject* red = Show(h, "Images/H/H0000");
+    r.Preload("Images/G/G0000");  // decoded ahead, drawn by nothing yet
+    const Texture* page = r.LoadSprite("Images/H/H0000")->texture;
+    const Texture* ahead = r.LoadSprite("Images/G/G0000")->texture;
+    h.Frames(1);
+    ASSERT_TRUE(page->decoded);
+    red->SetActive(false);
+    h.Frames(static_cast<int>(Resources::kUndrawnFrames) - 1);
+    EXPECT_TRUE(page->decoded);  // a panel shown again soon costs nothing
+    h.Frames(1);
+    EXPECT_FALSE(page->decoded);
+    EXPECT_TRUE(ahead->decoded);  // kept until it has been drawn
+    EXPECT_EQ(h.Backend().renderer.TextureCount(), 2);  // the white pixel and the page decoded ahead
+    red->SetActive(true);
+    h.Frames(1);
+    ASSERT_TRUE(page->decoded);
+    EXPECT_EQ(h.Backend().renderer.Pixels(page->id)->pixels[0], 255);
+}
+
+// Beyond the limit of pictures alone, one on screen keeps its pixels: the oldest not drawn go first.
+TEST_F(DrawnPages, APictureAloneOnScreenOutlivesNewerOnes) {
+    nlohmann::json index;
+    const int many = static_cast<int>(Resources::kAloneDecoded) + 1;
+    for (int i = 0; i < many; ++i)
+        index["Images/K/K" + std::to_string(i)] = {{"type", "sprite"}, {"texture", "tex/S"}, {"rect", {i % 4, 0, 1, 1}}};
+    const std::string text = index.dump();
+    Write("index/many.json", Bytes(text.begin(), text.end()));
+    Harness h(dir.string());
+    Resources& r = h.GetEngine().GetResources();
+    ASSERT_TRUE(r.LoadIndex().Ok());
+    GameObject* shown = h.GetEngine().CreateObject("Shown");
+    shown->SetSize({10, 10});
+    const Sprite* worn = r.LoadSpriteAlone("Images/G/G0000");
+    shown->AddComponent<Image>()->sprite = worn;
+    h.Frames(1);
+    ASSERT_TRUE(worn->texture->decoded);
+    std::vector<const Sprite*> others;
+    for (int i = 0; i < many; ++i) {
+        others.push_back(r.LoadSpriteAlone("Images/K/K" + std::to_string(i)));
+        r.Decode(*others.back()->texture);
+    }
+    EXPECT_TRUE(worn->texture->decoded);
+    EXPECT_FALSE(others[0]->texture->decoded);
+    EXPECT_TRUE(others.back()->texture->decoded);
+}
+
+// Pictures alone of one page, met in one frame, are decoded in one pass and each gets its own pixels.
+TEST_F(DrawnPages, PicturesAloneOfOnePageDrawnTogetherGetTheirOwnPixels) {
+    constexpr int kW = 6, kH = 6;
+    ImageRgba page{kW, kH, std::vector<std::uint8_t>(kW * kH * 4)};
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            std::uint8_t* p = &page.pixels[(y * kW + x) * 4];
+            p[0] = static_cast<std::uint8_t>(x * 40);
+            p[1] = static_cast<std::uint8_t>(y * 40);
+            p[3] = 255;
+        }
+    Write("tex/P.png", EncodePng(page));
+    struct Case {
+        const char* path;
+        int x, y, w, h;
+    };
+    const Case cases[] = {{"Images/P/Low", 1, 4, 2, 2}, {"Images/P/High", 3, 0, 3, 2}, {"Images/P/Across", 0, 1, 6, 4}};
+    nlohmann::json index;
+    for (const Case& c : cases) index[c.path] = {{"type", "sprite"}, {"texture", "tex/P"}, {"rect", {c.x, c.y, c.w, c.h}}};
+    const std::string text = index.dump();
+    Write("index/p.json", Bytes(text.begin(), text.end()));
+    Harness h(dir.string());
+    Resources& r = h.GetEngine().GetResources();
+    ASSERT_TRUE(r.LoadIndex().Ok());
+    std::vector<const Sprite*> sprites;
+    for (const Case& c : cases) {
+        GameObject* o = h.GetEngine().CreateObject(c.path);
+        o->SetSize({10, 10});
+        sprites.push_back(o->AddComponent<Image>()->sprite = r.LoadSpriteAlone(c.path));
+    }
+    h.Frames(1);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        ASSERT_TRUE(sprites[i]->texture->decoded) << c.path;
+        const ImageRgba* pixels = h.Backend().renderer.Pixels(sprites[i]->texture->id);
+        ASSERT_NE(pixels, nullptr) << c.path;
+        ASSERT_EQ(pixels->width, c.w);
+        ASSERT_EQ(pixels->height, c.h);
+        const std::uint8_t* last = &pixels->pixels[(c.w * c.h - 1) * 4];
+        EXPECT_EQ(pixels->pixels[0], c.x * 40) << c.path;
+        EXPECT_EQ(pixels->pixels[1], c.y * 40) << c.path;
+        EXPECT_EQ(last[0], (c.x + c.w - 1) * 40) << c.path;
+        EXPECT_EQ(last[1], (c.y + c.h - 1) * 40) << c.path;
+    }
+    EXPECT_FALSE(r.LoadSprite("Images/P/Low")->texture->decoded);  // the page itself never
+    // The quads drawn got the pictures' textures, not the white pixel.
+    int alone = 0;
+    for (const DrawQuad& q : h.GetEngine().LastDrawList().quads) alone += q.texture != kWhiteTexture;
+    EXPECT_EQ(alone, 3);
 }
 
 }  // namespace

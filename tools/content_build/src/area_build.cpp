@@ -8,6 +8,7 @@
 
 #include "area_plan.h"
 #include "catalogue.h"
+#include "icons.h"
 #include "json_file.h"
 #include "packer.h"
 #include "png_io.h"
@@ -55,7 +56,9 @@ class AreaBuilder {
         if (!errors_.empty()) return errors_;
         const std::map<std::string, SpriteRef> sprites = PackAndWrite(boxes);
         if (!errors_.empty()) return errors_;
-        WriteIndex(sprites, boxes);
+        const std::map<std::string, SpriteRef> icons = BuildIcons(boxes);
+        if (!errors_.empty()) return errors_;
+        WriteIndex(sprites, icons, boxes);
         return errors_;
     }
 
@@ -173,11 +176,79 @@ class AreaBuilder {
         return sprites;
     }
 
+    std::string IconTextureName(int page) const {
+        return "tex/" + area_.name + "_icons" + (page == 0 ? "" : "_" + std::to_string(page + 1));
+    }
+
+    // What the item buttons draw, made at the size they draw it, on pages of their own: a panel of buttons
+    // then never needs the large pages of the pictures worn on the doll. Made from the 2x pictures, so that
+    // both densities get pixels averaged down from finer ones.
+    std::map<std::string, SpriteRef> BuildIcons(const std::vector<Box>& boxes) {
+        const std::optional<char> letter = CategoryLetter(area_);
+        if (!letter) return {};
+        struct Icon {
+            std::string name;
+            Image x1, x2;
+        };
+        std::vector<Icon> icons;
+        for (std::size_t i = 0; i < plan_.items.size(); ++i) {
+            const Box& box = boxes[i];
+            const Box cut = IconCut(*letter, box.width, box.height);
+            const Size size = IconSize(cut);
+            for (const std::string& name : IconPictures(*letter, plan_.items[i])) {
+                const Rendered& picture = rendered_.at(name);
+                Icon icon{name, {}, {}};
+                if (picture.x2.width == box.width * 2 && !cut.Empty()) {
+                    const Image fine = Crop(picture.x2, Scaled(cut, 2));
+                    icon.x1 = size.width == cut.width && size.height == cut.height
+                                  ? Crop(CropVisible(picture, box), cut)
+                                  : Shrink(fine, size.width, size.height);
+                    icon.x2 = Shrink(fine, size.width * 2, size.height * 2);
+                }
+                // The item's own picture must show on its button; a coat's line layer may be blank there.
+                if (name == plan_.items[i].source->code && VisibleBox(icon.x1).Empty())
+                    Report(name + ": its button picture is blank");
+                icons.push_back(std::move(icon));
+            }
+        }
+        if (icons.empty() || !errors_.empty()) return {};
+        std::vector<Size> sizes;
+        for (const Icon& icon : icons) sizes.push_back({icon.x1.width, icon.x1.height});
+        const Packing packing = Pack(sizes, maxPageSide_, kPadding);
+        for (std::size_t page = 0; page < packing.pages.size(); ++page) {
+            const Size& size = packing.pages[page];
+            if (size.width > maxPageSide_ || size.height > maxPageSide_)
+                Report(IconTextureName(static_cast<int>(page)) + " would be " + std::to_string(size.width) + " x " +
+                       std::to_string(size.height) + " at 1x, beyond the " + std::to_string(maxPageSide_) + " x " +
+                       std::to_string(maxPageSide_) + " a phone's GPU takes");
+        }
+        if (!errors_.empty()) return {};
+        std::vector<Image> pages1, pages2;
+        for (const Size& page : packing.pages) {
+            pages1.emplace_back(page.width, page.height);
+            pages2.emplace_back(page.width * 2, page.height * 2);
+        }
+        std::map<std::string, SpriteRef> refs;
+        for (std::size_t i = 0; i < icons.size(); ++i) {
+            const Placement& at = packing.placements[i];
+            Blit(icons[i].x1, pages1[at.page], at.x, at.y);
+            Blit(icons[i].x2, pages2[at.page], at.x * 2, at.y * 2);
+            refs[icons[i].name] = {IconTextureName(at.page), {at.x, at.y, icons[i].x1.width, icons[i].x1.height}};
+        }
+        WritePages(pages1, pages2, [this](int page) { return IconTextureName(page); });
+        return refs;
+    }
+
     void WritePages(const std::vector<Image>& pages1, const std::vector<Image>& pages2) {
+        WritePages(pages1, pages2, [this](int page) { return TextureName(page); });
+    }
+
+    template <typename Name>
+    void WritePages(const std::vector<Image>& pages1, const std::vector<Image>& pages2, const Name& name) {
         fs::create_directories(assets_ / "tex");
         for (std::size_t page = 0; page < pages1.size(); ++page) {
             if (pages1[page].width == 0) continue;  // an area of colours only has no pictures
-            const fs::path base = assets_ / TextureName(static_cast<int>(page));
+            const fs::path base = assets_ / name(static_cast<int>(page));
             if (!WritePng(pages1[page], fs::path(base) += ".png") ||
                 !WritePng(pages2[page], fs::path(base) += "@2x.png")) {
                 Report("cannot write " + base.string());
@@ -194,8 +265,16 @@ class AreaBuilder {
                 {"frames", frames},     {"still", SpriteJson(animation.name, sprites.at(animation.name))}};
     }
 
-    void WriteIndex(const std::map<std::string, SpriteRef>& sprites, const std::vector<Box>& boxes) {
+    void WriteIndex(const std::map<std::string, SpriteRef>& sprites, const std::map<std::string, SpriteRef>& icons,
+                    const std::vector<Box>& boxes) {
         json index = json::object();
+        if (const std::optional<char> letter = CategoryLetter(area_)) {
+            for (const auto& [name, icon] : icons) {
+                json sprite = SpriteJson(name, icon);
+                sprite["type"] = "sprite";
+                index[IconPath(*letter, name)] = sprite;
+            }
+        }
         json sheet = json::array();
         for (const ItemPlan& item : plan_.items) {
             for (const std::string& still : item.stills) {

@@ -93,6 +93,26 @@ std::vector<std::string> AssetReader::SheetSpriteNames(const std::string& sheetP
     return names;
 }
 
+// Catalogue items whose button has nothing to draw: no icon, or an icon whose page is not there.
+std::vector<std::string> AssetReader::MissingIcons() const {
+    std::vector<std::string> missing;
+    for (const char letter : CatalogueLetters()) {
+        for (const CatalogueEntry& entry : Catalogue(std::string("Data/Data") + letter)) {
+            if (entry.code.empty() || entry.code[0] == '#') continue;  // colours have swatches
+            const std::string path = "Icons/" + std::string(1, letter) + "/" + entry.code;
+            const auto icon = index_.find(path);
+            if (icon == index_.end()) {
+                missing.push_back(entry.code + " has no button icon " + path);
+                continue;
+            }
+            const std::string texture = icon->second.value("texture", "");
+            if (!fs::exists(assets_ / (texture + ".png")) || !fs::exists(assets_ / (texture + "@2x.png")))
+                missing.push_back(path + ": its page " + texture + " is missing");
+        }
+    }
+    return missing;
+}
+
 std::vector<char> AssetReader::CatalogueLetters() const {
     std::vector<char> letters;
     for (char letter = 'A'; letter <= 'Z'; ++letter) {

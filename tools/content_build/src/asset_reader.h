@@ -27,6 +27,9 @@ class AssetReader {
     // Paths defined by more than one index file, each with the files that define it.
     const std::vector<std::string>& Conflicts() const { return conflicts_; }
 
+    // Catalogue items whose button has no icon to draw ("Icons/" + letter + "/" + code).
+    std::vector<std::string> MissingIcons() const;
+
     bool Has(const std::string& path) const { return index_.contains(path); }
 
     // A sprite, a sheet's sprite by name, or the still picture of an animation.

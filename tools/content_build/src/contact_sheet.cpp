@@ -146,7 +146,7 @@ class SheetMaker {
         for (const char* type : {"sprite", "anim"}) {
             for (const std::string& path : assets_.PathsOfType(type)) {
                 const std::string group = path.substr(0, path.find('/'));
-                if (group == "Images" || group == "ImagesAni" || group == path) continue;
+                if (group == "Images" || group == "ImagesAni" || group == "Icons" || group == path) continue;
                 groups[group].push_back({Centred(assets_.Sprite(path), kFitWidth, kFitHeight),
                                          path.substr(group.size() + 1), std::nullopt});
             }

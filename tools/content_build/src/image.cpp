@@ -1,6 +1,7 @@
 #include "image.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace velnora::content {
 
@@ -75,6 +76,58 @@ void Blit(const Image& src, Image& dst, int x, int y) {
     for (int row = 0; row < src.height; ++row) {
         std::copy_n(&src.pixels[static_cast<std::size_t>(row) * src.width], src.width, &dst.At(x, y + row));
     }
+}
+
+namespace {
+
+// For each pixel of a row of `to` pixels, the source pixels of a row of `from` it covers and their weights.
+struct Span {
+    int first = 0;
+    std::vector<double> weights;
+};
+
+std::vector<Span> Spans(int from, int to) {
+    std::vector<Span> spans(static_cast<std::size_t>(to));
+    const double step = static_cast<double>(from) / to;
+    for (int i = 0; i < to; ++i) {
+        const double start = i * step, end = (i + 1) * step;
+        Span& span = spans[static_cast<std::size_t>(i)];
+        span.first = static_cast<int>(start);
+        for (int s = span.first; s < from && s < end; ++s) {
+            const double covered = std::min<double>(end, s + 1) - std::max<double>(start, s);
+            span.weights.push_back(covered / step);
+        }
+    }
+    return spans;
+}
+
+}  // namespace
+
+Image Shrink(const Image& src, int width, int height) {
+    if (width == src.width && height == src.height) return src;
+    Image out(width, height);
+    if (src.width <= 0 || src.height <= 0) return out;
+    const std::vector<Span> columns = Spans(src.width, width), rows = Spans(src.height, height);
+    for (int y = 0; y < height; ++y) {
+        const Span& row = rows[static_cast<std::size_t>(y)];
+        for (int x = 0; x < width; ++x) {
+            const Span& column = columns[static_cast<std::size_t>(x)];
+            double sum[4] = {0, 0, 0, 0};
+            for (std::size_t j = 0; j < row.weights.size(); ++j) {
+                for (std::size_t i = 0; i < column.weights.size(); ++i) {
+                    const std::uint32_t pixel =
+                        src.At(column.first + static_cast<int>(i), row.first + static_cast<int>(j));
+                    const double w = row.weights[j] * column.weights[i];
+                    for (int c = 0; c < 4; ++c) sum[c] += w * Channel(pixel, 8 * c);
+                }
+            }
+            std::uint32_t pixel = 0;
+            for (int c = 0; c < 4; ++c)
+                pixel |= static_cast<std::uint32_t>(std::clamp(sum[c] + 0.5, 0.0, 255.0)) << (8 * c);
+            out.At(x, y) = pixel;
+        }
+    }
+    return out;
 }
 
 void DrawTinted(const Image& src, Image& dst, int x, int y, std::uint32_t rgb) {

@@ -46,6 +46,10 @@ Image Crop(const Image& image, const Box& box);
 // Copies src into dst with its top-left corner at (x, y); no blending.
 void Blit(const Image& src, Image& dst, int x, int y);
 
+// The image made smaller (or kept at its size) by averaging, for every pixel of the result, the source pixels
+// it covers, weighted by how much of each it covers; premultiplied alpha keeps edges free of dark fringes.
+Image Shrink(const Image& src, int width, int height);
+
 // Draws src over dst at (x, y) after multiplying it by an opaque colour (0xRRGGBB), as a vertex colour does.
 void DrawTinted(const Image& src, Image& dst, int x, int y, std::uint32_t rgb);
 

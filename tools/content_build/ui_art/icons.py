@@ -291,3 +291,22 @@ def sticker_switch(c, on=True):
         badge = circle(15, -15, 11, f' fill="{WHITE}" stroke="{c}" stroke-width="3"') + stroke("M 9 -15 L 13 -11 L 21 -19", c, 4.5)
         return sticker + badge
     return f'<g opacity="0.55">{sticker}</g>' + stroke("M -22 -22 L 22 22", "#e5484d", 7)
+
+
+def die(c):
+    """A die tipped on its corner with a sparkle beside it: the surprise outfit."""
+    face = rrect(-20, -20, 40, 40, 10, f' fill="{c}"')
+    pips = "".join(circle(x, y, 4.2, f' fill="{WHITE}"') for x, y in ((-9, -9), (0, 0), (9, 9), (9, -9), (-9, 9)))
+    body = f'<g transform="translate(-3 3) rotate(-14)">{face}{pips}</g>'
+    return body + path(sparkle(20, -19, 9), f' fill="{c}"')
+
+
+def padlock(c, closed=True):
+    """A padlock: shut while the tab is locked, its shackle lifted open while it is not."""
+    shackle = "M -11 -4 L -11 -14 Q -11 -26 0 -26 Q 11 -26 11 -14 L 11 -4" if closed else \
+        "M -11 -4 L -11 -14 Q -11 -26 0 -26 Q 11 -26 11 -14 L 11 -10"
+    lifted = "" if closed else ' transform="translate(0 -7)"'
+    out = f'<g{lifted}>' + stroke(shackle, c, 6) + "</g>"
+    out += rrect(-19, -6, 38, 30, 7, f' fill="{c}"')
+    out += circle(0, 6, 4.5, f' fill="{WHITE}"') + rrect(-1.8, 7, 3.6, 9, 1.5, f' fill="{WHITE}"')
+    return out

@@ -4,7 +4,7 @@ mirror, undo and redo buttons), so the order below is part of the game's contrac
 
 import icons
 from kit import (BERRY, BUTTER, CREAM, INK, LAVENDER, MINT, NAVY, PEACH, ROSE, SKY, WHITE, circle, document,
-                 light, line_of, mix, path, place_lettering, rrect, soft_shadow_filter, stroke)
+                 light, line_of, mix, path, place_lettering, rrect, soft_shadow_filter, sparkle, stroke)
 
 PAD = 12  # room around a picture for its soft shadow
 GREY, GREY_LINE = "#e4dfe6", "#b5abb9"
@@ -194,6 +194,24 @@ def animated_mark():
     return canvas(44, 44, body, pad=4)
 
 
+def lock_badge():
+    """The corner badge of a locked tab: a berry disc with a white padlock."""
+    body = (circle(20, 20, 18, f' fill="{BERRY}" stroke="{WHITE}" stroke-width="3"')
+            + icons.place(icons.padlock(WHITE), 20, 21, 24))
+    return canvas(40, 40, body, pad=4)
+
+
+def surprise_sparkle():
+    """The flash over the doll as a surprise outfit goes on: four-pointed stars in the UI's pastels."""
+    stars = [(280, 280, 120, WHITE, 0.9), (120, 150, 46, BUTTER, 0.95), (450, 130, 38, ROSE, 0.95),
+             (470, 420, 52, SKY, 0.95), (110, 430, 40, MINT, 0.95), (290, 70, 26, LAVENDER, 0.95),
+             (300, 500, 30, PEACH, 0.95), (520, 270, 22, BUTTER, 0.9), (50, 290, 24, ROSE, 0.9)]
+    body = circle(280, 280, 150, f' fill="{WHITE}" opacity="0.35"')
+    for x, y, r, colour, opacity in stars:
+        body += path(sparkle(x, y, r), f' fill="{colour}" stroke="{WHITE}" stroke-width="3" opacity="{opacity}"')
+    return canvas(560, 560, body, pad=0, shadow=False)
+
+
 def save_slot(selected=False, empty=False):
     fill = light(BUTTER) if selected else WHITE
     edge = BERRY if selected else mix(LAVENDER, INK, 0.3)
@@ -298,10 +316,20 @@ NAMED = [
 
 TRASH_IDLE = [(0, 0), (4, -6), (7, -10), (4, -6)]  # lid lift and tilt per frame: a gentle bob
 
+# Added after the trash animation, so the pictures before keep their places in the sheet.
+SURPRISE = [
+    ("ButtonSurprise", lambda: round_button(BUTTER, icons.die)),
+    ("LockOn", lambda: round_button(ROSE, icons.padlock)),
+    ("LockOff", lambda: round_button(GREY, lambda c: icons.padlock(c, closed=False), glyph_colour=GREY_LINE)),
+    ("LockBadge", lock_badge),
+    ("SurpriseSparkle", surprise_sparkle),
+]
+
 
 def items():
     out = [{"code": name, "svgs": {name: svg}} for name, svg in indexed()]
     out += [{"code": name, "svgs": {name: make()}} for name, make in NAMED]
     frames = {f"TrashIdle_{i + 1}": trash_area(*f) for i, f in enumerate(TRASH_IDLE)}
     out.append({"code": "TrashIdle", "frames": len(TRASH_IDLE), "fps": 4, "svgs": {"TrashIdle": trash_area(), **frames}})
+    out += [{"code": name, "svgs": {name: make()}} for name, make in SURPRISE]
     return out

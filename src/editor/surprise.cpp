@@ -1,0 +1,140 @@
+#include "shell/singleton.h"
+#include "shell/sounds_controller.h"
+#include "editor/game_controller.h"
+#include "editor/ui_sprites.h"
+#include "engine/easing.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
+#include "engine/tween.h"
+
+namespace velnora {
+
+namespace {
+
+// How often, in percent, a surprise leaves an optional category empty: a doll wears a top and bottoms
+// nearly always, a coat or a bag about half the time, so she is dressed without being buried.
+constexpr int kNonePercent[kSingleCount] = {
+    0,  0,  0,  50,  // eyebrows, eyes, mouth, face decoration
+    0,  15, 60,      // front hair, back hair, hair extension
+    5,  5,  5,  60,  // tops, bottoms (both lists together), coats
+    30, 10, 50, 50,  // socks, shoes, necklaces, earrings
+    60, 60, 70,      // bags, hairbands, glasses
+};
+
+constexpr float kBounceSeconds = 0.35f;
+constexpr float kSparkleSeconds = 0.6f;
+
+}  // namespace
+
+bool GameController::ToolbarFree() const {
+    if (iMenuClothes == 2 || iMenuClothes == 3 || bMenu || bSaveLoad || bFullScreen || bPicture || bMovie) return false;
+    if (S_Singleton &&
+        (S_Singleton->GetShowSettingPopup() || S_Singleton->GetShowInfoPopup() || S_Singleton->GetShowTutorialPopup() ||
+         S_Singleton->GetShowMoreAppsPopup() || S_Singleton->GetShowReviewPopup()))
+        return false;
+    return true;
+}
+
+bool GameController::IsLocked(int c) const {
+    if (c == kTrousers) c = kBottoms;
+    return Lockable(c) && bLocked[c];
+}
+
+void GameController::SetLocked(int c, bool bParam) {
+    if (!Lockable(c)) return;
+    bLocked[c == kTrousers ? kBottoms : c] = bParam;
+    ShowLocks();
+}
+
+bool GameController::ColourLocked(int slot) const {
+    if (slot >= 1 && slot <= 3) return IsLocked(kFrontHair + slot - 1);
+    for (int c = 0; c < kTabCount; ++c)
+        if (Category(c).colourPanel == ColourPanel::Skin && IsLocked(c)) return true;
+    return false;
+}
+
+void GameController::ShowLocks() {
+    for (int c = 0; c < kTabCount; ++c)
+        if (GO_LockBadge[c]) GO_LockBadge[c]->SetActive(IsLocked(c));
+    if (!GO_ButtonLock) return;
+    SetUiSprite(GO_ButtonLock, ui_sprite::Lock(IsLocked(iCurrentCategory)));
+}
+
+void GameController::OnClickLock() {
+    if (!ToolbarFree() || !Lockable(iCurrentCategory)) return;
+    if (SC_Sounds) SC_Sounds->PlayClick();
+    SetLocked(iCurrentCategory, !IsLocked(iCurrentCategory));
+}
+
+void GameController::OnClickSurprise() {
+    if (!ToolbarFree()) return;
+    if (SC_Sounds) SC_Sounds->PlayGame();
+    PushOutfitUndo();
+    Surprise();
+    PlaySurpriseAnimation();
+}
+
+int GameController::SurprisePick(int n) { return n > 0 ? static_cast<int>(surpriseRandom() % static_cast<unsigned>(n)) : 0; }
+
+void GameController::Surprise() {
+    const int current = iCurrentCategory;
+    const bool mirrorToggle = bMirrorToggle;
+    bMirrorToggle = false;  // what the surprise puts on faces forward
+
+    auto listSize = [this](int c) {
+        return c < static_cast<int>(PD_Data.size()) ? static_cast<int>(PD_Data[c].Llist.size()) : 0;
+    };
+    // The colours first, so the hair and a coat's skin-coloured part are worn in them.
+    if (!ColourLocked(0)) SetColorCode(0, SurprisePick(listSize(kSkinColours)));
+    // One hair colour for all three parts: a locked part's, so the others match it, or a new one.
+    const int pairs = listSize(kHairColours) / 2;
+    int hair = -1;
+    for (int slot = 1; slot <= 3 && hair < 0; ++slot)
+        if (ColourLocked(slot)) hair = GetColorIndex(slot);
+    if (hair < 0) hair = pairs > 0 ? 1 + SurprisePick(pairs) : 0;
+    for (int slot = 1; slot <= 3; ++slot)
+        if (!ColourLocked(slot)) SetColorCode(slot, hair);
+    ApplyColorSkin();
+
+    for (int c = 0; c < kSingleCount; ++c) {
+        if (c == kTrousers || IsLocked(c)) continue;
+        GameObject* object = CategoryObject(c);
+        if (!object) continue;
+        // The bottoms come from one of their two lists: every entry of both is one choice.
+        const int first = listSize(c);
+        const int second = c == kBottoms ? listSize(kTrousers) : 0;
+        if (first + second == 0) continue;
+        if (!Category(c).alwaysWorn && SurprisePick(100) < kNonePercent[c]) {
+            object->SetActive(false);
+            continue;
+        }
+        const int pick = SurprisePick(first + second);
+        iCurrentCategory = pick < first ? c : kTrousers;
+        ApplyClothes(object, pick < first ? pick : pick - first);
+    }
+    iCurrentCategory = current;
+    bMirrorToggle = mirrorToggle;
+    if (!IsLocked(kBackgrounds) && listSize(kBackgrounds) > 0) ApplyBackground(SurprisePick(listSize(kBackgrounds)));
+}
+
+// The doll gives a little bounce and a sparkle flashes over her, on game time.
+void GameController::PlaySurpriseAnimation() {
+    TweenManager& tweens = GetEngine().Tweens();
+    if (GameObject* doll = GO_Body ? GO_Body->Parent() : nullptr) {
+        doll->SetLocalScale({1.06f, 0.94f});
+        tweens.Scale(*doll, {1, 1}, kBounceSeconds).SetEase(Ease::OutCirc);
+    }
+    if (!GO_SurpriseSparkle) return;
+    auto* image = GO_SurpriseSparkle->GetComponent<Image>();
+    if (!image) return;
+    GO_SurpriseSparkle->SetActive(true);
+    GO_SurpriseSparkle->SetLocalScale({0.6f, 0.6f});
+    image->color.a = 1;
+    tweens.Scale(*GO_SurpriseSparkle, {1.3f, 1.3f}, kSparkleSeconds).SetEase(Ease::OutCirc);
+    tweens.Fade(*image, 0, kSparkleSeconds).OnComplete([this] {
+        if (GO_SurpriseSparkle) GO_SurpriseSparkle->SetActive(false);
+    });
+}
+
+}  // namespace velnora
