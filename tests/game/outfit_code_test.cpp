@@ -261,7 +261,7 @@ TEST(OutfitCodeTest, ARefusedCodeChangesNothingAndSaysWhy) {
         const std::size_t mark = game.Mark();
         game.Tap("GO_ButtonWear");
         game.H().RealSeconds(0.6);
-        EXPECT_TRUE(game.Shown("GO_WindowOutfitCode")) << c.text;
+        ASSERT_TRUE(game.Shown("GO_WindowOutfitCode")) << c.text;
         EXPECT_EQ(game.Find("Txt_Status")->GetComponent<Text>()->text, c.message) << c.text;
         EXPECT_EQ(game.SoundsSince(mark), std::vector<std::string>{"Warning"}) << c.text;
         EXPECT_EQ(Outfit(gc), before) << c.text;
