@@ -12,6 +12,7 @@
 #include "engine/cutout.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/image.h"
 #include "engine/png.h"
 #include "platform/gallery.h"
 #include "popups/info_controller.h"
@@ -108,6 +109,13 @@ Routine GameController::MakeDollPicture(std::string sPath, std::string sStamp, s
             // No thread to be had: drawn here instead.
         }
     }
+    // The shutter's white flash, as a picture has, while the work goes on.
+    if (GO_Flash) {
+        if (auto* flash = GO_Flash->GetComponent<Image>()) flash->color = {1, 1, 1, 1};
+        GO_Flash->SetActive(true);
+    }
+    co_await WaitSeconds(0.05);
+    if (GO_Flash) GO_Flash->SetActive(false);
     if (work.valid()) {
         while (work.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await NextFrame();
         png = work.get();

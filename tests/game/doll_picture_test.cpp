@@ -83,7 +83,11 @@ TEST(DollPictureTest, TheButtonAndItsSwitchComeAndGoWithThePictureButtons) {
     EXPECT_TRUE(game.Shown("GO_ButtonDollPicture"));
     EXPECT_TRUE(game.Shown("GO_ButtonDollStickers"));
     game.Tap("GO_ButtonDollPicture");
-    // Drawn within this step here; on a device the buttons stay hidden until the file is stored.
+    EXPECT_TRUE(game.Shown("GO_Flash"));  // the shutter
+    EXPECT_FALSE(game.Shown("GO_ButtonDollPicture"));
+    EXPECT_FALSE(game.Shown("GO_ButtonDollStickers"));
+    game.H().Seconds(0.1);  // drawn once the flash is over here; on a device when the worker is done
+    EXPECT_FALSE(game.Shown("GO_Flash"));
     EXPECT_TRUE(game.Shown("GO_ButtonDollPicture"));
     EXPECT_EQ(gc.Info()->Txt_Info->text, kSaved);
     CloseMessage(game);
@@ -142,6 +146,7 @@ TEST(DollPictureTest, ThePngIsTheDollAloneTrimmedAt2xNamedLikeAPicture) {
     const std::string stamp = TimeStamp(device.system.now);
     const size_t mark = game.Mark();
     game.Tap("GO_ButtonDollPicture");
+    game.H().Seconds(0.1);
     EXPECT_EQ(game.SoundsSince(mark), (std::vector<std::string>{"Camera", "Click"}));  // the shutter, then the message
     EXPECT_FALSE(gc.bPicture);
     std::string path;
@@ -220,6 +225,7 @@ TEST(DollPictureTest, StickersGoInOnlyWhenTheSwitchSaysSoAndTheChoiceIsKeptForTh
     EnterView(game, gc);
     EXPECT_EQ(gc.GO_ButtonDollStickers->GetComponent<Image>()->SpriteName(), "DollStickersOff");  // the doll alone
     game.Tap("GO_ButtonDollPicture");
+    game.H().Seconds(0.1);
     const std::optional<ImageRgba> without = StoredPng(game);
     ASSERT_TRUE(without);
     game.H().Backend().gallery.saved.clear();
@@ -228,6 +234,7 @@ TEST(DollPictureTest, StickersGoInOnlyWhenTheSwitchSaysSoAndTheChoiceIsKeptForTh
     game.Tap("GO_ButtonDollStickers");
     EXPECT_EQ(gc.GO_ButtonDollStickers->GetComponent<Image>()->SpriteName(), "DollStickersOn");
     game.Tap("GO_ButtonDollPicture");
+    game.H().Seconds(0.1);
     const std::optional<ImageRgba> with = StoredPng(game);
     ASSERT_TRUE(with);
     // The pet reaches past the doll's right side to x 300 and more: about 2 x (300 - 320 / 2) wider.
@@ -260,7 +267,7 @@ TEST(DollPictureTest, AFailureIsNeverReportedAsSaved) {
         GameController& gc = game.Editor();
         EnterView(game, gc);
         game.Tap("GO_ButtonDollPicture");
-        game.H().Frames(1);
+        game.H().Seconds(0.1);
         EXPECT_EQ(gc.Info()->Txt_Info->text, c.message);
         EXPECT_TRUE(gallery.saved.empty());
         EXPECT_EQ(gallery.requests, c.failSaves ? std::vector<bool>{} : std::vector<bool>{false});  // asked in full
@@ -279,6 +286,7 @@ TEST(DollPictureTest, OnAndroidTheApiLevelChoosesBetweenTheFolderAndThePlugin) {
         EnterView(game, gc);
         const std::string name = TimeStamp(device.system.now) + ".png";
         game.Tap("GO_ButtonDollPicture");
+        game.H().Seconds(0.1);
         const std::string& message = gc.Info()->Txt_Info->text;
         if (std::string(answer) == "30") {
             ASSERT_EQ(device.device.savedImages.size(), 1u);
