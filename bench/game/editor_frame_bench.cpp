@@ -64,8 +64,8 @@ void BM_SurpriseTapAndItsFrame(benchmark::State& state) {
     Engine& e = h.GetEngine();
     GameController& gc = OpenEditor(h);
     gc.SeedSurprise(1);
-    // Every picture a surprise can show is drawn, so decoded, once: a new page's first picture costs its
-    // page's decoding, like opening a panel for the first time.
+    // Every picture a surprise can show is drawn once first. Pictures not drawn for two seconds give their
+    // pixels back, so a tap still decodes most of the pictures it puts on.
     for (int i = 0; i < 300; ++i) {
         gc.Surprise();
         e.Step(1.0 / 60);

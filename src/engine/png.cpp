@@ -49,6 +49,11 @@ void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
 bool ReadRects(png_structp png, png_infop info, std::vector<PixelRect>& rects, std::vector<ImageRgba>& outs,
                std::vector<std::uint8_t>& row) {
     if (setjmp(png_jmpbuf(png))) return false;
+#ifdef PNG_IGNORE_ADLER32
+    // Every chunk's CRC is still checked, which finds a damaged file; the stream's own checksum over the
+    // inflated rows would cost a tenth of the decoding again.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
     png_read_info(png, info);
     const int width = static_cast<int>(png_get_image_width(png, info));
     const int height = static_cast<int>(png_get_image_height(png, info));

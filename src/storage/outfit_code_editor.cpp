@@ -1,6 +1,7 @@
 #include "storage/outfit_code_editor.h"
 
 #include <array>
+#include <cstddef>
 
 #include "editor/game_controller.h"
 #include "engine/game_object.h"
@@ -62,42 +63,33 @@ WearAnswer WearOutfitCode(GameController& gc, const std::string& sText) {
         d.iBackgroundIndex >= ListSize(gc, kBackgrounds))
         return WearAnswer::UnknownItem;
 
-    // As a load puts an outfit on: mirror flags and colours first, because wearing applies them.
-    for (const GarmentMember& m : members) {
-        if (m.category != kBottoms) {
-            gc.SetMirror(m.category, d.*m.mirror);
-            continue;
-        }
-        const bool first = GarmentCategory(m, (d.*m.code).value_or("")) == kBottoms;
-        gc.SetMirror(kBottoms, first && d.*m.mirror);
-        gc.SetMirror(kTrousers, !first && d.*m.mirror);
-    }
-    gc.SetColorCode(0, d.iColorSkinIndex);
-    gc.SetColorCode(1, d.iColorHairFrontIndex);
-    gc.SetColorCode(2, d.iColorHairBackIndex);
-    gc.SetColorCode(3, d.iColorHairAddIndex);
-    gc.ApplyColorSkin();
+    // The editor's whole-outfit step: garments where a tap puts them (the catalogue's place, at the
+    // negated x when mirrored), then the mirror flags, colours, layers and background. Stickers stay.
+    GameController::OutfitRecord outfit;
+    outfit.mirror.assign(kSingleCount, false);
     for (std::size_t i = 0; i < members.size(); ++i) {
         const GarmentMember& m = members[i];
-        GameObject* part = gc.*m.part;
-        if (entries[i] < 0) {
-            if (part) part->SetActive(false);
-            continue;
-        }
-        const std::string code = *(d.*m.code);
-        const int c = GarmentCategory(m, code);
+        if (entries[i] < 0) continue;
+        const int c = GarmentCategory(m, *(d.*m.code));
         const Contents& e = gc.Entry(c, entries[i]);
-        // Where a tap would put it: the catalogue's place, at the negated x when mirrored.
-        const bool negate = gc.GetMirror(c) && Category(c).mirrorPlacement;
-        gc.LoadClothes(part, c, entries[i], negate ? -e.iXPosition : e.iXPosition, e.iYPosition);
+        const bool mirrored = d.*m.mirror;
+        outfit.mirror[static_cast<std::size_t>(c)] = mirrored;
+        GameController::OutfitRecord::Worn& worn = outfit.worn[static_cast<std::size_t>(m.category)];
+        worn.shown = true;
+        worn.list = c;
+        worn.index = entries[i];
+        const bool negate = mirrored && Category(c).mirrorPlacement;
+        worn.position = {static_cast<float>(negate ? -e.iXPosition : e.iXPosition), static_cast<float>(e.iYPosition),
+                         CategoryDepth(c)};
     }
-    gc.iLayerShirt = d.iLayerShirt;
-    gc.iLayerShoes = d.iLayerShoes;
-    gc.iLayerNecklace = d.iLayerNecklace;
-    gc.AdjustLayer();
-    gc.ApplyBackground(d.iBackgroundIndex);
-    // Like a load, a worn code starts the undo history afresh.
-    gc.ResetUndoRedo();
+    outfit.colours = {d.iColorSkinIndex, d.iColorHairFrontIndex, d.iColorHairBackIndex, d.iColorHairAddIndex};
+    outfit.layerShirt = d.iLayerShirt;
+    outfit.layerShoes = d.iLayerShoes;
+    outfit.layerNecklace = d.iLayerNecklace;
+    outfit.background = d.iBackgroundIndex;
+    // One undo step puts back the whole outfit the code replaced.
+    gc.PushOutfitUndo();
+    gc.WearOutfit(outfit);
     return WearAnswer::Worn;
 }
 

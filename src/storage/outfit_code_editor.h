@@ -14,7 +14,7 @@ std::optional<std::string> OutfitCodeOf(const GameController& gc);
 
 // Wears a typed or pasted code like a loaded outfit, stickers kept: garments at their catalogue places
 // (mirrored ones at the negated x), their mirror flags, the colours, the layer switches, the background.
-// A code that is refused changes nothing.
+// It is one undo step: Undo puts back the whole outfit it replaced. A refused code changes nothing.
 WearAnswer WearOutfitCode(GameController& gc, const std::string& sText);
 
 }  // namespace velnora

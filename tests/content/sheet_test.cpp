@@ -1,6 +1,8 @@
 // Sprite sheets keep the manifest's order (the game indexes them), whatever order packing chose.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "area_fixture.h"
 #include "asset_reader.h"
 #include "packer.h"
@@ -26,14 +28,18 @@ TEST(Sheet, SpritesFollowTheManifestAndPointAtTheirOwnPixels) {
     ASSERT_TRUE(area.Build({{"area", "S"}, {"sheet", "Images/S/S"}, {"items", items}}).empty());
     const json sprites = area.Index("S").at("Images/S/S").at("sprites");
     ASSERT_EQ(sprites.size(), 3u);
-    const std::optional<Image> x1 = ReadPng(area.Assets() / "tex/S.png");
-    const std::optional<Image> x2 = ReadPng(area.Assets() / "tex/S@2x.png");
-    ASSERT_TRUE(x1 && x2);
-    EXPECT_EQ(x2->width, x1->width * 2);
     const std::pair<const char*, std::uint32_t> expected[] = {
         {"S0010", 0xFF0000FFu}, {"S0020", 0xFFFF0000u}, {"S0000", 0xFF00FF00u}};
+    std::set<std::string> pages;
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(sprites[i].at("name"), expected[i].first);
+        // Every picture has a page of its own, so drawing it alone decodes nothing else.
+        const std::string page = sprites[i].at("texture");
+        EXPECT_TRUE(pages.insert(page).second) << page;
+        const std::optional<Image> x1 = ReadPng(area.Assets() / (page + ".png"));
+        const std::optional<Image> x2 = ReadPng(area.Assets() / (page + "@2x.png"));
+        ASSERT_TRUE(x1 && x2) << page;
+        EXPECT_EQ(x2->width, x1->width * 2);
         EXPECT_EQ(CentrePixel(*x1, sprites[i].at("rect"), 1), expected[i].second) << expected[i].first;
         EXPECT_EQ(CentrePixel(*x2, sprites[i].at("rect"), 2), expected[i].second) << expected[i].first;
     }

@@ -283,6 +283,24 @@ TEST(PngTest, APictureDeclaringMoreThanTheLimitIsRefusedBeforeItIsRead) {
         EXPECT_FALSE(DecodePng(PngDeclaring(w, h))) << w << " x " << h;
 }
 
+// Rectangles are read without the pixel stream's own checksum; a damaged byte is still refused, by the
+// checksum of its chunk. The byte damaged here is the stream's own checksum, which only the chunk's can find.
+TEST(PngTest, ADamagedPictureIsRefusedWhenRectanglesAreRead) {
+    ImageRgba picture{16, 16, std::vector<std::uint8_t>(16 * 16 * 4)};
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i] = static_cast<std::uint8_t>(i * 7);
+    const Bytes good = EncodePng(picture);
+    ASSERT_TRUE(DecodePngRect(good, {0, 0, 16, 16}));
+    const std::string text(good.begin(), good.end());
+    const std::size_t idat = text.find("IDAT");
+    ASSERT_NE(idat, std::string::npos);
+    const std::size_t length = static_cast<std::size_t>(good[idat - 4]) << 24 | static_cast<std::size_t>(good[idat - 3]) << 16 |
+                               static_cast<std::size_t>(good[idat - 2]) << 8 | good[idat - 1];
+    Bytes damaged = good;
+    damaged[idat + 4 + length - 1] ^= 0x10;  // the last byte of the chunk's data
+    EXPECT_FALSE(DecodePngRect(damaged, {0, 0, 16, 16}));
+    EXPECT_FALSE(DecodePngRects(damaged, {{0, 0, 4, 4}, {8, 12, 8, 4}}).front());
+}
+
 }  // namespace
 }  // namespace velnora
 

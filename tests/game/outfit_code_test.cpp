@@ -149,7 +149,7 @@ TEST(OutfitCodeTest, TheWindowShowsTheDollsCodeAndCopiesIt) {
 }
 
 // The field takes what the player types or pastes; Wear changes the doll, keeps every sticker, closes
-// the window, and starts undo afresh as a load does.
+// the window, and is one undo step for the whole outfit.
 TEST(OutfitCodeTest, WearingATypedOrPastedCodeChangesTheDollAndKeepsTheStickers) {
     Game game;
     GameController& gc = game.Editor();
@@ -178,7 +178,8 @@ TEST(OutfitCodeTest, WearingATypedOrPastedCodeChangesTheDollAndKeepsTheStickers)
         game.TapItem(gc, 1);
         game.TapItem(gc, 2);  // the first top is now on the undo record
         ASSERT_TRUE(gc.bUndo);
-        ASSERT_NE(Outfit(gc), wanted);
+        const SaveData previous = Outfit(gc);
+        ASSERT_NE(previous, wanted);
         gc.OnClickMenu();
         game.Tap("ButtonOutfitCode");
         game.H().Frames(1);
@@ -196,7 +197,12 @@ TEST(OutfitCodeTest, WearingATypedOrPastedCodeChangesTheDollAndKeepsTheStickers)
         EXPECT_EQ(Outfit(gc), wanted) << paste;
         EXPECT_EQ(gc.L_Pet, pets) << paste;
         EXPECT_TRUE(pets[0]->ActiveSelf());
-        EXPECT_FALSE(gc.bUndo) << paste;
+        // One undo step puts the whole previous outfit back, and redo the code's; the stickers stay.
+        gc.OnClickUndo();
+        EXPECT_EQ(Outfit(gc), previous) << paste;
+        gc.OnClickRedo();
+        EXPECT_EQ(Outfit(gc), wanted) << paste;
+        EXPECT_EQ(gc.L_Pet, pets) << paste;
     }
 }
 
@@ -255,7 +261,7 @@ TEST(OutfitCodeTest, ARefusedCodeChangesNothingAndSaysWhy) {
         const std::size_t mark = game.Mark();
         game.Tap("GO_ButtonWear");
         game.H().RealSeconds(0.6);
-        EXPECT_TRUE(game.Shown("GO_WindowOutfitCode")) << c.text;
+        ASSERT_TRUE(game.Shown("GO_WindowOutfitCode")) << c.text;
         EXPECT_EQ(game.Find("Txt_Status")->GetComponent<Text>()->text, c.message) << c.text;
         EXPECT_EQ(game.SoundsSince(mark), std::vector<std::string>{"Warning"}) << c.text;
         EXPECT_EQ(Outfit(gc), before) << c.text;

@@ -148,7 +148,8 @@ class AreaBuilder {
         }
         std::vector<Size> sizes;
         for (const auto& [name, box] : crops) sizes.push_back({box.width, box.height});
-        const Packing packing = Pack(sizes, maxPageSide_, kPadding);
+        // The game draws these pictures a few at a time, each decoded alone: one picture a page.
+        const Packing packing = PackAlone(sizes, kPadding);
         for (std::size_t page = 0; page < packing.pages.size(); ++page) {
             const Size& size = packing.pages[page];
             if (size.width <= maxPageSide_ && size.height <= maxPageSide_) continue;

@@ -62,4 +62,13 @@ Packing Pack(const std::vector<Size>& sizes, int maxSide, int padding) {
     return packing;
 }
 
+Packing PackAlone(const std::vector<Size>& sizes, int padding) {
+    Packing packing;
+    for (const Size& size : sizes) {
+        packing.placements.push_back({static_cast<int>(packing.pages.size()), padding, padding});
+        packing.pages.push_back({size.width + 2 * padding, size.height + 2 * padding});
+    }
+    return packing;
+}
+
 }  // namespace velnora::content

@@ -25,4 +25,8 @@ struct Packing {
 // rectangle too large for any page makes a page beyond the limit.
 Packing Pack(const std::vector<Size>& sizes, int maxSide, int padding);
 
+// Each rectangle on a page of its own, `padding` pixels all round: a picture drawn alone then decodes
+// only its own rows, where on a shared page it would decode every row above it too.
+Packing PackAlone(const std::vector<Size>& sizes, int padding);
+
 }  // namespace velnora::content
