@@ -385,16 +385,11 @@ void Resources::Remember(Texture* texture) {
 }
 
 void Resources::EvictAlone(const std::vector<Texture*>& keep) {
-    auto bytesOf = [](const Texture& t) { return static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height) * 4; };
-    std::size_t bytes = 0;
-    for (const Texture* t : aloneRecent_) bytes += bytesOf(*t);
-    for (auto it = aloneRecent_.begin();
-         (aloneRecent_.size() > kAloneDecoded || bytes > kAloneDecodedBytes) && it != aloneRecent_.end();) {
+    for (auto it = aloneRecent_.begin(); aloneRecent_.size() > kAloneDecoded && it != aloneRecent_.end();) {
         if (DrawnLately(**it) || std::find(keep.begin(), keep.end(), *it) != keep.end()) {
             ++it;
             continue;
         }
-        bytes -= bytesOf(**it);
         Release(**it);
         it = aloneRecent_.erase(it);
     }

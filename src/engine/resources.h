@@ -92,8 +92,6 @@ public:
     // decoded again when drawn.
     const Sprite* LoadSpriteAlone(const std::string& path);
     static constexpr std::size_t kAloneDecoded = 160;
-    // ... and at most this many bytes of pixels: at 2x a page of large garments can hold that much alone.
-    static constexpr std::size_t kAloneDecodedBytes = std::size_t{64} << 20;
     // The same for an animation: each frame on a texture of its own (the worn items of the doll), or the
     // animation itself when every frame's page is decoded already.
     const Animation* LoadAnimationAlone(const std::string& path);

@@ -146,30 +146,6 @@ TEST_F(ResourcesTest, APictureAloneHoldsOnlyItsOwnPixels) {
 
 // Pictures of one page asked for in the background come from one pass over its rows, each holding exactly
 // its own rectangle (clipped to the page), and reach the renderer in a later step.
-// Large pictures give their pixels back by bytes as well as by count: a few 2x garments can outweigh
-// the limit long before there are many of them.
-TEST_F(ResourcesTest, PicturesAloneStayWithinTheirBytes) {
-    constexpr int kSide = 2048;  // 16 MiB decoded
-    const ImageRgba big{kSide, kSide, std::vector<std::uint8_t>(std::size_t{kSide} * kSide * 4, 200)};
-    Write("tex/Big.png", EncodePng(big));
-    const int count = static_cast<int>(Resources::kAloneDecodedBytes / (std::size_t{kSide} * kSide * 4)) + 1;
-    nlohmann::json index;
-    for (int i = 0; i < count; ++i)
-        index["Images/B/B" + std::to_string(i)] = {{"type", "sprite"}, {"texture", "tex/Big"}, {"rect", {0, 0, kSide, kSide}}};
-    const std::string text = index.dump();
-    Write("index/big.json", Bytes(text.begin(), text.end()));
-    Harness h(dir.string());
-    Resources& r = h.GetEngine().GetResources();
-    ASSERT_TRUE(r.LoadIndex().Ok());
-    std::vector<const Sprite*> pictures;
-    for (int i = 0; i < count; ++i) {
-        pictures.push_back(r.LoadSpriteAlone("Images/B/B" + std::to_string(i)));
-        r.Decode(*pictures.back()->texture);
-    }
-    EXPECT_FALSE(pictures.front()->texture->decoded);  // the oldest went back to stay within the bytes
-    for (int i = 1; i < count; ++i) EXPECT_TRUE(pictures[i]->texture->decoded) << i;
-}
-
 TEST_F(ResourcesTest, PicturesDecodedInTheBackgroundHoldTheirOwnRectangles) {
     constexpr int kW = 7, kH = 6;
     ImageRgba page{kW, kH, std::vector<std::uint8_t>(kW * kH * 4)};
