@@ -21,12 +21,6 @@ struct Clip {
     Rect rect;
 };
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    const float l = std::max(a.cx - a.w / 2, b.cx - b.w / 2), r = std::min(a.cx + a.w / 2, b.cx + b.w / 2);
-    const float d = std::max(a.cy - a.h / 2, b.cy - b.h / 2), u = std::min(a.cy + a.h / 2, b.cy + b.h / 2);
-    return {(l + r) / 2, (d + u) / 2, std::max(0.0f, r - l), std::max(0.0f, u - d)};
-}
-
 class Planner {
 public:
     Planner(Engine& engine, const std::vector<const GameObject*>& without, CutoutPlan& out)
@@ -42,7 +36,7 @@ public:
         }
         if (object.GetComponent<RectMask>()) {
             const Rect r = object.WorldRect();
-            clip = {true, clip.on ? Intersect(clip.rect, r) : r};
+            clip = {true, clip.on ? clip.rect.Intersect(r) : r};
         }
         for (const auto& child : object.Children()) Walk(*child, clip);
     }
@@ -194,7 +188,7 @@ std::optional<ImageRgba> DrawCutout(const CutoutPlan& plan, const IFileSystem& f
     Box box{static_cast<int>(kCanvasWidth * d), static_cast<int>(kCanvasHeight * d), 0, 0};
     for (const CutoutLayer& layer : plan.layers) {
         Rect r{layer.dest.cx, layer.dest.cy, std::fabs(layer.dest.w), layer.dest.h};
-        if (layer.clipped) r = Intersect(r, layer.clip);
+        if (layer.clipped) r = r.Intersect(layer.clip);
         if (r.w <= 0 || r.h <= 0) continue;
         box.x0 = std::min(box.x0, static_cast<int>(std::floor((r.cx - r.w / 2 + kCanvasWidth / 2) * d)));
         box.x1 = std::max(box.x1, static_cast<int>(std::ceil((r.cx + r.w / 2 + kCanvasWidth / 2) * d)));

@@ -19,12 +19,6 @@ struct Clip {
     Rect rect;
 };
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    const float l = std::max(a.cx - a.w / 2, b.cx - b.w / 2), r = std::min(a.cx + a.w / 2, b.cx + b.w / 2);
-    const float d = std::max(a.cy - a.h / 2, b.cy - b.h / 2), u = std::min(a.cy + a.h / 2, b.cy + b.h / 2);
-    return {(l + r) / 2, (d + u) / 2, std::max(0.0f, r - l), std::max(0.0f, u - d)};
-}
-
 const Button* PressedButton(const GameObject& object) {
     for (const auto& c : object.Components()) {
         if (!c->Is(Component::kPointerHandler)) continue;
@@ -46,7 +40,7 @@ public:
         }
         if (object.GetComponent<RectMask>()) {
             const Rect r = object.WorldRect();
-            clip = {true, clip.on ? Intersect(clip.rect, r) : r};
+            clip = {true, clip.on ? clip.rect.Intersect(r) : r};
         }
         for (const auto& child : object.Children()) Walk(*child, clip);
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +29,12 @@ struct Rect {
     float cx = 0, cy = 0, w = 0, h = 0;
     bool Contains(Vec2 p) const {
         return p.x >= cx - w / 2 && p.x <= cx + w / 2 && p.y >= cy - h / 2 && p.y <= cy + h / 2;
+    }
+    // The part both rectangles cover; of zero size where they do not meet.
+    Rect Intersect(const Rect& o) const {
+        const float l = std::max(cx - w / 2, o.cx - o.w / 2), r = std::min(cx + w / 2, o.cx + o.w / 2);
+        const float d = std::max(cy - h / 2, o.cy - o.h / 2), u = std::min(cy + h / 2, o.cy + o.h / 2);
+        return {(l + r) / 2, (d + u) / 2, std::max(0.0f, r - l), std::max(0.0f, u - d)};
     }
 };
 
