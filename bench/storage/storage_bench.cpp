@@ -9,7 +9,7 @@
 
 #include "platform/sqlite/sqlite_preferences.h"
 #include "save_data_json.h"
-#include "storage/codec/save_record.h"
+#include "codec/save_record.h"
 
 namespace velnora {
 namespace {

@@ -26,7 +26,7 @@
 #include "engine/game_object.h"
 #include "harness/harness.h"
 #include "platform/sqlite/sqlite_preferences.h"
-#include "storage/codec/save_record.h"
+#include "codec/save_record.h"
 #include "storage/outfit_members.h"
 #include "storage/save_load_controller.h"
 

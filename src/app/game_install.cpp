@@ -1,7 +1,7 @@
 #include "app/game_install.h"
 
 #include "shell/singleton.h"
-#include "editor/categories.h"
+#include "catalogue/categories.h"
 #include "editor/game_scene.h"
 #include "engine/audio_source.h"
 #include "engine/engine.h"

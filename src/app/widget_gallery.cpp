@@ -10,7 +10,7 @@
 #include "engine/scroll_rect.h"
 #include "engine/slider.h"
 #include "engine/text.h"
-#include "popups/localisation/localisation.h"
+#include "localisation/localisation.h"
 
 namespace velnora {
 

@@ -4,7 +4,7 @@
 #include "shell/singleton.h"
 #include "shell/sounds_controller.h"
 #include "capture/permission_check.h"
-#include "editor/categories.h"
+#include "catalogue/categories.h"
 #include "editor/ui_sprites.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "capture/movie_recording.h"
-#include "editor/categories.h"
+#include "catalogue/categories.h"
 #include "editor/nuvel_data.h"
 #include "engine/component.h"
 #include "platform/types.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/categories.h"
+#include "catalogue/categories.h"
 
 namespace velnora {
 

@@ -8,7 +8,7 @@
 #include "engine/game_object.h"
 #include "engine/input_field.h"
 #include "engine/text.h"
-#include "storage/outfit_code/outfit_code.h"
+#include "outfit_code/outfit_code.h"
 
 namespace velnora {
 

@@ -5,7 +5,7 @@
 #include "engine/button.h"
 #include "engine/dropdown.h"
 #include "engine/slider.h"
-#include "popups/localisation/localisation.h"
+#include "localisation/localisation.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/image.h"

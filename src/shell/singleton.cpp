@@ -6,8 +6,8 @@
 #include "engine/audio_source.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "popups/localisation/language_index.h"
-#include "popups/localisation/localisation.h"
+#include "localisation/language_index.h"
+#include "localisation/localisation.h"
 
 namespace velnora {
 

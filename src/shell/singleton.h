@@ -6,7 +6,7 @@
 #include "shell/store_settings.h"
 #include "engine/component.h"
 #include "platform/adverts.h"
-#include "popups/localisation/localisation.h"
+#include "localisation/localisation.h"
 
 namespace velnora {
 

@@ -5,7 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/resources.h"
 #include "popups/info_controller.h"
-#include "storage/codec/save_record.h"
+#include "codec/save_record.h"
 #include "storage/outfit_members.h"
 #include "storage/save_load_controller.h"
 

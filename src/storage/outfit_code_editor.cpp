@@ -5,7 +5,7 @@
 
 #include "editor/game_controller.h"
 #include "engine/game_object.h"
-#include "storage/outfit_code/outfit_code.h"
+#include "outfit_code/outfit_code.h"
 #include "storage/outfit_members.h"
 
 namespace velnora {

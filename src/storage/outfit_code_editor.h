@@ -3,7 +3,7 @@
 #include <string>
 
 #include "popups/outfit_code_controller.h"
-#include "storage/codec/save_data.h"
+#include "codec/save_data.h"
 
 namespace velnora {
 

@@ -6,7 +6,7 @@
 
 #include "editor/game_controller.h"
 #include "engine/resources.h"
-#include "storage/codec/save_data_members.h"
+#include "codec/save_data_members.h"
 
 namespace velnora {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/categories.h"
-#include "storage/codec/save_data.h"
+#include "catalogue/categories.h"
+#include "codec/save_data.h"
 
 namespace velnora {
 

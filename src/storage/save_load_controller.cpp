@@ -13,7 +13,7 @@
 #include "engine/text.h"
 #include "platform/preferences.h"
 #include "popups/info_controller.h"
-#include "storage/codec/save_record.h"
+#include "codec/save_record.h"
 
 namespace velnora {
 

@@ -6,7 +6,7 @@
 
 #include "engine/component.h"
 #include "engine/routine.h"
-#include "storage/codec/save_data.h"
+#include "codec/save_data.h"
 
 namespace velnora {
 

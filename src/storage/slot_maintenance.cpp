@@ -10,7 +10,7 @@
 #include "engine/worker.h"
 #include "platform/preferences.h"
 #include "popups/info_controller.h"
-#include "storage/codec/save_record.h"
+#include "codec/save_record.h"
 #include "storage/outfit_members.h"
 #include "storage/save_load_controller.h"
 

@@ -8,7 +8,7 @@
 #include "engine/resources.h"
 #include "engine/text.h"
 #include "engine/ui_builder.h"
-#include "storage/codec/save_record.h"
+#include "codec/save_record.h"
 #include "storage/outfit_members.h"
 #include "storage/save_load_controller.h"
 

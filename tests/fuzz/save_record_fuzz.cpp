@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "storage/codec/save_record.h"
+#include "codec/save_record.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/ui_builder.h"
 #include "game_fixture.h"
 #include "popups/info_controller.h"
-#include "storage/codec/save_record.h"
+#include "codec/save_record.h"
 #include "storage/save_load_controller.h"
 
 namespace velnora::testing {

@@ -4,7 +4,7 @@
 #include "engine/image.h"
 #include "engine/input_field.h"
 #include "game_fixture.h"
-#include "storage/codec/save_record.h"
+#include "codec/save_record.h"
 #include "storage/save_load_controller.h"
 
 namespace velnora::testing {

@@ -6,7 +6,7 @@
 #include "engine/event_system.h"
 #include "engine/image.h"
 #include "engine/ui_builder.h"
-#include "storage/codec/save_data.h"
+#include "codec/save_data.h"
 #include "game_fixture.h"
 
 namespace velnora::testing {

@@ -11,9 +11,10 @@ import sys
 # (folder prefix, layer); the longest matching prefix decides. A header's layer is found the same way.
 LAYERS = [
     ("base/", 0),
-    ("storage/codec/", 1),
-    ("storage/outfit_code/", 1),
-    ("popups/localisation/", 1),
+    ("catalogue/", 1),
+    ("codec/", 1),
+    ("outfit_code/", 1),
+    ("localisation/", 1),
     ("platform/", 2),
     ("engine/", 3),
     ("harness/", 4),

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "popups/localisation/language_index.h"
+#include "localisation/language_index.h"
 
 namespace velnora {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "popups/localisation/localisation.h"
+#include "localisation/localisation.h"
 
 namespace velnora {
 namespace {

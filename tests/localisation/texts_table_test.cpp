@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "popups/localisation/localisation.h"
+#include "localisation/localisation.h"
 
 namespace velnora {
 namespace {

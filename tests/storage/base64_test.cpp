@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "storage/codec/base64.h"
+#include "codec/base64.h"
 
 namespace velnora {
 namespace {

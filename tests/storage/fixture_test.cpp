@@ -5,8 +5,8 @@
 #include "fixtures.h"
 #include "record_ids.h"
 #include "save_data_json.h"
-#include "storage/codec/base64.h"
-#include "storage/codec/save_record.h"
+#include "codec/base64.h"
+#include "codec/save_record.h"
 
 namespace velnora {
 namespace {

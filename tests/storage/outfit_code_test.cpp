@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "storage/outfit_code/outfit_code.h"
+#include "outfit_code/outfit_code.h"
 #include "outfit_code_forge.h"
 
 namespace velnora {

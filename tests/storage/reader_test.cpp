@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "fixtures.h"
-#include "storage/codec/base64.h"
-#include "storage/codec/save_record.h"
+#include "codec/base64.h"
+#include "codec/save_record.h"
 #include "stream_builder.h"
 
 namespace velnora {

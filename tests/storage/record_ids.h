@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "storage/codec/nrbf_format.h"
+#include "codec/nrbf_format.h"
 
 namespace velnora::test {
 

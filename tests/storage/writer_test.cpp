@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "storage/codec/save_record.h"
+#include "codec/save_record.h"
 #include "stream_builder.h"
 
 namespace velnora {

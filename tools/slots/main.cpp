@@ -11,8 +11,8 @@
 
 #include "platform/sqlite/sqlite_preferences.h"
 #include "save_data_json.h"
-#include "storage/codec/save_record.h"
-#include "storage/outfit_code/outfit_code.h"
+#include "codec/save_record.h"
+#include "outfit_code/outfit_code.h"
 
 namespace velnora {
 namespace {

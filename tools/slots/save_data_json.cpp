@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
-#include "storage/codec/save_data_members.h"
+#include "codec/save_data_members.h"
 
 namespace velnora {
 namespace {

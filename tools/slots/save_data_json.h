@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "base/result.h"
-#include "storage/codec/save_data.h"
+#include "codec/save_data.h"
 
 namespace velnora {
 

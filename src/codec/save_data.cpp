@@ -1,4 +1,4 @@
-#include "storage/codec/save_data.h"
+#include "codec/save_data.h"
 
 #include <algorithm>
 

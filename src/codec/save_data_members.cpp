@@ -1,4 +1,4 @@
-#include "storage/codec/save_data_members.h"
+#include "codec/save_data_members.h"
 
 namespace velnora {
 

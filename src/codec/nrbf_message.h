@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "storage/codec/nrbf_format.h"
+#include "codec/nrbf_format.h"
 #include "base/result.h"
 
 namespace velnora::nrbf {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <variant>
 
-#include "storage/codec/save_data.h"
+#include "codec/save_data.h"
 
 namespace velnora {
 

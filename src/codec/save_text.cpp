@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "storage/codec/base64.h"
-#include "storage/codec/save_record.h"
+#include "codec/base64.h"
+#include "codec/save_record.h"
 
 namespace velnora {
 

@@ -1,9 +1,9 @@
 #include <bit>
 #include <cstring>
 
-#include "storage/codec/nrbf_format.h"
-#include "storage/codec/save_data_members.h"
-#include "storage/codec/save_record.h"
+#include "codec/nrbf_format.h"
+#include "codec/save_data_members.h"
+#include "codec/save_record.h"
 #include "base/utf8.h"
 
 namespace velnora {

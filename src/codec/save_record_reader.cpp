@@ -1,8 +1,8 @@
 #include <unordered_map>
 
-#include "storage/codec/nrbf_message.h"
-#include "storage/codec/save_data_members.h"
-#include "storage/codec/save_record.h"
+#include "codec/nrbf_message.h"
+#include "codec/save_data_members.h"
+#include "codec/save_record.h"
 
 namespace velnora {
 namespace {

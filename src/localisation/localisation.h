@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "popups/localisation/language_index.h"
+#include "localisation/language_index.h"
 
 namespace velnora {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/result.h"
-#include "storage/codec/save_data.h"
+#include "codec/save_data.h"
 
 namespace velnora {
 

@@ -1,4 +1,4 @@
-#include "storage/outfit_code/outfit_code.h"
+#include "outfit_code/outfit_code.h"
 
 #include <array>
 #include <cstdint>

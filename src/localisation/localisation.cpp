@@ -1,4 +1,4 @@
-#include "popups/localisation/localisation.h"
+#include "localisation/localisation.h"
 
 #include <nlohmann/json.hpp>
 

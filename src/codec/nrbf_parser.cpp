@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "storage/codec/byte_reader.h"
-#include "storage/codec/nrbf_message.h"
+#include "codec/byte_reader.h"
+#include "codec/nrbf_message.h"
 #include "base/utf8.h"
 
 namespace velnora::nrbf {

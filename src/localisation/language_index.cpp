@@ -1,4 +1,4 @@
-#include "popups/localisation/language_index.h"
+#include "localisation/language_index.h"
 
 #include <array>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "storage/codec/base64.h"
+#include "codec/base64.h"
 
 #include <array>
 
