@@ -80,7 +80,7 @@ void GameController::OnClickDollPicture() {
 CutoutPlan GameController::PlanDollPicture() {
     std::vector<const GameObject*> without;
     if (!S_Singleton || !S_Singleton->bDollStickers)
-        without = {GO_EtcBack, GO_SpeechBubble, GO_Pet, GO_EtcFront, GO_Font};
+        without = StickerGroups();
     // The background is not in the doll's group: the picture never has it.
     return GO_GameObjects ? PlanCutout(GetEngine(), *GO_GameObjects, without, kDollDensity) : CutoutPlan{};
 }

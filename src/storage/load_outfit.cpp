@@ -85,7 +85,7 @@ void SaveLoadController::ApplyRecord(const velnora::SaveData& d) {
     for (const StickerMember& kind : StickerMembers()) {
         const int n = std::min(UsableStickerCount(d, kind), limit);
         for (int i = 0; i < n; ++i) {
-            (gc.*kind.mirrors).push_back((*(d.*kind.mirror))[i]);
+            gc.Stickers(kind.category)->AddMirror((*(d.*kind.mirror))[i]);
             const std::string text = Category(kind.category).pairedEntries
                                          ? EntryOr(d.sSpeechBubbleText, i, NullableString{}).value_or("")
                                          : std::string();
@@ -94,7 +94,7 @@ void SaveLoadController::ApplyRecord(const velnora::SaveData& d) {
         }
     }
     for (const StickerMember& kind : StickerMembers())
-        if (!(gc.*kind.objects).empty()) gc.LoadChangeItemsName(kind.category);
+        if (gc.Stickers(kind.category)->Count() > 0) gc.LoadChangeItemsName(kind.category);
     gc.ApplyBackground(d.iBackgroundIndex);
 }
 

@@ -42,16 +42,13 @@ int GarmentCategory(const GarmentMember& member, const std::string& sCode) {
 
 const std::array<StickerMember, 5>& StickerMembers() {
     using S = SaveData;
-    using G = GameController;
     static const std::array<StickerMember, 5> kMembers{{
-        {&S::iCountEtcFront, &S::sEtcFront, &S::iEtcFrontX, &S::iEtcFrontY, &S::bMEtcFront, &G::L_EtcFront,
-         &G::L_MEtcFront, kFrontDecorations},
-        {&S::iCountEtcBack, &S::sEtcBack, &S::iEtcBackX, &S::iEtcBackY, &S::bMEtcBack, &G::L_EtcBack, &G::L_MEtcBack,
-         kWings},
-        {&S::iCountPet, &S::sPet, &S::iPetX, &S::iPetY, &S::bMPet, &G::L_Pet, &G::L_MPet, kPets},
+        {&S::iCountEtcFront, &S::sEtcFront, &S::iEtcFrontX, &S::iEtcFrontY, &S::bMEtcFront, kFrontDecorations},
+        {&S::iCountEtcBack, &S::sEtcBack, &S::iEtcBackX, &S::iEtcBackY, &S::bMEtcBack, kWings},
+        {&S::iCountPet, &S::sPet, &S::iPetX, &S::iPetY, &S::bMPet, kPets},
         {&S::iCountSpeechBubble, &S::sSpeechBubble, &S::iSpeechBubbleX, &S::iSpeechBubbleY, &S::bMSpeechBubble,
-         &G::L_SpeechBubble, &G::L_MSpeechBubble, kSpeechBubbles},
-        {&S::iCountFont, &S::sFont, &S::iFontX, &S::iFontY, &S::bMFont, &G::L_Font, &G::L_MFont, kTextLabels},
+         kSpeechBubbles},
+        {&S::iCountFont, &S::sFont, &S::iFontX, &S::iFontY, &S::bMFont, kTextLabels},
     }};
     return kMembers;
 }

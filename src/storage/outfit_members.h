@@ -37,9 +37,7 @@ struct StickerMember {
     IntArray SaveData::*x;
     IntArray SaveData::*y;
     BoolArray SaveData::*mirror;
-    std::vector<GameObject*> GameController::*objects;
-    std::vector<bool> GameController::*mirrors;
-    int category;
+    int category;  // the editor's sticker layer of that category holds the kind's stickers
 };
 
 // Front decorations, back decorations, pets, speech bubbles, text labels.

@@ -57,8 +57,8 @@ void Put(Array& array, int i, Value value) {
 }
 
 void GatherStickers(const GameController& gc, velnora::SaveData& data, const StickerMember& kind) {
-    const std::vector<GameObject*>& objects = gc.*kind.objects;
-    const std::vector<bool>& mirrors = gc.*kind.mirrors;
+    const std::vector<GameObject*>& objects = gc.Stickers(kind.category)->Objects();
+    const std::vector<bool>& mirrors = gc.Stickers(kind.category)->Mirrors();
     const int n = static_cast<int>(objects.size());
     data.*kind.count = n;
     for (int i = 0; i < n; ++i) {
