@@ -29,11 +29,7 @@ constexpr float kSparkleSeconds = 0.6f;
 
 bool GameController::ToolbarFree() const {
     if (iMenuClothes == 2 || iMenuClothes == 3 || bMenu || bSaveLoad || bFullScreen || bPicture || bMovie) return false;
-    if (S_Singleton &&
-        (S_Singleton->GetShowSettingPopup() || S_Singleton->GetShowInfoPopup() || S_Singleton->GetShowTutorialPopup() ||
-         S_Singleton->GetShowMoreAppsPopup() || S_Singleton->GetShowReviewPopup()))
-        return false;
-    return true;
+    return !S_Singleton || !S_Singleton->Popups().AnyOpen();
 }
 
 bool GameController::IsLocked(int c) const {
