@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "shell/market.h"
 #include "shell/popup_registry.h"
 #include "shell/store_settings.h"
 #include "engine/component.h"
@@ -66,7 +67,7 @@ public:
     void SetCurrentData(int iParam);
     void SetTutorial(bool bParam);
     void SetLoadState(int iParam) { iLoadState = iParam; }
-    int GetMarket() const { return iMarket; }
+    Market GetMarket() const { return static_cast<Market>(iMarket); }
     float GetMusicVolume() const { return fMusicVolume; }
     float GetSoundVolume() const { return fSoundVolume; }
     int GetLanguage() const { return iLanguage; }
