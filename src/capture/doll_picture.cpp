@@ -28,7 +28,7 @@ constexpr bool kThreads = false;  // a browser build without threads cannot star
 constexpr bool kThreads = true;
 #endif
 
-bool OnAndroid(const Platform& platform) { return platform.system && platform.system->PlatformName() == "Android"; }
+bool OnAndroid(const Platform& platform) { return platform.system && platform.system->Kind() == PlatformKind::Android; }
 
 // The doll picture's pixels as a PNG, or nothing when nothing could be drawn or a picture file read.
 Bytes DrawDollPicture(const CutoutPlan& plan, const IFileSystem* files) {
@@ -68,7 +68,7 @@ void GameController::OnClickDollPicture() {
     if (bPicture || bMovie) return;
     // The same permission check as a picture's: any answer but Granted asks in full and stores nothing.
     const Platform& platform = GetEngine().GetPlatform();
-    const bool addOnly = platform.system && platform.system->PlatformName() == "IPhonePlayer";
+    const bool addOnly = platform.system && platform.system->Kind() == PlatformKind::Ios;
     if (platform.gallery && platform.gallery->CheckPermission(addOnly) == MediaPermission::Granted) {
         ProcessDollPicture();
         return;

@@ -154,9 +154,9 @@ constexpr int kLastFolderApi = 28;  // up to this API level movies go straight i
 std::string GameController::MovieFolder() {
     const Platform& platform = GetEngine().GetPlatform();
     const std::string sDataDir = platform.files ? platform.files->DataDir() : "";
-    const std::string name = platform.system ? platform.system->PlatformName() : "";
-    if (name == "IPhonePlayer") return "Velnora";  // the photo album
-    if (name != "Android") return sDataDir + "/Velnora/Movies";  // the desktop's gallery folder
+    const PlatformKind kind = platform.system ? platform.system->Kind() : PlatformKind::Headless;
+    if (kind == PlatformKind::Ios) return "Velnora";  // the photo album
+    if (kind != PlatformKind::Android) return sDataDir + "/Velnora/Movies";  // the desktop's gallery folder
     if (iAndroidSDK > kLastFolderApi) return "";
     const std::string sFolder = ExternalStorageFolder(sDataDir, "Velnora/Movies");
     if (platform.files) platform.files->MakeDirs(sFolder);
@@ -166,7 +166,7 @@ std::string GameController::MovieFolder() {
 void GameController::OnClickMovie() {
     // The same permission check as a picture's: without the permission nothing is recorded.
     const Platform& platform = GetEngine().GetPlatform();
-    const bool addOnly = platform.system && platform.system->PlatformName() == "IPhonePlayer";
+    const bool addOnly = platform.system && platform.system->Kind() == PlatformKind::Ios;
     if (platform.gallery && platform.gallery->CheckPermission(addOnly) == MediaPermission::Granted) {
         ProcessMovie();
         return;

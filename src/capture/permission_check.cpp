@@ -11,7 +11,7 @@ namespace velnora {
 
 void PermissionCheck::Awake() {
     S_Singleton = Singleton::instance;
-    if (S_Singleton && S_Singleton->iMarket == 2) return;  // the App Store build has no plugin
+    if (S_Singleton && S_Singleton->GetMarket() == Market::AppStore) return;  // that build has no plugin
     IDevicePlugin* device = GetEngine().GetPlatform().device;
     if (device && device->Create([this](const std::string& m, const std::string& a) { OnMessage(m, a); }))
         AndroidCall = device;

@@ -14,7 +14,7 @@ namespace velnora {
 namespace {
 constexpr int kLastFolderApi = 28;  // up to this API level pictures go straight into a folder
 
-bool OnAndroid(const Platform& platform) { return platform.system && platform.system->PlatformName() == "Android"; }
+bool OnAndroid(const Platform& platform) { return platform.system && platform.system->Kind() == PlatformKind::Android; }
 }  // namespace
 
 std::string TimeStamp(long long when) {
@@ -32,7 +32,7 @@ std::string ExternalStorageFolder(const std::string& sDataDir, const std::string
 
 void GameController::OnClickPicture() {
     const Platform& platform = GetEngine().GetPlatform();
-    const bool addOnly = platform.system && platform.system->PlatformName() == "IPhonePlayer";
+    const bool addOnly = platform.system && platform.system->Kind() == PlatformKind::Ios;
     if (platform.gallery && platform.gallery->CheckPermission(addOnly) == MediaPermission::Granted) {
         ProcessPicture();
         return;
@@ -55,7 +55,7 @@ std::string GameController::PictureFolder() {
     if (!OnAndroid(platform)) {
         // The desktop's gallery is this folder of the data folder; the App Store build keeps the
         // picture in the data folder itself.
-        const bool ios = platform.system && platform.system->PlatformName() == "IPhonePlayer";
+        const bool ios = platform.system && platform.system->Kind() == PlatformKind::Ios;
         return ios ? sDataDir : sDataDir + "/Velnora/Pictures";
     }
     if (iAndroidSDK <= kLastFolderApi) return ExternalStorageFolder(sDataDir, "Velnora/Pictures");

@@ -5,7 +5,7 @@
 
 namespace velnora {
 
-std::string ShareText(int iMarket, int iLanguage, const StoreSettings& store) {
+std::string ShareText(Market market, int iLanguage, const StoreSettings& store) {
     std::string sHashtag = "#Velnora";
     const std::string* sLink = &store.sShareDefault;
     if (iLanguage == 2) {
@@ -15,8 +15,8 @@ std::string ShareText(int iMarket, int iLanguage, const StoreSettings& store) {
         sHashtag = store.sHashtagJapanese;
         sLink = &store.sShareJapanese;
     }
-    if (iMarket == 0) sLink = &store.sShareGooglePlay;
-    else if (iMarket != 1 && iMarket != 2) return sHashtag;
+    if (market == Market::GooglePlay) sLink = &store.sShareGooglePlay;
+    else if (market != Market::OneStore && market != Market::AppStore) return sHashtag;
     // A build without a link for this text shares the hashtag alone rather than a dangling break.
     return sLink->empty() ? sHashtag : sHashtag + "\n" + *sLink;
 }
@@ -45,9 +45,9 @@ void GameController::RequestShareScreenshot() {
 }
 
 void GameController::OnScreenshotTakenDelegate(const ImageRgb&) {
-    const int iMarket = S_Singleton ? S_Singleton->iMarket : 0;
+    const Market market = S_Singleton ? S_Singleton->GetMarket() : Market::GooglePlay;
     const int iLanguage = S_Singleton ? S_Singleton->iLanguage : 0;
-    const std::string sText = ShareText(iMarket, iLanguage, S_Singleton ? S_Singleton->Store() : StoreSettings{});
+    const std::string sText = ShareText(market, iLanguage, S_Singleton ? S_Singleton->Store() : StoreSettings{});
     bShare = false;
     SS_Share->UnsubscribeScreenshotTaken(iShareSubscription);
     iShareSubscription = 0;

@@ -108,7 +108,7 @@ void GameController::Start() {
     const ISystem* system = engine.GetPlatform().system;
     surpriseRandom.seed(static_cast<std::uint32_t>(system ? system->Now() : 0));
     ShowLocks();
-    if (PC_Android && system && system->PlatformName() == "Android") PC_Android->CheckAndroidSDK();
+    if (PC_Android && system && system->Kind() == PlatformKind::Android) PC_Android->CheckAndroidSDK();
 }
 
 void GameController::Update() {

@@ -13,6 +13,7 @@
 #include "editor/nuvel_data.h"
 #include "engine/component.h"
 #include "platform/types.h"
+#include "shell/market.h"
 
 namespace velnora {
 
@@ -422,6 +423,6 @@ std::string ExternalStorageFolder(const std::string& sDataDir, const std::string
 
 // The share text: a hashtag, and for the store builds a line break and a store link, by the build's
 // market and the language index.
-std::string ShareText(int iMarket, int iLanguage, const StoreSettings& store);
+std::string ShareText(Market market, int iLanguage, const StoreSettings& store);
 
 }  // namespace velnora

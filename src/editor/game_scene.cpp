@@ -6,6 +6,8 @@
 #include "capture/screenshot_share.h"
 #include "editor/drag_drop_controller.h"
 #include "editor/game_controller.h"
+#include "editor/outfit_code_wear.h"
+#include "editor/outfit_editor_face.h"
 #include "engine/animator.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -35,7 +37,8 @@ void ConnectPopups(const PopupSet& popups, GameController& gc, SaveLoadControlle
         info->hooks.androidApiLevel = [g] { return g->iAndroidSDK; };
     }
     if (auto* code = popups.outfitCode->GetComponent<OutfitCodeController>()) {
-        code->hooks.currentCode = [g] { return OutfitCodeOf(*g); };
+        const OutfitEditor* e = sl.OE_Editor;
+        code->hooks.currentCode = [e] { return OutfitCodeOf(*e); };
         code->hooks.wearCode = [g](const std::string& text) { return WearOutfitCode(*g, text); };
     }
     if (auto* tutorial = popups.tutorial->GetComponent<TutorialController>())
@@ -74,7 +77,9 @@ void BuildGameScene(Engine& engine, GameObject& root) {
     BuildToolbar(engine, *gc, canvas);
     BuildCategoryMenu(engine, *gc, canvas);
     BuildSideMenu(engine, *gc, canvas);
-    BuildSaveLoadWindow(engine, *gc, *gc->SL_Controller, canvas);
+    gc->SL_Controller->OE_Editor = controllerObject->AddComponent<OutfitEditorFace>(*gc);
+    gc->SL_Controller->SC_Sounds = gc->SC_Sounds;
+    BuildSaveLoadWindow(engine, *gc->SL_Controller, canvas);
 
     PopupSet popups = BuildEditorPopups(engine, *canvas, gc->SC_Sounds);
     gc->GO_WindowInfo = popups.info;

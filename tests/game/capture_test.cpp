@@ -110,7 +110,7 @@ TEST(PictureTest, EveryAnswerButGrantedAsksAgainInFullAndTakesNoPicture) {
 TEST(PictureTest, TheAppStoreBuildChecksTheAddOnlyFormAndRequestsTheFullOne) {
     Game game(nullptr, "en", 2);
     game.H().Backend().PlayAndroid("30");  // a plugin that would answer, were it asked
-    game.H().Backend().system.platformName = "IPhonePlayer";
+    game.H().Backend().system.kind = PlatformKind::Ios;
     game.H().Backend().gallery.permission = MediaPermission::Denied;
     GameController& gc = game.Editor();
     EnterView(game, gc);
@@ -206,7 +206,7 @@ TEST(AndroidBridgeTest, MessagesArriveInTheFrameStepAndStartTheirFlows) {
 TEST(AndroidBridgeTest, OnlyAnAndroidDeviceIsAskedForItsApiLevel) {
     Game game;
     game.H().Backend().PlayAndroid("30");
-    game.H().Backend().system.platformName = "Headless";
+    game.H().Backend().system.kind = PlatformKind::Headless;
     GameController& gc = game.Editor();
     EXPECT_NE(gc.PC_Android->AndroidCall, nullptr);
     EXPECT_EQ(game.H().Backend().device.apiQuestions, 0);

@@ -9,6 +9,7 @@
 #include "storage/save_load_controller.h"
 #include "shell/singleton.h"
 #include "editor/game_controller.h"
+#include "editor/outfit_editor_face.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "harness/harness.h"
@@ -42,6 +43,9 @@ public:
 private:
     MemoryPreferences& store_;
 };
+
+// The editor as outfit storage reaches it.
+inline const OutfitEditor& Face(const GameController& gc) { return *gc.Owner()->GetComponent<OutfitEditorFace>(); }
 
 // The whole game on the headless backend with the built assets.
 class Game {

@@ -13,6 +13,7 @@
 #include "save_data_json.h"
 #include "codec/save_record.h"
 #include "outfit_code/outfit_code.h"
+#include "editor/outfit_code_wear.h"
 #include "storage/outfit_code_editor.h"
 #include "storage/outfit_code_forge.h"
 #include "storage/outfit_members.h"
@@ -21,7 +22,7 @@ namespace velnora::testing {
 namespace {
 
 std::string CodeOf(const GameController& gc) {
-    const std::optional<std::string> code = OutfitCodeOf(gc);
+    const std::optional<std::string> code = OutfitCodeOf(Face(gc));
     EXPECT_TRUE(code.has_value());
     return code.value_or("");
 }
@@ -29,7 +30,7 @@ std::string CodeOf(const GameController& gc) {
 // What the doll wears, as a save would store it (stickers left out).
 SaveData Outfit(const GameController& gc) {
     SaveData d;
-    GatherOutfit(gc, d);
+    GatherOutfit(Face(gc), d);
     return d;
 }
 

@@ -23,9 +23,9 @@ TEST(ShareTextTest, HashtagAndLinkByMarketAndLanguage) {
         {2, 1, "#JA\nhttps://ja"},      {2, 2, "#KO\nhttps://ko"},  {1, 5, "#Velnora\nhttps://any"},
         {3, 0, "#Velnora"},             {4, 2, "#KO"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ShareText(c.market, c.language, store), c.text) << c.market << "/" << c.language;
+    for (const Case& c : cases) EXPECT_EQ(ShareText(static_cast<Market>(c.market), c.language, store), c.text) << c.market << "/" << c.language;
     store.sShareJapanese.clear();  // a build without that link
-    EXPECT_EQ(ShareText(1, 1, store), "#JA");
+    EXPECT_EQ(ShareText(Market::OneStore, 1, store), "#JA");
 }
 
 // Opens the side menu and presses Share.
