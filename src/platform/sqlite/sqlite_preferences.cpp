@@ -21,6 +21,9 @@ namespace fs = std::filesystem;
 constexpr const char* kFileName = "preferences.db";
 constexpr const char* kLockFileName = "preferences.lock";
 constexpr int kOpenBusyMilliseconds = 250;
+// The rows of a type the store never writes, and the table they are kept in once set aside.
+const std::string kForeignType = "type NOT BETWEEN 0 AND 3";
+const std::string kSetAsideTable = "preferences_set_aside";
 
 // A file path as the path of a "file:" address: every byte that is not plainly safe is escaped.
 std::string UriPath(const std::string& path) {
@@ -242,17 +245,43 @@ SqlitePreferences::OpenResult SqlitePreferences::Check(Mode mode) {
         problem_ = sqlite3_errmsg(db_);
         return Failed(sqlite3_extended_errcode(db_));
     }
-    SqliteStatement foreign(db_, "SELECT 1 FROM preferences WHERE type NOT BETWEEN 0 AND 3 LIMIT 1");
-    if (!foreign.Valid() || sqlite3_step(foreign.Get()) != SQLITE_DONE) {
-        problem_ = "values of unknown type";
-        return OpenResult::Damaged;
+    return mode == Mode::ReadWrite ? SetAsideForeignRows() : OpenResult::Opened;
+}
+
+// A row of a type this store never writes is moved, whole, into a table of its own in the same file,
+// and the player is told once which keys it held; every other row stays. Reading only skips such rows.
+SqlitePreferences::OpenResult SqlitePreferences::SetAsideForeignRows() {
+    std::vector<std::string> keys;
+    {
+        SqliteStatement foreign(db_, "SELECT key FROM preferences WHERE " + kForeignType + " ORDER BY key");
+        if (!foreign.Valid()) return Failed(sqlite3_extended_errcode(db_));
+        while (sqlite3_step(foreign.Get()) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(foreign.Get(), 0));
+            keys.emplace_back(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(foreign.Get(), 0)));
+        }
     }
+    if (keys.empty()) return OpenResult::Opened;
+    const bool moved =
+        Run("BEGIN IMMEDIATE") &&
+        Run(("CREATE TABLE IF NOT EXISTS " + kSetAsideTable + " (key TEXT NOT NULL, type, value, set_aside TEXT NOT NULL)").c_str()) &&
+        Run(("INSERT INTO " + kSetAsideTable + " SELECT key, type, value, datetime('now') FROM preferences WHERE " + kForeignType).c_str()) &&
+        Run(("DELETE FROM preferences WHERE " + kForeignType).c_str()) && Run("COMMIT");
+    if (!moved) {
+        problem_ = sqlite3_errmsg(db_);
+        const int rc = sqlite3_extended_errcode(db_);
+        Run("ROLLBACK");
+        return Failed(rc);
+    }
+    std::string list;
+    for (const std::string& key : keys) list += (list.empty() ? "" : ", ") + key;
+    problem_ = "values of unknown type set aside in " + kSetAsideTable + ": " + list;
+    notice_ = std::string(kNoticeRowsSetAside) + "\n\n" + list;
     return OpenResult::Opened;
 }
 
 bool SqlitePreferences::Prepare(Mode mode) {
-    select_ = std::make_unique<SqliteStatement>(db_, "SELECT type, value FROM preferences WHERE key = ?1");
-    exists_ = std::make_unique<SqliteStatement>(db_, "SELECT 1 FROM preferences WHERE key = ?1");
+    select_ = std::make_unique<SqliteStatement>(db_, "SELECT type, value FROM preferences WHERE key = ?1 AND NOT " + kForeignType);
+    exists_ = std::make_unique<SqliteStatement>(db_, "SELECT 1 FROM preferences WHERE key = ?1 AND NOT " + kForeignType);
     if (mode != Mode::ReadWrite) return select_->Valid() && exists_->Valid();
     upsert_ = std::make_unique<SqliteStatement>(
         db_,
@@ -366,7 +395,7 @@ bool SqlitePreferences::WriteStored(const Changes& changes) {
 std::vector<std::string> SqlitePreferences::StoredKeysWithPrefix(const std::string& prefix) const {
     std::vector<std::string> keys;
     if (!db_) return keys;
-    SqliteStatement range(db_, "SELECT key FROM preferences WHERE key >= ?1 ORDER BY key");
+    SqliteStatement range(db_, "SELECT key FROM preferences WHERE key >= ?1 AND NOT " + kForeignType + " ORDER BY key");
     if (!range.Valid()) return keys;
     sqlite3_bind_text(range.Get(), 1, prefix.data(), static_cast<int>(prefix.size()), SQLITE_STATIC);
     while (sqlite3_step(range.Get()) == SQLITE_ROW) {
@@ -479,7 +508,7 @@ RewriteResult SqlitePreferences::RewriteStored(std::span<const std::string> keys
 std::vector<std::string> SqlitePreferences::StoredKeys() const {
     std::vector<std::string> keys;
     if (!select_) return keys;
-    SqliteStatement all(db_, "SELECT key FROM preferences ORDER BY key");
+    SqliteStatement all(db_, "SELECT key FROM preferences WHERE NOT " + kForeignType + " ORDER BY key");
     while (all.Valid() && sqlite3_step(all.Get()) == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(all.Get(), 0));
         keys.emplace_back(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(all.Get(), 0)));
