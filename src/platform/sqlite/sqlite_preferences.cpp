@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cctype>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <utility>
@@ -95,7 +96,13 @@ SqlitePreferences::SqlitePreferences(const std::string& dataDir, OnDamage onDama
     }
     std::error_code ignored;
     if (onDamage == OnDamage::SetAside) fs::create_directories(dataDir, ignored);
-    if (!TakeFolderLock(dataDir)) {
+    OpenResult result = TakeFolderLock(dataDir) ? Open(path, Mode::ReadWrite) : OpenResult::HeldElsewhere;
+    if (result == OpenResult::Opened) {
+        path_ = path;
+        return;
+    }
+    Close();
+    if (result == OpenResult::HeldElsewhere) {
         heldElsewhere_ = true;
         problem_ = dataDir + ": in use by another copy of the game";
         if (onDamage == OnDamage::Refuse) return;
@@ -103,20 +110,17 @@ SqlitePreferences::SqlitePreferences(const std::string& dataDir, OnDamage onDama
         notice_ = kNoticeHeldElsewhere;
         return;
     }
-    const OpenResult result = Open(path, Mode::ReadWrite);
-    if (result == OpenResult::Opened) {
-        path_ = path;
-        return;
-    }
-    Close();
     if (onDamage == OnDamage::Refuse) return;
     if (result == OpenResult::Damaged) {
-        if (SetAside(path) && Open(path, Mode::ReadWrite) == OpenResult::Opened) {
+        result = SetAside(path) ? Open(path, Mode::ReadWrite) : OpenResult::Unavailable;
+        if (result == OpenResult::Opened) {
             path_ = path;
             return;
         }
         Close();
-        notice_ = kNoticeUnavailable;
+        // Another copy that started meanwhile made the new store: it is the writer.
+        heldElsewhere_ = result == OpenResult::HeldElsewhere;
+        notice_ = heldElsewhere_ && OpenReadOnly(path) ? kNoticeHeldElsewhere : kNoticeUnavailable;
         return;
     }
     // The file is sound but cannot be written now: it stays where it is, and what it holds is shown.
@@ -126,7 +130,28 @@ SqlitePreferences::SqlitePreferences(const std::string& dataDir, OnDamage onDama
 SqlitePreferences::~SqlitePreferences() {
     CloseRewriter();
     Close();
+    // Only once the database is closed: closing any descriptor of its file drops its own locks.
+    if (storeLockFd_ >= 0) close(storeLockFd_);
     if (lockFd_ >= 0) close(lockFd_);
+}
+
+// Holds the store file itself for this store's life, so that a second copy cannot write even where the
+// folder's lock file cannot be opened or was removed meanwhile. Its own database locks are of another
+// kind (byte ranges), which this lock never meets.
+SqlitePreferences::OpenResult SqlitePreferences::TakeStoreLock(const std::string& path) {
+    if (storeLockFd_ >= 0) close(storeLockFd_);
+    storeLockFd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (storeLockFd_ < 0) storeLockFd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (storeLockFd_ < 0) {
+        problem_ = path + ": " + std::strerror(errno);
+        return OpenResult::Unavailable;
+    }
+    if (flock(storeLockFd_, LOCK_EX | LOCK_NB) == 0) return OpenResult::Opened;
+    const bool held = errno == EWOULDBLOCK;
+    problem_ = path + ": " + (held ? "held by another copy of the game" : std::strerror(errno));
+    close(storeLockFd_);
+    storeLockFd_ = -1;
+    return held ? OpenResult::HeldElsewhere : OpenResult::Unavailable;
 }
 
 // Holds the folder for this store's life; false only when another store holds it. A folder where the
@@ -171,6 +196,7 @@ SqlitePreferences::OpenResult SqlitePreferences::Open(const std::string& path, M
     }
     int rc = SQLITE_OK;
     if (mode == Mode::ReadWrite) {
+        if (const OpenResult lock = TakeStoreLock(path); lock != OpenResult::Opened) return lock;
         rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     } else if (mode == Mode::ReadOnly) {
         rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
@@ -366,7 +392,7 @@ bool SqlitePreferences::HasStored(const std::string& key) const {
 }
 
 bool SqlitePreferences::WriteStored(const Changes& changes) {
-    if (!db_ || readOnly_ || !begin_ || !Step(*begin_)) return false;
+    if (!db_ || readOnly_ || storeLockFd_ < 0 || !begin_ || !Step(*begin_)) return false;
     for (const auto& [key, value] : changes) {
         const SqliteStatement& statement = value ? *upsert_ : *erase_;
         sqlite3_bind_text(statement.Get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -409,7 +435,7 @@ std::vector<std::string> SqlitePreferences::StoredKeysWithPrefix(const std::stri
 
 bool SqlitePreferences::OpenRewriter() {
     if (rewriter_) return true;
-    if (path_.empty() || readOnly_ || !db_) return false;
+    if (path_.empty() || readOnly_ || storeLockFd_ < 0 || !db_) return false;
     if (sqlite3_open_v2(path_.c_str(), &rewriter_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         CloseRewriter();
         return false;

@@ -16,8 +16,8 @@ class SqliteStatement;
 // Writes wait in memory; Flush stores all of them in one transaction, so it costs what changed.
 //
 // One writer owns the data folder: a writable store holds an advisory lock on a file beside the
-// database for its whole life. A second store on the same folder (another copy of the game) opens
-// read-only and says so.
+// database and one on the database file itself for its whole life, and writes nothing without the
+// latter. A second store on the same folder (another copy of the game) opens read-only and says so.
 //
 // Only a damaged file (not a database, or one that fails its integrity check) is ever set aside; a row
 // of a type the store never writes is set aside alone, in a table of its own in the same file. A full
@@ -78,7 +78,7 @@ class SqlitePreferences final : public BufferedPreferences {
     std::vector<std::string> StoredKeysWithPrefix(const std::string& prefix) const override;
 
   private:
-    enum class OpenResult { Opened, Damaged, Unavailable };
+    enum class OpenResult { Opened, Damaged, Unavailable, HeldElsewhere };
     enum class Mode { ReadWrite, ReadOnly, Immutable };
 
     OpenResult Open(const std::string& path, Mode mode);
@@ -87,6 +87,7 @@ class SqlitePreferences final : public BufferedPreferences {
     OpenResult Failed(int rc);
     bool OpenReadOnly(const std::string& path);
     bool TakeFolderLock(const std::string& dataDir);
+    OpenResult TakeStoreLock(const std::string& path);
     bool Prepare(Mode mode);
     void Close();
     bool OpenRewriter();
@@ -101,7 +102,8 @@ class SqlitePreferences final : public BufferedPreferences {
     std::string notice_;
     bool readOnly_ = false;
     bool heldElsewhere_ = false;
-    int lockFd_ = -1;
+    int lockFd_ = -1;       // the folder's lock file
+    int storeLockFd_ = -1;  // the store file, held while this store may write
     std::string path_;  // the store file, once open for writing
     // The rewrite's own connection, used by one rewrite at a time.
     std::mutex rewriteMutex_;
