@@ -1,7 +1,7 @@
+#include "capture/capture.h"
 #include "capture/screenshot_share.h"
-#include "shell/singleton.h"
-#include "editor/game_controller.h"
 #include "engine/game_object.h"
+#include "shell/singleton.h"
 
 namespace velnora {
 
@@ -21,14 +21,14 @@ std::string ShareText(Market market, int iLanguage, const StoreSettings& store) 
     return sLink->empty() ? sHashtag : sHashtag + "\n" + *sLink;
 }
 
-void GameController::OnClickShare() {
+void Capture::OnClickShare() {
     bShare = true;
     OnClickFullScreen();
 }
 
-void GameController::ProcessShare() { OnClickShare(); }
+void Capture::ProcessShare() { OnClickShare(); }
 
-Routine GameController::ShareCoroutine() {
+Routine Capture::ShareCoroutine() {
     if (bShare) {
         co_await WaitSeconds(0.1);
         RequestShareScreenshot();
@@ -36,7 +36,7 @@ Routine GameController::ShareCoroutine() {
     if (GO_ButtonFullScreenCancel) GO_ButtonFullScreenCancel->SetActive(true);
 }
 
-void GameController::RequestShareScreenshot() {
+void Capture::RequestShareScreenshot() {
     if (!SS_Share) return;
     if (iShareSubscription) SS_Share->UnsubscribeScreenshotTaken(iShareSubscription);
     iShareSubscription =
@@ -44,7 +44,7 @@ void GameController::RequestShareScreenshot() {
     SS_Share->TakeScreenshot();
 }
 
-void GameController::OnScreenshotTakenDelegate(const ImageRgb&) {
+void Capture::OnScreenshotTakenDelegate(const ImageRgb&) {
     const Market market = S_Singleton ? S_Singleton->GetMarket() : Market::GooglePlay;
     const int iLanguage = S_Singleton ? S_Singleton->iLanguage : 0;
     const std::string sText = ShareText(market, iLanguage, S_Singleton ? S_Singleton->Store() : StoreSettings{});

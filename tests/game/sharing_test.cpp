@@ -41,8 +41,8 @@ TEST(SharingTest, ShareEntersTheViewWithoutCaptureButtonsAndOffersTheScreenshot)
     gc.OnClickToggleMenu();
     game.H().Seconds(0.6);  // the clothes menu closed: the screenshot waits 0.1 s
     PressShare(game, gc);
-    EXPECT_TRUE(gc.bFullScreen);
-    EXPECT_TRUE(gc.bShare);
+    EXPECT_TRUE(gc.CP_Capture->GetFullScreen());
+    EXPECT_TRUE(gc.CP_Capture->GetShare());
     EXPECT_FALSE(game.Shown("GO_ButtonPicture"));
     EXPECT_FALSE(game.Shown("GO_ButtonMovie"));
     FakeShareSheet& sheet = game.H().Backend().share;
@@ -53,7 +53,7 @@ TEST(SharingTest, ShareEntersTheViewWithoutCaptureButtonsAndOffersTheScreenshot)
     EXPECT_EQ(sheet.shared[0].path, "/data/" + std::string(ScreenshotShare::kFileName));
     EXPECT_EQ(sheet.shared[0].text, "#Velnora\n" + game.S().Store().sShareGooglePlay);
     EXPECT_EQ(sheet.shared[0].image.at(1), 0xD8);  // a JPG
-    EXPECT_FALSE(gc.bShare);
+    EXPECT_FALSE(gc.CP_Capture->GetShare());
     EXPECT_TRUE(game.Shown("GO_ButtonFullScreenCancel"));
     EXPECT_FALSE(game.Shown("GO_ButtonPicture"));  // the view stays as it is after sharing
     game.H().Seconds(1);

@@ -22,8 +22,8 @@ LAYERS = [
     ("shell/", 5),
     ("popups/", 6),
     ("storage/", 7),
+    ("capture/", 7),
     ("editor/", 8),
-    ("capture/", 8),
     ("app/", 9),
 ]
 # Backends sit beside each other: one never includes another (the in-memory store is shared by all).
@@ -43,9 +43,7 @@ LIBRARIES = [
 
 # Folder cycles that are being broken up right now. Each must still exist: once it is gone, its entry
 # goes too, so nothing new can hide behind it.
-CYCLES_BEING_BROKEN_UP = [
-    ("capture", "editor"),
-]
+CYCLES_BEING_BROKEN_UP = []
 
 INCLUDE = re.compile(r'\s*#\s*include\s*[<"]([^>"]+)[>"]')
 
