@@ -71,7 +71,7 @@ void MenuController::Start() {
     if (GO_WindowReview) GO_WindowReview->SetActive(false);
     if (GameObject* title = TitleFor(S_Singleton->iLanguage)) title->SetActive(true);
     V_Position = {0, 230};
-    if (S_Singleton->iMarket != 0) {
+    if (S_Singleton->GetMarket() != Market::GooglePlay) {
         if (GO_ButtonExit) GO_ButtonExit->SetLocalPosition(-230, V_Position.y);
         if (GO_ButtonReview) GO_ButtonReview->SetLocalPosition(V_Position.x, V_Position.y);
         if (GO_ButtonOtherGames) GO_ButtonOtherGames->SetActive(true);

@@ -2,8 +2,10 @@
 
 #include "shell/singleton.h"
 #include "shell/sounds_controller.h"
+#include "capture/capture.h"
 #include "capture/permission_check.h"
 #include "capture/screenshot_share.h"
+#include "editor/capture_link.h"
 #include "editor/drag_drop_controller.h"
 #include "editor/game_controller.h"
 #include "editor/outfit_code_wear.h"
@@ -34,7 +36,7 @@ void ConnectPopups(const PopupSet& popups, GameController& gc, SaveLoadControlle
         info->hooks.deleteAllItems = [g] { g->DeleteAllItems(); };
         info->hooks.deleteSave = [s] { s->DeleteData(); };
         info->hooks.overwriteSave = [s] { s->SaveData(); };
-        info->hooks.androidApiLevel = [g] { return g->iAndroidSDK; };
+        info->hooks.androidApiLevel = [g] { return g->CP_Capture->GetAndroidSDK(); };
     }
     if (auto* code = popups.outfitCode->GetComponent<OutfitCodeController>()) {
         const OutfitEditor* e = sl.OE_Editor;
@@ -42,7 +44,7 @@ void ConnectPopups(const PopupSet& popups, GameController& gc, SaveLoadControlle
         code->hooks.wearCode = [g](const std::string& text) { return WearOutfitCode(*g, text); };
     }
     if (auto* tutorial = popups.tutorial->GetComponent<TutorialController>())
-        tutorial->androidApiLevel = [g] { return g->iAndroidSDK; };
+        tutorial->androidApiLevel = [g] { return g->CP_Capture->GetAndroidSDK(); };
 }
 
 }  // namespace
@@ -51,13 +53,16 @@ void BuildGameScene(Engine& engine, GameObject& root) {
     GameObject* canvas = ui::Fill(&root, "Canvas");
     GameObject* controllerObject = canvas->AddChild("GameController");
     controllerObject->SetActive(false);  // references are set before it wakes
+    // The capture part goes first: it wakes, starts and steps before the editor's controller.
+    auto* capture = controllerObject->AddComponent<Capture>();
     auto* gc = controllerObject->AddComponent<GameController>();
+    gc->CP_Capture = capture;
     gc->SC_Sounds = SoundsController::Build(*canvas->AddChild("SoundsController"));
     gc->SL_Controller = canvas->AddChild("SaveLoadController")->AddComponent<SaveLoadController>();
-    gc->PC_Android = canvas->AddChild(PermissionCheck::kObjectName)->AddComponent<PermissionCheck>();
-    gc->PC_Android->GC_Controller = gc;
-    gc->SS_Share = canvas->AddChild("ScreenshotShare")->AddComponent<ScreenshotShare>();
-    gc->SS_Share->PC_Android = gc->PC_Android;
+    auto* bridge = canvas->AddChild(PermissionCheck::kObjectName)->AddComponent<PermissionCheck>();
+    auto* share = canvas->AddChild("ScreenshotShare")->AddComponent<ScreenshotShare>();
+    share->PC_Android = bridge;
+    capture->Connect({std::make_unique<CaptureLink>(*gc), gc->SC_Sounds, bridge, share});
 
     GameObject* background = ui::Fill(canvas, "GO_Background");
     auto* bgImage = background->AddComponent<Image>();
@@ -75,6 +80,7 @@ void BuildGameScene(Engine& engine, GameObject& root) {
     gc->GO_BannerAds = ui::Node(canvas, "GO_BannerAds", {0, 585}, {720, 110});
     BuildColourWindow(engine, *gc, canvas);
     BuildToolbar(engine, *gc, canvas);
+    capture->BuildView(engine, canvas);
     BuildCategoryMenu(engine, *gc, canvas);
     BuildSideMenu(engine, *gc, canvas);
     gc->SL_Controller->OE_Editor = controllerObject->AddComponent<OutfitEditorFace>(*gc);
@@ -90,7 +96,6 @@ void BuildGameScene(Engine& engine, GameObject& root) {
     ConnectPopups(popups, *gc, *gc->SL_Controller);
     gc->SL_Controller->IC_Controller = gc->Info();
     DressAsAuthored(engine, *gc);
-    gc->SS_Share->GO_HideWhileTaking = {gc->GO_ButtonFullScreenCancel};
     controllerObject->SetActive(true);
 }
 

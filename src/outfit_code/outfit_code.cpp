@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/utf8.h"
+#include "catalogue/categories.h"
 
 namespace velnora {
 
@@ -21,31 +22,33 @@ struct Garment {
     NullableString SaveData::*code;
     bool SaveData::*mirror;
     const char* what;     // for the reasons a record is refused
-    char letter;          // the category letter; the bottoms also take `second`
+    CategoryId category;  // its row of the category table: the letter, whether it is always worn
     char second;          // the bottoms' second list, or 0
-    bool alwaysWorn;
     Variant variant;
+
+    char Letter() const { return Category(category).letter; }
+    bool AlwaysWorn() const { return Category(category).alwaysWorn; }
 };
 
 // The garments in the editor's category order.
 constexpr std::array<Garment, 17> kGarments{{
-    {&SaveData::sEyebrow, &SaveData::bMEyebrow, "eyebrows", 'A', 0, true, Variant::None},
-    {&SaveData::sEye, &SaveData::bMEye, "eyes", 'B', 0, true, Variant::None},
-    {&SaveData::sMouth, &SaveData::bMMouth, "mouth", 'C', 0, true, Variant::None},
-    {&SaveData::sFaceAdorment, &SaveData::bMFaceAdorment, "face decoration", 'D', 0, false, Variant::Letter},
-    {&SaveData::sHairFront, &SaveData::bMHairFront, "front hair", 'E', 0, true, Variant::Colour},
-    {&SaveData::sHairBack, &SaveData::bMHairBack, "back hair", 'F', 0, false, Variant::Colour},
-    {&SaveData::sHairAdd, &SaveData::bMHairAdd, "hair extension", 'G', 0, false, Variant::Colour},
-    {&SaveData::sShirt, &SaveData::bMShirt, "top", 'H', 0, false, Variant::None},
-    {&SaveData::sPants, &SaveData::bMPants, "bottoms", 'I', 'J', false, Variant::None},
-    {&SaveData::sPose, &SaveData::bMPose, "coat", 'K', 0, false, Variant::Letter},
-    {&SaveData::sSocks, &SaveData::bMSocks, "socks", 'L', 0, false, Variant::None},
-    {&SaveData::sShoes, &SaveData::bMShoes, "shoes", 'M', 0, false, Variant::None},
-    {&SaveData::sAccNecklace, &SaveData::bMAccNecklace, "necklace", 'N', 0, false, Variant::None},
-    {&SaveData::sAccEarring, &SaveData::bMAccEarring, "earrings", 'O', 0, false, Variant::None},
-    {&SaveData::sAccBag, &SaveData::bMAccBag, "bag", 'P', 0, false, Variant::None},
-    {&SaveData::sAccHairband, &SaveData::bMAccHairband, "hairband", 'Q', 0, false, Variant::None},
-    {&SaveData::sAccGlass, &SaveData::bMAccGlass, "glasses", 'R', 0, false, Variant::None},
+    {&SaveData::sEyebrow, &SaveData::bMEyebrow, "eyebrows", kEyebrows, 0, Variant::None},
+    {&SaveData::sEye, &SaveData::bMEye, "eyes", kEyes, 0, Variant::None},
+    {&SaveData::sMouth, &SaveData::bMMouth, "mouth", kMouth, 0, Variant::None},
+    {&SaveData::sFaceAdorment, &SaveData::bMFaceAdorment, "face decoration", kFaceDecoration, 0, Variant::Letter},
+    {&SaveData::sHairFront, &SaveData::bMHairFront, "front hair", kFrontHair, 0, Variant::Colour},
+    {&SaveData::sHairBack, &SaveData::bMHairBack, "back hair", kBackHair, 0, Variant::Colour},
+    {&SaveData::sHairAdd, &SaveData::bMHairAdd, "hair extension", kHairExtension, 0, Variant::Colour},
+    {&SaveData::sShirt, &SaveData::bMShirt, "top", kTops, 0, Variant::None},
+    {&SaveData::sPants, &SaveData::bMPants, "bottoms", kBottoms, 'J', Variant::None},
+    {&SaveData::sPose, &SaveData::bMPose, "coat", kCoats, 0, Variant::Letter},
+    {&SaveData::sSocks, &SaveData::bMSocks, "socks", kSocks, 0, Variant::None},
+    {&SaveData::sShoes, &SaveData::bMShoes, "shoes", kShoes, 0, Variant::None},
+    {&SaveData::sAccNecklace, &SaveData::bMAccNecklace, "necklace", kNecklaces, 0, Variant::None},
+    {&SaveData::sAccEarring, &SaveData::bMAccEarring, "earrings", kEarrings, 0, Variant::None},
+    {&SaveData::sAccBag, &SaveData::bMAccBag, "bag", kBags, 0, Variant::None},
+    {&SaveData::sAccHairband, &SaveData::bMAccHairband, "hairband", kHairbands, 0, Variant::None},
+    {&SaveData::sAccGlass, &SaveData::bMAccGlass, "glasses", kGlasses, 0, Variant::None},
 }};
 
 constexpr std::string_view kNone = "none";
@@ -132,7 +135,7 @@ Result<Item> ParseItem(const Garment& g, const std::string& code) {
     if (code.size() < 5 || code.size() > 6) return refuse();
     Item item;
     if (code[0] == g.second && g.second != 0) item.second = true;
-    else if (code[0] != g.letter) return refuse();
+    else if (code[0] != g.Letter()) return refuse();
     if (!IsDigit(code[1]) || !IsDigit(code[2]) || !IsDigit(code[3]) || !IsDigit(code[4])) return refuse();
     item.number = (code[1] - '0') * 100 + (code[2] - '0') * 10 + (code[3] - '0');
     // An animated item is stored under its animation's name, whose mark may be any digit but 0.
@@ -190,7 +193,7 @@ Result<std::string> EncodeOutfitCode(const SaveData& data) {
         const std::string code = (data.*g.code).value_or(std::string(kNone));
         Item item;
         const bool none = code == kNone;
-        if (none && g.alwaysWorn)
+        if (none && g.AlwaysWorn())
             return Result<std::string>::Failure("the " + std::string(g.what) + " are always worn but the record has none");
         if (!none) {
             Result<Item> parsed = ParseItem(g, code);
@@ -272,13 +275,13 @@ OutfitCodeRead DecodeOutfitCode(std::string_view text) {
         const bool second = g.second != 0 && in.Take(1) != 0;
         if (number > kItemNumbers || variant > 26) return damaged("the " + std::string(g.what) + " is out of range");
         if (number == kNoneItem) {
-            if (g.alwaysWorn || animated || variant != 0 || second)
+            if (g.AlwaysWorn() || animated || variant != 0 || second)
                 return damaged("the " + std::string(g.what) + " cannot be empty like this");
             d.*g.code = std::string(kNone);
             continue;
         }
         worn[i] = true;
-        std::string code(1, second ? g.second : g.letter);
+        std::string code(1, second ? g.second : g.Letter());
         const int n = static_cast<int>(number) - 1;
         code += static_cast<char>('0' + n / 100);
         code += static_cast<char>('0' + n / 10 % 10);

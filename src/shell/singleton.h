@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "shell/market.h"
 #include "shell/store_settings.h"
 #include "engine/component.h"
 #include "platform/adverts.h"
@@ -77,7 +78,7 @@ public:
     void SetShowMoreAppsPopup(bool b) { bShowMoreAppsPopup = b; }
     void SetShowReviewPopup(bool b) { bShowReviewPopup = b; }
     void SetShowOutfitCodePopup(bool b) { bShowOutfitCodePopup = b; }
-    int GetMarket() const { return iMarket; }
+    Market GetMarket() const { return static_cast<Market>(iMarket); }
     float GetMusicVolume() const { return fMusicVolume; }
     float GetSoundVolume() const { return fSoundVolume; }
     int GetLanguage() const { return iLanguage; }

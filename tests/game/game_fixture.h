@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/game_install.h"
+#include "capture/capture.h"
 #include "storage/save_load_controller.h"
 #include "shell/singleton.h"
 #include "editor/game_controller.h"
@@ -75,6 +76,8 @@ public:
         }
         return *E().Find("GameController")->GetComponent<GameController>();
     }
+    // The editor's capture part: the full-screen view, pictures, movies and sharing.
+    Capture& CapturePart() { return *Editor().CP_Capture; }
     Singleton& S() { return *Singleton::instance; }
     GameObject* Find(const std::string& name) { return harness_.Find(name); }
     bool Shown(const std::string& name) {

@@ -73,7 +73,7 @@ TEST_F(InfoPopupTest, CompletionMessagesNameTheFolderByStoreBuildAndApiLevel) {
                           {2, 33, false, "album.\n\nVelnora"}};
     for (const Case& c : cases) {
         game.S().iMarket = c.market;
-        gc.iAndroidSDK = c.sdk;
+        gc.CP_Capture->CallbackAndroidSDK(std::to_string(c.sdk));
         c.movie ? Info().CompleteMovie() : Info().CompletePicture();
         const std::string text = Message();
         EXPECT_EQ(text.substr(text.size() - c.ending.size()), c.ending) << c.market << " " << c.sdk;

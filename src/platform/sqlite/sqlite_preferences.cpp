@@ -347,6 +347,14 @@ bool SqlitePreferences::WriteStored(const Changes& changes) {
             return false;
         }
     }
+    // A statement can succeed and leave the table as it was (a trigger that ignores it): the flush is
+    // done only once every row reads back as written.
+    for (const auto& [key, value] : changes) {
+        if (value ? ReadStored(key) != value : HasStored(key)) {
+            Step(*rollback_);
+            return false;
+        }
+    }
     if (!Step(*commit_)) {
         Step(*rollback_);
         return false;
@@ -454,7 +462,8 @@ RewriteResult SqlitePreferences::RewriteStored(std::span<const std::string> keys
         sqlite3_stmt* stmt = rewriteUpsert_->Get();
         sqlite3_bind_text(stmt, 1, p.key->data(), static_cast<int>(p.key->size()), SQLITE_STATIC);
         sqlite3_bind_text(stmt, 2, p.text.data(), static_cast<int>(p.text.size()), SQLITE_STATIC);
-        if (!Step(*rewriteUpsert_)) {
+        // As in a flush, a text counts as rewritten only once it reads back so.
+        if (!Step(*rewriteUpsert_) || StoredText(*rewriteSelect_, *p.key) != p.text) {
             Step(*rewriteRollback_);
             return {};
         }
