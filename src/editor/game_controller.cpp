@@ -229,7 +229,10 @@ void GameController::OnClickCategory(int c) {
 
 void GameController::OnClickInit() {
     CloseSideMenu();
-    if (InfoController* info = Info()) info->Warning(0);
+    if (InfoController* info = Info()) {
+        if (SC_Sounds) SC_Sounds->PlayClick();
+        info->Ask(kResetQuestion, [this] { Init(); });
+    }
 }
 
 void GameController::Init() {
@@ -281,7 +284,10 @@ void GameController::Init() {
 
 void GameController::OnClickExit() {
     CloseSideMenu();
-    if (InfoController* info = Info()) info->Warning(1);
+    if (InfoController* info = Info()) {
+        if (SC_Sounds) SC_Sounds->PlayClick();
+        info->Ask(kExitQuestion, [this] { Exit(); });
+    }
 }
 
 void GameController::Exit() {
