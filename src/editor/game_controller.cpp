@@ -97,7 +97,6 @@ void GameController::Start() {
         S_Singleton->StartCountAdFullTime();
         if (S_Singleton->bTutorial) {
             S_Singleton->SetTutorial(false);
-            S_Singleton->SetShowTutorialPopup(true);
             if (GO_WindowTutorial) GO_WindowTutorial->SetActive(true);
         }
     }
@@ -300,19 +299,18 @@ void GameController::Exit() {
 }
 
 namespace {
-void OpenPopup(GameController& gc, GameObject* window, void (Singleton::*setFlag)(bool)) {
+void OpenPopup(GameController& gc, GameObject* window) {
     if (!window || !gc.S_Singleton) return;
     gc.GetEngine().GetTime().timeScale = 0;
     if (gc.SC_Sounds) gc.SC_Sounds->PlayClick();
     gc.CloseSideMenu();
-    (gc.S_Singleton->*setFlag)(true);
     window->SetActive(true);
 }
 }  // namespace
 
-void GameController::OnClickSetting() { OpenPopup(*this, GO_WindowSetting, &Singleton::SetShowSettingPopup); }
-void GameController::OnClickTutorial() { OpenPopup(*this, GO_WindowTutorial, &Singleton::SetShowTutorialPopup); }
-void GameController::OnClickMoreApps() { OpenPopup(*this, GO_WindowMoreApps, &Singleton::SetShowMoreAppsPopup); }
-void GameController::OnClickOutfitCode() { OpenPopup(*this, GO_WindowOutfitCode, &Singleton::SetShowOutfitCodePopup); }
+void GameController::OnClickSetting() { OpenPopup(*this, GO_WindowSetting); }
+void GameController::OnClickTutorial() { OpenPopup(*this, GO_WindowTutorial); }
+void GameController::OnClickMoreApps() { OpenPopup(*this, GO_WindowMoreApps); }
+void GameController::OnClickOutfitCode() { OpenPopup(*this, GO_WindowOutfitCode); }
 
 }  // namespace velnora

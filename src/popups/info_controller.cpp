@@ -14,11 +14,6 @@ void InfoController::Awake() {
     HideButtons();
 }
 
-bool InfoController::IsShown() const { return S_Singleton && S_Singleton->bShowInfoPopup; }
-void InfoController::SetShown(bool shown) {
-    if (S_Singleton) S_Singleton->SetShowInfoPopup(shown);
-}
-
 void InfoController::HideButtons() {
     for (GameObject* b : {GO_ButtonOkay, GO_ButtonAccept, GO_ButtonCancel, GO_ButtonDeleteAllItems, GO_ButtonDeleteSave,
                           GO_ButtonOverwrite})
@@ -27,7 +22,6 @@ void InfoController::HideButtons() {
 
 void InfoController::Show(Sound sound, bool freeze, std::initializer_list<GameObject*> buttons) {
     if (!S_Singleton) S_Singleton = Singleton::instance;
-    SetShown(true);
     if (SC_Sounds && sound == Sound::Click) SC_Sounds->PlayClick();
     if (SC_Sounds && sound == Sound::Warning) SC_Sounds->PlayWarning();
     if (freeze) GetEngine().GetTime().timeScale = 0;

@@ -7,11 +7,6 @@
 
 namespace velnora {
 
-bool ReviewController::IsShown() const { return S_Singleton && S_Singleton->bShowReviewPopup; }
-void ReviewController::SetShown(bool shown) {
-    if (S_Singleton) S_Singleton->SetShowReviewPopup(shown);
-}
-
 void ReviewController::Start() {
     S_Singleton = Singleton::instance;
     InitLanguage();

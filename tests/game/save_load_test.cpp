@@ -89,10 +89,10 @@ TEST_F(SaveLoadTest, OpensOnTheRememberedSlotsPageAndClosesByButtonOrBackKey) {
     EXPECT_FALSE(sl.GO_DataSelected[2]->ActiveSelf());
 
     game.OpenSaveLoad(gc);
-    game.S().SetShowInfoPopup(true);  // the back key then belongs to the information popup
+    game.S().Popups().Open(Popup::Info);  // the back key then belongs to the information popup
     game.H().Back();
     EXPECT_TRUE(game.Shown("GO_SaveLoad"));
-    game.S().SetShowInfoPopup(false);
+    game.S().Popups().Close(Popup::Info);
     game.H().Back();
     EXPECT_FALSE(game.Shown("GO_SaveLoad"));
 }
