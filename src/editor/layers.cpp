@@ -78,13 +78,7 @@ void GameController::OnClickDelete() {
 }
 
 void GameController::DeleteAllItems() {
-    const int c = iCurrentCategory;
-    if (!IsSticker(c)) return;
-    const StickerKind kind = Kind(c);
-    const std::vector<GameObject*> found = GetEngine().FindAllWithTag(kind.tag);
-    kind.objects->clear();
-    kind.mirrors->clear();
-    for (GameObject* o : found) GetEngine().Destroy(o);
+    if (StickerLayer* layer = Stickers(iCurrentCategory)) layer->Clear(GetEngine());
 }
 
 }  // namespace velnora

@@ -209,6 +209,22 @@ std::string TruncatedStore(const test::TempDir& scratch) {
     return bytes;
 }
 
+// A real store whose header and schema are sound but one of whose inner pages is overwritten: the
+// page of the table in the middle of the file, its first bytes (the page's kind and layout).
+std::string StoreWithADamagedInnerPage(const test::TempDir& scratch) {
+    {
+        SqlitePreferences p(scratch.String());
+        for (int i = 0; i < 200; ++i) p.SetString("SaveData" + std::to_string(i), std::string(3000, 'x'));
+        EXPECT_TRUE(p.Flush());
+    }
+    std::string bytes = ReadFile(SqlitePreferences::StorePath(scratch.String()));
+    const std::size_t pageSize = static_cast<std::uint8_t>(bytes[16]) << 8 | static_cast<std::uint8_t>(bytes[17]);
+    const std::size_t middle = bytes.size() / pageSize / 2;
+    EXPECT_GT(middle, 2u) << "the header and the schema stay whole";
+    for (std::size_t i = 0; i < 12; ++i) bytes[middle * pageSize + i] = '\xFF';
+    return bytes;
+}
+
 TYPED_TEST(PreferenceStore, ListsTheKeysOfAPrefixWithTheirUnflushedChanges) {
     IPreferences& p = this->store_.Get();
     for (const char* key : {"SaveData2", "SaveData10", "SaveData1", "SaveDat", "Saves", "Language"})
@@ -229,6 +245,7 @@ TEST(SqlitePreferences, SetsADamagedStoreAsideAndStartsWithDefaults) {
     const std::pair<const char*, std::string> damages[] = {
         {"not a database", "these are not the bytes of a database, but they are the player's"},
         {"cut in half", TruncatedStore(scratch)},
+        {"an inner page damaged", StoreWithADamagedInnerPage(scratch)},
     };
     for (const auto& [what, bytes] : damages) {
         SCOPED_TRACE(what);
