@@ -59,7 +59,6 @@ GameController& DressedDoll(Harness& h, int stickers) {
     InstallGame(e, {});
     StartGame(e, "04.Game");
     h.Frames(3);
-    Singleton::instance->SetShowTutorialPopup(false);
     e.FindAny("GO_WindowTutorial")->SetActive(false);
     GameController& gc = *e.Find("GameController")->GetComponent<GameController>();
     for (int c = 0; c < 18; ++c) {

@@ -98,7 +98,6 @@ void GameController::Start() {
         S_Singleton->StartCountAdFullTime();
         if (S_Singleton->bTutorial) {
             S_Singleton->SetTutorial(false);
-            S_Singleton->SetShowTutorialPopup(true);
             if (GO_WindowTutorial) GO_WindowTutorial->SetActive(true);
         }
     }
@@ -230,7 +229,10 @@ void GameController::OnClickCategory(int c) {
 
 void GameController::OnClickInit() {
     CloseSideMenu();
-    if (InfoController* info = Info()) info->Warning(0);
+    if (InfoController* info = Info()) {
+        if (SC_Sounds) SC_Sounds->PlayClick();
+        info->Ask(kResetQuestion, [this] { Init(); });
+    }
 }
 
 void GameController::Init() {
@@ -282,7 +284,10 @@ void GameController::Init() {
 
 void GameController::OnClickExit() {
     CloseSideMenu();
-    if (InfoController* info = Info()) info->Warning(1);
+    if (InfoController* info = Info()) {
+        if (SC_Sounds) SC_Sounds->PlayClick();
+        info->Ask(kExitQuestion, [this] { Exit(); });
+    }
 }
 
 void GameController::Exit() {
@@ -293,19 +298,18 @@ void GameController::Exit() {
 }
 
 namespace {
-void OpenPopup(GameController& gc, GameObject* window, void (Singleton::*setFlag)(bool)) {
+void OpenPopup(GameController& gc, GameObject* window) {
     if (!window || !gc.S_Singleton) return;
     gc.GetEngine().GetTime().timeScale = 0;
     if (gc.SC_Sounds) gc.SC_Sounds->PlayClick();
     gc.CloseSideMenu();
-    (gc.S_Singleton->*setFlag)(true);
     window->SetActive(true);
 }
 }  // namespace
 
-void GameController::OnClickSetting() { OpenPopup(*this, GO_WindowSetting, &Singleton::SetShowSettingPopup); }
-void GameController::OnClickTutorial() { OpenPopup(*this, GO_WindowTutorial, &Singleton::SetShowTutorialPopup); }
-void GameController::OnClickMoreApps() { OpenPopup(*this, GO_WindowMoreApps, &Singleton::SetShowMoreAppsPopup); }
-void GameController::OnClickOutfitCode() { OpenPopup(*this, GO_WindowOutfitCode, &Singleton::SetShowOutfitCodePopup); }
+void GameController::OnClickSetting() { OpenPopup(*this, GO_WindowSetting); }
+void GameController::OnClickTutorial() { OpenPopup(*this, GO_WindowTutorial); }
+void GameController::OnClickMoreApps() { OpenPopup(*this, GO_WindowMoreApps); }
+void GameController::OnClickOutfitCode() { OpenPopup(*this, GO_WindowOutfitCode); }
 
 }  // namespace velnora

@@ -72,7 +72,8 @@ void GameController::OnClickDelete() {
         DropOutfitUndo();
         if (GameObject* object = CategoryObject(c)) object->SetActive(false);
     } else if (IsSticker(c)) {
-        if (InfoController* info = Info()) info->DeleteAllItems(StickerOrdinal(c));
+        if (InfoController* info = Info())
+            info->Ask(kDeleteAllItemsQuestions[StickerOrdinal(c)], [this] { DeleteAllItems(); });
     }
 }
 

@@ -169,7 +169,7 @@ TEST(DeleteTest, AGarmentIsTakenOffWithTheDeleteSoundAndKeepsItsFlags) {
     EXPECT_EQ(game.SoundsSince(mark), (std::vector<std::string>{"Delete"}));
     EXPECT_FALSE(gc.GO_Socks->ActiveSelf());
     EXPECT_TRUE(gc.GetMirror(kSocks));
-    EXPECT_FALSE(game.S().GetShowInfoPopup());
+    EXPECT_FALSE(game.S().Popups().IsOpen(Popup::Info));
     EXPECT_EQ(gc.GetUndoStack().Record(UndoSide::Redo), nullptr);
 }
 

@@ -121,7 +121,7 @@ TEST(OutfitCodeTest, TheWindowShowsTheDollsCodeAndCopiesIt) {
     game.Tap("ButtonOutfitCode");
     game.H().Frames(1);
     ASSERT_TRUE(game.Shown("GO_WindowOutfitCode"));
-    EXPECT_TRUE(game.S().GetShowOutfitCodePopup());
+    EXPECT_TRUE(game.S().Popups().IsOpen(Popup::OutfitCode));
     EXPECT_EQ(game.E().GetTime().timeScale, 0);
     const std::string code = CodeOf(gc);
     EXPECT_EQ(game.Find("Txt_Code")->GetComponent<Text>()->text, GroupedOutfitCode(code));
@@ -145,7 +145,7 @@ TEST(OutfitCodeTest, TheWindowShowsTheDollsCodeAndCopiesIt) {
     game.H().Back();
     game.H().RealSeconds(0.6);
     EXPECT_FALSE(game.Shown("GO_WindowOutfitCode"));
-    EXPECT_FALSE(game.S().GetShowOutfitCodePopup());
+    EXPECT_FALSE(game.S().Popups().IsOpen(Popup::OutfitCode));
     EXPECT_EQ(game.E().GetTime().timeScale, 1);
 }
 

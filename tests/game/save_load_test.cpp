@@ -89,10 +89,10 @@ TEST_F(SaveLoadTest, OpensOnTheRememberedSlotsPageAndClosesByButtonOrBackKey) {
     EXPECT_FALSE(sl.GO_DataSelected[2]->ActiveSelf());
 
     game.OpenSaveLoad(gc);
-    game.S().SetShowInfoPopup(true);  // the back key then belongs to the information popup
+    game.S().Popups().Open(Popup::Info);  // the back key then belongs to the information popup
     game.H().Back();
     EXPECT_TRUE(game.Shown("GO_SaveLoad"));
-    game.S().SetShowInfoPopup(false);
+    game.S().Popups().Close(Popup::Info);
     game.H().Back();
     EXPECT_FALSE(game.Shown("GO_SaveLoad"));
 }
@@ -335,6 +335,12 @@ TEST_F(SaveLoadTest, AStoredOutfitPutsEveryGarmentMemberOnItsOwnPart) {
         ASSERT_GE(index, 0) << w.code;
         EXPECT_EQ(gc.PD_Data[list].Llist[index].sCode.substr(0, std::strlen(w.code)), w.code);
     }
+    // The stored layer switches order the doll, not the editor's earlier ones: the top tucked in, the
+    // shoes over the bottoms, the necklace under the coat.
+    auto depth = [&gc](int c) { return gc.CategoryObject(c)->SiblingIndex(); };
+    EXPECT_LT(depth(kTops), depth(kTrousers));
+    EXPECT_GT(depth(kShoes), depth(kTrousers));
+    EXPECT_LT(depth(kNecklaces), depth(kCoats));
 }
 
 TEST_F(SaveLoadTest, PreviewsShowTheStoredGarmentsAtTheirCataloguePlaceOrTheBareDoll) {
@@ -355,7 +361,11 @@ TEST_F(SaveLoadTest, PreviewsShowTheStoredGarmentsAtTheirCataloguePlaceOrTheBare
     EXPECT_FLOAT_EQ(shirt->LocalPosition().x, static_cast<float>(-e.iXPosition));
     EXPECT_FLOAT_EQ(shirt->LocalScale().x, -1);
     EXPECT_EQ(shirt->GetComponent<Image>()->SpriteName(), e.sCode);
-    EXPECT_EQ(doll->FindChild("GO_DataBodyBase")->GetComponent<Image>()->color, gc.Img_Skin->color);
+    // The preview wears the editor's body, tinted with the stored skin colour.
+    const Image* body = doll->FindChild("GO_DataBodyBase")->GetComponent<Image>();
+    ASSERT_NE(body->sprite, nullptr);
+    EXPECT_EQ(body->sprite, gc.GO_Body->GetComponent<Image>()->sprite);
+    EXPECT_EQ(body->color, gc.Img_Skin->color);
     auto depth = [](GameObject* d, int part) { return d->FindChild("GO_DataPart" + std::to_string(part))->SiblingIndex(); };
     SaveData layered = Decoded(sl.SlotText(0));
     for (auto [shirtSwitch, shoesSwitch] : {std::pair{1, 1}, {0, 1}, {1, 0}}) {
@@ -379,7 +389,11 @@ TEST_F(SaveLoadTest, PreviewsShowTheStoredGarmentsAtTheirCataloguePlaceOrTheBare
     Color tint;
     ASSERT_TRUE(ui::ParseHtmlColor(gc.GetColorHairCode(2), &tint));
     EXPECT_EQ(front->GetComponent<Image>()->color, tint);
-    EXPECT_TRUE(front->FindChild("GO_DataHairLine")->ActiveSelf());
+    // Its line takes the colour's second palette entry.
+    const GameObject* line = front->FindChild("GO_DataHairLine");
+    EXPECT_TRUE(line->ActiveSelf());
+    ASSERT_TRUE(ui::ParseHtmlColor(gc.GetColorHairCode(3), &tint));
+    EXPECT_EQ(line->GetComponent<Image>()->color, tint);
     EXPECT_FALSE(doll->FindChild("GO_DataPart4")->FindChild("GO_DataHairLine")->ActiveSelf());
     game.Tap("ButtonDeleteData");
     game.Answer("GO_ButtonDeleteSave");
