@@ -77,7 +77,7 @@ void GameController::LoadChangeItemsName(int k) {
 }
 
 void GameController::InitMultiItems() {
-    for (int c = kFirstSticker; c < kFirstSticker + kStickerKindCount; ++c) {
+    for (int c : kStickers) {
         const StickerKind kind = Kind(c);
         const std::vector<GameObject*> found = GetEngine().FindAllWithTag(kind.tag);
         kind.objects->clear();
