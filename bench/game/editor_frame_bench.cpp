@@ -22,7 +22,6 @@ void BM_EditorFrameWith1500Stickers(benchmark::State& state) {
     InstallGame(e, {});
     StartGame(e, "04.Game");
     h.Frames(3);
-    Singleton::instance->SetShowTutorialPopup(false);
     e.FindAny("GO_WindowTutorial")->SetActive(false);
     GameController& gc = *e.Find("GameController")->GetComponent<GameController>();
     for (int c = 0; c < 18; ++c) {
@@ -52,7 +51,6 @@ GameController& OpenEditor(Harness& h) {
     InstallGame(e, {});
     StartGame(e, "04.Game");
     h.Frames(3);
-    Singleton::instance->SetShowTutorialPopup(false);
     e.FindAny("GO_WindowTutorial")->SetActive(false);
     return *e.Find("GameController")->GetComponent<GameController>();
 }

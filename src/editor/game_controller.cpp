@@ -3,7 +3,6 @@
 #include "base/check.h"
 #include "shell/singleton.h"
 #include "shell/sounds_controller.h"
-#include "capture/permission_check.h"
 #include "catalogue/categories.h"
 #include "editor/ui_sprites.h"
 #include "engine/engine.h"
@@ -40,7 +39,7 @@ void GameController::CheckWiring() const {
         {GO_ButtonMenu, "GO_ButtonMenu"}, {GO_MenuPanel, "GO_MenuPanel"}, {GO_SubMenu, "GO_SubMenu"},
         {GO_ButtonLayer, "GO_ButtonLayer"}, {GO_ButtonToggle, "GO_ButtonToggle"}, {GO_ButtonMirror, "GO_ButtonMirror"},
         {GO_TrashArea, "GO_TrashArea"}, {GO_MenuCategory, "GO_MenuCategory"}, {GO_MenuClothes, "GO_MenuClothes"},
-        {GO_ButtonFullScreenCancel, "GO_ButtonFullScreenCancel"}, {GO_GameObjects, "GO_GameObjects"},
+        {GO_GameObjects, "GO_GameObjects"}, {CP_Capture, "CP_Capture"},
         {GO_WindowSetting, "GO_WindowSetting"}, {GO_WindowTutorial, "GO_WindowTutorial"},
         {GO_WindowMoreApps, "GO_WindowMoreApps"}, {GO_WindowInfo, "GO_WindowInfo"},
         {Txt_FullScreen, "Txt_FullScreen"}, {Txt_Share, "Txt_Share"}, {Txt_Init, "Txt_Init"},
@@ -59,9 +58,7 @@ void GameController::CheckWiring() const {
         {GO_SpeechBubble, "GO_SpeechBubble"}, {GO_Font, "GO_Font"}, {DD, "DD"}, {SR_Clothes, "SR_Clothes"},
         {GO_CategoryColorSkin, "GO_CategoryColorSkin"}, {GO_CategoryColorHair, "GO_CategoryColorHair"},
         {SR_Color, "SR_Color"}, {SL_Controller, "SL_Controller"}, {GO_ButtonUndo, "GO_ButtonUndo"},
-        {GO_ButtonRedo, "GO_ButtonRedo"}, {GO_ButtonPicture, "GO_ButtonPicture"}, {GO_ButtonMovie, "GO_ButtonMovie"},
-        {GO_ButtonDollPicture, "GO_ButtonDollPicture"}, {GO_ButtonDollStickers, "GO_ButtonDollStickers"},
-        {GO_Flash, "GO_Flash"}, {GO_ButtonSurprise, "GO_ButtonSurprise"}, {GO_ButtonLock, "GO_ButtonLock"},
+        {GO_ButtonRedo, "GO_ButtonRedo"}, {GO_ButtonSurprise, "GO_ButtonSurprise"}, {GO_ButtonLock, "GO_ButtonLock"},
         {GO_SurpriseSparkle, "GO_SurpriseSparkle"}};
     for (const auto& [reference, name] : required) Wired(reference, std::string("the editor's ") + name);
     for (int c = 0; c < kTabCount; ++c) {
@@ -84,8 +81,8 @@ void GameController::Start() {
     sheet("UI/UI", Spr_ImagesUI);
     for (int c : kStickers)
         if (std::vector<const Sprite*>* into = StickerSheet(c)) sheet(Category(c).stickerSheet, *into);
-    for (GameObject* o : {GO_TrashArea, GO_ButtonLayer, GO_ButtonFullScreenCancel, GO_WindowSetting, GO_WindowTutorial,
-                          GO_WindowMoreApps, GO_WindowInfo, GO_WindowOutfitCode, GO_WindowColor, GO_MenuPanel})
+    for (GameObject* o : {GO_TrashArea, GO_ButtonLayer, GO_WindowSetting, GO_WindowTutorial, GO_WindowMoreApps,
+                          GO_WindowInfo, GO_WindowOutfitCode, GO_WindowColor, GO_MenuPanel})
         if (o) o->SetActive(false);
     C_Background = C_Skin = C_Hair = C_Font = {0, 0, 0, 0};
     PD_Data.clear();
@@ -100,21 +97,17 @@ void GameController::Start() {
         S_Singleton->StartCountAdFullTime();
         if (S_Singleton->bTutorial) {
             S_Singleton->SetTutorial(false);
-            S_Singleton->SetShowTutorialPopup(true);
             if (GO_WindowTutorial) GO_WindowTutorial->SetActive(true);
         }
     }
-    SetupMovieRecorder();
     const ISystem* system = engine.GetPlatform().system;
     surpriseRandom.seed(static_cast<std::uint32_t>(system ? system->Now() : 0));
     ShowLocks();
-    if (PC_Android && system && system->PlatformName() == "Android") PC_Android->CheckAndroidSDK();
 }
 
 void GameController::Update() {
     const bool back = GetEngine().BackPressed();
     if (bMenu && back) OnClickMenu();
-    if (bFullScreen && !bPicture && !bMovie && back) OnClickFullScreenCancel();
     ShowSelection();
 }
 
@@ -306,19 +299,18 @@ void GameController::Exit() {
 }
 
 namespace {
-void OpenPopup(GameController& gc, GameObject* window, void (Singleton::*setFlag)(bool)) {
+void OpenPopup(GameController& gc, GameObject* window) {
     if (!window || !gc.S_Singleton) return;
     gc.GetEngine().GetTime().timeScale = 0;
     if (gc.SC_Sounds) gc.SC_Sounds->PlayClick();
     gc.CloseSideMenu();
-    (gc.S_Singleton->*setFlag)(true);
     window->SetActive(true);
 }
 }  // namespace
 
-void GameController::OnClickSetting() { OpenPopup(*this, GO_WindowSetting, &Singleton::SetShowSettingPopup); }
-void GameController::OnClickTutorial() { OpenPopup(*this, GO_WindowTutorial, &Singleton::SetShowTutorialPopup); }
-void GameController::OnClickMoreApps() { OpenPopup(*this, GO_WindowMoreApps, &Singleton::SetShowMoreAppsPopup); }
-void GameController::OnClickOutfitCode() { OpenPopup(*this, GO_WindowOutfitCode, &Singleton::SetShowOutfitCodePopup); }
+void GameController::OnClickSetting() { OpenPopup(*this, GO_WindowSetting); }
+void GameController::OnClickTutorial() { OpenPopup(*this, GO_WindowTutorial); }
+void GameController::OnClickMoreApps() { OpenPopup(*this, GO_WindowMoreApps); }
+void GameController::OnClickOutfitCode() { OpenPopup(*this, GO_WindowOutfitCode); }
 
 }  // namespace velnora

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "capture/movie_recording.h"
 #include "catalogue/categories.h"
 #include "editor/nuvel_data.h"
 #include "engine/component.h"
@@ -16,22 +15,19 @@
 
 namespace velnora {
 
+class Capture;
 class DragDropController;
 class Engine;
 class EventSystem;
 class GameObject;
 class Image;
 class InfoController;
-class PermissionCheck;
-class ScreenshotShare;
 class SaveLoadController;
 class ScrollRect;
 class Singleton;
 class SoundsController;
 class Text;
-struct CutoutPlan;
 struct Sprite;
-struct StoreSettings;
 
 // The dress-up editor's controller: the catalogue, the worn items, stickers, colours, layers, mirror
 // flags, undo and redo, and the editor's menus. Its operations are split over the files of this folder
@@ -70,7 +66,7 @@ public:
     GameObject *GO_ButtonDelete = nullptr, *GO_ButtonMenu = nullptr, *GO_MenuPanel = nullptr, *GO_SubMenu = nullptr;
     GameObject *GO_ButtonLayer = nullptr, *GO_ButtonToggle = nullptr, *GO_ButtonMirror = nullptr;
     GameObject *GO_TrashArea = nullptr, *GO_MenuCategory = nullptr, *GO_MenuClothes = nullptr;
-    GameObject *GO_ButtonFullScreenCancel = nullptr, *GO_GameObjects = nullptr;
+    GameObject* GO_GameObjects = nullptr;
     GameObject *GO_WindowSetting = nullptr, *GO_WindowTutorial = nullptr, *GO_WindowMoreApps = nullptr,
                *GO_WindowInfo = nullptr, *GO_WindowOutfitCode = nullptr;
     Text *Txt_FullScreen = nullptr, *Txt_Share = nullptr, *Txt_Init = nullptr, *Txt_SaveLoad = nullptr,
@@ -126,17 +122,11 @@ public:
     bool bDelete = false;
     int iLayerShirt = 1, iLayerShoes = 0, iLayerNecklace = 1;
 
-    // Storage and capture.
+    // Storage and capture. The capture part (the full-screen view, pictures, movies, sharing) sits on
+    // this object and reaches the editor through CaptureLink (capture_link.h).
     SaveLoadController* SL_Controller = nullptr;
     bool bSaveLoad = false;
-    GameObject *GO_ButtonPicture = nullptr, *GO_ButtonMovie = nullptr, *GO_Flash = nullptr,
-               *GO_RecordingBackground = nullptr, *GO_Recording = nullptr;
-    Text *Txt_Recording = nullptr, *Txt_Progress = nullptr;
-    bool bPicture = false, bMovie = false, bFullScreen = false, bShare = false;
-    int iAndroidSDK = 0;
-    PermissionCheck* PC_Android = nullptr;
-    ScreenshotShare* SS_Share = nullptr;
-    int iShareSubscription = 0;
+    Capture* CP_Capture = nullptr;
 
     // Menus.
     bool bMenu = false, bColorToggle = false;
@@ -316,57 +306,6 @@ public:
     void CallbackSaveLoad();
     void SaveLoadExit();
 
-    // Full-screen view and picture capture (capture/).
-    void OnClickFullScreen();
-    void CallbackFullScreen();
-    void OnClickFullScreenCancel();
-    void CallbackFullScreenCancel();
-    void OnClickPicture();
-    void ProcessPicture();
-    void FinishPicture(bool stored);
-    // Shows or hides every capture button of the view: picture, movie, doll picture and its sticker switch.
-    void ShowCaptureButtons(bool bShown);
-
-    // The doll alone as a transparent PNG (capture/doll_picture.cpp). While it is made bPicture is set
-    // too, so the view cannot be left and no other capture starts.
-    GameObject *GO_ButtonDollPicture = nullptr, *GO_ButtonDollStickers = nullptr;
-    bool bDollPicture = false;
-    // The picture is drawn on a worker thread; off (and always in a browser build without threads), it
-    // is drawn within the frame step that starts it (the tests' deterministic runs).
-    bool bDollPictureThread = true;
-    static constexpr int kDollPictureMargin = 8;  // transparent pixels around the doll's box
-    void OnClickDollPicture();
-    void ProcessDollPicture();
-    void OnClickDollStickers();
-    // The sticker switch shows whether the stickers go into the doll picture.
-    void ShowDollStickers();
-    void FinishDollPicture(bool stored);
-    // What the doll picture shows now: the doll's group, less the stickers unless they are chosen.
-    CutoutPlan PlanDollPicture();
-
-    // The device plugin's answers (capture/permission_check.cpp).
-    // Sets iAndroidSDK to the decimal API level; any other answer leaves it as it is.
-    void CallbackAndroidSDK(const std::string& sVersion);
-    int GetAndroidSDK() const { return iAndroidSDK; }
-
-    // Sharing (sharing.cpp).
-    void OnClickShare();
-    void ProcessShare();
-    void OnScreenshotTakenDelegate(const ImageRgb& texture);
-    // GIF movies (capture/movie_recording.cpp).
-    void SetupMovieRecorder();
-    void OnClickMovie();
-    void ProcessMovie();
-    void CallbackProcessMovie();
-    void FinishMovie(bool saved);
-    // The folder a finished movie goes into (created on an older Android device), by platform.
-    std::string MovieFolder();
-    // Hands a finished movie to the gallery, or to the device plugin on newer Android devices.
-    bool StoreMovie(const Bytes& bGif);
-    MovieSettings movieSettings;
-    std::string sMovieFileName, sFolderName;
-    std::shared_ptr<MovieRecorder> movieRecorder;  // while a movie is recorded or saved
-
     // Shows the UI sheet's picture of that name on an object's image (ui_sprites.h, TabSpriteName).
     void SetUiSprite(GameObject* object, const std::string& name) const;
 
@@ -377,14 +316,6 @@ private:
     // The loaded sheet a sticker category draws its pictures from, or null.
     std::vector<const Sprite*>* StickerSheet(int c);
     void Restore(bool undo);
-    Routine ShareCoroutine();
-    void RequestShareScreenshot();
-    Routine TakePicture(std::string sPath);
-    Routine MakeDollPicture(std::string sPath, std::string sStamp, std::shared_ptr<CutoutPlan> plan);
-    // The folder pictures go into on this device; "" on a newer Android device, whose plugin stores them.
-    std::string PictureFolder();
-    Routine RecordMovie();
-    Routine SaveMovie();
     void PlaceFaceDecoration(const std::string& sCode);
     void HairFollowUp(int iCategory, const std::string& sCode, bool loading);
     void CoatFollowUp(const std::string& sCode);
@@ -405,23 +336,8 @@ private:
     void PlaySurpriseAnimation();
     // Reports every reference the scene must set but did not (a wiring fault: a stop in debug builds).
     void CheckWiring() const;
+
+    friend class CaptureLink;
 };
-
-// The movie's waiting overlay, hidden; built with the full-screen view's buttons.
-void BuildMovieOverlay(Engine& engine, GameController& gc, GameObject* canvas);
-
-// How many picture files the doll picture reads and decodes at once (threads, where there are any).
-int DollPictureReaders();
-
-// Local time as "yyyyMMddHHmmss", the name of a picture or movie file.
-std::string TimeStamp(long long when);
-
-// An Android device's folder on the external storage root: the data folder cut before its first
-// "/Android", then "/" and `sFolder`.
-std::string ExternalStorageFolder(const std::string& sDataDir, const std::string& sFolder);
-
-// The share text: a hashtag, and for the store builds a line break and a store link, by the build's
-// market and the language index.
-std::string ShareText(int iMarket, int iLanguage, const StoreSettings& store);
 
 }  // namespace velnora

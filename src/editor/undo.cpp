@@ -1,4 +1,5 @@
 #include "shell/sounds_controller.h"
+#include "capture/capture.h"
 #include "editor/game_controller.h"
 #include "editor/ui_sprites.h"
 #include "engine/game_object.h"
@@ -112,7 +113,7 @@ void GameController::DropOutfitUndo() {
 
 // The undo and redo buttons belong to the garment tabs; a whole-outfit step shows them on every tab.
 void GameController::ShowUndoButtons() {
-    if (bFullScreen || bSaveLoad) return;
+    if ((CP_Capture && CP_Capture->GetFullScreen()) || bSaveLoad) return;
     const bool shown = IsSingle(iCurrentCategory) || outfitUndo || outfitRedo;
     if (GO_ButtonUndo) GO_ButtonUndo->SetActive(shown);
     if (GO_ButtonRedo) GO_ButtonRedo->SetActive(shown);

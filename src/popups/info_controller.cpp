@@ -5,21 +5,13 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/text.h"
+#include "platform/device_plugin.h"
 
 namespace velnora {
-
-namespace {
-constexpr int kLastLegacyStorageApi = 28;
-}
 
 void InfoController::Awake() {
     PopupController::Awake();
     HideButtons();
-}
-
-bool InfoController::IsShown() const { return S_Singleton && S_Singleton->bShowInfoPopup; }
-void InfoController::SetShown(bool shown) {
-    if (S_Singleton) S_Singleton->SetShowInfoPopup(shown);
 }
 
 void InfoController::HideButtons() {
@@ -30,7 +22,6 @@ void InfoController::HideButtons() {
 
 void InfoController::Show(Sound sound, bool freeze, std::initializer_list<GameObject*> buttons) {
     if (!S_Singleton) S_Singleton = Singleton::instance;
-    SetShown(true);
     if (SC_Sounds && sound == Sound::Click) SC_Sounds->PlayClick();
     if (SC_Sounds && sound == Sound::Warning) SC_Sounds->PlayWarning();
     if (freeze) GetEngine().GetTime().timeScale = 0;
@@ -45,7 +36,7 @@ void InfoController::SetText(const std::string& text) {
 
 std::string InfoController::FolderLine(const char* androidFolder) const {
     const int sdk = hooks.androidApiLevel ? hooks.androidApiLevel() : 0;
-    return sdk > kLastLegacyStorageApi ? "\n\nPictures" : std::string("\n\n") + androidFolder;
+    return StoresThroughPlugin(sdk) ? "\n\nPictures" : std::string("\n\n") + androidFolder;
 }
 
 void InfoController::Warning(int iParam) {
@@ -106,7 +97,7 @@ void InfoController::FailSave() {
 
 void InfoController::CompletePicture() {
     Show(Sound::Click, false, {GO_ButtonOkay});
-    if (S_Singleton->iMarket == 2)
+    if (S_Singleton->GetMarket() == Market::AppStore)
         SetText(S_Singleton->Text("The screenshot image has been saved in the following album.\n\nVelnora"));
     else
         SetText(S_Singleton->Text("The screenshot image has been saved in the following folder.") +
@@ -115,7 +106,7 @@ void InfoController::CompletePicture() {
 
 void InfoController::CompleteMovie() {
     Show(Sound::Click, false, {GO_ButtonOkay});
-    if (S_Singleton->iMarket == 2)
+    if (S_Singleton->GetMarket() == Market::AppStore)
         SetText(S_Singleton->Text("The video has been saved in the following album.\n\nVelnora"));
     else
         SetText(S_Singleton->Text("The video has been saved in the following folder.") + FolderLine("Velnora/Movies"));
@@ -123,7 +114,7 @@ void InfoController::CompleteMovie() {
 
 void InfoController::CompleteDollPicture() {
     Show(Sound::Click, false, {GO_ButtonOkay});
-    if (S_Singleton->iMarket == 2)
+    if (S_Singleton->GetMarket() == Market::AppStore)
         SetText(S_Singleton->Text("The doll picture has been saved in the following album.\n\nVelnora"));
     else
         SetText(S_Singleton->Text("The doll picture has been saved in the following folder.") +

@@ -69,8 +69,7 @@ public:
     void OnClickOverwrite();
 
 protected:
-    bool IsShown() const override;
-    void SetShown(bool shown) override;
+    Popup Kind() const override { return Popup::Info; }
 
 private:
     enum class Sound { None, Click, Warning };

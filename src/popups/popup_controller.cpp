@@ -12,6 +12,7 @@ void PopupController::Awake() { S_Singleton = Singleton::instance; }
 
 void PopupController::OnEnable() {
     if (!S_Singleton) S_Singleton = Singleton::instance;
+    if (S_Singleton) S_Singleton->Popups().Open(Kind());
     if (GO_Panel) GO_Panel->SetActive(true);
     closing_ = false;
     // Entrance: a short spring from a little smaller, on unscaled time because time is frozen.
@@ -28,7 +29,10 @@ void PopupController::OnEnable() {
 
 void PopupController::OnDisable() {
     if (GO_Panel) GO_Panel->SetActive(false);
+    if (S_Singleton) S_Singleton->Popups().Close(Kind());
 }
+
+bool PopupController::IsShown() const { return S_Singleton && S_Singleton->Popups().IsOpen(Kind()); }
 
 void PopupController::OnDestroy() {
     S_Singleton = nullptr;
@@ -61,7 +65,6 @@ void PopupController::StartClosing(const std::function<void()>& afterClick) {
 void PopupController::CallbackShowOff() {
     closing_ = false;
     GetEngine().GetTime().timeScale = 1;
-    SetShown(false);
     Owner()->SetActive(false);
 }
 

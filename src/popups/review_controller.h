@@ -20,8 +20,7 @@ public:
     void Review();
 
 protected:
-    bool IsShown() const override;
-    void SetShown(bool shown) override;
+    Popup Kind() const override { return Popup::Review; }
 };
 
 }  // namespace velnora

@@ -91,11 +91,12 @@ TEST(DragTest, NothingMovesWhileAPopupIsOpen) {
         const char* popup;
         std::function<void(bool)> set;
     };
-    Singleton& s = game.S();
-    const Case cases[] = {{"settings", [&](bool on) { s.SetShowSettingPopup(on); }},
-                          {"tutorial", [&](bool on) { s.SetShowTutorialPopup(on); }},
-                          {"information", [&](bool on) { s.SetShowInfoPopup(on); }},
-                          {"outfit code", [&](bool on) { s.SetShowOutfitCodePopup(on); }},
+    PopupRegistry& popups = game.S().Popups();
+    const auto inRegistry = [&popups](Popup p) { return [&popups, p](bool on) { on ? popups.Open(p) : popups.Close(p); }; };
+    const Case cases[] = {{"settings", inRegistry(Popup::Setting)},
+                          {"tutorial", inRegistry(Popup::Tutorial)},
+                          {"information", inRegistry(Popup::Info)},
+                          {"outfit code", inRegistry(Popup::OutfitCode)},
                           {"save/load", [&](bool on) { gc.bSaveLoad = on; }}};
     for (const Case& c : cases) {
         c.set(true);

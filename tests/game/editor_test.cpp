@@ -116,7 +116,7 @@ TEST(EditorTest, ResetAsksFirstAndPutsTheDefaultFaceOnMirroredWhenTheMirrorIsOn)
     gc.OnClickMirror();
     gc.OnClickInit();
     game.H().Frames(1);
-    EXPECT_TRUE(game.S().GetShowInfoPopup());
+    EXPECT_TRUE(game.S().Popups().IsOpen(Popup::Info));
     EXPECT_TRUE(gc.GO_HairBackBase->ActiveSelf());  // nothing happens before the answer
     game.Tap("GO_ButtonAccept");
     game.H().RealSeconds(0.5);

@@ -21,9 +21,9 @@ TEST_F(InfoPopupTest, BackKeyTwiceWhileClosingStillEndsHiddenWithTimeRunning) {
     game.H().Back();
     game.H().Frames(5);
     game.H().Back();
-    EXPECT_TRUE(game.S().GetShowInfoPopup());  // still closing
+    EXPECT_TRUE(game.S().Popups().IsOpen(Popup::Info));  // still closing
     game.H().RealSeconds(0.5);
-    EXPECT_FALSE(game.S().GetShowInfoPopup());
+    EXPECT_FALSE(game.S().Popups().IsOpen(Popup::Info));
     EXPECT_FALSE(game.Shown("GO_WindowInfo"));
     EXPECT_FALSE(game.Shown("GO_WindowInfoPanel"));
     EXPECT_FLOAT_EQ(game.E().GetTime().timeScale, 1);
@@ -45,10 +45,10 @@ TEST_F(InfoPopupTest, ConfirmedActionRunsOnlyAfterTheWindowHasClosedAndMayOpenIt
     EXPECT_TRUE(gc.GO_HairBackBase->ActiveSelf());  // not yet: the window is still closing
     game.H().RealSeconds(0.3);
     EXPECT_FALSE(gc.GO_HairBackBase->ActiveSelf());
-    EXPECT_FALSE(game.S().GetShowInfoPopup());
+    EXPECT_FALSE(game.S().Popups().IsOpen(Popup::Info));
     Info().Warning(1);
     EXPECT_TRUE(game.Shown("GO_ButtonAccept"));
-    EXPECT_TRUE(game.S().GetShowInfoPopup());
+    EXPECT_TRUE(game.S().Popups().IsOpen(Popup::Info));
 }
 
 TEST_F(InfoPopupTest, MessagesShowTheirPlainTextsAndButtons) {
@@ -73,7 +73,7 @@ TEST_F(InfoPopupTest, CompletionMessagesNameTheFolderByStoreBuildAndApiLevel) {
                           {2, 33, false, "album.\n\nVelnora"}};
     for (const Case& c : cases) {
         game.S().iMarket = c.market;
-        gc.iAndroidSDK = c.sdk;
+        gc.CP_Capture->CallbackAndroidSDK(std::to_string(c.sdk));
         c.movie ? Info().CompleteMovie() : Info().CompletePicture();
         const std::string text = Message();
         EXPECT_EQ(text.substr(text.size() - c.ending.size()), c.ending) << c.market << " " << c.sdk;

@@ -169,7 +169,7 @@ TEST(DeleteTest, AGarmentIsTakenOffWithTheDeleteSoundAndKeepsItsFlags) {
     EXPECT_EQ(game.SoundsSince(mark), (std::vector<std::string>{"Delete"}));
     EXPECT_FALSE(gc.GO_Socks->ActiveSelf());
     EXPECT_TRUE(gc.GetMirror(11));
-    EXPECT_FALSE(game.S().GetShowInfoPopup());
+    EXPECT_FALSE(game.S().Popups().IsOpen(Popup::Info));
     EXPECT_FALSE(gc.bRedo);
 }
 

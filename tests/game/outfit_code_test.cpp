@@ -13,6 +13,7 @@
 #include "save_data_json.h"
 #include "codec/save_record.h"
 #include "outfit_code/outfit_code.h"
+#include "editor/outfit_code_wear.h"
 #include "storage/outfit_code_editor.h"
 #include "storage/outfit_code_forge.h"
 #include "storage/outfit_members.h"
@@ -21,7 +22,7 @@ namespace velnora::testing {
 namespace {
 
 std::string CodeOf(const GameController& gc) {
-    const std::optional<std::string> code = OutfitCodeOf(gc);
+    const std::optional<std::string> code = OutfitCodeOf(Face(gc));
     EXPECT_TRUE(code.has_value());
     return code.value_or("");
 }
@@ -29,7 +30,7 @@ std::string CodeOf(const GameController& gc) {
 // What the doll wears, as a save would store it (stickers left out).
 SaveData Outfit(const GameController& gc) {
     SaveData d;
-    GatherOutfit(gc, d);
+    GatherOutfit(Face(gc), d);
     return d;
 }
 
@@ -120,7 +121,7 @@ TEST(OutfitCodeTest, TheWindowShowsTheDollsCodeAndCopiesIt) {
     game.Tap("ButtonOutfitCode");
     game.H().Frames(1);
     ASSERT_TRUE(game.Shown("GO_WindowOutfitCode"));
-    EXPECT_TRUE(game.S().GetShowOutfitCodePopup());
+    EXPECT_TRUE(game.S().Popups().IsOpen(Popup::OutfitCode));
     EXPECT_EQ(game.E().GetTime().timeScale, 0);
     const std::string code = CodeOf(gc);
     EXPECT_EQ(game.Find("Txt_Code")->GetComponent<Text>()->text, GroupedOutfitCode(code));
@@ -144,7 +145,7 @@ TEST(OutfitCodeTest, TheWindowShowsTheDollsCodeAndCopiesIt) {
     game.H().Back();
     game.H().RealSeconds(0.6);
     EXPECT_FALSE(game.Shown("GO_WindowOutfitCode"));
-    EXPECT_FALSE(game.S().GetShowOutfitCodePopup());
+    EXPECT_FALSE(game.S().Popups().IsOpen(Popup::OutfitCode));
     EXPECT_EQ(game.E().GetTime().timeScale, 1);
 }
 
@@ -237,6 +238,8 @@ TEST(OutfitCodeTest, ARefusedCodeChangesNothingAndSaysWhy) {
             {"en", "my favourite outfit", notACode},
             {"en", damaged, notACode},
             {"en", code.substr(0, code.size() - 1), notACode},
+            // Eyebrows left empty, the check made anew: no game writes it, and the doll keeps hers.
+            {"en", Resealed(code, 5, 11, 0), notACode},
             {"en", WithVersion(code, 2), "This code was made by a newer version of the game.\nUpdate the game to wear it."},
             {"en", *EncodeOutfitCode(unknown).value, lacks},
             {"en", *EncodeOutfitCode(unknownColour).value, lacks},

@@ -1,4 +1,7 @@
+#include <cstring>
+#include <fstream>
 #include <optional>
+#include <sstream>
 
 #include "engine/image.h"
 #include "engine/input_field.h"
@@ -7,6 +10,7 @@
 #include "game_fixture.h"
 #include "popups/info_controller.h"
 #include "codec/save_record.h"
+#include "save_data_json.h"
 #include "storage/save_load_controller.h"
 
 namespace velnora::testing {
@@ -85,10 +89,10 @@ TEST_F(SaveLoadTest, OpensOnTheRememberedSlotsPageAndClosesByButtonOrBackKey) {
     EXPECT_FALSE(sl.GO_DataSelected[2]->ActiveSelf());
 
     game.OpenSaveLoad(gc);
-    game.S().SetShowInfoPopup(true);  // the back key then belongs to the information popup
+    game.S().Popups().Open(Popup::Info);  // the back key then belongs to the information popup
     game.H().Back();
     EXPECT_TRUE(game.Shown("GO_SaveLoad"));
-    game.S().SetShowInfoPopup(false);
+    game.S().Popups().Close(Popup::Info);
     game.H().Back();
     EXPECT_FALSE(game.Shown("GO_SaveLoad"));
 }
@@ -284,6 +288,51 @@ TEST_F(SaveLoadTest, LoadingReplacesStickersHidesAbsentPartsAndSplitsTheBottomsM
     EXPECT_TRUE(gc.GetMirror(8));
     EXPECT_FALSE(gc.GetMirror(9));
     EXPECT_FLOAT_EQ(gc.GO_Pants->LocalScale().x, -1);
+}
+
+// Every garment member of a stored record goes onto its own part: each at its own place (no two
+// members of the fixture share a coordinate), with its own mirror flag, showing its own entry (a hair
+// by its first five characters, the name under which the catalogue lists it).
+TEST_F(SaveLoadTest, AStoredOutfitPutsEveryGarmentMemberOnItsOwnPart) {
+    std::ifstream in(std::string(VELNORA_SAVE_FIXTURES) + "/outfit_code.json");
+    std::stringstream json;
+    json << in.rdbuf();
+    const Result<SaveData> record = SaveDataFromJson(json.str());
+    ASSERT_TRUE(record.Ok()) << record.error;
+    store.SetString("SaveData0", EncodeSaveText(*record.value));
+    store.Flush();
+    auto [game, gc, sl] = Open();
+    game.OpenSaveLoad(gc);
+    game.Tap("ButtonLoad");
+    struct Worn {
+        int c;
+        const char* code;
+        float x, y;
+        bool mirrored;
+    };
+    const Worn cases[] = {
+        {kEyebrows, "A0121", 17, 218, false},   {kEyes, "B0050", -24, 177, false},
+        {kMouth, "C0121", 31, 136, false},      {kFaceDecoration, "D0071D", 10, 259, true},
+        {kFrontHair, "E0171", 59, -28, false},  {kBackHair, "F0020", -3, 300, false},
+        {kHairExtension, "G0010", -66, -69, true}, {kTops, "H0251", 38, 95, true},
+        {kTrousers, "J0030", -45, 54, false},   {kCoats, "K0141H", 52, 13, false},
+        {kSocks, "L0020", 73, -110, false},     {kShoes, "M0131", 80, -151, false},
+        {kNecklaces, "N0030", 101, -274, false}, {kEarrings, "O0141", -108, -315, false},
+        {kBags, "P0040", 115, -356, false},     {kHairbands, "Q0020", 94, -233, true},
+        {kGlasses, "R0010", -87, -192, false},
+    };
+    for (const Worn& w : cases) {
+        GameObject* part = gc.CategoryObject(w.c);
+        ASSERT_TRUE(part->ActiveSelf()) << w.code;
+        EXPECT_FLOAT_EQ(part->LocalPosition().x, w.x) << w.code;
+        EXPECT_FLOAT_EQ(part->LocalPosition().y, w.y) << w.code;
+        EXPECT_FLOAT_EQ(part->LocalScale().x, w.mirrored ? -1 : 1) << w.code;
+        EXPECT_EQ(gc.GetMirror(w.c), w.mirrored) << w.code;
+        const auto [list, index] = gc.WornEntry(part, w.c);
+        ASSERT_EQ(list, w.c) << w.code;
+        ASSERT_GE(index, 0) << w.code;
+        EXPECT_EQ(gc.PD_Data[list].Llist[index].sCode.substr(0, std::strlen(w.code)), w.code);
+    }
 }
 
 TEST_F(SaveLoadTest, PreviewsShowTheStoredGarmentsAtTheirCataloguePlaceOrTheBareDoll) {

@@ -40,7 +40,7 @@ TEST(StickerTest, EachKindStopsAtTheLimitWithAMessageAndCountsOnItsOwn) {
     gc.OnClickCategory(18);
     for (int i = 0; i < 3; ++i) game.TapItem(gc, 0);
     ASSERT_EQ(gc.L_EtcFront.size(), 3u);  // the limit itself is reached
-    EXPECT_FALSE(game.S().GetShowInfoPopup());
+    EXPECT_FALSE(game.S().Popups().IsOpen(Popup::Info));
     const size_t mark = game.Mark();
     game.TapItem(gc, 0);
     EXPECT_EQ(gc.L_EtcFront.size(), 3u);

@@ -21,10 +21,10 @@ LAYERS = [
     ("harness/", 4),
     ("shell/", 5),
     ("popups/", 6),
-    ("editor/", 7),
     ("storage/", 7),
     ("capture/", 7),
-    ("app/", 8),
+    ("editor/", 8),
+    ("app/", 9),
 ]
 # Backends sit beside each other: one never includes another (the in-memory store is shared by all).
 BACKENDS = ("platform/headless/", "platform/sdl/", "platform/sqlite/", "platform/web/")
@@ -43,10 +43,7 @@ LIBRARIES = [
 
 # Folder cycles that are being broken up right now. Each must still exist: once it is gone, its entry
 # goes too, so nothing new can hide behind it.
-CYCLES_BEING_BROKEN_UP = [
-    ("editor", "storage"),
-    ("capture", "editor"),
-]
+CYCLES_BEING_BROKEN_UP = []
 
 INCLUDE = re.compile(r'\s*#\s*include\s*[<"]([^>"]+)[>"]')
 

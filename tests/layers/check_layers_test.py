@@ -63,25 +63,25 @@ class LayerCheck(unittest.TestCase):
                 self.assertIn(fault, faults[0])
 
     def test_a_cycle_of_folders_fails_with_its_path(self):
-        two = run({**CLEAN, "storage/load.cpp": '#include "editor/editor.cpp"\n'})
+        two = run({**CLEAN, "codec/save.cpp": '#include "outfit_code/code.cpp"\n'})
         self.assertEqual(len(two), 1, two)
-        self.assertTrue(two[0].startswith("folder cycle editor -> storage -> editor ("), two[0])
-        self.assertIn("editor/editor.cpp:2 includes storage/", two[0])
-        self.assertIn("storage/load.cpp:1 includes editor/", two[0])
-        three = run({**CLEAN, "storage/load.cpp": '#include "capture/picture.h"\n',
-                     "capture/picture.h": '#include "editor/editor.cpp"\n'})
+        self.assertTrue(two[0].startswith("folder cycle codec -> outfit_code -> codec ("), two[0])
+        self.assertIn("codec/save.cpp:1 includes outfit_code/", two[0])
+        self.assertIn("outfit_code/code.cpp:1 includes codec/", two[0])
+        three = run({**CLEAN, "codec/save.cpp": '#include "catalogue/table.h"\n',
+                     "catalogue/table.h": '#include "outfit_code/code.cpp"\n'})
         self.assertEqual(len(three), 1, three)
-        self.assertTrue(three[0].startswith("folder cycle capture -> editor -> storage -> capture"), three[0])
+        self.assertTrue(three[0].startswith("folder cycle catalogue -> outfit_code -> codec -> catalogue"), three[0])
 
     def test_a_listed_cycle_passes_while_it_lasts(self):
-        cycle = {**CLEAN, "storage/load.cpp": '#include "editor/editor.cpp"\n'}
-        self.assertEqual(run(cycle, [("storage", "editor")]), [])
-        self.assertEqual(run(CLEAN, [("storage", "editor")]),
-                         ["the folder cycle editor -> storage -> editor is gone: remove it from CYCLES_BEING_BROKEN_UP"])
-        other = run({**cycle, "capture/picture.h": '#include "editor/editor.cpp"\n',
-                     "editor/shot.cpp": '#include "capture/picture.h"\n'}, [("storage", "editor")])
+        cycle = {**CLEAN, "codec/save.cpp": '#include "outfit_code/code.cpp"\n'}
+        self.assertEqual(run(cycle, [("outfit_code", "codec")]), [])
+        self.assertEqual(run(CLEAN, [("outfit_code", "codec")]),
+                         ["the folder cycle codec -> outfit_code -> codec is gone: remove it from CYCLES_BEING_BROKEN_UP"])
+        other = run({**cycle, "catalogue/table.h": '#include "localisation/text.h"\n',
+                     "localisation/text.h": '#include "catalogue/table.h"\n'}, [("outfit_code", "codec")])
         self.assertEqual(len(other), 1, other)
-        self.assertIn("folder cycle capture -> editor -> capture", other[0])
+        self.assertIn("folder cycle catalogue -> localisation -> catalogue", other[0])
 
 
 if __name__ == "__main__":

@@ -39,7 +39,7 @@ TEST(LocaleTagTest, PosixLocalesBecomeLanguageTags) {
 
 TEST(SdlSystemTest, OverrideWinsAndOnlyWebAddressesOpen) {
     EXPECT_EQ(SdlSystem("zh-Hant").SystemLanguage(), "zh-Hant");
-    EXPECT_EQ(SdlSystem("").PlatformName(), "LinuxPlayer");
+    EXPECT_EQ(SdlSystem("").Kind(), PlatformKind::Desktop);
     EXPECT_TRUE(IsOpenableUrl("https://example.org/games?id=1&from=menu"));
     EXPECT_TRUE(IsOpenableUrl("mailto:help@example.org"));
     for (const char* refused : {"--help", "file:///etc/passwd", "javascript:alert(1)", "https://a b",

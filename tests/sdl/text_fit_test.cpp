@@ -170,7 +170,7 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguage) {
         game.H().Frames(1);
         Check(game, tag + " outfit code", overflows);
         auto* codes = game.E().FindAny("GO_WindowOutfitCode")->GetComponent<OutfitCodeController>();
-        const std::string code = OutfitCodeOf(gc).value_or("");
+        const std::string code = OutfitCodeOf(Face(gc)).value_or("");
         for (const std::string& text : {std::string("?"), WithVersion(code, 2)}) {
             codes->IF_Code->SetValue(text);
             codes->OnClickWear();

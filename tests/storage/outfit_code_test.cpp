@@ -267,7 +267,8 @@ TEST(OutfitCode, RefusesFieldsNoGameWrites) {
     } const cases[] = {
         {"item number 1000", kEyebrow, 10, 1001},
         {"item number 1022", kPants, 10, 1023},
-        {"eyebrows empty", kEyebrow, 10, 0},
+        {"eyebrows empty", kEyebrow, 11, 0},
+        {"eyebrows empty and animated", kEyebrow, 11, 1},
         {"a letter past Z", kFace + 11, 5, 27},
         {"an empty extension animated", kHairAdd, 11, 1},
         {"an empty extension mirrored", kMirrors + 6, 1, 1},

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <atomic>
 #include <fstream>
@@ -247,6 +248,51 @@ TEST(SqlitePreferences, SetsADamagedStoreAsideAndStartsWithDefaults) {
         p.SetInt("CurrentData", 4);
         EXPECT_TRUE(p.Flush());
     }
+}
+
+// A row of a type the store never writes is moved aside alone, into a table of the same file, and the
+// player is told once which keys it held; the other slots stay, and reading only skips it.
+TEST(SqlitePreferences, SetsARowOfUnknownTypeAsideAndKeepsTheRest) {
+    test::TempDir dir;
+    const std::string path = SqlitePreferences::StorePath(dir.String());
+    {
+        SqlitePreferences p(dir.String());
+        for (const char* key : {"SaveData0", "SaveData1", "SaveData2"}) p.SetString(key, std::string("outfit ") + key);
+        ASSERT_TRUE(p.Flush());
+    }
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE preferences SET type = 9 WHERE key = 'SaveData1'", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    {
+        SqlitePreferences reading(dir.String(), SqlitePreferences::OnDamage::Refuse, SqlitePreferences::Access::ReadOnly);
+        EXPECT_EQ(reading.StoredKeys(), (std::vector<std::string>{"SaveData0", "SaveData2"}));
+        EXPECT_FALSE(reading.HasKey("SaveData1"));
+    }
+    {
+        SqlitePreferences p(dir.String());
+        EXPECT_EQ(p.TakeStartupNotice(), std::string(SqlitePreferences::kNoticeRowsSetAside) + "\n\nSaveData1");
+        EXPECT_EQ(p.TakeStartupNotice(), "");
+        EXPECT_TRUE(SetAsideFiles(dir.Path()).empty()) << "the store itself stays";
+        EXPECT_EQ(p.GetString("SaveData0", "empty"), "outfit SaveData0");
+        EXPECT_EQ(p.GetString("SaveData2", "empty"), "outfit SaveData2");
+        EXPECT_EQ(p.KeysWithPrefix("SaveData"), (std::vector<std::string>{"SaveData0", "SaveData2"}));
+        p.SetString("SaveData1", "a new outfit");
+        EXPECT_TRUE(p.Flush());
+    }
+    SqlitePreferences again(dir.String());
+    EXPECT_EQ(again.TakeStartupNotice(), "") << "told once";
+    EXPECT_EQ(again.GetString("SaveData1", "empty"), "a new outfit");
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_stmt* kept = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, type, value FROM preferences_set_aside", -1, &kept, nullptr);
+    ASSERT_EQ(sqlite3_step(kept), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(kept, 0)), "SaveData1");
+    EXPECT_EQ(sqlite3_column_int(kept, 1), 9);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(kept, 2)), "outfit SaveData1") << "kept readable";
+    EXPECT_EQ(sqlite3_step(kept), SQLITE_DONE);
+    sqlite3_finalize(kept);
+    sqlite3_close(db);
 }
 
 TEST(SqlitePreferences, RefusePolicyLeavesADamagedStoreAlone) {

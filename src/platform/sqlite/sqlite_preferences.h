@@ -16,10 +16,11 @@ class SqliteStatement;
 // Writes wait in memory; Flush stores all of them in one transaction, so it costs what changed.
 //
 // One writer owns the data folder: a writable store holds an advisory lock on a file beside the
-// database for its whole life. A second store on the same folder (another copy of the game) opens
-// read-only and says so.
+// database and one on the database file itself for its whole life, and writes nothing without the
+// latter. A second store on the same folder (another copy of the game) opens read-only and says so.
 //
-// Only a damaged file (not a database, or one that fails its integrity check) is ever set aside. A full
+// Only a damaged file (not a database, or one that fails its integrity check) is ever set aside; a row
+// of a type the store never writes is set aside alone, in a table of its own in the same file. A full
 // disk, a missing permission, an I/O error or a lock leave the file where it is: the store then opens
 // read-only with what can be read, or stays closed, and the player is told once.
 class SqlitePreferences final : public BufferedPreferences {
@@ -47,6 +48,8 @@ class SqlitePreferences final : public BufferedPreferences {
     static constexpr const char* kNoticeUnavailable =
         "Your saved data cannot be opened right now: the storage may be full or protected. It is left as "
         "it is, and nothing new can be saved until the game is restarted with space free.";
+    static constexpr const char* kNoticeRowsSetAside =
+        "A part of your saved data could not be read. It was kept apart, and everything else is as it was.";
     static constexpr const char* kNoticeHeldElsewhere =
         "The game is already open in another window. Your outfits are shown here, but nothing can be "
         "saved in this window.";
@@ -75,14 +78,16 @@ class SqlitePreferences final : public BufferedPreferences {
     std::vector<std::string> StoredKeysWithPrefix(const std::string& prefix) const override;
 
   private:
-    enum class OpenResult { Opened, Damaged, Unavailable };
+    enum class OpenResult { Opened, Damaged, Unavailable, HeldElsewhere };
     enum class Mode { ReadWrite, ReadOnly, Immutable };
 
     OpenResult Open(const std::string& path, Mode mode);
     OpenResult Check(Mode mode);
+    OpenResult SetAsideForeignRows();
     OpenResult Failed(int rc);
     bool OpenReadOnly(const std::string& path);
     bool TakeFolderLock(const std::string& dataDir);
+    OpenResult TakeStoreLock(const std::string& path);
     bool Prepare(Mode mode);
     void Close();
     bool OpenRewriter();
@@ -97,7 +102,8 @@ class SqlitePreferences final : public BufferedPreferences {
     std::string notice_;
     bool readOnly_ = false;
     bool heldElsewhere_ = false;
-    int lockFd_ = -1;
+    int lockFd_ = -1;       // the folder's lock file
+    int storeLockFd_ = -1;  // the store file, held while this store may write
     std::string path_;  // the store file, once open for writing
     // The rewrite's own connection, used by one rewrite at a time.
     std::mutex rewriteMutex_;
