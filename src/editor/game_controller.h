@@ -10,6 +10,7 @@
 
 #include "catalogue/categories.h"
 #include "editor/nuvel_data.h"
+#include "editor/sticker_layer.h"
 #include "engine/component.h"
 #include "platform/types.h"
 
@@ -60,7 +61,7 @@ public:
     SoundsController* SC_Sounds = nullptr;
     EventSystem* eventSystem = nullptr;
     GameObject* GO_BannerAds = nullptr;
-    std::vector<const Sprite*> Spr_ImagesUI, Spr_ImagesS, Spr_ImagesT, Spr_ImagesU, Spr_ImagesW;
+    std::vector<const Sprite*> Spr_ImagesUI;
 
     // Menu and toolbar.
     GameObject *GO_ButtonDelete = nullptr, *GO_ButtonMenu = nullptr, *GO_MenuPanel = nullptr, *GO_SubMenu = nullptr;
@@ -91,16 +92,12 @@ public:
     GameObject *GO_HairAddBase = nullptr, *GO_HairAddLine = nullptr, *GO_HairAddAcc = nullptr;
     GameObject *GO_Socks = nullptr, *GO_Shoes = nullptr, *GO_AccGlass = nullptr, *GO_AccHairband = nullptr,
                *GO_AccNecklace = nullptr, *GO_AccEarring = nullptr, *GO_AccBag = nullptr;
-    GameObject *GO_EtcBack = nullptr, *GO_EtcFront = nullptr, *GO_Pet = nullptr, *GO_SpeechBubble = nullptr,
-               *GO_Font = nullptr;
     DragDropController* DD = nullptr;
 
     // Stickers and mirror.
-    std::vector<GameObject*> L_EtcFront, L_EtcBack, L_Pet, L_SpeechBubble, L_Font;
     int iMaxItemCount = 300;
     bool bMirrorToggle = false;
     std::vector<bool> bMirror;
-    std::vector<bool> L_MEtcFront, L_MEtcBack, L_MPet, L_MSpeechBubble, L_MFont;
 
     // Category menu.
     std::array<Image*, kTabCount> Img_Category{};
@@ -265,36 +262,16 @@ public:
     void ShowLocks();
 
     // Stickers (stickers.cpp).
-    struct StickerKind {
-        std::vector<GameObject*>* objects;
-        std::vector<bool>* mirrors;
-        GameObject* parent;
-        const char* templatePath;
-        const char* prefix;
-        const char* tag;
-        int band;
-    };
-    StickerKind Kind(int iCategory);
+    // The placed stickers of sticker category c, or null for any other category.
+    StickerLayer* Stickers(int c);
+    const StickerLayer* Stickers(int c) const;
+    // The five kinds' parent groups, which the doll picture leaves out unless the stickers are chosen.
+    std::vector<const GameObject*> StickerGroups() const;
     void OnClickMultiItems();
     void ChangeItemsName();
     void LoadChangeItemsName(int iCategory);
     void InitMultiItems();
     void LoadMultiItems(int iCategory, int iIndex, int iPositionX, int iPositionY, const std::string& sText);
-    std::vector<GameObject*>& GetListEtcFront() { return L_EtcFront; }
-    std::vector<GameObject*>& GetListEtcBack() { return L_EtcBack; }
-    std::vector<GameObject*>& GetListPet() { return L_Pet; }
-    std::vector<GameObject*>& GetListSpeechBubble() { return L_SpeechBubble; }
-    std::vector<GameObject*>& GetListFont() { return L_Font; }
-    void AddListMEtcFront(bool b) { L_MEtcFront.push_back(b); }
-    void AddListMEtcBack(bool b) { L_MEtcBack.push_back(b); }
-    void AddListMPet(bool b) { L_MPet.push_back(b); }
-    void AddListMSpeechBubble(bool b) { L_MSpeechBubble.push_back(b); }
-    void AddListMFont(bool b) { L_MFont.push_back(b); }
-    bool GetListMEtcFront(int i) const { return L_MEtcFront.at(i); }
-    bool GetListMEtcBack(int i) const { return L_MEtcBack.at(i); }
-    bool GetListMPet(int i) const { return L_MPet.at(i); }
-    bool GetListMSpeechBubble(int i) const { return L_MSpeechBubble.at(i); }
-    bool GetListMFont(int i) const { return L_MFont.at(i); }
 
     // Drag and trash (drag.cpp).
     void DragBegin(GameObject* GO_Icon);
@@ -310,6 +287,9 @@ public:
     void SetUiSprite(GameObject* object, const std::string& name) const;
 
 private:
+    std::array<StickerLayer, kStickerKindCount> stickers_{StickerLayer(kFrontDecorations), StickerLayer(kWings),
+                                                          StickerLayer(kPets), StickerLayer(kSpeechBubbles),
+                                                          StickerLayer(kTextLabels)};
     void SetSpriteOrAnimation(GameObject* object, int iCategory, const std::string& sCode);
     // What wearing or loading an item of category c does after its picture is set.
     void FollowUp(int c, const std::string& sCode, bool loading);

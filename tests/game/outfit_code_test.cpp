@@ -169,7 +169,7 @@ TEST(OutfitCodeTest, WearingATypedOrPastedCodeChangesTheDollAndKeepsTheStickers)
     game.H().Frames(1);
     gc.iCurrentCategory = kPets;
     game.TapItem(gc, 1);
-    const std::vector<GameObject*> pets = gc.L_Pet;
+    const std::vector<GameObject*> pets = gc.Stickers(kPets)->Objects();
     ASSERT_EQ(pets.size(), 1u);
     const std::string other = CodeOf(gc);
 
@@ -196,14 +196,14 @@ TEST(OutfitCodeTest, WearingATypedOrPastedCodeChangesTheDollAndKeepsTheStickers)
         game.H().RealSeconds(0.6);
         EXPECT_FALSE(game.Shown("GO_WindowOutfitCode")) << paste;
         EXPECT_EQ(Outfit(gc), wanted) << paste;
-        EXPECT_EQ(gc.L_Pet, pets) << paste;
+        EXPECT_EQ(gc.Stickers(kPets)->Objects(), pets) << paste;
         EXPECT_TRUE(pets[0]->ActiveSelf());
         // One undo step puts the whole previous outfit back, and redo the code's; the stickers stay.
         gc.OnClickUndo();
         EXPECT_EQ(Outfit(gc), previous) << paste;
         gc.OnClickRedo();
         EXPECT_EQ(Outfit(gc), wanted) << paste;
-        EXPECT_EQ(gc.L_Pet, pets) << paste;
+        EXPECT_EQ(gc.Stickers(kPets)->Objects(), pets) << paste;
     }
 }
 
@@ -268,7 +268,7 @@ TEST(OutfitCodeTest, ARefusedCodeChangesNothingAndSaysWhy) {
         EXPECT_EQ(game.Find("Txt_Status")->GetComponent<Text>()->text, c.message) << c.text;
         EXPECT_EQ(game.SoundsSince(mark), std::vector<std::string>{"Warning"}) << c.text;
         EXPECT_EQ(Outfit(gc), before) << c.text;
-        EXPECT_EQ(gc.L_EtcBack.size(), 1u);
+        EXPECT_EQ(gc.Stickers(kWings)->Objects().size(), 1u);
         EXPECT_TRUE(gc.bUndo) << c.text;
     }
 }
