@@ -182,8 +182,11 @@ int main(int argc, char** argv) {
     }
     std::string script;
     if (!options->scriptFile.empty()) {
-        std::ifstream in(options->scriptFile);
-        if (!std::filesystem::is_regular_file(options->scriptFile, fsError) || !in) {
+        // Only a plain file is opened: opening a pipe would wait for a writer that may never come.
+        const bool plain = std::filesystem::is_regular_file(options->scriptFile, fsError);
+        std::ifstream in;
+        if (plain) in.open(options->scriptFile);
+        if (!plain || !in) {
             LogError(std::string("cannot read script ") + options->scriptFile);
             return 1;
         }

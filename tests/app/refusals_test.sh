@@ -28,6 +28,8 @@ printf 'wait nan\nquit\n' >"$work/script"
 refuse "wait nan" "line 1: wait needs a number" timeout 60 "$game" --headless --script "$work/script"
 refuse "unknown scene" "no scene named 99.Nope" "$game" --headless --start-scene 99.Nope
 refuse "script is a folder" "cannot read script" "$game" --headless --script "$work"
+mkfifo "$work/pipe"
+refuse "script is a pipe nobody writes" "cannot read script" timeout 60 "$game" --headless --script "$work/pipe"
 refuse "missing assets" "no assets folder" "$game" --headless --assets "$work/no-such-folder"
 
 # A second copy while a first one runs: it says so, and writes nothing.
