@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -163,6 +164,9 @@ int RunWindow(const CommandLine& options, const std::string& script) {
 
 int main(int argc, char** argv) {
     using namespace velnora;
+    // A write past the file-size limit then fails like one on a full disk (and is told as one), instead
+    // of the signal ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string error;
     const auto options = ParseCommandLine(argc, argv, &error);
     if (!options) {

@@ -64,6 +64,13 @@ cmp -s "$data/preferences.db" "$work/before.db" || fail "the second copy changed
 grep -q "another copy" "$work/err" && fail "the folder stayed held: $(cat "$work/err")"
 cmp -s "$data/preferences.db" "$work/before.db" && fail "a single copy did not write its first start"
 
+# Under a file-size limit the store cannot be written: the game runs on and says so, the limit's signal
+# does not end it.
+limited=$work/limited
+mkdir -p "$limited"
+(ulimit -f 1 && "$game" --headless --data-dir "$limited" --start-scene 02.Main --script "$work/script") 2>"$work/err" ||
+  fail "the game did not outlive a file-size limit ($?): $(cat "$work/err")"
+
 # A store whose header, schema and keys are sound but one of whose inner pages is not: the start opens it
 # unread, and the check after the first frame sets it aside, kept, for an empty store.
 damaged=$work/damaged
