@@ -11,6 +11,7 @@
 #include "catalogue/categories.h"
 #include "editor/nuvel_data.h"
 #include "editor/sticker_layer.h"
+#include "editor/undo_stack.h"
 #include "engine/component.h"
 #include "platform/types.h"
 
@@ -35,23 +36,6 @@ struct Sprite;
 // by concern (scene and menus, wearing, colours, backgrounds, layers and deletion, undo).
 class GameController : public Behaviour {
 public:
-    // The whole outfit without its stickers: every single category's item (or none), its list, place and
-    // mirror flag, the four colours, the layer switches and the background. What one undo step of a
-    // whole-outfit change puts back.
-    struct OutfitRecord {
-        struct Worn {
-            bool shown = false;
-            int list = 0;   // the catalogue list the item comes from (the bottoms have two)
-            int index = 0;  // its entry in that list
-            Vec3 position;
-        };
-        std::array<Worn, kSingleCount> worn{};  // by category; the two bottoms lists share entry 8
-        std::vector<bool> mirror;
-        std::array<int, 4> colours{};  // by colour slot: skin, front, back and extension hair
-        int layerShirt = 1, layerShoes = 0, layerNecklace = 1;
-        int background = 0;
-    };
-
     static constexpr int kCategoryCount = velnora::kCategoryCount;
     static constexpr int kTabCount = velnora::kTabCount;
     static constexpr int kSingleCount = velnora::kSingleCount;
@@ -130,21 +114,7 @@ public:
     int iMenuClothes = 1;
 
     // Undo and redo.
-    GameObject* GO_ButtonUndo = nullptr;
-    bool bUndo = false;
-    int iUndo = 0;
-    Vec3 V_Undo;
-    bool bUndoMirror = false;
-    GameObject* GO_ButtonRedo = nullptr;
-    bool bRedo = false;
-    int iRedo = 0;
-    Vec3 V_Redo;
-    bool bRedoMirror = false;
-    // The list each record's item came from: the two bottoms lists share one object, so an index alone
-    // cannot say which garment to put back.
-    int iUndoCategory = 0, iRedoCategory = 0;
-    // The whole-outfit step: while one is held, undo (or redo) puts the whole outfit back at once.
-    std::optional<OutfitRecord> outfitUndo, outfitRedo;
+    GameObject *GO_ButtonUndo = nullptr, *GO_ButtonRedo = nullptr;
 
     // Surprise outfits and category locks.
     GameObject *GO_ButtonSurprise = nullptr, *GO_ButtonLock = nullptr, *GO_SurpriseSparkle = nullptr;
@@ -229,17 +199,12 @@ public:
     int GetLayerNecklace() const { return iLayerNecklace; }
 
     // Undo and redo (undo.cpp).
-    void UndoAvailable(GameObject* GO_Category);
-    void RedoAvailable(GameObject* GO_Category);
-    void ResetUndoRedo();
-    void ClearRedo();
+    const UndoStack& GetUndoStack() const { return undo_; }
     void OnClickUndo();
     void OnClickRedo();
     // Records the outfit as it is now as one undo step, before a change of the whole outfit (a surprise,
     // a worn outfit code): the next undo puts all of it back, and redo the change.
     void PushOutfitUndo();
-    // Forgets the whole-outfit step: after any other edit, undo works per category again.
-    void DropOutfitUndo();
     OutfitRecord TakeOutfit() const;
     void WearOutfit(const OutfitRecord& outfit);
 
@@ -295,7 +260,16 @@ private:
     void FollowUp(int c, const std::string& sCode, bool loading);
     // The loaded sheet a sticker category draws its pictures from, or null.
     std::vector<const Sprite*>* StickerSheet(int c);
-    void Restore(bool undo);
+    UndoStack undo_;
+    void ResetUndoRedo();
+    void ClearRedo();
+    // Forgets the whole-outfit step: after any other edit, undo works per category again.
+    void DropOutfitUndo();
+    void Remember(UndoSide side, GameObject* object);
+    void Restore(UndoSide side);
+    void RestoreOutfit(UndoSide side);
+    // The undo and redo buttons show whether their side has something to put back.
+    void ShowUndoState();
     void PlaceFaceDecoration(const std::string& sCode);
     void HairFollowUp(int iCategory, const std::string& sCode, bool loading);
     void CoatFollowUp(const std::string& sCode);
@@ -310,7 +284,6 @@ private:
     // Slides the clothes menu and what moves with it open or closed; onDone follows the menu's slide.
     void SlideClothesMenu(bool opening, void (GameController::*onDone)());
     void HideEditorWidgets();
-    void RestoreOutfit(bool undo);
     void ShowUndoButtons();
     int SurprisePick(int n);
     void PlaySurpriseAnimation();

@@ -49,7 +49,7 @@ void GameController::OnClickItem() {
     if (IsSingle(c)) {
         DropOutfitUndo();
         GameObject* object = CategoryObject(c);
-        if (Category(c).alwaysWorn || (object && object->ActiveSelf())) UndoAvailable(object);
+        if (Category(c).alwaysWorn || (object && object->ActiveSelf())) Remember(UndoSide::Undo, object);
         ApplyClothes(object, i);
         PopSelectedButton();
     }

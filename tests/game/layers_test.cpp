@@ -170,7 +170,7 @@ TEST(DeleteTest, AGarmentIsTakenOffWithTheDeleteSoundAndKeepsItsFlags) {
     EXPECT_FALSE(gc.GO_Socks->ActiveSelf());
     EXPECT_TRUE(gc.GetMirror(kSocks));
     EXPECT_FALSE(game.S().Popups().IsOpen(Popup::Info));
-    EXPECT_FALSE(gc.bRedo);
+    EXPECT_EQ(gc.GetUndoStack().Record(UndoSide::Redo), nullptr);
 }
 
 TEST(DeleteTest, DeletingAllWingsAsksFirstAndLeavesOtherStickers) {

@@ -178,7 +178,7 @@ TEST(OutfitCodeTest, WearingATypedOrPastedCodeChangesTheDollAndKeepsTheStickers)
         gc.iCurrentCategory = kTops;
         game.TapItem(gc, 1);
         game.TapItem(gc, 2);  // the first top is now on the undo record
-        ASSERT_TRUE(gc.bUndo);
+        ASSERT_NE(gc.GetUndoStack().Record(UndoSide::Undo), nullptr);
         const SaveData previous = Outfit(gc);
         ASSERT_NE(previous, wanted);
         gc.OnClickMenu();
@@ -269,7 +269,7 @@ TEST(OutfitCodeTest, ARefusedCodeChangesNothingAndSaysWhy) {
         EXPECT_EQ(game.SoundsSince(mark), std::vector<std::string>{"Warning"}) << c.text;
         EXPECT_EQ(Outfit(gc), before) << c.text;
         EXPECT_EQ(gc.Stickers(kWings)->Objects().size(), 1u);
-        EXPECT_TRUE(gc.bUndo) << c.text;
+        EXPECT_NE(gc.GetUndoStack().Record(UndoSide::Undo), nullptr) << c.text;
     }
 }
 
