@@ -59,7 +59,6 @@ GameController& DressedDoll(Harness& h, int stickers) {
     InstallGame(e, {});
     StartGame(e, "04.Game");
     h.Frames(3);
-    Singleton::instance->SetShowTutorialPopup(false);
     e.FindAny("GO_WindowTutorial")->SetActive(false);
     GameController& gc = *e.Find("GameController")->GetComponent<GameController>();
     for (int c = 0; c < 18; ++c) {
@@ -78,13 +77,12 @@ GameController& DressedDoll(Harness& h, int stickers) {
     for (int c = 18; c <= 22; ++c) {
         gc.iCurrentCategory = c;
         for (int i = 0; i < stickers; ++i) {
-            GameObject* sticker = e.Instantiate(gc.Kind(c).templatePath, *gc.Kind(c).parent);
-            gc.Kind(c).objects->push_back(sticker);
+            GameObject* sticker = gc.Stickers(c)->Place(e);
             gc.ChangeItemsName();
             sticker->SetLocalPosition(static_cast<float>(i % 4) * 150 - 225, static_cast<float>(i / 4) * 200 - 300);
         }
     }
-    gc.iCurrentCategory = 0;
+    gc.iCurrentCategory = kEyebrows;
     Singleton::instance->bDollStickers = stickers > 0;
     h.Frames(2);
     return gc;

@@ -93,7 +93,7 @@ void MenuController::Start() {
 }
 
 void MenuController::Update() {
-    if (GetEngine().BackPressed() && S_Singleton && !S_Singleton->bShowReviewPopup) OnClickExit();
+    if (GetEngine().BackPressed() && S_Singleton && !S_Singleton->Popups().IsOpen(Popup::Review)) OnClickExit();
 }
 
 void MenuController::OnDestroy() {
@@ -124,7 +124,6 @@ void MenuController::OnClickWindowReview() {
     if (!GO_WindowReview || !S_Singleton) return;
     GetEngine().GetTime().timeScale = 0;
     if (SC_Sounds) SC_Sounds->PlayClick();
-    S_Singleton->SetShowReviewPopup(true);
     GO_WindowReview->SetActive(true);
 }
 

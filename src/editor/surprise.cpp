@@ -30,11 +30,7 @@ constexpr float kSparkleSeconds = 0.6f;
 
 bool GameController::ToolbarFree() const {
     if (iMenuClothes == 2 || iMenuClothes == 3 || bMenu || bSaveLoad || (CP_Capture && CP_Capture->InUse())) return false;
-    if (S_Singleton &&
-        (S_Singleton->GetShowSettingPopup() || S_Singleton->GetShowInfoPopup() || S_Singleton->GetShowTutorialPopup() ||
-         S_Singleton->GetShowMoreAppsPopup() || S_Singleton->GetShowReviewPopup()))
-        return false;
-    return true;
+    return !S_Singleton || !S_Singleton->Popups().AnyOpen();
 }
 
 bool GameController::IsLocked(int c) const {

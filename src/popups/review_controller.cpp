@@ -7,11 +7,6 @@
 
 namespace velnora {
 
-bool ReviewController::IsShown() const { return S_Singleton && S_Singleton->bShowReviewPopup; }
-void ReviewController::SetShown(bool shown) {
-    if (S_Singleton) S_Singleton->SetShowReviewPopup(shown);
-}
-
 void ReviewController::Start() {
     S_Singleton = Singleton::instance;
     InitLanguage();
@@ -25,15 +20,7 @@ void ReviewController::InitLanguage() {
 }
 
 void ReviewController::OnClickReview() {
-    bReview = true;
-    StartClosing();
-}
-
-void ReviewController::OnDisable() {
-    PopupController::OnDisable();
-    if (Owner()->IsDestroyed()) return;  // the menu is being left: nothing is pending any more
-    if (bReview) Review();
-    bReview = false;
+    CloseThen([this] { Review(); });
 }
 
 void ReviewController::OnDestroy() {

@@ -50,11 +50,6 @@ Page LastPage(Market market, int androidSdk) {
 
 }  // namespace
 
-bool TutorialController::IsShown() const { return S_Singleton && S_Singleton->bShowTutorialPopup; }
-void TutorialController::SetShown(bool shown) {
-    if (S_Singleton) S_Singleton->SetShowTutorialPopup(shown);
-}
-
 void TutorialController::OnEnable() {
     PopupController::OnEnable();
     if (!bFirst) ShowPage(iPage);  // a language changed since the last opening shows now

@@ -79,7 +79,7 @@ void Singleton::fInit() {
     engine.textLanguage = LanguageCode(iLanguage);
     iCurrentData = prefs.GetInt("CurrentData", 0);
     bTutorial = prefs.GetBool("Tutorial", true);
-    bShowSettingPopup = bShowInfoPopup = bShowTutorialPopup = bShowMoreAppsPopup = bShowReviewPopup = false;
+    popups_.CloseAll();
     AS_Music = Owner()->GetComponent<AudioSource>();
     if (AS_Music) AS_Music->ignoreListenerVolume = true;
     if (auto* audio = engine.GetPlatform().audio) audio->SetListenerVolume(fSoundVolume);

@@ -128,7 +128,7 @@ void SaveLoadController::Start() {
 }
 
 void SaveLoadController::Update() {
-    if (S_Singleton && S_Singleton->bSaveFailed && !S_Singleton->GetShowInfoPopup()) {
+    if (S_Singleton && S_Singleton->bSaveFailed && !S_Singleton->Popups().IsOpen(Popup::Info)) {
         if (InfoController* info = IC_Controller) {
             S_Singleton->bSaveFailed = false;
             info->FailSave();
@@ -137,7 +137,7 @@ void SaveLoadController::Update() {
     ShowUnsaved();
     ShowReadyPreviews();
     if (!OE_Editor || !OE_Editor->GetSaveLoad() || !GetEngine().BackPressed()) return;
-    if (S_Singleton && S_Singleton->GetShowInfoPopup()) return;
+    if (S_Singleton && S_Singleton->Popups().IsOpen(Popup::Info)) return;
     // The window is only closed once it is on view; during the opening slide there is nothing to close.
     if (GO_SaveLoad && GO_SaveLoad->ActiveSelf()) OnClickSaveLoadExit();
 }

@@ -104,7 +104,7 @@ TEST(AdvertScheduleTest, TheTimerStandsStillWhileAPopupIsOpen) {
     const int before = game.S().iAdFullCurrent;
     gc.OnClickExit();  // the information popup asks for confirmation
     game.H().Frames(1);
-    ASSERT_TRUE(game.S().GetShowInfoPopup());
+    ASSERT_TRUE(game.S().Popups().IsOpen(Popup::Info));
     game.H().RealSeconds(60);
     EXPECT_EQ(game.S().iAdFullCurrent, before);
     game.Tap("GO_ButtonCancel");

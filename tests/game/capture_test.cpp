@@ -57,7 +57,7 @@ TEST(PictureTest, APictureIsStoredUnderItsTimeStampAndTheViewCannotBeLeftMeanwhi
     ASSERT_GT(jpg.size(), 1000u);
     EXPECT_EQ(jpg[0], 0xFF);
     EXPECT_EQ(jpg[1], 0xD8);  // a JPG
-    EXPECT_TRUE(game.S().GetShowInfoPopup());
+    EXPECT_TRUE(game.S().Popups().IsOpen(Popup::Info));
     const std::string& message = gc.Info()->Txt_Info->text;
     EXPECT_EQ(message.substr(message.size() - 18), "\n\nVelnora/Pictures");
     EXPECT_FLOAT_EQ(game.E().GetTime().timeScale, 1);  // the message does not freeze time

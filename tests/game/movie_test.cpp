@@ -105,7 +105,7 @@ TEST(MovieTest, FortyFramesOfTheSceneAreRecordedAndStoredWithTheCountReaching100
     EXPECT_TRUE(game.Shown("GO_ButtonMovie"));
     EXPECT_FALSE(game.Shown("GO_Recording"));
     EXPECT_FALSE(game.Shown("GO_RecordingBackground"));
-    EXPECT_TRUE(game.S().GetShowInfoPopup());
+    EXPECT_TRUE(game.S().Popups().IsOpen(Popup::Info));
     const std::string& message = game.Editor().Info()->Txt_Info->text;
     EXPECT_EQ(message.substr(message.size() - 16), "\n\nVelnora/Movies");
 }
@@ -129,7 +129,7 @@ TEST(MovieTest, FramesFindingTheRingFullAreDroppedAndTheFrameBeforeStaysUpLonger
     for (const auto& f : gif->frames) delays.push_back(f.delay);
     // Frames at 0, 0.1 and 0.2 s, then the one at 1.1 s; the last stays up to the four seconds.
     EXPECT_EQ(delays, (std::vector<int>{10, 10, 90, 290}));
-    EXPECT_TRUE(game.S().GetShowInfoPopup());
+    EXPECT_TRUE(game.S().Popups().IsOpen(Popup::Info));
 }
 
 TEST(MovieTest, AMovieThatCannotBeWrittenIsReportedAsAFailureAndTheViewComesBack) {
@@ -140,7 +140,7 @@ TEST(MovieTest, AMovieThatCannotBeWrittenIsReportedAsAFailureAndTheViewComesBack
     RunMovie(game, capture);
     EXPECT_FALSE(capture.GetMovie());
     EXPECT_EQ(MovieFile(game), nullptr);
-    EXPECT_TRUE(game.S().GetShowInfoPopup());
+    EXPECT_TRUE(game.S().Popups().IsOpen(Popup::Info));
     EXPECT_EQ(game.Editor().Info()->Txt_Info->text, "Failed to create a video file.\n\nPlease try again later.");
     EXPECT_TRUE(game.Shown("GO_ButtonPicture"));
     EXPECT_TRUE(game.Shown("GO_ButtonMovie"));

@@ -43,7 +43,7 @@ TEST(TutorialTest, ReopenedFromTheSideMenuItShowsTheSamePageInTheNewLanguage) {
     EXPECT_NE(t.Txt_Title->text, "[ Undo / Redo ]");
     game.H().Back();
     game.H().RealSeconds(0.5);
-    EXPECT_FALSE(game.S().GetShowTutorialPopup());
+    EXPECT_FALSE(game.S().Popups().IsOpen(Popup::Tutorial));
     EXPECT_FLOAT_EQ(game.E().GetTime().timeScale, 1);
 }
 

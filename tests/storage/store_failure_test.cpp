@@ -310,6 +310,43 @@ TEST(StoreUnderFailure, ASecondStoreOnTheSameFolderIsReadOnlyAndSaysSo) {
     EXPECT_TRUE(tool.IsHeldElsewhere());
 }
 
+// The store file itself is held, so that the folder's lock file is not the only guard: a second copy
+// stays read-only when that file cannot be opened or was removed while the first copy runs.
+TEST(StoreUnderFailure, ASecondStoreIsReadOnlyWhateverBecameOfTheLockFile) {
+    const struct {
+        const char* what;
+        bool beforeTheFirst;  // done before the first store opens, or while it runs
+        void (*spoil)(const fs::path& lockFile);
+    } cases[] = {
+        {"removed while the first copy runs", false, [](const fs::path& lock) { fs::remove(lock); }},
+        {"not to be opened (a link into a folder that is not there)", true,
+         [](const fs::path& lock) { fs::create_symlink("no-such-folder/preferences.lock", lock); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        MakeStore(dir);
+        const fs::path lock = dir.Path() / "preferences.lock";
+        fs::remove(lock);
+        if (c.beforeTheFirst) c.spoil(lock);
+        SqlitePreferences first(dir.String());
+        EXPECT_FALSE(first.IsReadOnly());
+        if (!c.beforeTheFirst) c.spoil(lock);
+        const Opened second = OpenAndTryToSave(dir.String());
+        EXPECT_EQ(second.notice, SqlitePreferences::kNoticeHeldElsewhere);
+        EXPECT_EQ(second.outfit, kOutfit);
+        EXPECT_FALSE(second.flushed) << "the second copy writes nothing";
+        first.SetString("SaveData1", "first");
+        EXPECT_TRUE(first.Flush()) << "the owner goes on saving";
+        EXPECT_FALSE(SqlitePreferences(dir.String(), SqlitePreferences::OnDamage::Refuse).IsOpen())
+            << "nor does a maintenance tool write beside it";
+    }
+    test::TempDir dir;
+    MakeStore(dir);
+    { SqlitePreferences gone(dir.String()); }
+    EXPECT_TRUE(OpenAndTryToSave(dir.String()).flushed) << "a closed store holds nothing";
+}
+
 TEST(StoreUnderFailure, ReadingOnlyChangesNothingInAForeignDatabase) {
     test::TempDir dir;
     const std::string path = SqlitePreferences::StorePath(dir.String());
