@@ -43,7 +43,7 @@ WearAnswer WearOutfitCode(GameController& gc, const std::string& sText) {
     // Everything is looked up before anything changes: a code naming what this catalogue lacks
     // leaves the doll as it is.
     const auto& members = GarmentMembers();
-    std::array<int, 17> entries{};
+    std::array<int, kGarmentCount> entries{};
     for (std::size_t i = 0; i < members.size(); ++i) {
         const GarmentMember& m = members[i];
         const std::string code = (d.*m.code).value_or("none");
