@@ -73,7 +73,7 @@ void GameController::Start() {
         if (const SpriteSheet* s = resources.LoadSheetAlone(path)) into = s->sprites;
     };
     sheet("UI/UI", Spr_ImagesUI);
-    for (int c = kFirstSticker; c < kFirstSticker + kStickerKindCount; ++c)
+    for (int c : kStickers)
         if (std::vector<const Sprite*>* into = StickerSheet(c)) sheet(Category(c).stickerSheet, *into);
     for (GameObject* o : {GO_TrashArea, GO_ButtonLayer, GO_WindowSetting, GO_WindowTutorial, GO_WindowMoreApps,
                           GO_WindowInfo, GO_WindowOutfitCode, GO_WindowColor, GO_MenuPanel})
