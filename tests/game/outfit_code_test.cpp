@@ -286,11 +286,11 @@ TEST(OutfitCodeTest, AMirroredGarmentAtTheLowestPlaceIsPutAtItsNegation) {
     gc.OnClickMirror();
     game.TapItem(gc, 1);
     const float negated = -static_cast<float>(std::numeric_limits<int>::min());
-    EXPECT_FLOAT_EQ(gc.GO_HairAddBase->LocalPosition().x, negated);
+    EXPECT_FLOAT_EQ(gc.GetDoll().Worn(kHairExtension)->LocalPosition().x, negated);
     const std::string code = CodeOf(gc);
     game.TapItem(gc, 2);
     ASSERT_EQ(WearOutfitCode(gc, code), WearAnswer::Worn);
-    EXPECT_FLOAT_EQ(gc.GO_HairAddBase->LocalPosition().x, negated);
+    EXPECT_FLOAT_EQ(gc.GetDoll().Worn(kHairExtension)->LocalPosition().x, negated);
 }
 
 // The game shows for a loaded outfit the very code velnora-slots prints for that slot (its test reads
