@@ -136,7 +136,7 @@ void GameController::ApplyClothes(GameObject* object, int i) {
         SetCollider(object, V_ClothesColliderSize, V_ClothesColliderOffset);
     }
     const bool negate = bMirrorToggle && info.mirrorPlacement;
-    V_ClothesPosition.x = static_cast<float>(negate ? -e.iXPosition : e.iXPosition);
+    V_ClothesPosition.x = negate ? -static_cast<float>(e.iXPosition) : static_cast<float>(e.iXPosition);
     V_ClothesPosition.y = static_cast<float>(e.iYPosition);
     if (!IsSticker(c)) V_ClothesPosition.z = CategoryDepth(c);
     object->SetLocalPosition(V_ClothesPosition);

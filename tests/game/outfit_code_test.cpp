@@ -3,6 +3,7 @@
 // changes nothing and says why.
 #include <cctype>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/image.h"
@@ -271,6 +272,23 @@ TEST(OutfitCodeTest, ARefusedCodeChangesNothingAndSaysWhy) {
         EXPECT_EQ(gc.Stickers(kWings)->Objects().size(), 1u);
         EXPECT_NE(gc.GetUndoStack().Record(UndoSide::Undo), nullptr) << c.text;
     }
+}
+
+// A mirrored garment whose catalogue place is the lowest integer is put at its negation, both when
+// tapped and when worn from a code: the place is negated as the editor's number, not as an int.
+TEST(OutfitCodeTest, AMirroredGarmentAtTheLowestPlaceIsPutAtItsNegation) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.PD_Data[kHairExtension].Llist[1].iXPosition = std::numeric_limits<int>::min();
+    gc.OnClickCategory(kHairExtension);
+    gc.OnClickMirror();
+    game.TapItem(gc, 1);
+    const float negated = -static_cast<float>(std::numeric_limits<int>::min());
+    EXPECT_FLOAT_EQ(gc.GO_HairAddBase->LocalPosition().x, negated);
+    const std::string code = CodeOf(gc);
+    game.TapItem(gc, 2);
+    ASSERT_EQ(WearOutfitCode(gc, code), WearAnswer::Worn);
+    EXPECT_FLOAT_EQ(gc.GO_HairAddBase->LocalPosition().x, negated);
 }
 
 // The game shows for a loaded outfit the very code velnora-slots prints for that slot (its test reads
