@@ -81,7 +81,8 @@ bool ReadRects(png_structp png, png_infop info, std::vector<PixelRect>& rects, s
         png_read_row(png, row.data(), nullptr);
         for (std::size_t i = 0; i < rects.size(); ++i) {
             const PixelRect& rect = rects[i];
-            if (y < rect.y || y >= rect.y + rect.h) continue;
+            // A rectangle cut to nothing has no pixels to copy into.
+            if (rect.w == 0 || y < rect.y || y >= rect.y + rect.h) continue;
             std::memcpy(outs[i].pixels.data() + static_cast<std::size_t>(y - rect.y) * rect.w * 4, row.data() + rect.x * 4,
                         static_cast<std::size_t>(rect.w) * 4);
         }
@@ -125,7 +126,7 @@ std::vector<std::optional<ImageRgba>> DecodePngRects(const Bytes& data, std::vec
         const int x1 = std::clamp(rect.x + rect.w, x0, whole->width), y1 = std::clamp(rect.y + rect.h, y0, whole->height);
         ImageRgba out{x1 - x0, y1 - y0, {}};
         out.pixels.resize(static_cast<std::size_t>(out.width) * out.height * 4);
-        for (int y = y0; y < y1; ++y)
+        for (int y = y0; y < y1 && out.width > 0; ++y)
             std::memcpy(out.pixels.data() + static_cast<std::size_t>(y - y0) * out.width * 4,
                         whole->pixels.data() + (static_cast<std::size_t>(y) * whole->width + x0) * 4,
                         static_cast<std::size_t>(out.width) * 4);

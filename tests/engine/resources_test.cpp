@@ -311,6 +311,29 @@ TEST(PngTest, ADamagedPictureIsRefusedWhenRectanglesAreRead) {
     EXPECT_FALSE(DecodePngRects(damaged, {{0, 0, 4, 4}, {8, 12, 8, 4}}).front());
 }
 
+// Rectangles beyond the picture's edge are cut to nothing (and have no pixels to copy); the others in
+// the same pass are read as ever.
+TEST(PngTest, RectanglesBeyondThePictureAreCutToNothing) {
+    ImageRgba picture{16, 16, std::vector<std::uint8_t>(16 * 16 * 4)};
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i] = static_cast<std::uint8_t>(i * 7);
+    const auto rects = DecodePngRects(EncodePng(picture), {{20, 0, 4, 4}, {2, 3, 4, 4}, {0, 20, 4, 4}, {14, 14, 8, 8}});
+    ASSERT_EQ(rects.size(), 4u);
+    for (std::size_t i : {0u, 2u}) {
+        ASSERT_TRUE(rects[i]) << i;
+        EXPECT_EQ(rects[i]->width * rects[i]->height, 0) << i;
+        EXPECT_TRUE(rects[i]->pixels.empty()) << i;
+    }
+    ASSERT_TRUE(rects[1]);
+    ASSERT_EQ(rects[1]->width, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 16; ++x)
+            EXPECT_EQ(rects[1]->pixels[static_cast<std::size_t>(y * 4) * 4 + static_cast<std::size_t>(x)],
+                      picture.pixels[static_cast<std::size_t>((3 + y) * 16 + 2) * 4 + static_cast<std::size_t>(x)]);
+    ASSERT_TRUE(rects[3]);
+    EXPECT_EQ(rects[3]->width, 2) << "cut at the edge";
+    EXPECT_EQ(rects[3]->height, 2);
+}
+
 }  // namespace
 }  // namespace velnora
 
