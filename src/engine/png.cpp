@@ -136,23 +136,48 @@ std::vector<std::optional<ImageRgba>> DecodePngRects(const Bytes& data, std::vec
 }
 
 namespace {
-Bytes Encode(int width, int height, const std::vector<std::uint8_t>& pixels, png_uint_32 format) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width);
-    image.height = static_cast<png_uint_32>(height);
-    image.format = format;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr)) return {};
-    Bytes out(size);
-    if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels.data(), 0, nullptr)) return {};
-    out.resize(size);
+
+void AppendToBytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<Bytes*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
+}
+
+void FlushNothing(png_structp) {}
+
+// One pass of the compressor straight into a growing buffer (asking for the size first would compress
+// the whole picture twice). The chunks are those of libpng's simplified writer: the header, sRGB, the
+// pixel rows with its default filters and compression, the end.
+Bytes Encode(int width, int height, const std::vector<std::uint8_t>& pixels, int colourType, int channels) {
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(channels);
+    if (width <= 0 || height <= 0 || pixels.size() < rowBytes * static_cast<std::size_t>(height)) return {};
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return {};
+    }
+    Bytes out;
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(png, &out, AppendToBytes, FlushNothing);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, colourType,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y)
+        png_write_row(png, pixels.data() + static_cast<std::size_t>(y) * rowBytes);
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
     return out;
 }
+
 }  // namespace
 
-Bytes EncodePng(const ImageRgba& image) { return Encode(image.width, image.height, image.pixels, PNG_FORMAT_RGBA); }
-Bytes EncodePng(const ImageRgb& image) { return Encode(image.width, image.height, image.pixels, PNG_FORMAT_RGB); }
+Bytes EncodePng(const ImageRgba& image) {
+    return Encode(image.width, image.height, image.pixels, PNG_COLOR_TYPE_RGB_ALPHA, 4);
+}
+Bytes EncodePng(const ImageRgb& image) { return Encode(image.width, image.height, image.pixels, PNG_COLOR_TYPE_RGB, 3); }
 
 }  // namespace velnora
