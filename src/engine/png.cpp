@@ -45,7 +45,8 @@ void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
     reader->at += length;
 }
 
-// Reads rows top to bottom into the rectangles, down to the lowest one's last row; false on a damaged picture.
+// Reads rows top to bottom into the rectangles, down to the lowest one's last row; false on a damaged
+// picture.
 bool ReadRects(png_structp png, png_infop info, std::vector<PixelRect>& rects, std::vector<ImageRgba>& outs,
                std::vector<std::uint8_t>& row) {
     if (setjmp(png_jmpbuf(png))) return false;
@@ -83,8 +84,8 @@ bool ReadRects(png_structp png, png_infop info, std::vector<PixelRect>& rects, s
             const PixelRect& rect = rects[i];
             // A rectangle cut to nothing has no pixels to copy into.
             if (rect.w == 0 || y < rect.y || y >= rect.y + rect.h) continue;
-            std::memcpy(outs[i].pixels.data() + static_cast<std::size_t>(y - rect.y) * rect.w * 4, row.data() + rect.x * 4,
-                        static_cast<std::size_t>(rect.w) * 4);
+            std::memcpy(outs[i].pixels.data() + static_cast<std::size_t>(y - rect.y) * rect.w * 4,
+                        row.data() + rect.x * 4, static_cast<std::size_t>(rect.w) * 4);
         }
     }
     return true;
@@ -123,7 +124,8 @@ std::vector<std::optional<ImageRgba>> DecodePngRects(const Bytes& data, std::vec
     for (std::size_t i = 0; i < rects.size(); ++i) {
         const PixelRect& rect = rects[i];
         const int x0 = std::clamp(rect.x, 0, whole->width), y0 = std::clamp(rect.y, 0, whole->height);
-        const int x1 = std::clamp(rect.x + rect.w, x0, whole->width), y1 = std::clamp(rect.y + rect.h, y0, whole->height);
+        const int x1 = std::clamp(rect.x + rect.w, x0, whole->width),
+                  y1 = std::clamp(rect.y + rect.h, y0, whole->height);
         ImageRgba out{x1 - x0, y1 - y0, {}};
         out.pixels.resize(static_cast<std::size_t>(out.width) * out.height * 4);
         for (int y = y0; y < y1 && out.width > 0; ++y)
@@ -178,6 +180,8 @@ Bytes Encode(int width, int height, const std::vector<std::uint8_t>& pixels, int
 Bytes EncodePng(const ImageRgba& image) {
     return Encode(image.width, image.height, image.pixels, PNG_COLOR_TYPE_RGB_ALPHA, 4);
 }
-Bytes EncodePng(const ImageRgb& image) { return Encode(image.width, image.height, image.pixels, PNG_COLOR_TYPE_RGB, 3); }
+Bytes EncodePng(const ImageRgb& image) {
+    return Encode(image.width, image.height, image.pixels, PNG_COLOR_TYPE_RGB, 3);
+}
 
 }  // namespace velnora
