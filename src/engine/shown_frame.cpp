@@ -8,12 +8,12 @@ namespace velnora {
 
 TextureId ShownFrame::CreateTexture(const ImageRgba& image) {
     const TextureId id = device_.CreateTexture(image);
-    if (std::ranges::any_of(quads_, [id](const DrawQuad& q) { return q.texture == id; })) Forget();
+    if (std::any_of(quads_.begin(), quads_.end(), [id](const DrawQuad& q) { return q.texture == id; })) Forget();
     return id;
 }
 
 bool ShownFrame::Shows(const DrawList& list) const {
-    return known_ && list.clear == clear_ && std::ranges::equal(list.quads, quads_);
+    return known_ && list.clear == clear_ && std::equal(list.quads.begin(), list.quads.end(), quads_.begin(), quads_.end());
 }
 
 void ShownFrame::Presented(const DrawList& list) {
