@@ -8,6 +8,7 @@
 
 #include "app/game_install.h"
 #include "shell/singleton.h"
+#include "capture/capture.h"
 #include "editor/game_controller.h"
 #include "engine/cutout.h"
 #include "engine/engine.h"
@@ -58,7 +59,6 @@ GameController& DressedDoll(Harness& h, int stickers) {
     InstallGame(e, {});
     StartGame(e, "04.Game");
     h.Frames(3);
-    Singleton::instance->SetShowTutorialPopup(false);
     e.FindAny("GO_WindowTutorial")->SetActive(false);
     GameController& gc = *e.Find("GameController")->GetComponent<GameController>();
     for (int c = 0; c < 18; ++c) {
@@ -77,13 +77,12 @@ GameController& DressedDoll(Harness& h, int stickers) {
     for (int c = 18; c <= 22; ++c) {
         gc.iCurrentCategory = c;
         for (int i = 0; i < stickers; ++i) {
-            GameObject* sticker = e.Instantiate(gc.Kind(c).templatePath, *gc.Kind(c).parent);
-            gc.Kind(c).objects->push_back(sticker);
+            GameObject* sticker = gc.Stickers(c)->Place(e);
             gc.ChangeItemsName();
             sticker->SetLocalPosition(static_cast<float>(i % 4) * 150 - 225, static_cast<float>(i / 4) * 200 - 300);
         }
     }
-    gc.iCurrentCategory = 0;
+    gc.iCurrentCategory = kEyebrows;
     Singleton::instance->bDollStickers = stickers > 0;
     h.Frames(2);
     return gc;
@@ -105,9 +104,9 @@ void BM_DollPicture(benchmark::State& state) {
     CutoutInfo info;
     Bytes png;
     {
-        const CutoutPlan plan = gc.PlanDollPicture();
+        const CutoutPlan plan = gc.CP_Capture->PlanDollPicture();
         std::optional<ImageRgba> picture =
-            DrawCutout(plan, files, GameController::kDollPictureMargin, &info, static_cast<int>(state.range(2)));
+            DrawCutout(plan, files, Capture::kDollPictureMargin, &info, static_cast<int>(state.range(2)));
         if (picture) png = EncodePng(*picture);
     }
     const long long peak = gPeakBytes.load();
@@ -115,11 +114,11 @@ void BM_DollPicture(benchmark::State& state) {
     std::size_t layers = 0;
     double drawing = 0, encoding = 0;  // seconds, over all iterations
     for (auto _ : state) {
-        const CutoutPlan plan = gc.PlanDollPicture();
+        const CutoutPlan plan = gc.CP_Capture->PlanDollPicture();
         layers = plan.layers.size();
         const auto t0 = std::chrono::steady_clock::now();
         std::optional<ImageRgba> picture =
-            DrawCutout(plan, files, GameController::kDollPictureMargin, nullptr, static_cast<int>(state.range(2)));
+            DrawCutout(plan, files, Capture::kDollPictureMargin, nullptr, static_cast<int>(state.range(2)));
         const auto t1 = std::chrono::steady_clock::now();
         Bytes bytes = picture ? EncodePng(*picture) : Bytes{};
         const auto t2 = std::chrono::steady_clock::now();
@@ -151,7 +150,7 @@ BENCHMARK(BM_DollPicture)
 void BM_DollPicturePlan(benchmark::State& state) {
     Harness h(VELNORA_TEST_ASSETS);
     GameController& gc = DressedDoll(h, static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(gc.PlanDollPicture().layers.size());
+    for (auto _ : state) benchmark::DoNotOptimize(gc.CP_Capture->PlanDollPicture().layers.size());
 }
 BENCHMARK(BM_DollPicturePlan)->Arg(0)->Arg(8)->Unit(benchmark::kMicrosecond);
 

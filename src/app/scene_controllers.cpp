@@ -71,7 +71,7 @@ void MenuController::Start() {
     if (GO_WindowReview) GO_WindowReview->SetActive(false);
     if (GameObject* title = TitleFor(S_Singleton->iLanguage)) title->SetActive(true);
     V_Position = {0, 230};
-    if (S_Singleton->iMarket != 0) {
+    if (S_Singleton->GetMarket() != Market::GooglePlay) {
         if (GO_ButtonExit) GO_ButtonExit->SetLocalPosition(-230, V_Position.y);
         if (GO_ButtonReview) GO_ButtonReview->SetLocalPosition(V_Position.x, V_Position.y);
         if (GO_ButtonOtherGames) GO_ButtonOtherGames->SetActive(true);
@@ -93,7 +93,7 @@ void MenuController::Start() {
 }
 
 void MenuController::Update() {
-    if (GetEngine().BackPressed() && S_Singleton && !S_Singleton->bShowReviewPopup) OnClickExit();
+    if (GetEngine().BackPressed() && S_Singleton && !S_Singleton->Popups().IsOpen(Popup::Review)) OnClickExit();
 }
 
 void MenuController::OnDestroy() {
@@ -124,7 +124,6 @@ void MenuController::OnClickWindowReview() {
     if (!GO_WindowReview || !S_Singleton) return;
     GetEngine().GetTime().timeScale = 0;
     if (SC_Sounds) SC_Sounds->PlayClick();
-    S_Singleton->SetShowReviewPopup(true);
     GO_WindowReview->SetActive(true);
 }
 

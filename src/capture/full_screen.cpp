@@ -1,8 +1,8 @@
-#include "shell/singleton.h"
-#include "shell/sounds_controller.h"
-#include "editor/game_controller.h"
+#include "capture/capture.h"
+#include "capture/capture_editor.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "shell/sounds_controller.h"
 
 namespace velnora {
 
@@ -15,22 +15,19 @@ void Show(GameObject* o, bool shown) {
 }
 }  // namespace
 
-void GameController::OnClickFullScreen() {
+void Capture::OnClickFullScreen() {
     if (SC_Sounds) SC_Sounds->PlayClick();
     bFullScreen = true;
-    CloseSideMenu();
+    editor_->CloseSideMenu();
     if (!bShare) {
         ShowCaptureButtons(true);
         ShowDollStickers();
     }
-    for (GameObject* o : {GO_ButtonDelete, GO_ButtonUndo, GO_ButtonRedo, GO_ButtonMenu, GO_WindowColor, GO_ButtonColor,
-                          GO_ButtonLayer, GO_ButtonToggle, GO_ButtonMirror, GO_ButtonSurprise, GO_ButtonLock, GO_MenuCategory,
-                          GO_MenuClothes})
-        Show(o, false);
-    if (S_Singleton) S_Singleton->HideBannerAD();
-    Show(GO_BannerAds, false);
-    if (iMenuClothes == 1 && GO_GameObjects) {
-        GetEngine().Tweens().LocalMoveY(*GO_GameObjects, kDollClosed, kSlideSeconds).SetEase(Ease::OutCirc).OnComplete([this] {
+    editor_->HideEditorWidgets();
+    editor_->ShowBanner(false);
+    GameObject* doll = editor_->DollGroup();
+    if (editor_->ClothesMenuOpen() && doll) {
+        GetEngine().Tweens().LocalMoveY(*doll, kDollClosed, kSlideSeconds).SetEase(Ease::OutCirc).OnComplete([this] {
             CallbackFullScreen();
         });
     } else {
@@ -38,19 +35,19 @@ void GameController::OnClickFullScreen() {
     }
 }
 
-void GameController::CallbackFullScreen() {
+void Capture::CallbackFullScreen() {
     Show(GO_ButtonFullScreenCancel, true);
     if (bShare) RequestShareScreenshot();
 }
 
-void GameController::OnClickFullScreenCancel() {
+void Capture::OnClickFullScreenCancel() {
     if (bPicture || bMovie) return;
     if (SC_Sounds) SC_Sounds->PlayClick();
     ShowCaptureButtons(false);
-    if (S_Singleton) S_Singleton->ShowBannerAD();
-    Show(GO_BannerAds, true);
-    if (iMenuClothes == 1 && GO_GameObjects) {
-        GetEngine().Tweens().LocalMoveY(*GO_GameObjects, kDollOpen, kSlideSeconds).SetEase(Ease::OutCirc).OnComplete([this] {
+    editor_->ShowBanner(true);
+    GameObject* doll = editor_->DollGroup();
+    if (editor_->ClothesMenuOpen() && doll) {
+        GetEngine().Tweens().LocalMoveY(*doll, kDollOpen, kSlideSeconds).SetEase(Ease::OutCirc).OnComplete([this] {
             CallbackFullScreenCancel();
         });
     } else {
@@ -58,19 +55,10 @@ void GameController::OnClickFullScreenCancel() {
     }
 }
 
-void GameController::CallbackFullScreenCancel() {
+void Capture::CallbackFullScreenCancel() {
     bFullScreen = false;
     Show(GO_ButtonFullScreenCancel, false);
-    Show(GO_ButtonDelete, true);
-    ShowUndoButtons();
-    Show(GO_ButtonMenu, true);
-    if (HasColourPanel(iCurrentCategory)) {
-        if (bColorToggle) Show(GO_WindowColor, true);
-        Show(GO_ButtonColor, true);
-    }
-    if (LayerValue(iCurrentCategory)) Show(GO_ButtonLayer, true);
-    Show(GO_ButtonLock, Lockable(iCurrentCategory));
-    for (GameObject* o : {GO_ButtonToggle, GO_ButtonMirror, GO_ButtonSurprise, GO_MenuCategory, GO_MenuClothes}) Show(o, true);
+    editor_->ShowEditorWidgets();
 }
 
 }  // namespace velnora

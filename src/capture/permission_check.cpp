@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "shell/singleton.h"
-#include "editor/game_controller.h"
+#include "capture/capture.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 
@@ -11,7 +11,7 @@ namespace velnora {
 
 void PermissionCheck::Awake() {
     S_Singleton = Singleton::instance;
-    if (S_Singleton && S_Singleton->iMarket == 2) return;  // the App Store build has no plugin
+    if (S_Singleton && S_Singleton->GetMarket() == Market::AppStore) return;  // that build has no plugin
     IDevicePlugin* device = GetEngine().GetPlatform().device;
     if (device && device->Create([this](const std::string& m, const std::string& a) { OnMessage(m, a); }))
         AndroidCall = device;
@@ -26,7 +26,7 @@ void PermissionCheck::OnDestroy() {
     if (AndroidCall) AndroidCall->Release();
     AndroidCall = nullptr;
     S_Singleton = nullptr;
-    GC_Controller = nullptr;
+    CP_Capture = nullptr;
 }
 
 void PermissionCheck::CheckAndroidSDK() {
@@ -47,24 +47,21 @@ void PermissionCheck::CheckPermission(int iFlag) {
 
 void PermissionCheck::OnMessage(const std::string& sMessage, const std::string& sArgument) {
     if (sMessage == "CallbackAndroidSDK") {
+        // The capture part that keeps the level sits on the editor's object.
         GameObject* target = GetEngine().Find("GameController");
-        if (auto* gc = target ? target->GetComponent<GameController>() : nullptr) gc->CallbackAndroidSDK(sArgument);
-    } else if (!GC_Controller) {
+        if (auto* capture = target ? target->GetComponent<Capture>() : nullptr) capture->CallbackAndroidSDK(sArgument);
+    } else if (!CP_Capture) {
         return;
     } else if (sMessage == "CallbackPicture") {
-        GC_Controller->ProcessPicture();
+        CP_Capture->ProcessPicture();
     } else if (sMessage == "CallbackMoive") {
-        GC_Controller->ProcessMovie();
+        CP_Capture->ProcessMovie();
     } else if (sMessage == "CallbackShare") {
-        GC_Controller->ProcessShare();
+        CP_Capture->ProcessShare();
     }
 }
 
-}  // namespace velnora
-
-namespace velnora {
-
-void GameController::CallbackAndroidSDK(const std::string& sVersion) {
+void Capture::CallbackAndroidSDK(const std::string& sVersion) {
     int iVersion = 0;
     const char* end = sVersion.data() + sVersion.size();
     const auto [stop, error] = std::from_chars(sVersion.data(), end, iVersion);

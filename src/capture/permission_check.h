@@ -6,12 +6,12 @@
 
 namespace velnora {
 
-class GameController;
+class Capture;
 class IDevicePlugin;
 class Singleton;
 
 // The game scene's single bridge to the game's own device plugin: it creates the plugin object
-// once, forwards four calls to it and hands the plugin's four messages to the game controller.
+// once, forwards four calls to it and hands the plugin's four messages to the capture part.
 // Where the device has no plugin (the desktop, the App Store build) the calls do nothing.
 class PermissionCheck : public Behaviour {
 public:
@@ -19,7 +19,7 @@ public:
     static constexpr const char* kObjectName = "PermissionCheck";
 
     Singleton* S_Singleton = nullptr;
-    GameController* GC_Controller = nullptr;
+    Capture* CP_Capture = nullptr;
     // The plugin object; null where there is none.
     IDevicePlugin* AndroidCall = nullptr;
 

@@ -1,11 +1,11 @@
+#include "capture/capture.h"
 #include "capture/screenshot_share.h"
-#include "shell/singleton.h"
-#include "editor/game_controller.h"
 #include "engine/game_object.h"
+#include "shell/singleton.h"
 
 namespace velnora {
 
-std::string ShareText(int iMarket, int iLanguage, const StoreSettings& store) {
+std::string ShareText(Market market, int iLanguage, const StoreSettings& store) {
     std::string sHashtag = "#Velnora";
     const std::string* sLink = &store.sShareDefault;
     if (iLanguage == 2) {
@@ -15,20 +15,20 @@ std::string ShareText(int iMarket, int iLanguage, const StoreSettings& store) {
         sHashtag = store.sHashtagJapanese;
         sLink = &store.sShareJapanese;
     }
-    if (iMarket == 0) sLink = &store.sShareGooglePlay;
-    else if (iMarket != 1 && iMarket != 2) return sHashtag;
+    if (market == Market::GooglePlay) sLink = &store.sShareGooglePlay;
+    else if (market != Market::OneStore && market != Market::AppStore) return sHashtag;
     // A build without a link for this text shares the hashtag alone rather than a dangling break.
     return sLink->empty() ? sHashtag : sHashtag + "\n" + *sLink;
 }
 
-void GameController::OnClickShare() {
+void Capture::OnClickShare() {
     bShare = true;
     OnClickFullScreen();
 }
 
-void GameController::ProcessShare() { OnClickShare(); }
+void Capture::ProcessShare() { OnClickShare(); }
 
-Routine GameController::ShareCoroutine() {
+Routine Capture::ShareCoroutine() {
     if (bShare) {
         co_await WaitSeconds(0.1);
         RequestShareScreenshot();
@@ -36,7 +36,7 @@ Routine GameController::ShareCoroutine() {
     if (GO_ButtonFullScreenCancel) GO_ButtonFullScreenCancel->SetActive(true);
 }
 
-void GameController::RequestShareScreenshot() {
+void Capture::RequestShareScreenshot() {
     if (!SS_Share) return;
     if (iShareSubscription) SS_Share->UnsubscribeScreenshotTaken(iShareSubscription);
     iShareSubscription =
@@ -44,10 +44,10 @@ void GameController::RequestShareScreenshot() {
     SS_Share->TakeScreenshot();
 }
 
-void GameController::OnScreenshotTakenDelegate(const ImageRgb&) {
-    const int iMarket = S_Singleton ? S_Singleton->iMarket : 0;
+void Capture::OnScreenshotTakenDelegate(const ImageRgb&) {
+    const Market market = S_Singleton ? S_Singleton->GetMarket() : Market::GooglePlay;
     const int iLanguage = S_Singleton ? S_Singleton->iLanguage : 0;
-    const std::string sText = ShareText(iMarket, iLanguage, S_Singleton ? S_Singleton->Store() : StoreSettings{});
+    const std::string sText = ShareText(market, iLanguage, S_Singleton ? S_Singleton->Store() : StoreSettings{});
     bShare = false;
     SS_Share->UnsubscribeScreenshotTaken(iShareSubscription);
     iShareSubscription = 0;

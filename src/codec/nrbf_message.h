@@ -58,6 +58,8 @@ struct Message {
     // Ids are usually small and close together: then idIndex[id] is one more than the id's place in
     // ids (0: no such id). Otherwise idIndex is empty and ids is sorted by id.
     std::vector<std::uint32_t> idIndex;
+    // What the record read from the message may still allocate (see MemoryAllowance).
+    std::uint64_t memoryLeft = 0;
 
     const Entry* Lookup(std::int32_t id) const {
         if (!idIndex.empty()) {
@@ -78,7 +80,11 @@ struct Message {
     }
 };
 
-// Reads one message up to its end record; bytes after it are ignored.
+// Why a message or its record is refused for what it would allocate.
+inline constexpr std::string_view kTooLarge = "more memory than the message's size can justify";
+
+// Reads one message up to its end record; bytes after it are ignored. Reading it and its record may
+// take 16 bytes of memory for each byte of input, plus 1 MiB; a message that would take more is refused.
 Result<Message> ParseMessage(std::span<const std::uint8_t> bytes);
 
 }  // namespace velnora::nrbf

@@ -12,15 +12,20 @@
 namespace velnora::nrbf {
 namespace {
 
-// Array entries a message may declare: each entry of a real record costs at least one byte, and null
-// runs cost almost nothing, so the allowance grows with the input and leaves room for the runs.
-std::uint64_t EntryAllowance(std::size_t inputSize) {
-    return std::min<std::uint64_t>(std::uint64_t{inputSize} * 4 + 65536, INT32_MAX);
+// The memory a message may take to read, its record included. Every object, text, member name and
+// array entry is charged before it is allocated, so that no count a message declares (a run of nulls
+// costs a few bytes whatever its length) takes more than its size can justify. The largest record the
+// game writes takes about 6 bytes for each of its own.
+std::uint64_t MemoryAllowance(std::size_t inputSize) {
+    return std::uint64_t{inputSize} * 16 + (1u << 20);
 }
 
 bool IsValuePrimitive(std::uint8_t type) {
     return type >= 1 && type <= 16 && type != 4;
 }
+
+// A hash set's or map's node, as charged for each library and class id.
+constexpr std::size_t kNodeBytes = 48;
 
 // Where a record is read: between objects, as a class member, or as an array entry.
 enum class Context { TopLevel, Member, Entry };
@@ -28,10 +33,11 @@ enum class Context { TopLevel, Member, Entry };
 class Parser {
   public:
     explicit Parser(std::span<const std::uint8_t> bytes)
-        : in_(bytes), entriesLeft_(EntryAllowance(bytes.size())) {}
+        : in_(bytes), memoryLeft_(MemoryAllowance(bytes.size())) {}
 
     Result<Message> Run() {
         if (!ReadHeader() || !ReadBody() || !CheckReferences()) return Result<Message>::Failure(error_);
+        message_.memoryLeft = memoryLeft_;
         return Result<Message>::Success(std::move(message_));
     }
 
@@ -47,6 +53,13 @@ class Parser {
         return false;
     }
     bool Truncated() { return Fail("the message ends early"); }
+
+    // Takes `count` things of `size` bytes from what the message may allocate.
+    bool Charge(std::uint64_t count, std::size_t size) {
+        if (count > memoryLeft_ / size) return Fail(std::string(kTooLarge));
+        memoryLeft_ -= count * size;
+        return true;
+    }
 
     bool ReadHeader() {
         const auto type = in_.U8();
@@ -163,6 +176,7 @@ class Parser {
         if (!id) return Truncated();
         std::string_view name;
         if (!ReadLengthPrefixedString(name)) return false;
+        if (!Charge(1, kNodeBytes)) return false;
         if (!libraries_.insert(*id).second) return Fail("library id " + std::to_string(*id) + " used twice");
         return true;
     }
@@ -182,6 +196,7 @@ class Parser {
     // Adds the object, links it to its owner and, when it has values to come, makes it the current one.
     bool Define(std::int32_t id, Object object, const std::uint32_t* owner, std::uint32_t expected) {
         if (id == 0) return Fail("object id 0");
+        if (!Charge(1, sizeof(Object) + sizeof(Message::Entry) + sizeof(Frame))) return false;
         const auto index = static_cast<std::uint32_t>(message_.objects.size());
         message_.ids.push_back({id, false, index});
         message_.objects.push_back(std::move(object));
@@ -210,6 +225,8 @@ class Parser {
             message_.layouts.push_back(std::move(layout));
         }
         const auto members = static_cast<std::uint32_t>(message_.layouts[object.layout].memberNames.size());
+        if (!Charge(members, sizeof(Value)) || !Charge(1, kNodeBytes)) return false;
+        object.values.reserve(members);
         classLayouts_.emplace(*id, object.layout);
         return Define(*id, std::move(object), owner, members);
     }
@@ -221,6 +238,9 @@ class Parser {
         if (*count < 0 || static_cast<std::size_t>(*count) > in_.Remaining()) {
             return Fail("a member count beyond the rest of the message");
         }
+        if (!Charge(1, sizeof(ClassLayout)) ||
+            !Charge(static_cast<std::uint64_t>(*count), sizeof(std::string_view) + sizeof(MemberType)))
+            return false;
         layout.memberNames.resize(static_cast<std::size_t>(*count));
         for (std::string_view& name : layout.memberNames) {
             if (!ReadLengthPrefixedString(name)) return false;
@@ -283,16 +303,10 @@ class Parser {
         std::string_view text;
         if (!ReadLengthPrefixedString(text)) return false;
         if (*id == 0) return Fail("object id 0");
+        if (!Charge(1, sizeof(std::string_view) + sizeof(Message::Entry))) return false;
         message_.ids.push_back({*id, true, static_cast<std::uint32_t>(message_.strings.size())});
         message_.strings.push_back(text);
         Link(owner, *id);
-        return true;
-    }
-
-    // Charges an array's declared length against the message's allowance.
-    bool TakeEntries(std::uint64_t count) {
-        if (count > entriesLeft_) return Fail("arrays longer than the message can justify");
-        entriesLeft_ -= count;
         return true;
     }
 
@@ -302,7 +316,7 @@ class Parser {
         if (*length < 0) return Fail("a negative array length");
         id = *read;
         object.length = *length;
-        return TakeEntries(static_cast<std::uint64_t>(*length));
+        return true;
     }
 
     bool ReadArraySingle(RecordType type, const std::uint32_t* owner) {
@@ -312,7 +326,7 @@ class Parser {
         std::int32_t id = 0;
         if (!ReadArrayInfo(id, object)) return false;
         const auto length = static_cast<std::uint32_t>(object.length);
-        // The allowance bounds the length by the input's size, so reserving follows the input.
+        if (!Charge(length, sizeof(Value))) return false;
         object.values.reserve(length);
         return Define(id, std::move(object), owner, length);
     }
@@ -347,7 +361,7 @@ class Parser {
             const auto length = in_.I32();
             if (*length < 0) return Fail("a negative array length");
             total *= static_cast<std::uint64_t>(*length);
-            if (total > entriesLeft_) return TakeEntries(total);
+            if (total > INT32_MAX) return Fail(std::string(kTooLarge));
         }
         const bool offsets = *shape >= static_cast<std::uint8_t>(BinaryArrayType::SingleOffset);
         bool zeroBased = true;
@@ -355,7 +369,6 @@ class Parser {
             if (in_.Remaining() / 4 < static_cast<std::size_t>(*rank)) return Truncated();
             for (std::int32_t i = 0; i < *rank; ++i) zeroBased = zeroBased && *in_.I32() == 0;
         }
-        if (!TakeEntries(total)) return false;
         object.length = static_cast<std::int32_t>(total);
         object.plainList = *rank == 1 && zeroBased &&
                            (*shape == static_cast<std::uint8_t>(BinaryArrayType::Single) ||
@@ -377,12 +390,16 @@ class Parser {
         object.kind =
             element.binary == BinaryType::String ? Object::Kind::StringArray : Object::Kind::ObjectArray;
         const auto length = static_cast<std::uint32_t>(object.length);
+        if (!Charge(length, sizeof(Value))) return false;
+        object.values.reserve(length);
         return Define(*id, std::move(object), owner, length);
     }
 
     bool ReadPrimitiveEntries(Object& object) {
         const auto count = static_cast<std::size_t>(object.length);
         if (count > in_.Remaining()) return Fail("an array longer than the rest of the message");
+        const bool kept = object.elementType == PrimitiveType::Int32 || object.elementType == PrimitiveType::Boolean;
+        if (kept && !Charge(count, sizeof(std::int32_t))) return false;
         // Numbers and flags, the only arrays a record holds, are read in one block each.
         if (object.elementType == PrimitiveType::Int32) {
             const auto block = in_.Take(count * 4);
@@ -515,7 +532,10 @@ class Parser {
             highest = std::max(highest, entry.id);
         }
         std::int32_t twice = 0;
-        if (lowest > 0 && static_cast<std::uint64_t>(highest) <= ids.size() * 4 + 1024) {
+        // The direct index only when it is small beside the ids and the memory left; sorting needs none.
+        const std::uint64_t indexBytes = (static_cast<std::uint64_t>(highest) + 1) * sizeof(std::uint32_t);
+        if (lowest > 0 && static_cast<std::uint64_t>(highest) <= ids.size() * 4 + 1024 && indexBytes <= memoryLeft_) {
+            memoryLeft_ -= indexBytes;
             auto& index = message_.idIndex;
             index.assign(static_cast<std::size_t>(highest) + 1, 0);
             for (std::size_t i = 0; i < ids.size() && twice == 0; ++i) {
@@ -557,7 +577,7 @@ class Parser {
     std::vector<Frame> stack_;
     std::unordered_set<std::int32_t> libraries_;
     std::unordered_map<std::int32_t, std::uint32_t> classLayouts_;
-    std::uint64_t entriesLeft_;
+    std::uint64_t memoryLeft_;
     std::string error_;
 };
 

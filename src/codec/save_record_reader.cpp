@@ -28,10 +28,13 @@ bool IsSaveDataClass(std::string_view name) {
 }
 
 // Fills one member from its stored value; returns a reason when the value does not fit the member.
+// What it copies is charged against what the message may still allocate, so that members sharing one
+// long array cannot take its size many times over.
 class MemberFiller {
   public:
-    MemberFiller(const Message& message, SaveData& data, std::string_view name, const Value& value)
-        : message_(message), data_(data), name_(name), value_(value) {}
+    MemberFiller(const Message& message, SaveData& data, std::string_view name, const Value& value,
+                 std::uint64_t& memoryLeft)
+        : message_(message), data_(data), name_(name), value_(value), memoryLeft_(memoryLeft) {}
 
     std::string operator()(NullableString SaveData::*member) {
         std::string error;
@@ -57,6 +60,7 @@ class MemberFiller {
         if (!array || array->kind != Object::Kind::StringArray || !array->plainList) {
             return Mismatch("an array of strings");
         }
+        if (!Charge(array->values.size(), sizeof(NullableString))) return std::string(nrbf::kTooLarge);
         auto& texts = (data_.*member).emplace();
         texts.reserve(array->values.size());
         std::string error;
@@ -71,6 +75,7 @@ class MemberFiller {
         if (value_.kind == Value::Kind::Null) return {};
         const Object* array = PrimitiveList(nrbf::PrimitiveType::Int32);
         if (!array) return Mismatch("an array of 32-bit integers");
+        if (!Charge(array->numbers.size(), sizeof(std::int32_t))) return std::string(nrbf::kTooLarge);
         data_.*member = array->numbers;
         return {};
     }
@@ -79,6 +84,7 @@ class MemberFiller {
         if (value_.kind == Value::Kind::Null) return {};
         const Object* array = PrimitiveList(nrbf::PrimitiveType::Boolean);
         if (!array) return Mismatch("an array of flags");
+        if (!Charge(array->numbers.size() / 8 + 1, 1)) return std::string(nrbf::kTooLarge);
         // Flags are mostly false: setting only the true ones is cheaper than converting each.
         auto& flags = (data_.*member).emplace(array->numbers.size(), false);
         for (std::size_t i = 0; i < array->numbers.size(); ++i)
@@ -87,6 +93,12 @@ class MemberFiller {
     }
 
   private:
+    bool Charge(std::uint64_t count, std::size_t size) {
+        if (count > memoryLeft_ / size) return false;
+        memoryLeft_ -= count * size;
+        return true;
+    }
+
     const Object* Resolve(const Value& value) const {
         return value.kind == Value::Kind::Object ? message_.Find(value.number) : nullptr;
     }
@@ -100,12 +112,16 @@ class MemberFiller {
         return array;
     }
 
-    NullableString Text(const Value& value, std::string& error) const {
+    NullableString Text(const Value& value, std::string& error) {
         if (value.kind == Value::Kind::Null) return std::nullopt;
         const std::string_view* text =
             value.kind == Value::Kind::Object ? message_.FindString(value.number) : nullptr;
         if (!text) {
             error = Mismatch("a string");
+            return std::nullopt;
+        }
+        if (!Charge(text->size() + 1, 1)) {
+            error = nrbf::kTooLarge;
             return std::nullopt;
         }
         return std::string(*text);
@@ -119,6 +135,7 @@ class MemberFiller {
     SaveData& data_;
     std::string_view name_;
     const Value& value_;
+    std::uint64_t& memoryLeft_;
 };
 
 }  // namespace
@@ -134,6 +151,7 @@ Result<SaveData> ReadSaveRecord(std::span<const std::uint8_t> bytes) {
     }
     const auto& names = message.layouts[root->layout].memberNames;
     SaveData data;
+    std::uint64_t memoryLeft = message.memoryLeft;
     std::vector<bool> seen(kSaveDataMemberCount, false);
     for (std::size_t i = 0; i < names.size(); ++i) {
         // Members usually come in declaration order, which spares the lookup by name.
@@ -145,7 +163,7 @@ Result<SaveData> ReadSaveRecord(std::span<const std::uint8_t> bytes) {
         if (seen[slot]) return R::Failure("member " + std::string(names[i]) + " appears twice");
         seen[slot] = true;
         std::string error =
-            std::visit(MemberFiller(message, data, member->name, root->values[i]), member->pointer);
+            std::visit(MemberFiller(message, data, member->name, root->values[i], memoryLeft), member->pointer);
         if (!error.empty()) return R::Failure(std::move(error));
     }
     return R::Success(std::move(data));

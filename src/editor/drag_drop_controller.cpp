@@ -29,7 +29,7 @@ Vec2 DragDropController::getScreenPosition() const { return GetEngine().Events()
 
 bool DragDropController::Refused() const {
     const Singleton* s = S_Singleton ? S_Singleton : Singleton::instance;
-    if (s && (s->bShowSettingPopup || s->bShowTutorialPopup || s->bShowInfoPopup || s->bShowOutfitCodePopup)) return true;
+    if (s && s->Popups().AnyOpen()) return true;
     return GC_Controller && GC_Controller->bSaveLoad;
 }
 

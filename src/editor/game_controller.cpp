@@ -3,7 +3,6 @@
 #include "base/check.h"
 #include "shell/singleton.h"
 #include "shell/sounds_controller.h"
-#include "capture/permission_check.h"
 #include "catalogue/categories.h"
 #include "editor/ui_sprites.h"
 #include "engine/engine.h"
@@ -40,7 +39,7 @@ void GameController::CheckWiring() const {
         {GO_ButtonMenu, "GO_ButtonMenu"}, {GO_MenuPanel, "GO_MenuPanel"}, {GO_SubMenu, "GO_SubMenu"},
         {GO_ButtonLayer, "GO_ButtonLayer"}, {GO_ButtonToggle, "GO_ButtonToggle"}, {GO_ButtonMirror, "GO_ButtonMirror"},
         {GO_TrashArea, "GO_TrashArea"}, {GO_MenuCategory, "GO_MenuCategory"}, {GO_MenuClothes, "GO_MenuClothes"},
-        {GO_ButtonFullScreenCancel, "GO_ButtonFullScreenCancel"}, {GO_GameObjects, "GO_GameObjects"},
+        {GO_GameObjects, "GO_GameObjects"}, {CP_Capture, "CP_Capture"},
         {GO_WindowSetting, "GO_WindowSetting"}, {GO_WindowTutorial, "GO_WindowTutorial"},
         {GO_WindowMoreApps, "GO_WindowMoreApps"}, {GO_WindowInfo, "GO_WindowInfo"},
         {Txt_FullScreen, "Txt_FullScreen"}, {Txt_Share, "Txt_Share"}, {Txt_Init, "Txt_Init"},
@@ -55,15 +54,14 @@ void GameController::CheckWiring() const {
         {GO_HairFrontAcc, "GO_HairFrontAcc"}, {GO_HairAddBase, "GO_HairAddBase"}, {GO_HairAddLine, "GO_HairAddLine"},
         {GO_HairAddAcc, "GO_HairAddAcc"}, {GO_Socks, "GO_Socks"}, {GO_Shoes, "GO_Shoes"}, {GO_AccGlass, "GO_AccGlass"},
         {GO_AccHairband, "GO_AccHairband"}, {GO_AccNecklace, "GO_AccNecklace"}, {GO_AccEarring, "GO_AccEarring"},
-        {GO_AccBag, "GO_AccBag"}, {GO_EtcBack, "GO_EtcBack"}, {GO_EtcFront, "GO_EtcFront"}, {GO_Pet, "GO_Pet"},
-        {GO_SpeechBubble, "GO_SpeechBubble"}, {GO_Font, "GO_Font"}, {DD, "DD"}, {SR_Clothes, "SR_Clothes"},
+        {GO_AccBag, "GO_AccBag"}, {DD, "DD"}, {SR_Clothes, "SR_Clothes"},
         {GO_CategoryColorSkin, "GO_CategoryColorSkin"}, {GO_CategoryColorHair, "GO_CategoryColorHair"},
         {SR_Color, "SR_Color"}, {SL_Controller, "SL_Controller"}, {GO_ButtonUndo, "GO_ButtonUndo"},
-        {GO_ButtonRedo, "GO_ButtonRedo"}, {GO_ButtonPicture, "GO_ButtonPicture"}, {GO_ButtonMovie, "GO_ButtonMovie"},
-        {GO_ButtonDollPicture, "GO_ButtonDollPicture"}, {GO_ButtonDollStickers, "GO_ButtonDollStickers"},
-        {GO_Flash, "GO_Flash"}, {GO_ButtonSurprise, "GO_ButtonSurprise"}, {GO_ButtonLock, "GO_ButtonLock"},
+        {GO_ButtonRedo, "GO_ButtonRedo"}, {GO_ButtonSurprise, "GO_ButtonSurprise"}, {GO_ButtonLock, "GO_ButtonLock"},
         {GO_SurpriseSparkle, "GO_SurpriseSparkle"}};
     for (const auto& [reference, name] : required) Wired(reference, std::string("the editor's ") + name);
+    for (const StickerLayer& layer : stickers_)
+        Wired(layer.Parent(), std::string("the editor's sticker group ") + layer.Info().tag);
     for (int c = 0; c < kTabCount; ++c) {
         Wired(Img_Category[c], "the editor's tab " + std::to_string(c));
         Wired(GO_Category[c], "the editor's panel " + std::to_string(c));
@@ -82,10 +80,10 @@ void GameController::Start() {
         if (const SpriteSheet* s = resources.LoadSheetAlone(path)) into = s->sprites;
     };
     sheet("UI/UI", Spr_ImagesUI);
-    for (int c = kFirstSticker; c < kFirstSticker + kStickerKindCount; ++c)
+    for (int c : kStickers)
         if (std::vector<const Sprite*>* into = StickerSheet(c)) sheet(Category(c).stickerSheet, *into);
-    for (GameObject* o : {GO_TrashArea, GO_ButtonLayer, GO_ButtonFullScreenCancel, GO_WindowSetting, GO_WindowTutorial,
-                          GO_WindowMoreApps, GO_WindowInfo, GO_WindowOutfitCode, GO_WindowColor, GO_MenuPanel})
+    for (GameObject* o : {GO_TrashArea, GO_ButtonLayer, GO_WindowSetting, GO_WindowTutorial, GO_WindowMoreApps,
+                          GO_WindowInfo, GO_WindowOutfitCode, GO_WindowColor, GO_MenuPanel})
         if (o) o->SetActive(false);
     C_Background = C_Skin = C_Hair = C_Font = {0, 0, 0, 0};
     PD_Data.clear();
@@ -100,21 +98,17 @@ void GameController::Start() {
         S_Singleton->StartCountAdFullTime();
         if (S_Singleton->bTutorial) {
             S_Singleton->SetTutorial(false);
-            S_Singleton->SetShowTutorialPopup(true);
             if (GO_WindowTutorial) GO_WindowTutorial->SetActive(true);
         }
     }
-    SetupMovieRecorder();
     const ISystem* system = engine.GetPlatform().system;
     surpriseRandom.seed(static_cast<std::uint32_t>(system ? system->Now() : 0));
     ShowLocks();
-    if (PC_Android && system && system->PlatformName() == "Android") PC_Android->CheckAndroidSDK();
 }
 
 void GameController::Update() {
     const bool back = GetEngine().BackPressed();
     if (bMenu && back) OnClickMenu();
-    if (bFullScreen && !bPicture && !bMovie && back) OnClickFullScreenCancel();
     ShowSelection();
 }
 
@@ -123,16 +117,8 @@ void GameController::OnDestroy() {
     SC_Sounds = nullptr;
     eventSystem = nullptr;
     Spr_ImagesUI.clear();
-    Spr_ImagesS.clear();
-    Spr_ImagesT.clear();
-    Spr_ImagesU.clear();
-    Spr_ImagesW.clear();
     PD_Data.clear();
-    L_EtcFront.clear();
-    L_EtcBack.clear();
-    L_Pet.clear();
-    L_SpeechBubble.clear();
-    L_Font.clear();
+    for (StickerLayer& layer : stickers_) layer.Forget();
 }
 
 void GameController::OnClickMenu() {
@@ -243,7 +229,10 @@ void GameController::OnClickCategory(int c) {
 
 void GameController::OnClickInit() {
     CloseSideMenu();
-    if (InfoController* info = Info()) info->Warning(0);
+    if (InfoController* info = Info()) {
+        if (SC_Sounds) SC_Sounds->PlayClick();
+        info->Ask(kResetQuestion, [this] { Init(); });
+    }
 }
 
 void GameController::Init() {
@@ -295,7 +284,10 @@ void GameController::Init() {
 
 void GameController::OnClickExit() {
     CloseSideMenu();
-    if (InfoController* info = Info()) info->Warning(1);
+    if (InfoController* info = Info()) {
+        if (SC_Sounds) SC_Sounds->PlayClick();
+        info->Ask(kExitQuestion, [this] { Exit(); });
+    }
 }
 
 void GameController::Exit() {
@@ -306,19 +298,18 @@ void GameController::Exit() {
 }
 
 namespace {
-void OpenPopup(GameController& gc, GameObject* window, void (Singleton::*setFlag)(bool)) {
+void OpenPopup(GameController& gc, GameObject* window) {
     if (!window || !gc.S_Singleton) return;
     gc.GetEngine().GetTime().timeScale = 0;
     if (gc.SC_Sounds) gc.SC_Sounds->PlayClick();
     gc.CloseSideMenu();
-    (gc.S_Singleton->*setFlag)(true);
     window->SetActive(true);
 }
 }  // namespace
 
-void GameController::OnClickSetting() { OpenPopup(*this, GO_WindowSetting, &Singleton::SetShowSettingPopup); }
-void GameController::OnClickTutorial() { OpenPopup(*this, GO_WindowTutorial, &Singleton::SetShowTutorialPopup); }
-void GameController::OnClickMoreApps() { OpenPopup(*this, GO_WindowMoreApps, &Singleton::SetShowMoreAppsPopup); }
-void GameController::OnClickOutfitCode() { OpenPopup(*this, GO_WindowOutfitCode, &Singleton::SetShowOutfitCodePopup); }
+void GameController::OnClickSetting() { OpenPopup(*this, GO_WindowSetting); }
+void GameController::OnClickTutorial() { OpenPopup(*this, GO_WindowTutorial); }
+void GameController::OnClickMoreApps() { OpenPopup(*this, GO_WindowMoreApps); }
+void GameController::OnClickOutfitCode() { OpenPopup(*this, GO_WindowOutfitCode); }
 
 }  // namespace velnora

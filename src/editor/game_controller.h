@@ -8,53 +8,34 @@
 #include <utility>
 #include <vector>
 
-#include "capture/movie_recording.h"
 #include "catalogue/categories.h"
 #include "editor/nuvel_data.h"
+#include "editor/sticker_layer.h"
+#include "editor/undo_stack.h"
 #include "engine/component.h"
 #include "platform/types.h"
 
 namespace velnora {
 
+class Capture;
 class DragDropController;
 class Engine;
 class EventSystem;
 class GameObject;
 class Image;
 class InfoController;
-class PermissionCheck;
-class ScreenshotShare;
 class SaveLoadController;
 class ScrollRect;
 class Singleton;
 class SoundsController;
 class Text;
-struct CutoutPlan;
 struct Sprite;
-struct StoreSettings;
 
 // The dress-up editor's controller: the catalogue, the worn items, stickers, colours, layers, mirror
 // flags, undo and redo, and the editor's menus. Its operations are split over the files of this folder
 // by concern (scene and menus, wearing, colours, backgrounds, layers and deletion, undo).
 class GameController : public Behaviour {
 public:
-    // The whole outfit without its stickers: every single category's item (or none), its list, place and
-    // mirror flag, the four colours, the layer switches and the background. What one undo step of a
-    // whole-outfit change puts back.
-    struct OutfitRecord {
-        struct Worn {
-            bool shown = false;
-            int list = 0;   // the catalogue list the item comes from (the bottoms have two)
-            int index = 0;  // its entry in that list
-            Vec3 position;
-        };
-        std::array<Worn, kSingleCount> worn{};  // by category; the two bottoms lists share entry 8
-        std::vector<bool> mirror;
-        std::array<int, 4> colours{};  // by colour slot: skin, front, back and extension hair
-        int layerShirt = 1, layerShoes = 0, layerNecklace = 1;
-        int background = 0;
-    };
-
     static constexpr int kCategoryCount = velnora::kCategoryCount;
     static constexpr int kTabCount = velnora::kTabCount;
     static constexpr int kSingleCount = velnora::kSingleCount;
@@ -64,13 +45,13 @@ public:
     SoundsController* SC_Sounds = nullptr;
     EventSystem* eventSystem = nullptr;
     GameObject* GO_BannerAds = nullptr;
-    std::vector<const Sprite*> Spr_ImagesUI, Spr_ImagesS, Spr_ImagesT, Spr_ImagesU, Spr_ImagesW;
+    std::vector<const Sprite*> Spr_ImagesUI;
 
     // Menu and toolbar.
     GameObject *GO_ButtonDelete = nullptr, *GO_ButtonMenu = nullptr, *GO_MenuPanel = nullptr, *GO_SubMenu = nullptr;
     GameObject *GO_ButtonLayer = nullptr, *GO_ButtonToggle = nullptr, *GO_ButtonMirror = nullptr;
     GameObject *GO_TrashArea = nullptr, *GO_MenuCategory = nullptr, *GO_MenuClothes = nullptr;
-    GameObject *GO_ButtonFullScreenCancel = nullptr, *GO_GameObjects = nullptr;
+    GameObject* GO_GameObjects = nullptr;
     GameObject *GO_WindowSetting = nullptr, *GO_WindowTutorial = nullptr, *GO_WindowMoreApps = nullptr,
                *GO_WindowInfo = nullptr, *GO_WindowOutfitCode = nullptr;
     Text *Txt_FullScreen = nullptr, *Txt_Share = nullptr, *Txt_Init = nullptr, *Txt_SaveLoad = nullptr,
@@ -95,16 +76,12 @@ public:
     GameObject *GO_HairAddBase = nullptr, *GO_HairAddLine = nullptr, *GO_HairAddAcc = nullptr;
     GameObject *GO_Socks = nullptr, *GO_Shoes = nullptr, *GO_AccGlass = nullptr, *GO_AccHairband = nullptr,
                *GO_AccNecklace = nullptr, *GO_AccEarring = nullptr, *GO_AccBag = nullptr;
-    GameObject *GO_EtcBack = nullptr, *GO_EtcFront = nullptr, *GO_Pet = nullptr, *GO_SpeechBubble = nullptr,
-               *GO_Font = nullptr;
     DragDropController* DD = nullptr;
 
     // Stickers and mirror.
-    std::vector<GameObject*> L_EtcFront, L_EtcBack, L_Pet, L_SpeechBubble, L_Font;
     int iMaxItemCount = 300;
     bool bMirrorToggle = false;
     std::vector<bool> bMirror;
-    std::vector<bool> L_MEtcFront, L_MEtcBack, L_MPet, L_MSpeechBubble, L_MFont;
 
     // Category menu.
     std::array<Image*, kTabCount> Img_Category{};
@@ -126,38 +103,18 @@ public:
     bool bDelete = false;
     int iLayerShirt = 1, iLayerShoes = 0, iLayerNecklace = 1;
 
-    // Storage and capture.
+    // Storage and capture. The capture part (the full-screen view, pictures, movies, sharing) sits on
+    // this object and reaches the editor through CaptureLink (capture_link.h).
     SaveLoadController* SL_Controller = nullptr;
     bool bSaveLoad = false;
-    GameObject *GO_ButtonPicture = nullptr, *GO_ButtonMovie = nullptr, *GO_Flash = nullptr,
-               *GO_RecordingBackground = nullptr, *GO_Recording = nullptr;
-    Text *Txt_Recording = nullptr, *Txt_Progress = nullptr;
-    bool bPicture = false, bMovie = false, bFullScreen = false, bShare = false;
-    int iAndroidSDK = 0;
-    PermissionCheck* PC_Android = nullptr;
-    ScreenshotShare* SS_Share = nullptr;
-    int iShareSubscription = 0;
+    Capture* CP_Capture = nullptr;
 
     // Menus.
     bool bMenu = false, bColorToggle = false;
     int iMenuClothes = 1;
 
     // Undo and redo.
-    GameObject* GO_ButtonUndo = nullptr;
-    bool bUndo = false;
-    int iUndo = 0;
-    Vec3 V_Undo;
-    bool bUndoMirror = false;
-    GameObject* GO_ButtonRedo = nullptr;
-    bool bRedo = false;
-    int iRedo = 0;
-    Vec3 V_Redo;
-    bool bRedoMirror = false;
-    // The list each record's item came from: the two bottoms lists share one object, so an index alone
-    // cannot say which garment to put back.
-    int iUndoCategory = 0, iRedoCategory = 0;
-    // The whole-outfit step: while one is held, undo (or redo) puts the whole outfit back at once.
-    std::optional<OutfitRecord> outfitUndo, outfitRedo;
+    GameObject *GO_ButtonUndo = nullptr, *GO_ButtonRedo = nullptr;
 
     // Surprise outfits and category locks.
     GameObject *GO_ButtonSurprise = nullptr, *GO_ButtonLock = nullptr, *GO_SurpriseSparkle = nullptr;
@@ -242,17 +199,12 @@ public:
     int GetLayerNecklace() const { return iLayerNecklace; }
 
     // Undo and redo (undo.cpp).
-    void UndoAvailable(GameObject* GO_Category);
-    void RedoAvailable(GameObject* GO_Category);
-    void ResetUndoRedo();
-    void ClearRedo();
+    const UndoStack& GetUndoStack() const { return undo_; }
     void OnClickUndo();
     void OnClickRedo();
     // Records the outfit as it is now as one undo step, before a change of the whole outfit (a surprise,
     // a worn outfit code): the next undo puts all of it back, and redo the change.
     void PushOutfitUndo();
-    // Forgets the whole-outfit step: after any other edit, undo works per category again.
-    void DropOutfitUndo();
     OutfitRecord TakeOutfit() const;
     void WearOutfit(const OutfitRecord& outfit);
 
@@ -275,36 +227,16 @@ public:
     void ShowLocks();
 
     // Stickers (stickers.cpp).
-    struct StickerKind {
-        std::vector<GameObject*>* objects;
-        std::vector<bool>* mirrors;
-        GameObject* parent;
-        const char* templatePath;
-        const char* prefix;
-        const char* tag;
-        int band;
-    };
-    StickerKind Kind(int iCategory);
+    // The placed stickers of sticker category c, or null for any other category.
+    StickerLayer* Stickers(int c);
+    const StickerLayer* Stickers(int c) const;
+    // The five kinds' parent groups, which the doll picture leaves out unless the stickers are chosen.
+    std::vector<const GameObject*> StickerGroups() const;
     void OnClickMultiItems();
     void ChangeItemsName();
     void LoadChangeItemsName(int iCategory);
     void InitMultiItems();
     void LoadMultiItems(int iCategory, int iIndex, int iPositionX, int iPositionY, const std::string& sText);
-    std::vector<GameObject*>& GetListEtcFront() { return L_EtcFront; }
-    std::vector<GameObject*>& GetListEtcBack() { return L_EtcBack; }
-    std::vector<GameObject*>& GetListPet() { return L_Pet; }
-    std::vector<GameObject*>& GetListSpeechBubble() { return L_SpeechBubble; }
-    std::vector<GameObject*>& GetListFont() { return L_Font; }
-    void AddListMEtcFront(bool b) { L_MEtcFront.push_back(b); }
-    void AddListMEtcBack(bool b) { L_MEtcBack.push_back(b); }
-    void AddListMPet(bool b) { L_MPet.push_back(b); }
-    void AddListMSpeechBubble(bool b) { L_MSpeechBubble.push_back(b); }
-    void AddListMFont(bool b) { L_MFont.push_back(b); }
-    bool GetListMEtcFront(int i) const { return L_MEtcFront.at(i); }
-    bool GetListMEtcBack(int i) const { return L_MEtcBack.at(i); }
-    bool GetListMPet(int i) const { return L_MPet.at(i); }
-    bool GetListMSpeechBubble(int i) const { return L_MSpeechBubble.at(i); }
-    bool GetListMFont(int i) const { return L_MFont.at(i); }
 
     // Drag and trash (drag.cpp).
     void DragBegin(GameObject* GO_Icon);
@@ -316,75 +248,28 @@ public:
     void CallbackSaveLoad();
     void SaveLoadExit();
 
-    // Full-screen view and picture capture (capture/).
-    void OnClickFullScreen();
-    void CallbackFullScreen();
-    void OnClickFullScreenCancel();
-    void CallbackFullScreenCancel();
-    void OnClickPicture();
-    void ProcessPicture();
-    void FinishPicture(bool stored);
-    // Shows or hides every capture button of the view: picture, movie, doll picture and its sticker switch.
-    void ShowCaptureButtons(bool bShown);
-
-    // The doll alone as a transparent PNG (capture/doll_picture.cpp). While it is made bPicture is set
-    // too, so the view cannot be left and no other capture starts.
-    GameObject *GO_ButtonDollPicture = nullptr, *GO_ButtonDollStickers = nullptr;
-    bool bDollPicture = false;
-    // The picture is drawn on a worker thread; off (and always in a browser build without threads), it
-    // is drawn within the frame step that starts it (the tests' deterministic runs).
-    bool bDollPictureThread = true;
-    static constexpr int kDollPictureMargin = 8;  // transparent pixels around the doll's box
-    void OnClickDollPicture();
-    void ProcessDollPicture();
-    void OnClickDollStickers();
-    // The sticker switch shows whether the stickers go into the doll picture.
-    void ShowDollStickers();
-    void FinishDollPicture(bool stored);
-    // What the doll picture shows now: the doll's group, less the stickers unless they are chosen.
-    CutoutPlan PlanDollPicture();
-
-    // The device plugin's answers (capture/permission_check.cpp).
-    // Sets iAndroidSDK to the decimal API level; any other answer leaves it as it is.
-    void CallbackAndroidSDK(const std::string& sVersion);
-    int GetAndroidSDK() const { return iAndroidSDK; }
-
-    // Sharing (sharing.cpp).
-    void OnClickShare();
-    void ProcessShare();
-    void OnScreenshotTakenDelegate(const ImageRgb& texture);
-    // GIF movies (capture/movie_recording.cpp).
-    void SetupMovieRecorder();
-    void OnClickMovie();
-    void ProcessMovie();
-    void CallbackProcessMovie();
-    void FinishMovie(bool saved);
-    // The folder a finished movie goes into (created on an older Android device), by platform.
-    std::string MovieFolder();
-    // Hands a finished movie to the gallery, or to the device plugin on newer Android devices.
-    bool StoreMovie(const Bytes& bGif);
-    MovieSettings movieSettings;
-    std::string sMovieFileName, sFolderName;
-    std::shared_ptr<MovieRecorder> movieRecorder;  // while a movie is recorded or saved
-
     // Shows the UI sheet's picture of that name on an object's image (ui_sprites.h, TabSpriteName).
     void SetUiSprite(GameObject* object, const std::string& name) const;
 
 private:
+    std::array<StickerLayer, kStickerKindCount> stickers_{StickerLayer(kFrontDecorations), StickerLayer(kWings),
+                                                          StickerLayer(kPets), StickerLayer(kSpeechBubbles),
+                                                          StickerLayer(kTextLabels)};
     void SetSpriteOrAnimation(GameObject* object, int iCategory, const std::string& sCode);
     // What wearing or loading an item of category c does after its picture is set.
     void FollowUp(int c, const std::string& sCode, bool loading);
     // The loaded sheet a sticker category draws its pictures from, or null.
     std::vector<const Sprite*>* StickerSheet(int c);
-    void Restore(bool undo);
-    Routine ShareCoroutine();
-    void RequestShareScreenshot();
-    Routine TakePicture(std::string sPath);
-    Routine MakeDollPicture(std::string sPath, std::string sStamp, std::shared_ptr<CutoutPlan> plan);
-    // The folder pictures go into on this device; "" on a newer Android device, whose plugin stores them.
-    std::string PictureFolder();
-    Routine RecordMovie();
-    Routine SaveMovie();
+    UndoStack undo_;
+    void ResetUndoRedo();
+    void ClearRedo();
+    // Forgets the whole-outfit step: after any other edit, undo works per category again.
+    void DropOutfitUndo();
+    void Remember(UndoSide side, GameObject* object);
+    void Restore(UndoSide side);
+    void RestoreOutfit(UndoSide side);
+    // The undo and redo buttons show whether their side has something to put back.
+    void ShowUndoState();
     void PlaceFaceDecoration(const std::string& sCode);
     void HairFollowUp(int iCategory, const std::string& sCode, bool loading);
     void CoatFollowUp(const std::string& sCode);
@@ -399,29 +284,13 @@ private:
     // Slides the clothes menu and what moves with it open or closed; onDone follows the menu's slide.
     void SlideClothesMenu(bool opening, void (GameController::*onDone)());
     void HideEditorWidgets();
-    void RestoreOutfit(bool undo);
     void ShowUndoButtons();
     int SurprisePick(int n);
     void PlaySurpriseAnimation();
     // Reports every reference the scene must set but did not (a wiring fault: a stop in debug builds).
     void CheckWiring() const;
+
+    friend class CaptureLink;
 };
-
-// The movie's waiting overlay, hidden; built with the full-screen view's buttons.
-void BuildMovieOverlay(Engine& engine, GameController& gc, GameObject* canvas);
-
-// How many picture files the doll picture reads and decodes at once (threads, where there are any).
-int DollPictureReaders();
-
-// Local time as "yyyyMMddHHmmss", the name of a picture or movie file.
-std::string TimeStamp(long long when);
-
-// An Android device's folder on the external storage root: the data folder cut before its first
-// "/Android", then "/" and `sFolder`.
-std::string ExternalStorageFolder(const std::string& sDataDir, const std::string& sFolder);
-
-// The share text: a hashtag, and for the store builds a line break and a store link, by the build's
-// market and the language index.
-std::string ShareText(int iMarket, int iLanguage, const StoreSettings& store);
 
 }  // namespace velnora

@@ -2,10 +2,14 @@
 
 #include "shell/singleton.h"
 #include "shell/sounds_controller.h"
+#include "capture/capture.h"
 #include "capture/permission_check.h"
 #include "capture/screenshot_share.h"
+#include "editor/capture_link.h"
 #include "editor/drag_drop_controller.h"
 #include "editor/game_controller.h"
+#include "editor/outfit_code_wear.h"
+#include "editor/outfit_editor_face.h"
 #include "engine/animator.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -22,24 +26,18 @@ namespace velnora {
 
 namespace {
 
-// The popups report to the editor and the save/load window through hooks; this is where they meet.
+// The popups read from the editor and report to it through hooks; this is where they meet.
 void ConnectPopups(const PopupSet& popups, GameController& gc, SaveLoadController& sl) {
     GameController* g = &gc;
-    SaveLoadController* s = &sl;
-    if (auto* info = popups.info->GetComponent<InfoController>()) {
-        info->hooks.exitGame = [g] { g->Exit(); };
-        info->hooks.resetEditor = [g] { g->Init(); };
-        info->hooks.deleteAllItems = [g] { g->DeleteAllItems(); };
-        info->hooks.deleteSave = [s] { s->DeleteData(); };
-        info->hooks.overwriteSave = [s] { s->SaveData(); };
-        info->hooks.androidApiLevel = [g] { return g->iAndroidSDK; };
-    }
+    if (auto* info = popups.info->GetComponent<InfoController>())
+        info->hooks.androidApiLevel = [g] { return g->CP_Capture->GetAndroidSDK(); };
     if (auto* code = popups.outfitCode->GetComponent<OutfitCodeController>()) {
-        code->hooks.currentCode = [g] { return OutfitCodeOf(*g); };
+        const OutfitEditor* e = sl.OE_Editor;
+        code->hooks.currentCode = [e] { return OutfitCodeOf(*e); };
         code->hooks.wearCode = [g](const std::string& text) { return WearOutfitCode(*g, text); };
     }
     if (auto* tutorial = popups.tutorial->GetComponent<TutorialController>())
-        tutorial->androidApiLevel = [g] { return g->iAndroidSDK; };
+        tutorial->androidApiLevel = [g] { return g->CP_Capture->GetAndroidSDK(); };
 }
 
 }  // namespace
@@ -48,13 +46,16 @@ void BuildGameScene(Engine& engine, GameObject& root) {
     GameObject* canvas = ui::Fill(&root, "Canvas");
     GameObject* controllerObject = canvas->AddChild("GameController");
     controllerObject->SetActive(false);  // references are set before it wakes
+    // The capture part goes first: it wakes, starts and steps before the editor's controller.
+    auto* capture = controllerObject->AddComponent<Capture>();
     auto* gc = controllerObject->AddComponent<GameController>();
+    gc->CP_Capture = capture;
     gc->SC_Sounds = SoundsController::Build(*canvas->AddChild("SoundsController"));
     gc->SL_Controller = canvas->AddChild("SaveLoadController")->AddComponent<SaveLoadController>();
-    gc->PC_Android = canvas->AddChild(PermissionCheck::kObjectName)->AddComponent<PermissionCheck>();
-    gc->PC_Android->GC_Controller = gc;
-    gc->SS_Share = canvas->AddChild("ScreenshotShare")->AddComponent<ScreenshotShare>();
-    gc->SS_Share->PC_Android = gc->PC_Android;
+    auto* bridge = canvas->AddChild(PermissionCheck::kObjectName)->AddComponent<PermissionCheck>();
+    auto* share = canvas->AddChild("ScreenshotShare")->AddComponent<ScreenshotShare>();
+    share->PC_Android = bridge;
+    capture->Connect({std::make_unique<CaptureLink>(*gc), gc->SC_Sounds, bridge, share});
 
     GameObject* background = ui::Fill(canvas, "GO_Background");
     auto* bgImage = background->AddComponent<Image>();
@@ -72,9 +73,12 @@ void BuildGameScene(Engine& engine, GameObject& root) {
     gc->GO_BannerAds = ui::Node(canvas, "GO_BannerAds", {0, 585}, {720, 110});
     BuildColourWindow(engine, *gc, canvas);
     BuildToolbar(engine, *gc, canvas);
+    capture->BuildView(engine, canvas);
     BuildCategoryMenu(engine, *gc, canvas);
     BuildSideMenu(engine, *gc, canvas);
-    BuildSaveLoadWindow(engine, *gc, *gc->SL_Controller, canvas);
+    gc->SL_Controller->OE_Editor = controllerObject->AddComponent<OutfitEditorFace>(*gc);
+    gc->SL_Controller->SC_Sounds = gc->SC_Sounds;
+    BuildSaveLoadWindow(engine, *gc->SL_Controller, canvas);
 
     PopupSet popups = BuildEditorPopups(engine, *canvas, gc->SC_Sounds);
     gc->GO_WindowInfo = popups.info;
@@ -85,7 +89,6 @@ void BuildGameScene(Engine& engine, GameObject& root) {
     ConnectPopups(popups, *gc, *gc->SL_Controller);
     gc->SL_Controller->IC_Controller = gc->Info();
     DressAsAuthored(engine, *gc);
-    gc->SS_Share->GO_HideWhileTaking = {gc->GO_ButtonFullScreenCancel};
     controllerObject->SetActive(true);
 }
 

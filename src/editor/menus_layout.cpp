@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "shell/look.h"
+#include "capture/capture.h"
 #include "editor/drag_drop_controller.h"
 #include "editor/game_controller.h"
 #include "editor/game_scene.h"
@@ -25,37 +26,9 @@ namespace {
 constexpr float kMenuTop = -kCanvasHeight / 2 + 315;  // top edge of the clothes menu while it is open
 constexpr float kTabSize = 92;
 constexpr float kItemSize = 112;
-constexpr float kToolbarButton = 104;                          // the round toolbar buttons' width
+using look::IconButton;
+using look::kToolbarButton;
 constexpr float kToolbarColumnWidth = 6 + kToolbarButton + 4;  // margin, a button, a gap
-
-// A toolbar button showing the UI sheet's picture `picture`, or (when that is null or missing) the one
-// named as the button without its "GO_" ("GO_ButtonMenu" shows "ButtonMenu").
-GameObject* IconButton(Engine& engine, GameObject* parent, const std::string& name, Vec2 at, const std::string& glyph,
-                       const char* picture, std::function<void()> onClick) {
-    const Sprite* sprite = picture ? look::Ui(engine, picture) : nullptr;
-    if (!sprite) sprite = look::Ui(engine, name.substr(3));
-    Button* b = ui::AddButton(parent, name, at, {kToolbarButton, 100}, look::TintFor(sprite, look::kRose), std::move(onClick), sprite);
-    if (!sprite) ui::AddText(b->Owner(), "Glyph", {0, 0}, {84, 60}, glyph, 24, look::kWhite);
-    return b->Owner();
-}
-
-// The small switch beside the doll-picture button: a sticker with a tick (stickers go into the picture)
-// or struck through (the doll alone), with its caption on a pill below.
-void BuildDollStickersSwitch(Engine& engine, GameController& gc, GameObject* canvas, Vec2 at) {
-    GameController* g = &gc;
-    const Sprite* off = look::Ui(engine, "DollStickersOff");
-    // Drawn at the scale of the toolbar's buttons (a 116-unit picture on a 104-unit button).
-    const Vec2 size = off ? Vec2{off->width * 0.9f, off->height * 0.9f} : Vec2{84, 80};
-    Button* b = ui::AddButton(canvas, "GO_ButtonDollStickers", at, size, look::TintFor(off, look::kSky),
-                              [g] { g->OnClickDollStickers(); }, off);
-    GameObject* pill = ui::AddImage(b->Owner(), "DollStickersCaption", {0, -56}, {128, 38}, look::kWhite,
-                                    look::Ui(engine, "PillSmallMint"))->Owner();
-    Text* caption = ui::AddText(pill, "Txt_DollStickers", {0, 1}, {112, 30}, "Stickers", 22, look::kInk);
-    caption->bestFit = true;
-    caption->minSize = 12;
-    FollowLanguage(caption, "Stickers");
-    gc.GO_ButtonDollStickers = b->Owner();
-}
 
 }  // namespace
 
@@ -82,29 +55,6 @@ void BuildToolbar(Engine& engine, GameController& gc, GameObject* canvas) {
         IconButton(engine, canvas, "GO_ButtonSurprise", {left, bottom + 416}, "?!", nullptr, [g] { g->OnClickSurprise(); });
     gc.GO_ButtonLock =
         IconButton(engine, canvas, "GO_ButtonLock", {right, bottom + 416}, "Lock", ui_sprite::kLockOff, [g] { g->OnClickLock(); });
-
-    // The full-screen view's own buttons, and the flash of a picture.
-    gc.GO_ButtonFullScreenCancel = IconButton(engine, canvas, "GO_ButtonFullScreenCancel", {right, kCanvasHeight / 2 - 70},
-                                              "Back", nullptr, [g] { g->OnClickFullScreenCancel(); });
-    const float captureRow = -kCanvasHeight / 2 + 110;
-    gc.GO_ButtonPicture = IconButton(engine, canvas, "GO_ButtonPicture", {-170, captureRow}, "Photo", nullptr,
-                                     [g] { g->OnClickPicture(); });
-    gc.GO_ButtonMovie =
-        IconButton(engine, canvas, "GO_ButtonMovie", {-50, captureRow}, "Movie", nullptr, [g] { g->OnClickMovie(); });
-    gc.GO_ButtonDollPicture = IconButton(engine, canvas, "GO_ButtonDollPicture", {70, captureRow}, "Doll", nullptr,
-                                         [g] { g->OnClickDollPicture(); });
-    BuildDollStickersSwitch(engine, gc, canvas, {176, captureRow + 6});
-    for (GameObject* o : {gc.GO_ButtonFullScreenCancel, gc.GO_ButtonPicture, gc.GO_ButtonMovie, gc.GO_ButtonDollPicture,
-                          gc.GO_ButtonDollStickers})
-        o->SetActive(false);
-    GameObject* flash = ui::Fill(canvas, "GO_Flash");
-    const Sprite* white = look::Ui(engine, "Flash");
-    auto* flashImage = flash->AddComponent<Image>();
-    flashImage->sprite = white;
-    flashImage->raycastTarget = false;
-    flash->SetActive(false);
-    gc.GO_Flash = flash;
-    BuildMovieOverlay(engine, gc, canvas);
 }
 
 namespace {
@@ -314,8 +264,8 @@ void BuildSideMenu(Engine& engine, GameController& gc, GameObject* canvas) {
         std::function<void()> onClick;
     };
     const Entry entries[] = {
-        {"ButtonFullScreen", "Full Screen", "Txt_FullScreen", &gc.Txt_FullScreen, [g] { g->OnClickFullScreen(); }},
-        {"ButtonShare", "Share", "Txt_Share", &gc.Txt_Share, [g] { g->OnClickShare(); }},
+        {"ButtonFullScreen", "Full Screen", "Txt_FullScreen", &gc.Txt_FullScreen, [g] { g->CP_Capture->OnClickFullScreen(); }},
+        {"ButtonShare", "Share", "Txt_Share", &gc.Txt_Share, [g] { g->CP_Capture->OnClickShare(); }},
         {"ButtonInit", "Reset", "Txt_Init", &gc.Txt_Init, [g] { g->OnClickInit(); }},
         {"ButtonSaveLoad", "Save / Load", "Txt_SaveLoad", &gc.Txt_SaveLoad, [g] { g->OnClickSaveLoad(); }},
         {"ButtonOutfitCode", "Outfit Code", "Txt_OutfitCode", &gc.Txt_OutfitCode, [g] { g->OnClickOutfitCode(); }},

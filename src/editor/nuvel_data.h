@@ -3,20 +3,11 @@
 #include <vector>
 
 #include "catalogue/categories.h"
+#include "catalogue/contents.h"
 
 namespace velnora {
 
 class Resources;
-
-// One catalogue entry.
-struct Contents {
-    int iNumber = 0;
-    std::string sCode;
-    int iWidth = 0, iHeight = 0;
-    int iWidthCollider = 0, iHeightCollider = 0;
-    int iOffsetX = 0, iOffsetY = 0;
-    int iXPosition = 0, iYPosition = 0;
-};
 
 // One category's catalogue: the entries in list order (an item's index is its position).
 struct NuvelData {

@@ -1,5 +1,6 @@
 #include "shell/singleton.h"
 #include "shell/sounds_controller.h"
+#include "capture/capture.h"
 #include "editor/game_controller.h"
 #include "editor/ui_sprites.h"
 #include "engine/easing.h"
@@ -28,12 +29,8 @@ constexpr float kSparkleSeconds = 0.6f;
 }  // namespace
 
 bool GameController::ToolbarFree() const {
-    if (iMenuClothes == 2 || iMenuClothes == 3 || bMenu || bSaveLoad || bFullScreen || bPicture || bMovie) return false;
-    if (S_Singleton &&
-        (S_Singleton->GetShowSettingPopup() || S_Singleton->GetShowInfoPopup() || S_Singleton->GetShowTutorialPopup() ||
-         S_Singleton->GetShowMoreAppsPopup() || S_Singleton->GetShowReviewPopup()))
-        return false;
-    return true;
+    if (iMenuClothes == 2 || iMenuClothes == 3 || bMenu || bSaveLoad || (CP_Capture && CP_Capture->InUse())) return false;
+    return !S_Singleton || !S_Singleton->Popups().AnyOpen();
 }
 
 bool GameController::IsLocked(int c) const {

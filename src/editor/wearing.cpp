@@ -49,7 +49,7 @@ void GameController::OnClickItem() {
     if (IsSingle(c)) {
         DropOutfitUndo();
         GameObject* object = CategoryObject(c);
-        if (Category(c).alwaysWorn || (object && object->ActiveSelf())) UndoAvailable(object);
+        if (Category(c).alwaysWorn || (object && object->ActiveSelf())) Remember(UndoSide::Undo, object);
         ApplyClothes(object, i);
         PopSelectedButton();
     }
@@ -143,7 +143,7 @@ void GameController::ApplyClothes(GameObject* object, int i) {
     V_ClothesMirror.x = bMirrorToggle ? -1.0f : 1.0f;
     object->SetLocalScale({V_ClothesMirror.x, 1});
     if (IsSingle(c)) bMirror[c] = bMirrorToggle;
-    else if (IsSticker(c)) Kind(c).mirrors->push_back(bMirrorToggle);
+    else if (StickerLayer* layer = Stickers(c)) layer->AddMirror(bMirrorToggle);
     if (info.pairedEntries) ApplySpeechBubbleTextBox(object, i + 1);
     if (IsSticker(c)) AttachStickerHandlers(object);
     SetSpriteOrAnimation(object, c, code);

@@ -372,8 +372,8 @@ void Engine::Redraw() {
 
 double Engine::IdleAfterStep() {
     // A scene asked for during the step is opened after it, and its opening asks for a frame.
-    if (drew_ || !captures_.empty() || tweens_.ActiveCount() > 0 || worker_->Unfinished() > 0 ||
-        resources_->DecodesUnderWay() || (asyncLoad_ && !asyncLoad_->done_))
+    if (drew_ || !captures_.empty() || tweens_.ActiveCount() > 0 || resources_->DecodesUnderWay() ||
+        (asyncLoad_ && !asyncLoad_->done_))
         return 0;
     for (Behaviour* b : pendingStart_)
         if (b->IsActiveAndEnabled() && !b->Owner()->IsDestroyed()) return 0;

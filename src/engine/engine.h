@@ -81,11 +81,12 @@ public:
     bool QuitRequested() const;
 
     void Step(double realSeconds, std::span<const InputEvent> events = {});
-    // How long (real seconds) the loop may wait for input before the next step, as the last step left
-    // things: 0 while a frame was drawn, a tween runs, a routine waits for a frame or work is under way;
-    // else until the earliest timed wait or animation frame, and at most kIdleStepSeconds, so that
-    // behaviours' own timers and messages from other threads are still looked at that often.
-    double IdleSeconds() const { return idle_; }
+    // How long (real seconds) the loop may wait for input before the next step: 0 while the worker has
+    // jobs (posted in a step or between steps), and while the last step drew a frame, left a tween running,
+    // a routine waiting for a frame or pictures being decoded; else until the earliest timed wait or
+    // animation frame, and at most kIdleStepSeconds, so that behaviours' own timers and messages from
+    // other threads are still looked at that often.
+    double IdleSeconds() const { return worker_->Unfinished() > 0 ? 0 : idle_; }
     static constexpr double kIdleStepSeconds = 0.1;
     // Said during a step by what changes on screen with time by itself (not through a tween, a routine
     // or an animator): the next step is due within that many real seconds.

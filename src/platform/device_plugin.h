@@ -6,6 +6,12 @@
 
 namespace velnora {
 
+// Up to this Android API level the game writes its pictures and movies into a folder of the external
+// storage root itself; above it the device keeps shared media in its media store, which only the
+// plugin reaches. A level not yet known (0) counts as the folder's.
+inline constexpr int kLastFolderApiLevel = 28;
+inline bool StoresThroughPlugin(int apiLevel) { return apiLevel > kLastFolderApiLevel; }
+
 // The game's own plugin on an Android device. Calls go to the plugin object by method name;
 // the plugin answers later with messages (a method name and one text argument), which it may
 // raise on any thread and which reach the receiver only from DeliverMessages, on the main thread.

@@ -4,14 +4,17 @@
 
 namespace velnora {
 
+// The kind of device the game runs on: what decides where its pictures go and which permission form it
+// asks for.
+enum class PlatformKind { Desktop, Android, Ios, Browser, Headless };
+
 // Facts about the device and a few requests to it.
 class ISystem {
 public:
     virtual ~ISystem() = default;
     // BCP 47 language tag the device reports, such as "fr", "pt-BR", "zh-Hans", "zh-Hant" or "zh".
     virtual std::string SystemLanguage() const = 0;
-    // "Android", "IPhonePlayer", "LinuxPlayer", "Headless".
-    virtual std::string PlatformName() const = 0;
+    virtual PlatformKind Kind() const = 0;
     // Opens an address with the system's handler; never through a shell.
     virtual bool OpenUrl(const std::string& url) = 0;
     // The current moment, in seconds since the epoch; names of pictures and movies are made from it

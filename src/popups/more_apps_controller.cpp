@@ -8,11 +8,6 @@
 
 namespace velnora {
 
-bool MoreAppsController::IsShown() const { return S_Singleton && S_Singleton->bShowMoreAppsPopup; }
-void MoreAppsController::SetShown(bool shown) {
-    if (S_Singleton) S_Singleton->SetShowMoreAppsPopup(shown);
-}
-
 void MoreAppsController::OnEnable() {
     PopupController::OnEnable();  // the backdrop and the entrance
     ChangeTitle();

@@ -25,8 +25,7 @@ public:
     void ChangeTitle();
 
 protected:
-    bool IsShown() const override;
-    void SetShown(bool shown) override;
+    Popup Kind() const override { return Popup::MoreApps; }
 };
 
 }  // namespace velnora

@@ -12,11 +12,6 @@
 
 namespace velnora {
 
-bool OutfitCodeController::IsShown() const { return S_Singleton && S_Singleton->bShowOutfitCodePopup; }
-void OutfitCodeController::SetShown(bool shown) {
-    if (S_Singleton) S_Singleton->SetShowOutfitCodePopup(shown);
-}
-
 void OutfitCodeController::OnEnable() {
     PopupController::OnEnable();  // the backdrop and the entrance
     std::optional<std::string> code = hooks.currentCode ? hooks.currentCode() : std::nullopt;

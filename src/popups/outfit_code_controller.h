@@ -48,8 +48,7 @@ public:
     const std::string& ShownCode() const { return sCode; }
 
 protected:
-    bool IsShown() const override;
-    void SetShown(bool shown) override;
+    Popup Kind() const override { return Popup::OutfitCode; }
 
 private:
     void SetStatus(const std::string& sEnglish, bool problem);

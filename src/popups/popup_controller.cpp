@@ -1,5 +1,7 @@
 #include "popups/popup_controller.h"
 
+#include <utility>
+
 #include "shell/singleton.h"
 #include "shell/sounds_controller.h"
 #include "engine/engine.h"
@@ -12,6 +14,7 @@ void PopupController::Awake() { S_Singleton = Singleton::instance; }
 
 void PopupController::OnEnable() {
     if (!S_Singleton) S_Singleton = Singleton::instance;
+    if (S_Singleton) S_Singleton->Popups().Open(Kind());
     if (GO_Panel) GO_Panel->SetActive(true);
     closing_ = false;
     // Entrance: a short spring from a little smaller, on unscaled time because time is frozen.
@@ -28,9 +31,13 @@ void PopupController::OnEnable() {
 
 void PopupController::OnDisable() {
     if (GO_Panel) GO_Panel->SetActive(false);
+    if (S_Singleton) S_Singleton->Popups().Close(Kind());
 }
 
+bool PopupController::IsShown() const { return S_Singleton && S_Singleton->Popups().IsOpen(Kind()); }
+
 void PopupController::OnDestroy() {
+    afterClose_ = {};
     S_Singleton = nullptr;
     SC_Sounds = nullptr;
     GO_Panel = GO_Window = nullptr;
@@ -58,11 +65,17 @@ void PopupController::StartClosing(const std::function<void()>& afterClick) {
     }
 }
 
+void PopupController::CloseThen(std::function<void()> then) {
+    if (then) afterClose_ = std::move(then);
+    StartClosing();
+}
+
 void PopupController::CallbackShowOff() {
     closing_ = false;
+    std::function<void()> then = std::exchange(afterClose_, {});
     GetEngine().GetTime().timeScale = 1;
-    SetShown(false);
     Owner()->SetActive(false);
+    if (then) then();
 }
 
 }  // namespace velnora

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/component.h"
+#include "shell/popup_registry.h"
 
 namespace velnora {
 
@@ -10,8 +11,9 @@ class Singleton;
 class SoundsController;
 
 // What every modal popup shares: a window with its controller on it, a full-screen backdrop that
-// takes the touches meant for the scene, a shown flag on Singleton, an entrance on unscaled time and
-// the closing scale and fade of 0.4 s, after which the window is hidden and time runs again.
+// takes the touches meant for the scene, an entry in Singleton's popup registry while the window shows,
+// an entrance on unscaled time and the closing scale and fade of 0.4 s, after which the window is
+// hidden and time runs again.
 class PopupController : public Behaviour {
 public:
     Singleton* S_Singleton = nullptr;
@@ -34,14 +36,22 @@ public:
     virtual void CallbackShowOff();
 
 protected:
-    virtual bool IsShown() const = 0;
-    virtual void SetShown(bool shown) = 0;
+    // The popup this controller's window is, as the registry knows it.
+    virtual Popup Kind() const = 0;
+    bool IsShown() const;
     // Whether this popup's back-key handler acts in this frame.
     virtual bool BackKeyApplies() const { return IsShown(); }
     // Plays the click, runs `afterClick` (the settings popup writes the store there), and starts the
     // closing animation.
     void StartClosing(const std::function<void()>& afterClick = {});
+    // Starts closing for an answer: `then` runs once the closing has ended, the window is hidden and
+    // time runs again; not when the scene is left first. The answer stands: closing again meanwhile
+    // does not take it back.
+    void CloseThen(std::function<void()> then);
     bool closing_ = false;
+
+private:
+    std::function<void()> afterClose_;
 };
 
 }  // namespace velnora

@@ -7,11 +7,6 @@
 
 namespace velnora {
 
-bool ReviewController::IsShown() const { return S_Singleton && S_Singleton->bShowReviewPopup; }
-void ReviewController::SetShown(bool shown) {
-    if (S_Singleton) S_Singleton->SetShowReviewPopup(shown);
-}
-
 void ReviewController::Start() {
     S_Singleton = Singleton::instance;
     InitLanguage();
@@ -25,15 +20,7 @@ void ReviewController::InitLanguage() {
 }
 
 void ReviewController::OnClickReview() {
-    bReview = true;
-    StartClosing();
-}
-
-void ReviewController::OnDisable() {
-    PopupController::OnDisable();
-    if (Owner()->IsDestroyed()) return;  // the menu is being left: nothing is pending any more
-    if (bReview) Review();
-    bReview = false;
+    CloseThen([this] { Review(); });
 }
 
 void ReviewController::OnDestroy() {
@@ -45,8 +32,8 @@ void ReviewController::Review() {
     // The game's store page by market, from the store settings. A build without a page (the ONE store
     // build's is empty by default) only closes the prompt.
     if (!S_Singleton) return;
-    const int market = S_Singleton->iMarket;
-    if (market < 0 || market > 2) return;
+    const Market market = S_Singleton->GetMarket();
+    if (!IsStoreBuild(market)) return;
     const std::string& sPage = S_Singleton->Store().sReviewPages[static_cast<std::size_t>(market)];
     if (!sPage.empty()) S_Singleton->OpenAddress(sPage);
 }

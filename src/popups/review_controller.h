@@ -10,18 +10,15 @@ class Text;
 class ReviewController : public PopupController {
 public:
     Text* Txt_ReviewText = nullptr;
-    bool bReview = false;
 
     void Start() override;
-    void OnDisable() override;
     void OnDestroy() override;
     void OnClickReview();
     void InitLanguage();
     void Review();
 
 protected:
-    bool IsShown() const override;
-    void SetShown(bool shown) override;
+    Popup Kind() const override { return Popup::Review; }
 };
 
 }  // namespace velnora

@@ -8,11 +8,7 @@
 
 namespace velnora {
 
-bool SettingController::IsShown() const { return S_Singleton && S_Singleton->bShowSettingPopup; }
-void SettingController::SetShown(bool shown) {
-    if (S_Singleton) S_Singleton->SetShowSettingPopup(shown);
-}
-bool SettingController::BackKeyApplies() const { return IsShown() && !S_Singleton->bShowInfoPopup; }
+bool SettingController::BackKeyApplies() const { return IsShown() && !S_Singleton->Popups().IsOpen(Popup::Info); }
 
 void SettingController::Start() {
     S_Singleton = Singleton::instance;

@@ -30,8 +30,7 @@ public:
     void SetLanguage();
 
 protected:
-    bool IsShown() const override;
-    void SetShown(bool shown) override;
+    Popup Kind() const override { return Popup::Setting; }
     bool BackKeyApplies() const override;
 };
 

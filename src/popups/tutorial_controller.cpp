@@ -8,6 +8,7 @@
 #include "engine/game_object.h"
 #include "engine/image.h"
 #include "engine/text.h"
+#include "platform/device_plugin.h"
 
 namespace velnora {
 
@@ -33,13 +34,13 @@ const Page kPages[TutorialController::kPageCount - 1] = {
 };
 
 // The last page names where pictures and movies are stored, which depends on the build and device.
-Page LastPage(int market, int androidSdk) {
+Page LastPage(Market market, int androidSdk) {
     Page page{"[ Saving Screenshots / Videos ]",
               "Go to 'Menu' → 'Full Screen' to activate the 'Save Screenshot' and 'Save Video' buttons at the bottom of the screen.",
               {}};
-    if (market == 2)
+    if (market == Market::AppStore)
         page.text2 = {"Screenshots are saved as JPG files, and videos are saved as GIF files in the Velnora album.\n\n"};
-    else if (androidSdk <= 28)
+    else if (!StoresThroughPlugin(androidSdk))
         page.text2 = {"Screenshots are saved as JPG files, and videos are saved as GIF files in the following folder.\n\n",
                       "1. Save Screenshot : Velnora/Pictures\n2. Save Video : Velnora/Movies"};
     else
@@ -48,11 +49,6 @@ Page LastPage(int market, int androidSdk) {
 }
 
 }  // namespace
-
-bool TutorialController::IsShown() const { return S_Singleton && S_Singleton->bShowTutorialPopup; }
-void TutorialController::SetShown(bool shown) {
-    if (S_Singleton) S_Singleton->SetShowTutorialPopup(shown);
-}
 
 void TutorialController::OnEnable() {
     PopupController::OnEnable();
@@ -87,7 +83,7 @@ void TutorialController::ShowPage(int n) {
     if (n < 1 || n > kPageCount) return;
     iPage = n;
     if (!S_Singleton) S_Singleton = Singleton::instance;
-    const Page page = n == kPageCount ? LastPage(S_Singleton ? S_Singleton->iMarket : 0, androidApiLevel ? androidApiLevel() : 0)
+    const Page page = n == kPageCount ? LastPage(S_Singleton ? S_Singleton->GetMarket() : Market::GooglePlay, androidApiLevel ? androidApiLevel() : 0)
                                       : kPages[n - 1];
     if (Img_Capture) {
         Img_Capture->sprite = GetEngine().GetResources().LoadSpriteAlone("Tutorial/T" + std::to_string(n));

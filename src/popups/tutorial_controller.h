@@ -34,8 +34,7 @@ public:
     void ShowPage(int n);
 
 protected:
-    bool IsShown() const override;
-    void SetShown(bool shown) override;
+    Popup Kind() const override { return Popup::Tutorial; }
 };
 
 }  // namespace velnora

@@ -4,7 +4,7 @@ namespace velnora {
 
 class Singleton;
 
-// The store pages of the maker's other games, by build (iMarket): 0 Google Play, 2 App Store.
+// The store pages of the maker's other games, by build (Market): Google Play, App Store.
 // The ONE store build has no pages for the sibling games, so there a game's button opens nothing.
 
 // Opens sibling game `iFlag`'s page (1, 2 or 3; any other value opens nothing).

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/button.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
+#include "engine/ui_builder.h"
 
 namespace velnora::look {
 
@@ -33,6 +35,15 @@ void FitSprite(GameObject* object, const Sprite* sprite, float box) {
     if (!sprite || sprite->width <= 0 || sprite->height <= 0) return;
     const float scale = std::min(box / sprite->width, box / sprite->height);
     object->SetSize({sprite->width * scale, sprite->height * scale});
+}
+
+GameObject* IconButton(Engine& engine, GameObject* parent, const std::string& name, Vec2 at, const std::string& glyph,
+                       const char* picture, std::function<void()> onClick) {
+    const Sprite* sprite = picture ? Ui(engine, picture) : nullptr;
+    if (!sprite) sprite = Ui(engine, name.substr(3));
+    Button* b = ui::AddButton(parent, name, at, {kToolbarButton, 100}, TintFor(sprite, kRose), std::move(onClick), sprite);
+    if (!sprite) ui::AddText(b->Owner(), "Glyph", {0, 0}, {84, 60}, glyph, 24, kWhite);
+    return b->Owner();
 }
 
 }  // namespace velnora::look

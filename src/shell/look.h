@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/types.h"
@@ -36,6 +37,13 @@ const Sprite* Pill(Engine& engine, Color colour);
 inline Color TintFor(const Sprite* sprite, Color fallback) { return sprite ? kWhite : fallback; }
 // Scales an image's object so its sprite fits inside the box, keeping its proportions.
 void FitSprite(GameObject* object, const Sprite* sprite, float box);
+
+inline constexpr float kToolbarButton = 104;  // the round toolbar buttons' width
+// A round toolbar button showing the UI sheet's picture `picture`, or (when that is null or missing) the
+// one named as the button without its "GO_" ("GO_ButtonMenu" shows "ButtonMenu"); without either, a
+// rose button with the glyph text.
+GameObject* IconButton(Engine& engine, GameObject* parent, const std::string& name, Vec2 at, const std::string& glyph,
+                       const char* picture, std::function<void()> onClick);
 
 }  // namespace look
 }  // namespace velnora

@@ -79,7 +79,7 @@ void Singleton::fInit() {
     engine.textLanguage = LanguageCode(iLanguage);
     iCurrentData = prefs.GetInt("CurrentData", 0);
     bTutorial = prefs.GetBool("Tutorial", true);
-    bShowSettingPopup = bShowInfoPopup = bShowTutorialPopup = bShowMoreAppsPopup = bShowReviewPopup = false;
+    popups_.CloseAll();
     AS_Music = Owner()->GetComponent<AudioSource>();
     if (AS_Music) AS_Music->ignoreListenerVolume = true;
     if (auto* audio = engine.GetPlatform().audio) audio->SetListenerVolume(fSoundVolume);
@@ -178,10 +178,12 @@ IAdverts* Singleton::Adverts() const { return GetEngine().GetPlatform().adverts;
 // the services layer starts in every build.
 void Singleton::StartAdverts() {
     IAdverts* ads = Adverts();
-    if (iMarket <= 2) {
-        adUnitIdBanner = iMarket == 2 ? store_.sBannerIos : store_.sBannerAndroid;
-        adUnitIdInterstitial = iMarket == 2 ? store_.sInterstitialIos : store_.sInterstitialAndroid;
-        if (iMarket == 2 && ads) {
+    const Market market = GetMarket();
+    if (IsStoreBuild(market)) {
+        const bool ios = market == Market::AppStore;
+        adUnitIdBanner = ios ? store_.sBannerIos : store_.sBannerAndroid;
+        adUnitIdInterstitial = ios ? store_.sInterstitialIos : store_.sInterstitialAndroid;
+        if (ios && ads) {
             ads->RegisterAdNetworkAttribution();
             ads->UpdateConversionValue(3);
             if (ads->GetTrackingStatus() == TrackingStatus::Authorized) {

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "shell/market.h"
+#include "shell/popup_registry.h"
 #include "shell/store_settings.h"
 #include "engine/component.h"
 #include "platform/adverts.h"
@@ -14,7 +16,7 @@ class AudioSource;
 class IPreferences;
 
 // The one application-wide object: stored settings, the current language, the slot in use, the load
-// state, the popup flags, the music player and the advert schedule. Created in the intro scene and
+// state, the open popups, the music player and the advert schedule. Created in the intro scene and
 // kept across scene loads.
 class Singleton : public Behaviour {
 public:
@@ -28,12 +30,6 @@ public:
     int iCurrentData = 0;
     bool bTutorial = true;
     int iLoadState = 0;
-    bool bShowSettingPopup = false;
-    bool bShowInfoPopup = false;
-    bool bShowTutorialPopup = false;
-    bool bShowMoreAppsPopup = false;
-    bool bShowReviewPopup = false;
-    bool bShowOutfitCodePopup = false;
     // The doll picture of the full-screen view takes the stickers along: the player's last choice, kept
     // while the game runs (not stored).
     bool bDollStickers = false;
@@ -71,25 +67,16 @@ public:
     void SetCurrentData(int iParam);
     void SetTutorial(bool bParam);
     void SetLoadState(int iParam) { iLoadState = iParam; }
-    void SetShowSettingPopup(bool b) { bShowSettingPopup = b; }
-    void SetShowInfoPopup(bool b) { bShowInfoPopup = b; }
-    void SetShowTutorialPopup(bool b) { bShowTutorialPopup = b; }
-    void SetShowMoreAppsPopup(bool b) { bShowMoreAppsPopup = b; }
-    void SetShowReviewPopup(bool b) { bShowReviewPopup = b; }
-    void SetShowOutfitCodePopup(bool b) { bShowOutfitCodePopup = b; }
-    int GetMarket() const { return iMarket; }
+    Market GetMarket() const { return static_cast<Market>(iMarket); }
     float GetMusicVolume() const { return fMusicVolume; }
     float GetSoundVolume() const { return fSoundVolume; }
     int GetLanguage() const { return iLanguage; }
     int GetLoadState() const { return iLoadState; }
     int GetCurrentData() const { return iCurrentData; }
     bool GetTutorial() const { return bTutorial; }
-    bool GetShowSettingPopup() const { return bShowSettingPopup; }
-    bool GetShowInfoPopup() const { return bShowInfoPopup; }
-    bool GetShowTutorialPopup() const { return bShowTutorialPopup; }
-    bool GetShowMoreAppsPopup() const { return bShowMoreAppsPopup; }
-    bool GetShowReviewPopup() const { return bShowReviewPopup; }
-    bool GetShowOutfitCodePopup() const { return bShowOutfitCodePopup; }
+    // The popup windows open now (kept across scene loads, not stored).
+    PopupRegistry& Popups() { return popups_; }
+    const PopupRegistry& Popups() const { return popups_; }
 
     // Music.
     void PlayMusic();
@@ -121,6 +108,9 @@ public:
     // that cannot be written, another copy of the game), in the current language; taken by the first
     // screen that shows it.
     std::string sStartupNotice;
+    // A notice of the store (an English sentence, then perhaps a blank line and a detail shown as it
+    // is) in the current language.
+    std::string LocalisedNotice(const std::string& notice) const;
 
     // The text of an English key in the current language (English when the table has none).
     const std::string& Text(const std::string& sEnglish) const;
@@ -135,13 +125,13 @@ public:
 
 private:
     void LoadTexts();
-    std::string LocalisedNotice(const std::string& notice) const;
     void LoadStoreSettings();
     void StartAdverts();
     IAdverts* Adverts() const;
     Routine CountAdFullTime(int iGeneration);
     int iCountGeneration_ = 0;  // a started count ends when this moves on
     StoreSettings store_;
+    PopupRegistry popups_;
     std::unique_ptr<Localisation> texts_;
     bool bFlushPending = false;
     double fRetryTimer = 0;

@@ -1,11 +1,11 @@
 #include <algorithm>
 
-#include "editor/game_controller.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/resources.h"
 #include "popups/info_controller.h"
 #include "codec/save_record.h"
+#include "storage/outfit_editor.h"
 #include "storage/outfit_members.h"
 #include "storage/save_load_controller.h"
 
@@ -26,13 +26,13 @@ void SaveLoadController::OnClickLoad() {
     if (!ValidSlot(iCurrentData)) return;
     const std::string text = SlotText(iCurrentData);
     if (text == kEmptySlotText) {
-        if (InfoController* info = Info()) info->LoadEmpty();
+        if (InfoController* info = IC_Controller) info->LoadEmpty();
         return;
     }
     Result<velnora::SaveData> read = DecodeSaveText(text);
     if (!read.Ok()) {
         // The editor is left as it is and the stored text is kept for a later repair.
-        if (InfoController* info = Info()) info->LoadDamaged();
+        if (InfoController* info = IC_Controller) info->LoadDamaged();
         return;
     }
     SD_Data = std::move(*read.value);
@@ -52,40 +52,37 @@ constexpr int kPositionLimit = 1 << 24;
 int LoadedPosition(int iStored) { return std::clamp(iStored, -kPositionLimit, kPositionLimit); }
 
 void SaveLoadController::ApplyRecord(const velnora::SaveData& d) {
-    if (!GC_Controller) return;
-    GameController& gc = *GC_Controller;
+    if (!OE_Editor) return;
+    OutfitEditor& editor = *OE_Editor;
     for (const GarmentMember& m : GarmentMembers()) {
         if (m.category != kBottoms) {
-            gc.SetMirror(m.category, d.*m.mirror);
+            editor.SetMirror(m.category, d.*m.mirror);
             continue;
         }
         const bool first = GarmentCategory(m, (d.*m.code).value_or("")) == kBottoms;
-        gc.SetMirror(kBottoms, first && d.*m.mirror);
-        gc.SetMirror(kTrousers, !first && d.*m.mirror);
+        editor.SetMirror(kBottoms, first && d.*m.mirror);
+        editor.SetMirror(kTrousers, !first && d.*m.mirror);
     }
-    gc.SetColorCode(0, d.iColorSkinIndex);
-    gc.SetColorCode(1, d.iColorHairFrontIndex);
-    gc.SetColorCode(2, d.iColorHairBackIndex);
-    gc.SetColorCode(3, d.iColorHairAddIndex);
-    gc.ApplyColorSkin();
+    editor.SetColorCode(0, d.iColorSkinIndex);
+    editor.SetColorCode(1, d.iColorHairFrontIndex);
+    editor.SetColorCode(2, d.iColorHairBackIndex);
+    editor.SetColorCode(3, d.iColorHairAddIndex);
+    editor.ApplyColorSkin();
     for (const GarmentMember& m : GarmentMembers()) {
         const std::string code = (d.*m.code).value_or("none");
         if (!m.AlwaysWorn() && code == "none") {
-            if (GameObject* part = gc.*m.part) part->SetActive(false);
+            if (GameObject* part = editor.Part(m.category)) part->SetActive(false);
             continue;
         }
-        LoadData(gc.*m.part, GarmentCategory(m, code), code, d.*m.x, d.*m.y);
+        LoadData(editor.Part(m.category), GarmentCategory(m, code), code, d.*m.x, d.*m.y);
     }
-    gc.iLayerShirt = d.iLayerShirt;
-    gc.iLayerShoes = d.iLayerShoes;
-    gc.iLayerNecklace = d.iLayerNecklace;
-    gc.AdjustLayer();
-    gc.InitMultiItems();
-    const int limit = gc.GetMaxItemCount();
+    editor.ApplyLayers({d.iLayerShirt, d.iLayerShoes, d.iLayerNecklace});
+    editor.InitMultiItems();
+    const int limit = editor.GetMaxItemCount();
     for (const StickerMember& kind : StickerMembers()) {
         const int n = std::min(UsableStickerCount(d, kind), limit);
         for (int i = 0; i < n; ++i) {
-            (gc.*kind.mirrors).push_back((*(d.*kind.mirror))[i]);
+            editor.AddStickerMirror(kind.category, (*(d.*kind.mirror))[i]);
             const std::string text = Category(kind.category).pairedEntries
                                          ? EntryOr(d.sSpeechBubbleText, i, NullableString{}).value_or("")
                                          : std::string();
@@ -94,21 +91,20 @@ void SaveLoadController::ApplyRecord(const velnora::SaveData& d) {
         }
     }
     for (const StickerMember& kind : StickerMembers())
-        if (!(gc.*kind.objects).empty()) gc.LoadChangeItemsName(kind.category);
-    gc.ApplyBackground(d.iBackgroundIndex);
+        if (!editor.Stickers(kind.category).empty()) editor.LoadChangeItemsName(kind.category);
+    editor.ApplyBackground(d.iBackgroundIndex);
 }
 
 void SaveLoadController::LoadData(GameObject* part, int c, const std::string& sCode, int x, int y) {
-    if (!GC_Controller || !part) return;
+    if (!OE_Editor || !part) return;
     std::string code = sCode;
     if (Category(c).hairPart >= 0) code = PlainHairCode(GetEngine().GetResources(), c, sCode);
-    GC_Controller->LoadClothes(part, c, CatalogueIndex(*GC_Controller, c, code), LoadedPosition(x), LoadedPosition(y));
+    OE_Editor->LoadClothes(part, c, CatalogueIndex(*OE_Editor, c, code), LoadedPosition(x), LoadedPosition(y));
 }
 
 void SaveLoadController::LoadDataMultiItems(int c, const std::string& sCode, int x, int y, const std::string& sText) {
-    if (!GC_Controller) return;
-    GC_Controller->LoadMultiItems(c, CatalogueIndex(*GC_Controller, c, sCode), LoadedPosition(x), LoadedPosition(y),
-                                  sText);
+    if (!OE_Editor) return;
+    OE_Editor->LoadMultiItems(c, CatalogueIndex(*OE_Editor, c, sCode), LoadedPosition(x), LoadedPosition(y), sText);
 }
 
 }  // namespace velnora

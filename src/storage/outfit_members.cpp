@@ -4,33 +4,32 @@
 #include <type_traits>
 #include <variant>
 
-#include "editor/game_controller.h"
-#include "engine/resources.h"
 #include "codec/save_data_members.h"
+#include "engine/resources.h"
+#include "storage/outfit_editor.h"
 
 namespace velnora {
 
 const std::array<GarmentMember, 17>& GarmentMembers() {
     using S = SaveData;
-    using G = GameController;
     static const std::array<GarmentMember, 17> kMembers{{
-        {&S::sEyebrow, &S::iEyebrowX, &S::iEyebrowY, &S::bMEyebrow, &G::GO_Eyebrow, kEyebrows},
-        {&S::sEye, &S::iEyeX, &S::iEyeY, &S::bMEye, &G::GO_Eye, kEyes},
-        {&S::sMouth, &S::iMouthX, &S::iMouthY, &S::bMMouth, &G::GO_Mouth, kMouth},
-        {&S::sFaceAdorment, &S::iFaceAdormentX, &S::iFaceAdormentY, &S::bMFaceAdorment, &G::GO_FaceAdorment, kFaceDecoration},
-        {&S::sHairFront, &S::iHairFrontX, &S::iHairFrontY, &S::bMHairFront, &G::GO_HairFrontBase, kFrontHair},
-        {&S::sHairBack, &S::iHairBackX, &S::iHairBackY, &S::bMHairBack, &G::GO_HairBackBase, kBackHair},
-        {&S::sHairAdd, &S::iHairAddX, &S::iHairAddY, &S::bMHairAdd, &G::GO_HairAddBase, kHairExtension},
-        {&S::sShirt, &S::iShirtX, &S::iShirtY, &S::bMShirt, &G::GO_Shirt, kTops},
-        {&S::sPants, &S::iPantsX, &S::iPantsY, &S::bMPants, &G::GO_Pants, kBottoms},
-        {&S::sPose, &S::iPoseX, &S::iPoseY, &S::bMPose, &G::GO_PoseBase, kCoats},
-        {&S::sSocks, &S::iSocksX, &S::iSocksY, &S::bMSocks, &G::GO_Socks, kSocks},
-        {&S::sShoes, &S::iShoesX, &S::iShoesY, &S::bMShoes, &G::GO_Shoes, kShoes},
-        {&S::sAccNecklace, &S::iAccNecklaceX, &S::iAccNecklaceY, &S::bMAccNecklace, &G::GO_AccNecklace, kNecklaces},
-        {&S::sAccEarring, &S::iAccEarringX, &S::iAccEarringY, &S::bMAccEarring, &G::GO_AccEarring, kEarrings},
-        {&S::sAccBag, &S::iAccBagX, &S::iAccBagY, &S::bMAccBag, &G::GO_AccBag, kBags},
-        {&S::sAccHairband, &S::iAccHairbandX, &S::iAccHairbandY, &S::bMAccHairband, &G::GO_AccHairband, kHairbands},
-        {&S::sAccGlass, &S::iAccGlassX, &S::iAccGlassY, &S::bMAccGlass, &G::GO_AccGlass, kGlasses},
+        {&S::sEyebrow, &S::iEyebrowX, &S::iEyebrowY, &S::bMEyebrow, kEyebrows},
+        {&S::sEye, &S::iEyeX, &S::iEyeY, &S::bMEye, kEyes},
+        {&S::sMouth, &S::iMouthX, &S::iMouthY, &S::bMMouth, kMouth},
+        {&S::sFaceAdorment, &S::iFaceAdormentX, &S::iFaceAdormentY, &S::bMFaceAdorment, kFaceDecoration},
+        {&S::sHairFront, &S::iHairFrontX, &S::iHairFrontY, &S::bMHairFront, kFrontHair},
+        {&S::sHairBack, &S::iHairBackX, &S::iHairBackY, &S::bMHairBack, kBackHair},
+        {&S::sHairAdd, &S::iHairAddX, &S::iHairAddY, &S::bMHairAdd, kHairExtension},
+        {&S::sShirt, &S::iShirtX, &S::iShirtY, &S::bMShirt, kTops},
+        {&S::sPants, &S::iPantsX, &S::iPantsY, &S::bMPants, kBottoms},
+        {&S::sPose, &S::iPoseX, &S::iPoseY, &S::bMPose, kCoats},
+        {&S::sSocks, &S::iSocksX, &S::iSocksY, &S::bMSocks, kSocks},
+        {&S::sShoes, &S::iShoesX, &S::iShoesY, &S::bMShoes, kShoes},
+        {&S::sAccNecklace, &S::iAccNecklaceX, &S::iAccNecklaceY, &S::bMAccNecklace, kNecklaces},
+        {&S::sAccEarring, &S::iAccEarringX, &S::iAccEarringY, &S::bMAccEarring, kEarrings},
+        {&S::sAccBag, &S::iAccBagX, &S::iAccBagY, &S::bMAccBag, kBags},
+        {&S::sAccHairband, &S::iAccHairbandX, &S::iAccHairbandY, &S::bMAccHairband, kHairbands},
+        {&S::sAccGlass, &S::iAccGlassX, &S::iAccGlassY, &S::bMAccGlass, kGlasses},
     }};
     return kMembers;
 }
@@ -42,16 +41,13 @@ int GarmentCategory(const GarmentMember& member, const std::string& sCode) {
 
 const std::array<StickerMember, 5>& StickerMembers() {
     using S = SaveData;
-    using G = GameController;
     static const std::array<StickerMember, 5> kMembers{{
-        {&S::iCountEtcFront, &S::sEtcFront, &S::iEtcFrontX, &S::iEtcFrontY, &S::bMEtcFront, &G::L_EtcFront,
-         &G::L_MEtcFront, kFrontDecorations},
-        {&S::iCountEtcBack, &S::sEtcBack, &S::iEtcBackX, &S::iEtcBackY, &S::bMEtcBack, &G::L_EtcBack, &G::L_MEtcBack,
-         kWings},
-        {&S::iCountPet, &S::sPet, &S::iPetX, &S::iPetY, &S::bMPet, &G::L_Pet, &G::L_MPet, kPets},
+        {&S::iCountEtcFront, &S::sEtcFront, &S::iEtcFrontX, &S::iEtcFrontY, &S::bMEtcFront, kFrontDecorations},
+        {&S::iCountEtcBack, &S::sEtcBack, &S::iEtcBackX, &S::iEtcBackY, &S::bMEtcBack, kWings},
+        {&S::iCountPet, &S::sPet, &S::iPetX, &S::iPetY, &S::bMPet, kPets},
         {&S::iCountSpeechBubble, &S::sSpeechBubble, &S::iSpeechBubbleX, &S::iSpeechBubbleY, &S::bMSpeechBubble,
-         &G::L_SpeechBubble, &G::L_MSpeechBubble, kSpeechBubbles},
-        {&S::iCountFont, &S::sFont, &S::iFontX, &S::iFontY, &S::bMFont, &G::L_Font, &G::L_MFont, kTextLabels},
+         kSpeechBubbles},
+        {&S::iCountFont, &S::sFont, &S::iFontX, &S::iFontY, &S::bMFont, kTextLabels},
     }};
     return kMembers;
 }
@@ -68,9 +64,14 @@ int UsableStickerCount(const SaveData& data, const StickerMember& kind) {
     return n;
 }
 
-int CatalogueIndex(const GameController& gc, int c, const std::string& sCode) {
-    if (c < 0 || c >= static_cast<int>(gc.PD_Data.size())) return 0;
-    const auto& list = gc.PD_Data[c].Llist;
+const Contents& Entry(const OutfitEditor& editor, int c, int i) {
+    static const Contents kNone;
+    const std::span<const Contents> list = editor.Entries(c);
+    return i >= 0 && i < static_cast<int>(list.size()) ? list[i] : kNone;
+}
+
+int CatalogueIndex(const OutfitEditor& editor, int c, const std::string& sCode) {
+    const std::span<const Contents> list = editor.Entries(c);
     for (int i = 0; i < static_cast<int>(list.size()); ++i)
         if (list[i].sCode == sCode) return i;
     return 0;

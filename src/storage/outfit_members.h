@@ -2,15 +2,15 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "catalogue/categories.h"
 #include "codec/save_data.h"
 
 namespace velnora {
 
-class GameController;
-class GameObject;
+class OutfitEditor;
+class Resources;
+struct Contents;
 
 // One worn garment category as a record stores it and the editor shows it.
 struct GarmentMember {
@@ -18,8 +18,7 @@ struct GarmentMember {
     std::int32_t SaveData::*x;
     std::int32_t SaveData::*y;
     bool SaveData::*mirror;
-    GameObject* GameController::*part;
-    int category;  // the bottoms' category depends on the code: see GarmentCategory
+    int category;  // the editor's part of this category wears it; for the bottoms see GarmentCategory
     // Never stored as "none": the always-worn categories.
     bool AlwaysWorn() const { return Category(category).alwaysWorn; }
 };
@@ -37,8 +36,6 @@ struct StickerMember {
     IntArray SaveData::*x;
     IntArray SaveData::*y;
     BoolArray SaveData::*mirror;
-    std::vector<GameObject*> GameController::*objects;
-    std::vector<bool> GameController::*mirrors;
     int category;
 };
 
@@ -53,15 +50,16 @@ int UsableStickerCount(const SaveData& data, const StickerMember& kind);
 // sticker are dropped. Texts typed into speech bubbles are kept.
 void ResizeStickerArrays(SaveData& data, int length);
 
-class Resources;
-
 // The editor's outfit into a record, as a save writes it: every garment's code, position and mirror
 // flag ("none" for an empty category), the colours, the layer switches and the background. The sticker
 // members are left as they are.
-void GatherOutfit(const GameController& gc, SaveData& data);
+void GatherOutfit(const OutfitEditor& editor, SaveData& data);
+
+// Entry i of category c's catalogue; an empty entry when there is none.
+const Contents& Entry(const OutfitEditor& editor, int c, int i);
 
 // The first catalogue entry of a category with that code, or 0 when none has it.
-int CatalogueIndex(const GameController& gc, int iCategory, const std::string& sCode);
+int CatalogueIndex(const OutfitEditor& editor, int iCategory, const std::string& sCode);
 
 // A coloured hair picture is stored under its tinted name; the catalogue lists its plain "O" or "S" one.
 std::string PlainHairCode(Resources& resources, int iCategory, const std::string& sCode);

@@ -6,7 +6,6 @@
 #include "base/check.h"
 #include "shell/singleton.h"
 #include "shell/sounds_controller.h"
-#include "editor/game_controller.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/input_field.h"
@@ -14,6 +13,7 @@
 #include "platform/preferences.h"
 #include "popups/info_controller.h"
 #include "codec/save_record.h"
+#include "storage/outfit_editor.h"
 
 namespace velnora {
 
@@ -101,7 +101,7 @@ std::string GroupedNumber(int n, int iLanguage) {
 
 void SaveLoadController::Start() {
     Wired(SC_Sounds, "the save/load window's SC_Sounds");
-    Wired(GC_Controller, "the save/load window's GC_Controller");
+    Wired(OE_Editor, "the save/load window's OE_Editor");
     Wired(IC_Controller, "the save/load window's IC_Controller");
     Wired(IF_Page, "the save/load window's IF_Page");
     Wired(GO_SaveLoad, "the save/load window's GO_SaveLoad");
@@ -123,21 +123,21 @@ void SaveLoadController::Start() {
     for (const int slot : StoredSlots()) L_SlotState[slot] = SlotState::Unread;
     iPageDataFirst = -1;
     SD_Data = {};
-    SD_Data.InitItems(GC_Controller ? GC_Controller->GetMaxItemCount() : 300);
+    SD_Data.InitItems(OE_Editor ? OE_Editor->GetMaxItemCount() : 300);
     if (!prefs.GetBool("RefreshData", false) && !prefs.GetBool("DataRefresh", false)) RefreshData();
 }
 
 void SaveLoadController::Update() {
-    if (S_Singleton && S_Singleton->bSaveFailed && !S_Singleton->GetShowInfoPopup()) {
-        if (InfoController* info = Info()) {
+    if (S_Singleton && S_Singleton->bSaveFailed && !S_Singleton->Popups().IsOpen(Popup::Info)) {
+        if (InfoController* info = IC_Controller) {
             S_Singleton->bSaveFailed = false;
             info->FailSave();
         }
     }
     ShowUnsaved();
     ShowReadyPreviews();
-    if (!GC_Controller || !GC_Controller->bSaveLoad || !GetEngine().BackPressed()) return;
-    if (S_Singleton && S_Singleton->GetShowInfoPopup()) return;
+    if (!OE_Editor || !OE_Editor->GetSaveLoad() || !GetEngine().BackPressed()) return;
+    if (S_Singleton && S_Singleton->Popups().IsOpen(Popup::Info)) return;
     // The window is only closed once it is on view; during the opening slide there is nothing to close.
     if (GO_SaveLoad && GO_SaveLoad->ActiveSelf()) OnClickSaveLoadExit();
 }
@@ -145,7 +145,7 @@ void SaveLoadController::Update() {
 void SaveLoadController::OnDestroy() {
     S_Singleton = nullptr;
     SC_Sounds = nullptr;
-    GC_Controller = nullptr;
+    OE_Editor = nullptr;
     IC_Controller = nullptr;
     IF_Page = nullptr;
     GO_SaveLoad = nullptr;
@@ -171,11 +171,6 @@ void SaveLoadController::ShowUnsaved() {
 
 void SaveLoadController::PlayClick() {
     if (SC_Sounds) SC_Sounds->PlayClick();
-}
-
-InfoController* SaveLoadController::Info() const {
-    if (IC_Controller) return IC_Controller;
-    return GC_Controller ? GC_Controller->Info() : nullptr;
 }
 
 void SaveLoadController::SetHighlight(int p, bool on) {
@@ -249,7 +244,7 @@ void SaveLoadController::CallbackSearchPage() {
     const bool whole = !text.empty() && error == std::errc() && end == text.data() + text.size();
     if (!whole || n < 1 || n > iSavePageMax) {
         if (IF_Page) IF_Page->SetValue(std::to_string(iCurrentPage + 1));
-        if (InfoController* info = Info()) info->FailedSearch();
+        if (InfoController* info = IC_Controller) info->FailedSearch();
         return;
     }
     SetHighlight(iSlotSelected, false);
@@ -261,7 +256,7 @@ void SaveLoadController::OnClickSaveLoadExit() {
     PlayClick();
     for (int k = 0; k < kSlotsOnView; ++k) SetHighlight(k, false);
     if (GO_SaveLoad) GO_SaveLoad->SetActive(false);
-    if (GC_Controller) GC_Controller->SaveLoadExit();
+    if (OE_Editor) OE_Editor->SaveLoadExit();
 }
 
 }  // namespace velnora

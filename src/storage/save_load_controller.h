@@ -10,10 +10,10 @@
 
 namespace velnora {
 
-class GameController;
 class GameObject;
 class InfoController;
 class InputField;
+class OutfitEditor;
 class Singleton;
 class SoundsController;
 class Text;
@@ -43,7 +43,7 @@ public:
 
     Singleton* S_Singleton = nullptr;
     SoundsController* SC_Sounds = nullptr;
-    GameController* GC_Controller = nullptr;
+    OutfitEditor* OE_Editor = nullptr;  // the editor whose outfit is saved and loaded
     InfoController* IC_Controller = nullptr;
     velnora::SaveData SD_Data;  // qualified: SaveData() is also the name of an operation here
     InputField* IF_Page = nullptr;
@@ -132,7 +132,6 @@ private:
     void PlayClick();
     void SetHighlight(int iPosition, bool on);
     void ShowPage(int iPage);
-    InfoController* Info() const;
     void ApplyRecord(const velnora::SaveData& data);
     void ShowUnsaved();
     void WaitForPictures(int k);
@@ -142,6 +141,6 @@ private:
 };
 
 // Lays the window out under the canvas and connects it to its controller.
-void BuildSaveLoadWindow(class Engine& engine, GameController& gc, SaveLoadController& sl, GameObject* canvas);
+void BuildSaveLoadWindow(class Engine& engine, SaveLoadController& sl, GameObject* canvas);
 
 }  // namespace velnora

@@ -1,6 +1,5 @@
 #include "shell/look.h"
 #include "shell/singleton.h"
-#include "editor/game_controller.h"
 #include "engine/button.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -140,7 +139,7 @@ void SaveLoadController::ShowConfirmation(const std::string& sEnglish) {
         .OnComplete([line] { line->SetActive(false); });
 }
 
-void BuildSaveLoadWindow(Engine& engine, GameController& gc, SaveLoadController& sl, GameObject* canvas) {
+void BuildSaveLoadWindow(Engine& engine, SaveLoadController& sl, GameObject* canvas) {
     GameObject* panel = ui::Fill(canvas, "GO_SaveLoad");
     // The backdrop takes every touch, so the editor under the window cannot be used while it is open.
     Image* shade = panel->AddComponent<Image>();
@@ -172,8 +171,6 @@ void BuildSaveLoadWindow(Engine& engine, GameController& gc, SaveLoadController&
     sl.Txt_Confirm->Owner()->SetActive(false);
     panel->SetActive(false);
     sl.GO_SaveLoad = panel;
-    sl.GC_Controller = &gc;
-    sl.SC_Sounds = gc.SC_Sounds;
 }
 
 }  // namespace velnora

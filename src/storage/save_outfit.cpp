@@ -1,7 +1,6 @@
 #include <limits>
 
 #include "shell/singleton.h"
-#include "editor/game_controller.h"
 #include "engine/animator.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
@@ -10,6 +9,7 @@
 #include "platform/preferences.h"
 #include "popups/info_controller.h"
 #include "codec/save_record.h"
+#include "storage/outfit_editor.h"
 #include "storage/outfit_members.h"
 #include "storage/save_load_controller.h"
 
@@ -56,9 +56,9 @@ void Put(Array& array, int i, Value value) {
     (*array)[i] = std::move(value);
 }
 
-void GatherStickers(const GameController& gc, velnora::SaveData& data, const StickerMember& kind) {
-    const std::vector<GameObject*>& objects = gc.*kind.objects;
-    const std::vector<bool>& mirrors = gc.*kind.mirrors;
+void GatherStickers(const OutfitEditor& editor, velnora::SaveData& data, const StickerMember& kind) {
+    const std::vector<GameObject*>& objects = editor.Stickers(kind.category);
+    const std::vector<bool>& mirrors = editor.StickerMirrors(kind.category);
     const int n = static_cast<int>(objects.size());
     data.*kind.count = n;
     for (int i = 0; i < n; ++i) {
@@ -76,14 +76,14 @@ void GatherStickers(const GameController& gc, velnora::SaveData& data, const Sti
 
 }  // namespace
 
-void GatherOutfit(const GameController& gc, velnora::SaveData& d) {
+void GatherOutfit(const OutfitEditor& editor, velnora::SaveData& d) {
     for (const GarmentMember& m : GarmentMembers()) d.*m.mirror = false;
-    d.iColorSkinIndex = gc.GetColorIndex(0);
-    d.iColorHairFrontIndex = gc.GetColorIndex(1);
-    d.iColorHairBackIndex = gc.GetColorIndex(2);
-    d.iColorHairAddIndex = gc.GetColorIndex(3);
+    d.iColorSkinIndex = editor.GetColorIndex(0);
+    d.iColorHairFrontIndex = editor.GetColorIndex(1);
+    d.iColorHairBackIndex = editor.GetColorIndex(2);
+    d.iColorHairAddIndex = editor.GetColorIndex(3);
     for (const GarmentMember& m : GarmentMembers()) {
-        const GameObject* part = gc.*m.part;
+        const GameObject* part = editor.Part(m.category);
         if (!part || (!m.AlwaysWorn() && !part->ActiveSelf())) {
             d.*m.code = "none";
             continue;
@@ -92,35 +92,36 @@ void GatherOutfit(const GameController& gc, velnora::SaveData& d) {
         d.*m.code = code;
         d.*m.x = Truncated(part->LocalPosition().x);
         d.*m.y = Truncated(part->LocalPosition().y);
-        d.*m.mirror = gc.GetMirror(GarmentCategory(m, code));
+        d.*m.mirror = editor.GetMirror(GarmentCategory(m, code));
     }
-    d.iLayerShirt = gc.GetLayerShirt();
-    d.iLayerShoes = gc.GetLayerShoes();
-    d.iLayerNecklace = gc.GetLayerNecklace();
-    d.iBackgroundIndex = gc.GetBackgroundIndex();
+    const LayerSwitches layers = editor.Layers();
+    d.iLayerShirt = layers.shirt;
+    d.iLayerShoes = layers.shoes;
+    d.iLayerNecklace = layers.necklace;
+    d.iBackgroundIndex = editor.GetBackgroundIndex();
 }
 
 void SaveLoadController::OnClickSave() {
     PlayClick();
     if (!ValidSlot(iCurrentData)) return;
     if (SlotText(iCurrentData) != kEmptySlotText) {
-        if (InfoController* info = Info()) info->SaveOverwrite();
+        if (InfoController* info = IC_Controller) info->Ask(kOverwriteQuestion, [this] { SaveData(); });
         return;
     }
     SaveData();
 }
 
 void SaveLoadController::SaveData() {
-    if (!GC_Controller || !ValidSlot(iCurrentData)) return;
-    GameController& gc = *GC_Controller;
+    if (!OE_Editor || !ValidSlot(iCurrentData)) return;
+    const OutfitEditor& editor = *OE_Editor;
     velnora::SaveData& d = SD_Data;
-    GatherOutfit(gc, d);
+    GatherOutfit(editor, d);
     for (const StickerMember& kind : StickerMembers()) {
         if (d.*kind.count > 0) ClearStickerEntries(d, kind);
-        GatherStickers(gc, d, kind);
+        GatherStickers(editor, d, kind);
     }
     // A record taken over from a load may have come from an older, shorter store.
-    ResizeStickerArrays(d, gc.GetMaxItemCount());
+    ResizeStickerArrays(d, editor.GetMaxItemCount());
     WriteSlot(iCurrentData, EncodeSaveText(d));
     L_SlotState[iCurrentData] = SlotState::Outfit;
     // Written to disk at once: a saved outfit must not depend on a later flush that a killed app never

@@ -5,12 +5,12 @@
 #include <span>
 
 #include "shell/singleton.h"
-#include "editor/game_controller.h"
 #include "engine/engine.h"
 #include "engine/worker.h"
 #include "platform/preferences.h"
 #include "popups/info_controller.h"
 #include "codec/save_record.h"
+#include "storage/outfit_editor.h"
 #include "storage/outfit_members.h"
 #include "storage/save_load_controller.h"
 
@@ -29,7 +29,7 @@ bool FitsIn(const velnora::SaveData& data, int length) {
 
 void SaveLoadController::OnClickDeleteData() {
     PlayClick();
-    if (InfoController* info = Info()) info->DeleteSave();
+    if (InfoController* info = IC_Controller) info->Ask(kDeleteSaveQuestion, [this] { DeleteData(); });
 }
 
 void SaveLoadController::DeleteData() {
@@ -65,7 +65,7 @@ Routine SaveLoadController::RefreshSlots() {
     bRefreshRunning = true;
     IPreferences* store = &S_Singleton->Preferences();
     Worker& worker = GetEngine().Background();
-    const int length = GC_Controller ? GC_Controller->GetMaxItemCount() : 300;
+    const int length = OE_Editor ? OE_Editor->GetMaxItemCount() : 300;
     auto keys = std::make_shared<std::vector<std::string>>();
     for (const int slot : StoredSlots()) keys->push_back(SlotKey(slot));
     struct Progress {

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "editor/game_controller.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
@@ -9,6 +8,7 @@
 #include "engine/text.h"
 #include "engine/ui_builder.h"
 #include "codec/save_record.h"
+#include "storage/outfit_editor.h"
 #include "storage/outfit_members.h"
 #include "storage/save_load_controller.h"
 
@@ -42,15 +42,16 @@ int HairColourIndex(const velnora::SaveData& d, int c) {
     return part == 0 ? d.iColorHairFrontIndex : part == 1 ? d.iColorHairBackIndex : d.iColorHairAddIndex;
 }
 
-Color HairColour(const GameController& gc, int paletteEntry) {
+Color HairColour(const OutfitEditor& editor, int k, int part) {
     Color colour{1, 1, 1, 1};
-    ui::ParseHtmlColor(gc.GetColorHairCode(paletteEntry), &colour);
+    ui::ParseHtmlColor(editor.HairColourCode(k, part), &colour);
     return colour;
 }
 
 // A coloured hair shows its base, line and accessory pictures tinted from the palette; colour 0 its
 // own picture alone.
-void ColourHair(GameController& gc, GameObject* base, int c, const std::string& sCode, const velnora::SaveData& d) {
+void ColourHair(const OutfitEditor& editor, Resources& resources, GameObject* base, int c, const std::string& sCode,
+                const velnora::SaveData& d) {
     GameObject* line = base->FindChild("GO_DataHairLine");
     GameObject* acc = base->FindChild("GO_DataHairAcc");
     const int k = HairColourIndex(d, c);
@@ -60,13 +61,12 @@ void ColourHair(GameController& gc, GameObject* base, int c, const std::string& 
     acc->SetActive(false);
     image->color = {1, 1, 1, 1};
     if (k <= 0 || sCode.size() < 5) return;
-    Resources& resources = gc.GetEngine().GetResources();
     const std::string stem = std::string(sCode[4] != '0' ? "ImagesAni/" : "Images/") + CategoryLetter(c) + "/" +
                              sCode.substr(0, 5);
     const Sprite* tinted = resources.LoadSpriteAlone(stem + "B");
     if (!tinted) return;
     image->sprite = tinted;
-    image->color = HairColour(gc, GameController::HairPaletteEntry(k, 0));
+    image->color = HairColour(editor, k, 0);
     auto show = [&](GameObject* o, const Sprite* sprite, Color colour) {
         if (!sprite) return;
         o->GetComponent<Image>()->sprite = sprite;
@@ -74,22 +74,22 @@ void ColourHair(GameController& gc, GameObject* base, int c, const std::string& 
         o->SetSize(base->Size());
         o->SetActive(true);
     };
-    show(line, resources.LoadSpriteAlone(stem + "L"), HairColour(gc, GameController::HairPaletteEntry(k, 1)));
+    show(line, resources.LoadSpriteAlone(stem + "L"), HairColour(editor, k, 1));
     show(acc, resources.LoadSpriteAlone(stem + "A"), {1, 1, 1, 1});
 }
 
 // Shows one garment at its catalogue place, mirrored as stored; still pictures only.
-void ShowGarment(GameController& gc, GameObject* part, const GarmentMember& m, const velnora::SaveData& d) {
+void ShowGarment(const OutfitEditor& editor, Resources& resources, GameObject* part, const GarmentMember& m,
+                 const velnora::SaveData& d) {
     const std::string stored = (d.*m.code).value_or("none");
     if (!m.AlwaysWorn() && stored == "none") {
         part->SetActive(false);
         return;
     }
     const int c = GarmentCategory(m, stored);
-    Resources& resources = gc.GetEngine().GetResources();
     const bool hair = Category(c).hairPart >= 0;
     const std::string code = hair ? PlainHairCode(resources, c, stored) : stored;
-    const Contents& e = gc.Entry(c, CatalogueIndex(gc, c, code));
+    const Contents& e = Entry(editor, c, CatalogueIndex(editor, c, code));
     const bool animated = e.sCode.size() > 4 && e.sCode[4] != '0';
     const std::string path = std::string(animated ? "ImagesAni/" : "Images/") + CategoryLetter(c) + "/" + e.sCode;
     auto* image = part->GetComponent<Image>();
@@ -99,7 +99,7 @@ void ShowGarment(GameController& gc, GameObject* part, const GarmentMember& m, c
     part->SetLocalPosition(mirror * static_cast<float>(e.iXPosition), static_cast<float>(e.iYPosition));
     part->SetLocalScale({mirror, 1});
     part->SetActive(true);
-    if (hair) ColourHair(gc, part, c, e.sCode, d);
+    if (hair) ColourHair(editor, resources, part, c, e.sCode, d);
     if (c == 10) {
         // A coat with a skin-coloured part: its line picture ("C") over the base, which takes the skin
         // colour; any other coat shows its own picture untinted.
@@ -109,7 +109,7 @@ void ShowGarment(GameController& gc, GameObject* part, const GarmentMember& m, c
         if (line) line->SetActive(false);
         if (skinPart && line && image) {
             Color skin{1, 1, 1, 1};
-            ui::ParseHtmlColor(gc.GetColorSkinCode(d.iColorSkinIndex), &skin);
+            ui::ParseHtmlColor(editor.GetColorSkinCode(d.iColorSkinIndex), &skin);
             image->color = skin;
             auto* lineImage = line->GetComponent<Image>();
             lineImage->sprite = resources.LoadSpriteAlone(std::string(animated ? "ImagesAni/K/" : "Images/K/") + stored.substr(0, 5) + "C");
@@ -212,7 +212,7 @@ void SaveLoadController::ShowReadyPreviews() {
 }
 
 void SaveLoadController::LoadSlot(int k, int iSlot) {
-    if (k < 0 || k >= kSlotsOnView || !GC_Controller) return;
+    if (k < 0 || k >= kSlotsOnView || !OE_Editor) return;
     const std::string text = SlotText(iSlot);
     const bool empty = text == kEmptySlotText;
     Result<velnora::SaveData> read = empty ? Result<velnora::SaveData>::Success(BareDoll()) : DecodeSaveText(text);
@@ -232,7 +232,7 @@ void SaveLoadController::LoadSlot(int k, int iSlot) {
 // dressed out of sight and what they wear is handed to the worker. Nothing more is done while idle.
 void SaveLoadController::ReadAhead() {
     const int page = iCurrentPage + 1;
-    if (!GO_ReadAhead || !GC_Controller || iReadAheadPage == page || page >= iSavePageMax) return;
+    if (!GO_ReadAhead || !OE_Editor || iReadAheadPage == page || page >= iSavePageMax) return;
     if (!GO_SaveLoad || !GO_SaveLoad->ActiveSelf() || iPageDataFirst < 0) return;
     for (int k = 0; k < kSlotsOnView; ++k)
         if (!PreviewReady(k)) return;
@@ -252,17 +252,18 @@ void SaveLoadController::ReadAhead() {
 
 void SaveLoadController::DressPreview(GameObject* doll, const velnora::SaveData& d) {
     GameObject* body = doll->FindChild("GO_DataBodyBase");
-    const GameObject* editorBody = GC_Controller->GO_Body;
+    const GameObject* editorBody = OE_Editor->Body();
     CopyPicture(editorBody, body);
     if (body && editorBody) CopyPicture(editorBody->FindChild("BodyLine"), body->FindChild("GO_DataBodyLine"));
     if (auto* skin = body ? body->GetComponent<Image>() : nullptr) {
         skin->color = {1, 1, 1, 1};
-        ui::ParseHtmlColor(GC_Controller->GetColorSkinCode(d.iColorSkinIndex), &skin->color);
+        ui::ParseHtmlColor(OE_Editor->GetColorSkinCode(d.iColorSkinIndex), &skin->color);
     }
+    Resources& resources = GetEngine().GetResources();
     const auto& members = GarmentMembers();
     for (const GarmentMember& m : members) {
         const std::string name = "GO_DataPart" + std::to_string(&m - members.data());
-        if (GameObject* part = doll->FindChild(name)) ShowGarment(*GC_Controller, part, m, d);
+        if (GameObject* part = doll->FindChild(name)) ShowGarment(*OE_Editor, resources, part, m, d);
     }
     PlaceFaceDecoration(doll, d);
     OrderLayers(doll, d);

@@ -251,5 +251,14 @@ TEST(IdleFramesTest, TheLoopKeepsItsFramesWhileWorkIsUnderWay) {
     }
 }
 
+// The desktop loop posts work between steps too (the store's check after the first frame).
+TEST(IdleFramesTest, AJobPostedBetweenStepsEndsTheIdleTimeAtOnce) {
+    Screen s;
+    for (int i = 0; i < 3; ++i) s.E().Step(kFrame);
+    ASSERT_EQ(s.E().IdleSeconds(), Engine::kIdleStepSeconds);
+    s.E().Background().Post([] {});
+    EXPECT_EQ(s.E().IdleSeconds(), 0);
+}
+
 }  // namespace
 }  // namespace velnora

@@ -104,7 +104,7 @@ TEST(AdvertScheduleTest, TheTimerStandsStillWhileAPopupIsOpen) {
     const int before = game.S().iAdFullCurrent;
     gc.OnClickExit();  // the information popup asks for confirmation
     game.H().Frames(1);
-    ASSERT_TRUE(game.S().GetShowInfoPopup());
+    ASSERT_TRUE(game.S().Popups().IsOpen(Popup::Info));
     game.H().RealSeconds(60);
     EXPECT_EQ(game.S().iAdFullCurrent, before);
     game.Tap("GO_ButtonCancel");
@@ -169,10 +169,10 @@ TEST(AdvertScheduleTest, TheBannerShowsInTheEditorOnlyAndNotInTheFullScreenView)
     EXPECT_FALSE(Ads(game).BannerShown());
     GameController& gc = Play(game);
     EXPECT_TRUE(Ads(game).BannerShown());
-    gc.OnClickFullScreen();
+    gc.CP_Capture->OnClickFullScreen();
     game.H().Frames(2);
     EXPECT_FALSE(Ads(game).BannerShown());
-    gc.OnClickFullScreenCancel();
+    gc.CP_Capture->OnClickFullScreenCancel();
     game.H().Frames(2);
     EXPECT_TRUE(Ads(game).BannerShown());
     gc.OnClickExit();
@@ -228,10 +228,10 @@ TEST(AdvertPreviewTest, DrawsTheBannerOverTheEditorOnlyAndAFullScreenAdvertItsCl
     };
     EXPECT_TRUE(shown("AdvertPreviewBanner"));
     GameController& gc = *engine.Find("GameController")->GetComponent<GameController>();
-    gc.OnClickFullScreen();
+    gc.CP_Capture->OnClickFullScreen();
     h.Frames(2);
     EXPECT_FALSE(shown("AdvertPreviewBanner"));
-    gc.OnClickFullScreenCancel();
+    gc.CP_Capture->OnClickFullScreenCancel();
     h.Frames(2);
     EXPECT_TRUE(shown("AdvertPreviewBanner"));
 

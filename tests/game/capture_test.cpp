@@ -13,10 +13,11 @@ namespace {
 TEST(FullScreenTest, TheDollSlidesDownBeforeTheCancelButtonShowsAndEverythingComesBack) {
     Game game;
     GameController& gc = game.Editor();
+    Capture& capture = game.CapturePart();
     gc.OnClickCategory(7);
     gc.OnClickMenu();
     game.Tap("ButtonFullScreen");
-    EXPECT_TRUE(gc.bFullScreen);
+    EXPECT_TRUE(capture.GetFullScreen());
     EXPECT_FALSE(game.Shown("GO_MenuClothes"));
     EXPECT_FALSE(game.Shown("GO_ButtonFullScreenCancel"));  // not during the slide
     EXPECT_TRUE(game.Shown("GO_ButtonPicture"));
@@ -25,7 +26,7 @@ TEST(FullScreenTest, TheDollSlidesDownBeforeTheCancelButtonShowsAndEverythingCom
     EXPECT_TRUE(game.Shown("GO_ButtonFullScreenCancel"));
     game.H().Back();
     game.H().Seconds(0.35);
-    EXPECT_FALSE(gc.bFullScreen);
+    EXPECT_FALSE(capture.GetFullScreen());
     EXPECT_FLOAT_EQ(gc.GO_GameObjects->LocalPosition().y, 155);
     for (const char* shown : {"GO_MenuClothes", "GO_MenuCategory", "GO_ButtonLayer", "GO_ButtonUndo", "GO_ButtonMenu"})
         EXPECT_TRUE(game.Shown(shown)) << shown;
@@ -36,17 +37,18 @@ TEST(FullScreenTest, TheDollSlidesDownBeforeTheCancelButtonShowsAndEverythingCom
 TEST(PictureTest, APictureIsStoredUnderItsTimeStampAndTheViewCannotBeLeftMeanwhile) {
     Game game;
     GameController& gc = game.Editor();
+    Capture& capture = game.CapturePart();
     gc.OnClickToggleMenu();
     game.H().Seconds(0.6);  // menu closed: entering moves nothing
-    gc.OnClickFullScreen();
+    capture.OnClickFullScreen();
     EXPECT_TRUE(game.Shown("GO_ButtonFullScreenCancel"));
     game.Tap("GO_ButtonPicture");
-    EXPECT_TRUE(gc.bPicture);
+    EXPECT_TRUE(capture.GetPicture());
     EXPECT_FALSE(game.Shown("GO_ButtonPicture"));
     game.H().Back();  // refused while the picture is made
-    EXPECT_TRUE(gc.bFullScreen);
+    EXPECT_TRUE(capture.GetFullScreen());
     game.H().Seconds(1.2);
-    EXPECT_FALSE(gc.bPicture);
+    EXPECT_FALSE(capture.GetPicture());
     const auto& files = game.H().Backend().files.Files();
     ASSERT_EQ(files.size(), 1u);
     const std::string& path = files.begin()->first;
@@ -55,7 +57,7 @@ TEST(PictureTest, APictureIsStoredUnderItsTimeStampAndTheViewCannotBeLeftMeanwhi
     ASSERT_GT(jpg.size(), 1000u);
     EXPECT_EQ(jpg[0], 0xFF);
     EXPECT_EQ(jpg[1], 0xD8);  // a JPG
-    EXPECT_TRUE(game.S().GetShowInfoPopup());
+    EXPECT_TRUE(game.S().Popups().IsOpen(Popup::Info));
     const std::string& message = gc.Info()->Txt_Info->text;
     EXPECT_EQ(message.substr(message.size() - 18), "\n\nVelnora/Pictures");
     EXPECT_FLOAT_EQ(game.E().GetTime().timeScale, 1);  // the message does not freeze time
@@ -82,7 +84,7 @@ const std::string kFailedImage = "Failed to create the image.\n\nPlease check pe
 void EnterView(Game& game, GameController& gc) {
     gc.OnClickToggleMenu();
     game.H().Seconds(0.6);
-    gc.OnClickFullScreen();
+    gc.CP_Capture->OnClickFullScreen();
     game.H().Frames(1);
 }
 
@@ -98,7 +100,7 @@ TEST(PictureTest, EveryAnswerButGrantedAsksAgainInFullAndTakesNoPicture) {
         GameController& gc = game.Editor();
         EnterView(game, gc);
         game.Tap("GO_ButtonPicture");
-        EXPECT_EQ(gc.bPicture, taken) << static_cast<int>(answer);
+        EXPECT_EQ(gc.CP_Capture->GetPicture(), taken) << static_cast<int>(answer);
         game.H().Seconds(1.2);
         EXPECT_EQ(gallery.saved.size(), taken ? 1u : 0u) << static_cast<int>(answer);
         EXPECT_EQ(gallery.requests, taken ? std::vector<bool>{} : std::vector<bool>{false});  // the full form
@@ -110,7 +112,7 @@ TEST(PictureTest, EveryAnswerButGrantedAsksAgainInFullAndTakesNoPicture) {
 TEST(PictureTest, TheAppStoreBuildChecksTheAddOnlyFormAndRequestsTheFullOne) {
     Game game(nullptr, "en", 2);
     game.H().Backend().PlayAndroid("30");  // a plugin that would answer, were it asked
-    game.H().Backend().system.platformName = "IPhonePlayer";
+    game.H().Backend().system.kind = PlatformKind::Ios;
     game.H().Backend().gallery.permission = MediaPermission::Denied;
     GameController& gc = game.Editor();
     EnterView(game, gc);
@@ -127,11 +129,11 @@ TEST(PictureTest, AFailedStoreIsNeverReportedAsSaved) {
     EnterView(game, gc);
     game.Tap("GO_ButtonPicture");
     game.H().Seconds(1.2);
-    EXPECT_FALSE(gc.bPicture);
+    EXPECT_FALSE(gc.CP_Capture->GetPicture());
     EXPECT_EQ(gc.Info()->Txt_Info->text, kFailedImage);
     EXPECT_TRUE(game.Shown("GO_ButtonPicture"));
     game.H().Back();  // the view can be left again
-    EXPECT_FALSE(gc.bFullScreen);
+    EXPECT_FALSE(gc.CP_Capture->GetFullScreen());
 }
 
 // An Android device answering the API-level question as given.
@@ -156,7 +158,7 @@ TEST(AndroidPictureTest, TheApiLevelChoosesBetweenTheFolderAndThePlugin) {
         device.system.now = MarchSecond();
         GameController& gc = game.Editor();
         EXPECT_EQ(device.device.apiQuestions, 1) << label;
-        EXPECT_EQ(gc.GetAndroidSDK(), c.sdk) << label;
+        EXPECT_EQ(gc.CP_Capture->GetAndroidSDK(), c.sdk) << label;
         EnterView(game, gc);
         game.Tap("GO_ButtonPicture");
         game.H().Seconds(1.2);
@@ -183,21 +185,22 @@ TEST(AndroidBridgeTest, MessagesArriveInTheFrameStepAndStartTheirFlows) {
     FakeDevicePlugin& plugin = game.H().Backend().device;
     game.H().Backend().PlayAndroid("30");
     GameController& gc = game.Editor();
+    Capture& capture = game.CapturePart();
     ASSERT_TRUE(plugin.created);
     plugin.Send("CallbackAndroidSDK", "31");
-    EXPECT_EQ(gc.iAndroidSDK, 30);  // not before the next frame
+    EXPECT_EQ(capture.GetAndroidSDK(), 30);  // not before the next frame
     game.H().Frames(1);
-    EXPECT_EQ(gc.iAndroidSDK, 31);
+    EXPECT_EQ(capture.GetAndroidSDK(), 31);
     for (const char* refused : {"", "31a", " 31", "3.5"}) {
         plugin.Send("CallbackAndroidSDK", refused);
         game.H().Frames(1);
-        EXPECT_EQ(gc.iAndroidSDK, 31) << refused;
+        EXPECT_EQ(capture.GetAndroidSDK(), 31) << refused;
     }
     EnterView(game, gc);
     game.H().Backend().gallery.permission = MediaPermission::Denied;
     plugin.Send("CallbackPicture", "");
     game.H().Frames(1);
-    EXPECT_TRUE(gc.bPicture);  // no permission check on this entry
+    EXPECT_TRUE(capture.GetPicture());  // no permission check on this entry
     EXPECT_TRUE(game.H().Backend().gallery.checks.empty());
     game.H().Seconds(1.2);
     EXPECT_EQ(plugin.savedImages.size(), 1u);
@@ -206,11 +209,11 @@ TEST(AndroidBridgeTest, MessagesArriveInTheFrameStepAndStartTheirFlows) {
 TEST(AndroidBridgeTest, OnlyAnAndroidDeviceIsAskedForItsApiLevel) {
     Game game;
     game.H().Backend().PlayAndroid("30");
-    game.H().Backend().system.platformName = "Headless";
-    GameController& gc = game.Editor();
-    EXPECT_NE(gc.PC_Android->AndroidCall, nullptr);
+    game.H().Backend().system.kind = PlatformKind::Headless;
+    Capture& capture = game.CapturePart();
+    EXPECT_NE(game.Find(PermissionCheck::kObjectName)->GetComponent<PermissionCheck>()->AndroidCall, nullptr);
     EXPECT_EQ(game.H().Backend().device.apiQuestions, 0);
-    EXPECT_EQ(gc.iAndroidSDK, 0);
+    EXPECT_EQ(capture.GetAndroidSDK(), 0);
 }
 
 }  // namespace

@@ -20,12 +20,15 @@ const std::string kFailedImage = "Failed to create the image.\n\nPlease check pe
 // The full-screen view with the clothes menu closed, so its buttons show at once; the picture is drawn
 // within the frame step (no worker thread), so the tests run the same every time.
 void EnterView(Game& game, GameController& gc) {
-    gc.bDollPictureThread = false;
+    gc.CP_Capture->SetDollPictureThread(false);
     gc.OnClickToggleMenu();
     game.H().Seconds(0.6);
-    gc.OnClickFullScreen();
+    gc.CP_Capture->OnClickFullScreen();
     game.H().Frames(1);
 }
+
+// The picture the doll picture's sticker switch shows.
+std::string SwitchPicture(Game& game) { return game.Find("GO_ButtonDollStickers")->GetComponent<Image>()->SpriteName(); }
 
 // The information popup's OK, and its closing.
 void CloseMessage(Game& game) {
@@ -47,17 +50,17 @@ void Dress(Game& game, GameController& gc) {
         gc.OnClickCategory(c);
         game.TapItem(gc, item);
     }
-    gc.OnClickCategory(10);
+    gc.OnClickCategory(kCoats);
     gc.OnClickMirror();
-    for (int i = 0; i < static_cast<int>(gc.PD_Data[10].Llist.size()); ++i)
-        if (gc.PD_Data[10].Llist[i].sCode[5] != 'O') {  // a coat with a skin-coloured part
+    for (int i = 0; i < static_cast<int>(gc.PD_Data[kCoats].Llist.size()); ++i)
+        if (gc.PD_Data[kCoats].Llist[i].sCode[5] != 'O') {  // a coat with a skin-coloured part
             game.TapItem(gc, i);
             break;
         }
     gc.OnClickMirror();
     gc.OnClickColor();
     PickColour(game, gc, gc.GO_CategoryColorSkin, 3);
-    gc.OnClickCategory(5);
+    gc.OnClickCategory(kBackHair);
     PickColour(game, gc, gc.GO_CategoryColorHair, 4);
     gc.OnClickColor();
 }
@@ -94,9 +97,10 @@ TEST(DollPictureTest, TheButtonAndItsSwitchComeAndGoWithThePictureButtons) {
     game.Tap("GO_ButtonMovie");
     EXPECT_FALSE(game.Shown("GO_ButtonDollPicture"));  // not while a movie is recorded
     EXPECT_FALSE(game.Shown("GO_ButtonDollStickers"));
-    for (int frame = 0; frame < 1200 && gc.bMovie; ++frame) {
-        if (gc.movieRecorder)
-            while (gc.movieRecorder->Encoder().Work()) {
+    Capture& capture = *gc.CP_Capture;
+    for (int frame = 0; frame < 1200 && capture.GetMovie(); ++frame) {
+        if (capture.GetMovieRecorder())
+            while (capture.GetMovieRecorder()->Encoder().Work()) {
             }
         game.H().Frames(1);
     }
@@ -104,12 +108,12 @@ TEST(DollPictureTest, TheButtonAndItsSwitchComeAndGoWithThePictureButtons) {
     CloseMessage(game);
     game.H().Back();  // the view
     game.H().Frames(1);
-    EXPECT_FALSE(gc.bFullScreen);
+    EXPECT_FALSE(capture.GetFullScreen());
     EXPECT_FALSE(game.Shown("GO_ButtonDollPicture"));
     EXPECT_FALSE(game.Shown("GO_ButtonDollStickers"));
-    gc.OnClickShare();  // the view entered for sharing shows no capture button
+    capture.OnClickShare();  // the view entered for sharing shows no capture button
     game.H().Frames(1);
-    EXPECT_TRUE(gc.bFullScreen);
+    EXPECT_TRUE(capture.GetFullScreen());
     EXPECT_FALSE(game.Shown("GO_ButtonDollPicture"));
     EXPECT_FALSE(game.Shown("GO_ButtonDollStickers"));
 }
@@ -118,19 +122,20 @@ TEST(DollPictureTest, WhileItIsMadeTheViewCannotBeLeftAndNoOtherCaptureStarts) {
     Game game;
     GameController& gc = game.Editor();
     EnterView(game, gc);
-    gc.bDollPictureThread = true;
-    gc.ProcessDollPicture();
-    EXPECT_TRUE(gc.bPicture);
+    Capture& capture = *gc.CP_Capture;
+    capture.SetDollPictureThread(true);
+    capture.ProcessDollPicture();
+    EXPECT_TRUE(capture.GetPicture());
     EXPECT_FALSE(game.Shown("GO_ButtonDollPicture"));
     EXPECT_FALSE(game.Shown("GO_ButtonPicture"));
     EXPECT_FALSE(game.Shown("GO_ButtonMovie"));
-    gc.OnClickFullScreenCancel();
-    gc.ProcessMovie();
-    EXPECT_TRUE(gc.bFullScreen);
-    EXPECT_FALSE(gc.bMovie);
+    capture.OnClickFullScreenCancel();
+    capture.ProcessMovie();
+    EXPECT_TRUE(capture.GetFullScreen());
+    EXPECT_FALSE(capture.GetMovie());
     // The worker's picture is stored in a later frame step (bounded: a frame step never waits for it).
-    for (int frame = 0; frame < 100000 && gc.bPicture; ++frame) game.H().Frames(1);
-    EXPECT_FALSE(gc.bPicture);
+    for (int frame = 0; frame < 100000 && capture.GetPicture(); ++frame) game.H().Frames(1);
+    EXPECT_FALSE(capture.GetPicture());
     EXPECT_EQ(gc.Info()->Txt_Info->text, kSaved);
     EXPECT_TRUE(game.Shown("GO_ButtonDollPicture"));
 }
@@ -140,7 +145,7 @@ TEST(DollPictureTest, ThePngIsTheDollAloneTrimmedAt2xNamedLikeAPicture) {
     HeadlessBackend& device = game.H().Backend();
     GameController& gc = game.Editor();
     Dress(game, gc);
-    gc.OnClickCategory(23);
+    gc.OnClickCategory(kBackgrounds);
     game.TapItem(gc, 1);  // a background that fills the screen
     EnterView(game, gc);
     const std::string stamp = TimeStamp(device.system.now);
@@ -148,7 +153,7 @@ TEST(DollPictureTest, ThePngIsTheDollAloneTrimmedAt2xNamedLikeAPicture) {
     game.Tap("GO_ButtonDollPicture");
     game.H().Seconds(0.1);
     EXPECT_EQ(game.SoundsSince(mark), (std::vector<std::string>{"Camera", "Click"}));  // the shutter, then the message
-    EXPECT_FALSE(gc.bPicture);
+    EXPECT_FALSE(gc.CP_Capture->GetPicture());
     std::string path;
     const std::optional<ImageRgba> png = StoredPng(game, &path);
     ASSERT_TRUE(png);
@@ -157,7 +162,7 @@ TEST(DollPictureTest, ThePngIsTheDollAloneTrimmedAt2xNamedLikeAPicture) {
 
     // The background is not in it: the corners are clear, and the margin all round is too, while the
     // row and column just inside it hold the doll on every side.
-    const int w = png->width, h = png->height, m = GameController::kDollPictureMargin;
+    const int w = png->width, h = png->height, m = Capture::kDollPictureMargin;
     for (const auto& [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}}) EXPECT_EQ(Alpha(*png, x, y), 0);
     auto opaqueInRow = [&](int y) {
         for (int x = 0; x < w; ++x)
@@ -176,7 +181,7 @@ TEST(DollPictureTest, ThePngIsTheDollAloneTrimmedAt2xNamedLikeAPicture) {
 
     // Twice the size the doll has on a 1x screen (the art of the two densities trims alike to a pixel).
     const std::optional<ImageRgba> at1x =
-        DrawCutout(PlanCutout(game.E(), *gc.GO_GameObjects, {gc.GO_EtcBack, gc.GO_SpeechBubble, gc.GO_Pet, gc.GO_EtcFront, gc.GO_Font}, 1),
+        DrawCutout(PlanCutout(game.E(), *gc.GO_GameObjects, gc.StickerGroups(), 1),
                    *game.E().GetPlatform().files, 0);
     ASSERT_TRUE(at1x);
     EXPECT_NEAR(w - 2 * m, 2 * at1x->width, 3);
@@ -192,7 +197,7 @@ TEST(DollPictureTest, WhatThePictureShowsIsWhatTheScreenShows) {
     Dress(game, gc);
     EnterView(game, gc);
     const ImageRgb screen = game.H().Screenshot();
-    const CutoutPlan plan = gc.PlanDollPicture();
+    const CutoutPlan plan = gc.CP_Capture->PlanDollPicture();
     CutoutInfo info;
     const std::optional<ImageRgba> png = DrawCutout(plan, *game.E().GetPlatform().files, 0, &info);
     ASSERT_TRUE(png);
@@ -218,12 +223,13 @@ TEST(DollPictureTest, WhatThePictureShowsIsWhatTheScreenShows) {
 TEST(DollPictureTest, StickersGoInOnlyWhenTheSwitchSaysSoAndTheChoiceIsKeptForTheRun) {
     Game game;
     GameController& gc = game.Editor();
-    gc.OnClickCategory(20);
+    gc.OnClickCategory(kPets);
     game.TapItem(gc, 0);
-    ASSERT_EQ(gc.L_Pet.size(), 1u);
-    gc.L_Pet[0]->SetWorldPosition({300, -300, gc.L_Pet[0]->LocalPosition().z});  // far right of the doll
+    ASSERT_EQ(gc.Stickers(kPets)->Count(), 1);
+    GameObject* pet = gc.Stickers(kPets)->Objects()[0];
+    pet->SetWorldPosition({300, -300, pet->LocalPosition().z});  // far right of the doll
     EnterView(game, gc);
-    EXPECT_EQ(gc.GO_ButtonDollStickers->GetComponent<Image>()->SpriteName(), "DollStickersOff");  // the doll alone
+    EXPECT_EQ(SwitchPicture(game), "DollStickersOff");  // the doll alone
     game.Tap("GO_ButtonDollPicture");
     game.H().Seconds(0.1);
     const std::optional<ImageRgba> without = StoredPng(game);
@@ -232,7 +238,7 @@ TEST(DollPictureTest, StickersGoInOnlyWhenTheSwitchSaysSoAndTheChoiceIsKeptForTh
     CloseMessage(game);
 
     game.Tap("GO_ButtonDollStickers");
-    EXPECT_EQ(gc.GO_ButtonDollStickers->GetComponent<Image>()->SpriteName(), "DollStickersOn");
+    EXPECT_EQ(SwitchPicture(game), "DollStickersOn");
     game.Tap("GO_ButtonDollPicture");
     game.H().Seconds(0.1);
     const std::optional<ImageRgba> with = StoredPng(game);
@@ -244,7 +250,7 @@ TEST(DollPictureTest, StickersGoInOnlyWhenTheSwitchSaysSoAndTheChoiceIsKeptForTh
     game.H().Frames(3);
     GameController& again = *game.E().Find("GameController")->GetComponent<GameController>();
     EnterView(game, again);
-    EXPECT_EQ(again.GO_ButtonDollStickers->GetComponent<Image>()->SpriteName(), "DollStickersOn");
+    EXPECT_EQ(SwitchPicture(game), "DollStickersOn");
 }
 
 TEST(DollPictureTest, AFailureIsNeverReportedAsSaved) {
@@ -271,7 +277,7 @@ TEST(DollPictureTest, AFailureIsNeverReportedAsSaved) {
         EXPECT_EQ(gc.Info()->Txt_Info->text, c.message);
         EXPECT_TRUE(gallery.saved.empty());
         EXPECT_EQ(gallery.requests, c.failSaves ? std::vector<bool>{} : std::vector<bool>{false});  // asked in full
-        EXPECT_FALSE(gc.bPicture);
+        EXPECT_FALSE(gc.CP_Capture->GetPicture());
         EXPECT_TRUE(game.Shown("GO_ButtonDollPicture"));
     }
 }

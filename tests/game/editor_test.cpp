@@ -96,7 +96,7 @@ TEST(EditorTest, TabsSwitchPanelsAndTheirControls) {
             EXPECT_EQ(Picture(gc.GO_ButtonLayer), c.tab == 12 ? "Layer0" : "Layer1") << c.tab;
         }
         EXPECT_EQ(gc.GO_ButtonUndo->ActiveSelf(), c.undo) << c.tab;
-        EXPECT_FALSE(gc.bUndo);
+        EXPECT_EQ(gc.GetUndoStack().Record(UndoSide::Undo), nullptr);
         int shownPanels = 0;
         for (GameObject* panel : gc.GO_Category) shownPanels += panel->ActiveSelf() ? 1 : 0;
         EXPECT_EQ(shownPanels, 1);
@@ -106,7 +106,7 @@ TEST(EditorTest, TabsSwitchPanelsAndTheirControls) {
 TEST(EditorTest, ResetAsksFirstAndPutsTheDefaultFaceOnMirroredWhenTheMirrorIsOn) {
     Game game;
     GameController& gc = game.Editor();
-    gc.OnClickCategory(5);
+    gc.OnClickCategory(kBackHair);
     game.TapItem(gc, 2);
     ASSERT_TRUE(gc.GO_HairBackBase->ActiveSelf());
     gc.SetLayerShirt(0);
@@ -116,7 +116,7 @@ TEST(EditorTest, ResetAsksFirstAndPutsTheDefaultFaceOnMirroredWhenTheMirrorIsOn)
     gc.OnClickMirror();
     gc.OnClickInit();
     game.H().Frames(1);
-    EXPECT_TRUE(game.S().GetShowInfoPopup());
+    EXPECT_TRUE(game.S().Popups().IsOpen(Popup::Info));
     EXPECT_TRUE(gc.GO_HairBackBase->ActiveSelf());  // nothing happens before the answer
     game.Tap("GO_ButtonAccept");
     game.H().RealSeconds(0.5);

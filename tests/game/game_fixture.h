@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "app/game_install.h"
+#include "capture/capture.h"
 #include "storage/save_load_controller.h"
 #include "shell/singleton.h"
 #include "editor/game_controller.h"
+#include "editor/outfit_editor_face.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "harness/harness.h"
@@ -43,6 +45,9 @@ private:
     MemoryPreferences& store_;
 };
 
+// The editor as outfit storage reaches it.
+inline const OutfitEditor& Face(const GameController& gc) { return *gc.Owner()->GetComponent<OutfitEditorFace>(); }
+
 // The whole game on the headless backend with the built assets.
 class Game {
 public:
@@ -71,6 +76,8 @@ public:
         }
         return *E().Find("GameController")->GetComponent<GameController>();
     }
+    // The editor's capture part: the full-screen view, pictures, movies and sharing.
+    Capture& CapturePart() { return *Editor().CP_Capture; }
     Singleton& S() { return *Singleton::instance; }
     GameObject* Find(const std::string& name) { return harness_.Find(name); }
     bool Shown(const std::string& name) {

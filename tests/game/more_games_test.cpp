@@ -97,7 +97,7 @@ TEST(MoreGamesPopupTest, TheListStaysStillWhileTheWindowEntersAndPlayNowOpensThe
         Game game(nullptr, "en", c.market);
         GameController& gc = game.Editor();
         MoreAppsController& more = OpenMoreGames(game, gc);
-        EXPECT_TRUE(game.S().GetShowMoreAppsPopup());
+        EXPECT_TRUE(game.S().Popups().IsOpen(Popup::MoreApps));
         EXPECT_FLOAT_EQ(game.E().GetTime().timeScale, 0);
         EXPECT_FALSE(more.SR_Contents->inertia);  // entering
         game.H().RealSeconds(0.3);
@@ -114,7 +114,7 @@ TEST(MoreGamesPopupTest, TheListStaysStillWhileTheWindowEntersAndPlayNowOpensThe
         game.H().Back();
         game.H().RealSeconds(0.5);
         EXPECT_FALSE(game.Shown("GO_WindowMoreApps"));
-        EXPECT_FALSE(game.S().GetShowMoreAppsPopup());
+        EXPECT_FALSE(game.S().Popups().IsOpen(Popup::MoreApps));
         EXPECT_FLOAT_EQ(game.E().GetTime().timeScale, 1);
     }
 }

@@ -12,27 +12,31 @@ namespace velnora::testing {
 namespace {
 
 // The full-screen view with the movie button showing; the encoding is left to the test (no threads).
-GameController& FullScreen(Game& game) {
+Capture& FullScreen(Game& game) {
     GameController& gc = game.Editor();
+    Capture& capture = game.CapturePart();
     gc.OnClickToggleMenu();
     game.H().Seconds(0.6);
-    gc.OnClickFullScreen();
+    capture.OnClickFullScreen();
     game.H().Frames(1);
-    gc.movieSettings.workers = 0;
-    return gc;
+    capture.GetMovieSettings().workers = 0;
+    return capture;
 }
+
+// What a text of the movie's overlay shows.
+const std::string& Shows(Game& game, const std::string& name) { return game.Find(name)->GetComponent<Text>()->text; }
 
 // Steps frames until the movie is finished, doing all waiting encoding work each frame when `encode`;
 // returns every progress text shown while the overlay was up.
-std::vector<std::string> RunMovie(Game& game, GameController& gc, bool encode = true) {
+std::vector<std::string> RunMovie(Game& game, Capture& capture, bool encode = true) {
     std::vector<std::string> shown;
-    for (int frame = 0; frame < 1200 && gc.bMovie; ++frame) {
-        if (encode && gc.movieRecorder)
-            while (gc.movieRecorder->Encoder().Work()) {
+    for (int frame = 0; frame < 1200 && capture.GetMovie(); ++frame) {
+        if (encode && capture.GetMovieRecorder())
+            while (capture.GetMovieRecorder()->Encoder().Work()) {
             }
         game.H().Frames(1);
-        if (gc.bMovie && gc.Txt_Progress && (shown.empty() || shown.back() != gc.Txt_Progress->text))
-            shown.push_back(gc.Txt_Progress->text);
+        if (capture.GetMovie() && (shown.empty() || shown.back() != Shows(game, "Txt_Progress")))
+            shown.push_back(Shows(game, "Txt_Progress"));
     }
     return shown;
 }
@@ -49,26 +53,26 @@ const Bytes* MovieFile(Game& game, std::string* name = nullptr) {
 
 TEST(MovieTest, FortyFramesOfTheSceneAreRecordedAndStoredWithTheCountReaching100) {
     Game game;
-    GameController& gc = FullScreen(game);
+    Capture& capture = FullScreen(game);
     ASSERT_TRUE(game.Shown("GO_ButtonMovie"));
     const ImageRgb before = game.H().Screenshot();
     game.Tap("GO_ButtonMovie");
-    EXPECT_TRUE(gc.bMovie);
+    EXPECT_TRUE(capture.GetMovie());
     EXPECT_FALSE(game.Shown("GO_ButtonPicture"));
     EXPECT_FALSE(game.Shown("GO_ButtonMovie"));
     EXPECT_TRUE(game.Shown("GO_Recording"));
     EXPECT_TRUE(game.Shown("GO_RecordingBackground"));
-    EXPECT_EQ(gc.Txt_Recording->text, "Creating a gif video file...\n\nPlease wait for a minute.");
-    EXPECT_EQ(gc.Txt_Progress->text, "0 %");
+    EXPECT_EQ(Shows(game, "Txt_Recording"), "Creating a gif video file...\n\nPlease wait for a minute.");
+    EXPECT_EQ(Shows(game, "Txt_Progress"), "0 %");
     GameObject* title = game.Find("Txt_RecordingTitle");  // the window's band has its title
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->GetComponent<Text>()->text, "Recording");
     const ImageRgb during = game.H().Screenshot();
     game.H().Back();  // the view cannot be left while recording
-    EXPECT_TRUE(gc.bFullScreen);
+    EXPECT_TRUE(capture.GetFullScreen());
 
-    const std::vector<std::string> progress = RunMovie(game, gc);
-    EXPECT_FALSE(gc.bMovie);
+    const std::vector<std::string> progress = RunMovie(game, capture);
+    EXPECT_FALSE(capture.GetMovie());
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(progress.back(), "100 %");
     int last = -1;
@@ -101,22 +105,22 @@ TEST(MovieTest, FortyFramesOfTheSceneAreRecordedAndStoredWithTheCountReaching100
     EXPECT_TRUE(game.Shown("GO_ButtonMovie"));
     EXPECT_FALSE(game.Shown("GO_Recording"));
     EXPECT_FALSE(game.Shown("GO_RecordingBackground"));
-    EXPECT_TRUE(game.S().GetShowInfoPopup());
-    const std::string& message = gc.Info()->Txt_Info->text;
+    EXPECT_TRUE(game.S().Popups().IsOpen(Popup::Info));
+    const std::string& message = game.Editor().Info()->Txt_Info->text;
     EXPECT_EQ(message.substr(message.size() - 16), "\n\nVelnora/Movies");
 }
 
 TEST(MovieTest, FramesFindingTheRingFullAreDroppedAndTheFrameBeforeStaysUpLonger) {
     Game game;
-    GameController& gc = FullScreen(game);
+    Capture& capture = FullScreen(game);
     game.Tap("GO_ButtonMovie");
     // Nothing is encoded for a second: three frames fill the ring and the next eight find no room.
     game.H().RealSeconds(1.05);
-    ASSERT_TRUE(gc.movieRecorder);
-    EXPECT_TRUE(gc.movieRecorder->Encoder().Work());  // one frame encoded: room for one more
+    ASSERT_NE(capture.GetMovieRecorder(), nullptr);
+    EXPECT_TRUE(capture.GetMovieRecorder()->Encoder().Work());  // one frame encoded: room for one more
     game.H().RealSeconds(0.5);
-    RunMovie(game, gc, false);
-    while (gc.bMovie) RunMovie(game, gc);
+    RunMovie(game, capture, false);
+    while (capture.GetMovie()) RunMovie(game, capture);
     const Bytes* file = MovieFile(game);
     ASSERT_NE(file, nullptr);
     const auto gif = DecodeGif(*file);
@@ -125,19 +129,19 @@ TEST(MovieTest, FramesFindingTheRingFullAreDroppedAndTheFrameBeforeStaysUpLonger
     for (const auto& f : gif->frames) delays.push_back(f.delay);
     // Frames at 0, 0.1 and 0.2 s, then the one at 1.1 s; the last stays up to the four seconds.
     EXPECT_EQ(delays, (std::vector<int>{10, 10, 90, 290}));
-    EXPECT_TRUE(game.S().GetShowInfoPopup());
+    EXPECT_TRUE(game.S().Popups().IsOpen(Popup::Info));
 }
 
 TEST(MovieTest, AMovieThatCannotBeWrittenIsReportedAsAFailureAndTheViewComesBack) {
     Game game;
-    GameController& gc = FullScreen(game);
+    Capture& capture = FullScreen(game);
     game.H().Backend().gallery.failSaves = true;  // a full disk
     game.Tap("GO_ButtonMovie");
-    RunMovie(game, gc);
-    EXPECT_FALSE(gc.bMovie);
+    RunMovie(game, capture);
+    EXPECT_FALSE(capture.GetMovie());
     EXPECT_EQ(MovieFile(game), nullptr);
-    EXPECT_TRUE(game.S().GetShowInfoPopup());
-    EXPECT_EQ(gc.Info()->Txt_Info->text, "Failed to create a video file.\n\nPlease try again later.");
+    EXPECT_TRUE(game.S().Popups().IsOpen(Popup::Info));
+    EXPECT_EQ(game.Editor().Info()->Txt_Info->text, "Failed to create a video file.\n\nPlease try again later.");
     EXPECT_TRUE(game.Shown("GO_ButtonPicture"));
     EXPECT_TRUE(game.Shown("GO_ButtonMovie"));
     EXPECT_FALSE(game.Shown("GO_Recording"));
@@ -146,16 +150,16 @@ TEST(MovieTest, AMovieThatCannotBeWrittenIsReportedAsAFailureAndTheViewComesBack
     game.Tap("GO_ButtonOkay");
     game.H().RealSeconds(0.6);
     game.Tap("GO_ButtonMovie");
-    RunMovie(game, gc);
+    RunMovie(game, capture);
     EXPECT_NE(MovieFile(game), nullptr);
 }
 
 TEST(MovieTest, WithWorkerThreadsTheMovieIsStoredToo) {
     Game game;
-    GameController& gc = FullScreen(game);
-    gc.movieSettings.workers = 2;
+    Capture& capture = FullScreen(game);
+    capture.GetMovieSettings().workers = 2;
     game.Tap("GO_ButtonMovie");
-    RunMovie(game, gc, false);
+    RunMovie(game, capture, false);
     const Bytes* file = MovieFile(game);
     ASSERT_NE(file, nullptr);
     const auto gif = DecodeGif(*file);
@@ -170,12 +174,12 @@ TEST(MovieTest, WithoutThePermissionNothingIsRecordedAndThePermissionIsAskedForI
         Game game;
         FakeGallery& gallery = game.H().Backend().gallery;
         gallery.permission = answer;
-        GameController& gc = FullScreen(game);
+        Capture& capture = FullScreen(game);
         game.Tap("GO_ButtonMovie");
-        EXPECT_FALSE(gc.bMovie);
+        EXPECT_FALSE(capture.GetMovie());
         EXPECT_FALSE(game.Shown("GO_Recording"));
         EXPECT_EQ(gallery.requests, std::vector<bool>{false});
-        EXPECT_EQ(gc.Info()->Txt_Info->text,
+        EXPECT_EQ(game.Editor().Info()->Txt_Info->text,
                   "Failed to create the image.\n\nPlease check permissions of the app and try again.");
     }
 }
@@ -204,13 +208,13 @@ TEST(AndroidMovieTest, TheApiLevelChoosesTheFolderOrThePluginAndTheNameIsTheMome
         HeadlessBackend& device = game.H().Backend();
         device.PlayAndroid(c.answer);
         device.system.now = At(9, 4, 56);
-        GameController& gc = FullScreen(game);
+        Capture& capture = FullScreen(game);
         game.Tap("GO_ButtonMovie");
-        ASSERT_TRUE(gc.bMovie) << label;
+        ASSERT_TRUE(capture.GetMovie()) << label;
         game.H().RealSeconds(3.5);
         device.system.now = At(9, 5, 0);  // the clock the recording ends by
-        RunMovie(game, gc);
-        const std::string& message = gc.Info()->Txt_Info->text;
+        RunMovie(game, capture);
+        const std::string& message = game.Editor().Info()->Txt_Info->text;
         if (c.throughPlugin) {
             ASSERT_EQ(device.device.savedImages.size(), 1u) << label;
             EXPECT_EQ(device.device.savedImages[0].name, "20240302090500.gif");
@@ -229,7 +233,7 @@ TEST(AndroidMovieTest, TheApiLevelChoosesTheFolderOrThePluginAndTheNameIsTheMome
         game.H().RealSeconds(0.6);
         device.device.Send("CallbackMoive", "");
         game.H().Frames(1);
-        EXPECT_TRUE(gc.bMovie) << label;
+        EXPECT_TRUE(capture.GetMovie()) << label;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "save_data_json.h"
 #include "codec/save_record.h"
 #include "outfit_code/outfit_code.h"
+#include "editor/outfit_code_wear.h"
 #include "storage/outfit_code_editor.h"
 #include "storage/outfit_code_forge.h"
 #include "storage/outfit_members.h"
@@ -21,7 +22,7 @@ namespace velnora::testing {
 namespace {
 
 std::string CodeOf(const GameController& gc) {
-    const std::optional<std::string> code = OutfitCodeOf(gc);
+    const std::optional<std::string> code = OutfitCodeOf(Face(gc));
     EXPECT_TRUE(code.has_value());
     return code.value_or("");
 }
@@ -29,7 +30,7 @@ std::string CodeOf(const GameController& gc) {
 // What the doll wears, as a save would store it (stickers left out).
 SaveData Outfit(const GameController& gc) {
     SaveData d;
-    GatherOutfit(gc, d);
+    GatherOutfit(Face(gc), d);
     return d;
 }
 
@@ -120,7 +121,7 @@ TEST(OutfitCodeTest, TheWindowShowsTheDollsCodeAndCopiesIt) {
     game.Tap("ButtonOutfitCode");
     game.H().Frames(1);
     ASSERT_TRUE(game.Shown("GO_WindowOutfitCode"));
-    EXPECT_TRUE(game.S().GetShowOutfitCodePopup());
+    EXPECT_TRUE(game.S().Popups().IsOpen(Popup::OutfitCode));
     EXPECT_EQ(game.E().GetTime().timeScale, 0);
     const std::string code = CodeOf(gc);
     EXPECT_EQ(game.Find("Txt_Code")->GetComponent<Text>()->text, GroupedOutfitCode(code));
@@ -144,7 +145,7 @@ TEST(OutfitCodeTest, TheWindowShowsTheDollsCodeAndCopiesIt) {
     game.H().Back();
     game.H().RealSeconds(0.6);
     EXPECT_FALSE(game.Shown("GO_WindowOutfitCode"));
-    EXPECT_FALSE(game.S().GetShowOutfitCodePopup());
+    EXPECT_FALSE(game.S().Popups().IsOpen(Popup::OutfitCode));
     EXPECT_EQ(game.E().GetTime().timeScale, 1);
 }
 
@@ -168,7 +169,7 @@ TEST(OutfitCodeTest, WearingATypedOrPastedCodeChangesTheDollAndKeepsTheStickers)
     game.H().Frames(1);
     gc.iCurrentCategory = kPets;
     game.TapItem(gc, 1);
-    const std::vector<GameObject*> pets = gc.L_Pet;
+    const std::vector<GameObject*> pets = gc.Stickers(kPets)->Objects();
     ASSERT_EQ(pets.size(), 1u);
     const std::string other = CodeOf(gc);
 
@@ -177,7 +178,7 @@ TEST(OutfitCodeTest, WearingATypedOrPastedCodeChangesTheDollAndKeepsTheStickers)
         gc.iCurrentCategory = kTops;
         game.TapItem(gc, 1);
         game.TapItem(gc, 2);  // the first top is now on the undo record
-        ASSERT_TRUE(gc.bUndo);
+        ASSERT_NE(gc.GetUndoStack().Record(UndoSide::Undo), nullptr);
         const SaveData previous = Outfit(gc);
         ASSERT_NE(previous, wanted);
         gc.OnClickMenu();
@@ -195,14 +196,14 @@ TEST(OutfitCodeTest, WearingATypedOrPastedCodeChangesTheDollAndKeepsTheStickers)
         game.H().RealSeconds(0.6);
         EXPECT_FALSE(game.Shown("GO_WindowOutfitCode")) << paste;
         EXPECT_EQ(Outfit(gc), wanted) << paste;
-        EXPECT_EQ(gc.L_Pet, pets) << paste;
+        EXPECT_EQ(gc.Stickers(kPets)->Objects(), pets) << paste;
         EXPECT_TRUE(pets[0]->ActiveSelf());
         // One undo step puts the whole previous outfit back, and redo the code's; the stickers stay.
         gc.OnClickUndo();
         EXPECT_EQ(Outfit(gc), previous) << paste;
         gc.OnClickRedo();
         EXPECT_EQ(Outfit(gc), wanted) << paste;
-        EXPECT_EQ(gc.L_Pet, pets) << paste;
+        EXPECT_EQ(gc.Stickers(kPets)->Objects(), pets) << paste;
     }
 }
 
@@ -237,6 +238,8 @@ TEST(OutfitCodeTest, ARefusedCodeChangesNothingAndSaysWhy) {
             {"en", "my favourite outfit", notACode},
             {"en", damaged, notACode},
             {"en", code.substr(0, code.size() - 1), notACode},
+            // Eyebrows left empty, the check made anew: no game writes it, and the doll keeps hers.
+            {"en", Resealed(code, 5, 11, 0), notACode},
             {"en", WithVersion(code, 2), "This code was made by a newer version of the game.\nUpdate the game to wear it."},
             {"en", *EncodeOutfitCode(unknown).value, lacks},
             {"en", *EncodeOutfitCode(unknownColour).value, lacks},
@@ -265,8 +268,8 @@ TEST(OutfitCodeTest, ARefusedCodeChangesNothingAndSaysWhy) {
         EXPECT_EQ(game.Find("Txt_Status")->GetComponent<Text>()->text, c.message) << c.text;
         EXPECT_EQ(game.SoundsSince(mark), std::vector<std::string>{"Warning"}) << c.text;
         EXPECT_EQ(Outfit(gc), before) << c.text;
-        EXPECT_EQ(gc.L_EtcBack.size(), 1u);
-        EXPECT_TRUE(gc.bUndo) << c.text;
+        EXPECT_EQ(gc.Stickers(kWings)->Objects().size(), 1u);
+        EXPECT_NE(gc.GetUndoStack().Record(UndoSide::Undo), nullptr) << c.text;
     }
 }
 

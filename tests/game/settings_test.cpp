@@ -25,10 +25,10 @@ TEST(SettingsTest, ChangesTakeEffectAtOnceAndSurviveAKillAfterClosing) {
         EXPECT_EQ(s.Txt_Music->text, "ดนตรี");
         EXPECT_EQ(s.Txt_Sound->text, "เสียง");
         EXPECT_EQ(s.Txt_Language->text, "ภาษา");
-        game.S().SetShowInfoPopup(true);  // the back key leaves it to the information popup
+        game.S().Popups().Open(Popup::Info);  // the back key leaves it to the information popup
         game.H().Back();
         EXPECT_TRUE(game.Shown("GO_WindowSetting"));
-        game.S().SetShowInfoPopup(false);
+        game.S().Popups().Close(Popup::Info);
         game.H().Back();
         game.H().RealSeconds(0.5);
         EXPECT_FALSE(game.Shown("GO_WindowSetting"));

@@ -23,9 +23,9 @@ TEST(ShareTextTest, HashtagAndLinkByMarketAndLanguage) {
         {2, 1, "#JA\nhttps://ja"},      {2, 2, "#KO\nhttps://ko"},  {1, 5, "#Velnora\nhttps://any"},
         {3, 0, "#Velnora"},             {4, 2, "#KO"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ShareText(c.market, c.language, store), c.text) << c.market << "/" << c.language;
+    for (const Case& c : cases) EXPECT_EQ(ShareText(static_cast<Market>(c.market), c.language, store), c.text) << c.market << "/" << c.language;
     store.sShareJapanese.clear();  // a build without that link
-    EXPECT_EQ(ShareText(1, 1, store), "#JA");
+    EXPECT_EQ(ShareText(Market::OneStore, 1, store), "#JA");
 }
 
 // Opens the side menu and presses Share.
@@ -41,8 +41,8 @@ TEST(SharingTest, ShareEntersTheViewWithoutCaptureButtonsAndOffersTheScreenshot)
     gc.OnClickToggleMenu();
     game.H().Seconds(0.6);  // the clothes menu closed: the screenshot waits 0.1 s
     PressShare(game, gc);
-    EXPECT_TRUE(gc.bFullScreen);
-    EXPECT_TRUE(gc.bShare);
+    EXPECT_TRUE(gc.CP_Capture->GetFullScreen());
+    EXPECT_TRUE(gc.CP_Capture->GetShare());
     EXPECT_FALSE(game.Shown("GO_ButtonPicture"));
     EXPECT_FALSE(game.Shown("GO_ButtonMovie"));
     FakeShareSheet& sheet = game.H().Backend().share;
@@ -53,7 +53,7 @@ TEST(SharingTest, ShareEntersTheViewWithoutCaptureButtonsAndOffersTheScreenshot)
     EXPECT_EQ(sheet.shared[0].path, "/data/" + std::string(ScreenshotShare::kFileName));
     EXPECT_EQ(sheet.shared[0].text, "#Velnora\n" + game.S().Store().sShareGooglePlay);
     EXPECT_EQ(sheet.shared[0].image.at(1), 0xD8);  // a JPG
-    EXPECT_FALSE(gc.bShare);
+    EXPECT_FALSE(gc.CP_Capture->GetShare());
     EXPECT_TRUE(game.Shown("GO_ButtonFullScreenCancel"));
     EXPECT_FALSE(game.Shown("GO_ButtonPicture"));  // the view stays as it is after sharing
     game.H().Seconds(1);

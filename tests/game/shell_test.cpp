@@ -33,7 +33,7 @@ TEST(SingletonTest, TutorialOpensOnTheFirstStartOnlyEvenIfTheProcessDiesRightAft
     {
         Game game(&store);
         game.Start("04.Game");
-        EXPECT_TRUE(game.S().GetShowTutorialPopup());
+        EXPECT_TRUE(game.S().Popups().IsOpen(Popup::Tutorial));
         EXPECT_TRUE(game.Shown("GO_WindowTutorial"));
         store.DiscardUnflushed();  // killed: only flushed values survive
     }
@@ -230,7 +230,7 @@ TEST(ReviewPromptTest, TheStorePageOpensOnlyAfterThePromptHasClosedAndTheBackKey
     game.H().RealSeconds(0.3);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], game.S().Store().sReviewPages[0]);
-    EXPECT_FALSE(game.S().GetShowReviewPopup());
+    EXPECT_FALSE(game.S().Popups().IsOpen(Popup::Review));
     EXPECT_FLOAT_EQ(game.E().GetTime().timeScale, 1);
 
     game.Tap("GO_ButtonReview");

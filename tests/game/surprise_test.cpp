@@ -72,7 +72,7 @@ void Dress(Game& game, GameController& gc) {
     gc.SetLayerShirt(0);
     gc.SetLayerShoes(1);
     gc.AdjustLayer();
-    gc.OnClickCategory(0);
+    gc.OnClickCategory(kEyebrows);
 }
 
 TEST(SurpriseTest, LockedTabsKeepEverythingAcrossAThousandSurprises) {
@@ -317,11 +317,11 @@ TEST(SurpriseTest, TheButtonIsSilentAndRefusedWhileSomethingElseRuns) {
         {"the reset question", [](Game&, GameController& gc) { gc.OnClickInit(); }},
         {"the side menu", [](Game&, GameController& gc) { gc.OnClickMenu(); }},
         {"the full-screen view", [](Game& g, GameController& gc) {
-             gc.OnClickFullScreen();
+             gc.CP_Capture->OnClickFullScreen();
              g.H().Seconds(0.5);
          }},
-        {"a picture", [](Game&, GameController& gc) { gc.bPicture = true; }},
-        {"a movie", [](Game&, GameController& gc) { gc.bMovie = true; }},
+        {"a picture", [](Game&, GameController& gc) { gc.CP_Capture->ProcessPicture(); }},
+        {"a movie", [](Game&, GameController& gc) { gc.CP_Capture->ProcessMovie(); }},
     };
     for (const Case& c : cases) {
         Game game;
@@ -333,10 +333,9 @@ TEST(SurpriseTest, TheButtonIsSilentAndRefusedWhileSomethingElseRuns) {
         gc.OnClickSurprise();
         gc.OnClickLock();
         EXPECT_TRUE(game.SoundsSince(mark).empty()) << c.what;
-        EXPECT_FALSE(gc.outfitUndo.has_value()) << c.what;
+        EXPECT_FALSE(gc.GetUndoStack().HoldsOutfit(UndoSide::Undo)) << c.what;
         EXPECT_FALSE(gc.IsLocked(gc.iCurrentCategory)) << c.what;
         EXPECT_FALSE(gc.GO_SurpriseSparkle->ActiveSelf()) << c.what;
-        gc.bPicture = gc.bMovie = false;
         EXPECT_EQ(Record(game), before) << c.what;
     }
 }
@@ -374,11 +373,11 @@ TEST(SurpriseTest, TheNewButtonsSlideHideAndComeBackWithTheToolbar) {
     EXPECT_FLOAT_EQ(gc.GO_ButtonLock->LocalPosition().y, lockY - 305);
     game.Tap("GO_ButtonToggle");
     game.H().Seconds(0.6);
-    gc.OnClickFullScreen();
+    gc.CP_Capture->OnClickFullScreen();
     game.H().Seconds(0.5);
     EXPECT_FALSE(game.Shown("GO_ButtonSurprise"));
     EXPECT_FALSE(game.Shown("GO_ButtonLock"));
-    gc.OnClickFullScreenCancel();
+    gc.CP_Capture->OnClickFullScreenCancel();
     game.H().Seconds(0.5);
     EXPECT_TRUE(game.Shown("GO_ButtonSurprise"));
     EXPECT_TRUE(game.Shown("GO_ButtonLock"));

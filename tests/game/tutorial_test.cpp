@@ -43,7 +43,7 @@ TEST(TutorialTest, ReopenedFromTheSideMenuItShowsTheSamePageInTheNewLanguage) {
     EXPECT_NE(t.Txt_Title->text, "[ Undo / Redo ]");
     game.H().Back();
     game.H().RealSeconds(0.5);
-    EXPECT_FALSE(game.S().GetShowTutorialPopup());
+    EXPECT_FALSE(game.S().Popups().IsOpen(Popup::Tutorial));
     EXPECT_FLOAT_EQ(game.E().GetTime().timeScale, 1);
 }
 
@@ -59,7 +59,7 @@ TEST(TutorialTest, TheLastPageNamesWherePicturesGoByBuildAndDevice) {
                           {1, 29, "folder.\n\nPictures"}};
     for (const Case& c : cases) {
         game.S().iMarket = c.market;
-        gc.iAndroidSDK = c.sdk;
+        gc.CP_Capture->CallbackAndroidSDK(std::to_string(c.sdk));
         t.ShowPage(11);
         const std::string& text = t.Txt_Tutorial2->text;
         ASSERT_GE(text.size(), c.ending.size());

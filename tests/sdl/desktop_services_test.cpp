@@ -41,7 +41,7 @@ TEST(LocaleTagTest, PosixLocalesBecomeLanguageTags) {
 
 TEST(SdlSystemTest, OverrideWinsAndOnlyWebAddressesOpen) {
     EXPECT_EQ(SdlSystem("zh-Hant").SystemLanguage(), "zh-Hant");
-    EXPECT_EQ(SdlSystem("").PlatformName(), "LinuxPlayer");
+    EXPECT_EQ(SdlSystem("").Kind(), PlatformKind::Desktop);
     EXPECT_TRUE(IsOpenableUrl("https://example.org/games?id=1&from=menu"));
     EXPECT_TRUE(IsOpenableUrl("mailto:help@example.org"));
     for (const char* refused : {"--help", "file:///etc/passwd", "javascript:alert(1)", "https://a b",
@@ -80,6 +80,8 @@ TEST_F(DesktopFileSystemTest, AssetsStayInsideTheirFolder) {
     DesktopFileSystem files((root_ / "assets").string(), (root_ / "data").string());
     EXPECT_EQ(files.ReadAsset("index/a.json"), (Bytes{'{', '}'}));
     EXPECT_EQ(files.ListAssets("index"), std::vector<std::string>{"a.json"});
+    fs::create_symlink("loop.json", root_ / "assets/index/loop.json");
+    EXPECT_EQ(files.ListAssets("index"), std::vector<std::string>{"a.json"}) << "a link that loops is no file";
     EXPECT_FALSE(files.ReadAsset("../secret"));
     EXPECT_FALSE(files.ReadAsset((root_ / "secret").string()));
     EXPECT_FALSE(files.ReadAsset("index/missing.json"));

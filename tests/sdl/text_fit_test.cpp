@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../game/game_fixture.h"
@@ -170,7 +171,7 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguage) {
         game.H().Frames(1);
         Check(game, tag + " outfit code", overflows);
         auto* codes = game.E().FindAny("GO_WindowOutfitCode")->GetComponent<OutfitCodeController>();
-        const std::string code = OutfitCodeOf(gc).value_or("");
+        const std::string code = OutfitCodeOf(Face(gc)).value_or("");
         for (const std::string& text : {std::string("?"), WithVersion(code, 2)}) {
             codes->IF_Code->SetValue(text);
             codes->OnClickWear();
@@ -185,9 +186,9 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguage) {
         Check(game, tag + " save/load", overflows);
         game.H().Back();
         game.H().RealSeconds(0.6);
-        for (int warning = 0; warning <= 1; ++warning) {
-            gc.Info()->Warning(warning);
-            Check(game, tag + " warning " + std::to_string(warning), overflows);
+        for (const auto& [name, question] : {std::pair{"reset", kResetQuestion}, std::pair{"exit", kExitQuestion}}) {
+            gc.Info()->Ask(question, {});
+            Check(game, tag + " " + name + " question", overflows);
             game.H().Back();
             game.H().RealSeconds(0.6);
         }

@@ -87,6 +87,38 @@ TEST(SaveRecordReader, DeepNestingNeedsNoRecursion) {
     EXPECT_TRUE(ReadSaveRecord(s.Bytes()).Ok());
 }
 
+// No count a message declares makes reading it take more memory than its size can justify: a run of
+// nulls is a few bytes whatever its length, and members sharing one array would copy it many times.
+TEST(SaveRecordReader, AllocatesNoMoreThanItsInputCanJustify) {
+    const auto padded = [](StreamBuilder s, std::size_t size) {
+        std::vector<std::uint8_t> bytes = s.End().Bytes();
+        bytes.resize(size, 0xFF);  // bytes after the end record, read by nobody but counted as input
+        return bytes;
+    };
+    StreamBuilder longRun;
+    longRun.Header().StringArray(3, 400000).LongNullRun(400000);
+    EXPECT_NE(ReadSaveRecord(padded(longRun, 100000)).error.find("can justify"), std::string::npos)
+        << "eight bytes an entry for four entries an input byte";
+    StreamBuilder shortRun;
+    shortRun.Header().Library().Class(1, "SaveData", {}).StringArray(3, 100000).LongNullRun(100000);
+    EXPECT_TRUE(ReadSaveRecord(padded(shortRun, 100000)).Ok());
+
+    const auto sharing = [](std::initializer_list<StreamBuilder::Member> members) {
+        StreamBuilder s;
+        s.Header().Library().Class(1, "SaveData", members);
+        for (std::size_t i = 0; i < members.size(); ++i) s.Reference(3);
+        s.StringArray(3, 10000).LongNullRun(10000);
+        return ReadSaveRecord(s.End().Bytes());
+    };
+    const auto one = sharing({{"sEtcFront", kStringArray}});
+    ASSERT_TRUE(one.Ok()) << one.error;
+    EXPECT_EQ(one.value->sEtcFront->size(), 10000u);
+    const auto six = sharing({{"sEtcFront", kStringArray}, {"sEtcBack", kStringArray}, {"sPet", kStringArray},
+                              {"sSpeechBubble", kStringArray}, {"sSpeechBubbleText", kStringArray}, {"sFont", kStringArray}});
+    ASSERT_FALSE(six.Ok());
+    EXPECT_NE(six.error.find("can justify"), std::string::npos) << six.error;
+}
+
 struct Refused {
     const char* name;
     std::vector<std::uint8_t> bytes;

@@ -43,6 +43,7 @@ std::vector<std::string> Files(const fs::path& dir) {
 void MakeStore(const test::TempDir& dir) {
     SqlitePreferences p(dir.String());
     p.SetString("SaveData0", kOutfit);
+    p.SetInt("CurrentData", 0);
     ASSERT_TRUE(p.Flush());
 }
 
@@ -217,6 +218,18 @@ TEST(StoreUnderFailure, AFullDiskOnTheFirstStartLeavesNothingBehindButAnEmptySto
     EXPECT_TRUE(later.Flush());
 }
 
+// A trigger on the store's table (its timing and its one statement) while the returned object lives.
+std::function<std::shared_ptr<void>(const test::TempDir&)> Trigger(std::string when, std::string statement) {
+    return [when, statement](const test::TempDir& dir) {
+        OtherConnection other(dir);
+        EXPECT_TRUE(other.Run(("CREATE TRIGGER meddle " + when + " ON preferences BEGIN " + statement + "; END").c_str()));
+        return std::shared_ptr<void>(nullptr, [&dir](void*) {
+            OtherConnection again(dir);
+            again.Run("DROP TRIGGER meddle");
+        });
+    };
+}
+
 TEST(StoreUnderFailure, AFailedFlushKeepsItsChangesAndTheNextFlushStoresThem) {
     struct Case {
         const char* what;
@@ -232,16 +245,11 @@ TEST(StoreUnderFailure, AFailedFlushKeepsItsChangesAndTheNextFlushStoresThem) {
              EXPECT_TRUE(other->Run("BEGIN IMMEDIATE"));
              return other;
          }},
-        {"the table refuses writes",
-         [](const test::TempDir& dir) {
-             OtherConnection other(dir);
-             EXPECT_TRUE(other.Run("CREATE TRIGGER refuse BEFORE INSERT ON preferences "
-                                   "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-             return std::shared_ptr<void>(nullptr, [&dir](void*) {
-                 OtherConnection again(dir);
-                 again.Run("DROP TRIGGER refuse");
-             });
-         }},
+        {"the table refuses writes", Trigger("BEFORE INSERT", "SELECT RAISE(ABORT, 'refused')")},
+        // The statements succeed and nothing is written: only reading the rows back tells.
+        {"the table ignores new rows", Trigger("BEFORE INSERT", "SELECT RAISE(IGNORE)")},
+        {"the table ignores changes to a row", Trigger("BEFORE UPDATE", "SELECT RAISE(IGNORE)")},
+        {"the table puts its own value in", Trigger("AFTER INSERT", "UPDATE preferences SET value = 'x' WHERE key = NEW.key")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -264,9 +272,26 @@ TEST(StoreUnderFailure, AFailedFlushKeepsItsChangesAndTheNextFlushStoresThem) {
         }
         SqlitePreferences restarted(dir.String());
         EXPECT_EQ(restarted.GetString("SaveData1", "empty"), kOutfit + "1");
+        EXPECT_EQ(restarted.StoredKeys().size(), 3u) << "no row of the failed flushes stayed";
         EXPECT_EQ(restarted.GetInt("CurrentData", 0), 1);
         EXPECT_EQ(restarted.GetString("SaveData0", "empty"), kOutfit);
     }
+}
+
+TEST(StoreUnderFailure, ABackgroundRewriteTheTableIgnoresIsNotReportedAsWritten) {
+    test::TempDir dir;
+    MakeStore(dir);
+    SqlitePreferences p(dir.String());
+    const std::vector<std::string> keys = {"SaveData0"};
+    const auto rewrite = [](const std::string&) { return std::optional<std::string>("rewritten"); };
+    {
+        const auto ignoring = Trigger("BEFORE UPDATE", "SELECT RAISE(IGNORE)")(dir);
+        const RewriteResult result = p.RewriteStored(keys, 1 << 20, rewrite);
+        EXPECT_FALSE(result.written);
+        EXPECT_TRUE(result.changed.empty());
+    }
+    EXPECT_TRUE(p.RewriteStored(keys, 1 << 20, rewrite).written);
+    EXPECT_EQ(p.GetString("SaveData0", ""), "rewritten");
 }
 
 TEST(StoreUnderFailure, ASecondStoreOnTheSameFolderIsReadOnlyAndSaysSo) {
@@ -283,6 +308,43 @@ TEST(StoreUnderFailure, ASecondStoreOnTheSameFolderIsReadOnlyAndSaysSo) {
     SqlitePreferences tool(dir.String(), SqlitePreferences::OnDamage::Refuse);
     EXPECT_FALSE(tool.IsOpen()) << "a maintenance tool does not write beside a running game";
     EXPECT_TRUE(tool.IsHeldElsewhere());
+}
+
+// The store file itself is held, so that the folder's lock file is not the only guard: a second copy
+// stays read-only when that file cannot be opened or was removed while the first copy runs.
+TEST(StoreUnderFailure, ASecondStoreIsReadOnlyWhateverBecameOfTheLockFile) {
+    const struct {
+        const char* what;
+        bool beforeTheFirst;  // done before the first store opens, or while it runs
+        void (*spoil)(const fs::path& lockFile);
+    } cases[] = {
+        {"removed while the first copy runs", false, [](const fs::path& lock) { fs::remove(lock); }},
+        {"not to be opened (a link into a folder that is not there)", true,
+         [](const fs::path& lock) { fs::create_symlink("no-such-folder/preferences.lock", lock); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        MakeStore(dir);
+        const fs::path lock = dir.Path() / "preferences.lock";
+        fs::remove(lock);
+        if (c.beforeTheFirst) c.spoil(lock);
+        SqlitePreferences first(dir.String());
+        EXPECT_FALSE(first.IsReadOnly());
+        if (!c.beforeTheFirst) c.spoil(lock);
+        const Opened second = OpenAndTryToSave(dir.String());
+        EXPECT_EQ(second.notice, SqlitePreferences::kNoticeHeldElsewhere);
+        EXPECT_EQ(second.outfit, kOutfit);
+        EXPECT_FALSE(second.flushed) << "the second copy writes nothing";
+        first.SetString("SaveData1", "first");
+        EXPECT_TRUE(first.Flush()) << "the owner goes on saving";
+        EXPECT_FALSE(SqlitePreferences(dir.String(), SqlitePreferences::OnDamage::Refuse).IsOpen())
+            << "nor does a maintenance tool write beside it";
+    }
+    test::TempDir dir;
+    MakeStore(dir);
+    { SqlitePreferences gone(dir.String()); }
+    EXPECT_TRUE(OpenAndTryToSave(dir.String()).flushed) << "a closed store holds nothing";
 }
 
 TEST(StoreUnderFailure, ReadingOnlyChangesNothingInAForeignDatabase) {

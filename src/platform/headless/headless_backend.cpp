@@ -22,7 +22,7 @@ HeadlessBackend::HeadlessBackend(std::string assetsDir, std::unique_ptr<IPrefere
 }
 
 void HeadlessBackend::PlayAndroid(std::optional<std::string> apiAnswer) {
-    system.platformName = "Android";
+    system.kind = PlatformKind::Android;
     files.dataDir = "/storage/emulated/0/Android/data/com.velnora.game/files";
     device.present = true;
     device.apiAnswer = std::move(apiAnswer);

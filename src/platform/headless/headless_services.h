@@ -77,11 +77,11 @@ private:
 class FakeSystem : public ISystem {
 public:
     std::string language = "en";
-    std::string platformName = "Headless";
+    PlatformKind kind = PlatformKind::Headless;
     std::time_t now = 1700000000;  // the scripted clock; moves only when a test sets it
     std::vector<std::string> openedUrls;
     std::string SystemLanguage() const override { return language; }
-    std::string PlatformName() const override { return platformName; }
+    PlatformKind Kind() const override { return kind; }
     std::time_t Now() const override { return now; }
     bool OpenUrl(const std::string& url) override {
         openedUrls.push_back(url);

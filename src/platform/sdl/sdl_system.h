@@ -12,7 +12,7 @@ class SdlSystem final : public ISystem {
     explicit SdlSystem(std::string languageOverride) : languageOverride_(std::move(languageOverride)) {}
 
     std::string SystemLanguage() const override;
-    std::string PlatformName() const override { return "LinuxPlayer"; }
+    PlatformKind Kind() const override { return PlatformKind::Desktop; }
     bool OpenUrl(const std::string& url) override;
     void Quit() override { quitRequested_ = true; }
     bool QuitRequested() const override { return quitRequested_; }

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cctype>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <utility>
@@ -21,6 +22,9 @@ namespace fs = std::filesystem;
 constexpr const char* kFileName = "preferences.db";
 constexpr const char* kLockFileName = "preferences.lock";
 constexpr int kOpenBusyMilliseconds = 250;
+// The rows of a type the store never writes, and the table they are kept in once set aside.
+const std::string kForeignType = "type NOT BETWEEN 0 AND 3";
+const std::string kSetAsideTable = "preferences_set_aside";
 
 // A file path as the path of a "file:" address: every byte that is not plainly safe is escaped.
 std::string UriPath(const std::string& path) {
@@ -79,7 +83,8 @@ std::string SqlitePreferences::StorePath(const std::string& dataDir) {
     return (fs::path(dataDir) / kFileName).string();
 }
 
-SqlitePreferences::SqlitePreferences(const std::string& dataDir, OnDamage onDamage, Access access) {
+SqlitePreferences::SqlitePreferences(const std::string& dataDir, OnDamage onDamage, Access access)
+    : dataDir_(dataDir), checkWholeAtOpening_(onDamage == OnDamage::Refuse || access == Access::ReadOnly) {
     const std::string path = StorePath(dataDir);
     if (access == Access::ReadOnly) {
         std::error_code error;
@@ -92,7 +97,13 @@ SqlitePreferences::SqlitePreferences(const std::string& dataDir, OnDamage onDama
     }
     std::error_code ignored;
     if (onDamage == OnDamage::SetAside) fs::create_directories(dataDir, ignored);
-    if (!TakeFolderLock(dataDir)) {
+    const OpenResult result = TakeFolderLock(dataDir) ? Open(path, Mode::ReadWrite) : OpenResult::HeldElsewhere;
+    if (result == OpenResult::Opened) {
+        path_ = path;
+        return;
+    }
+    Close();
+    if (result == OpenResult::HeldElsewhere) {
         heldElsewhere_ = true;
         problem_ = dataDir + ": in use by another copy of the game";
         if (onDamage == OnDamage::Refuse) return;
@@ -100,20 +111,9 @@ SqlitePreferences::SqlitePreferences(const std::string& dataDir, OnDamage onDama
         notice_ = kNoticeHeldElsewhere;
         return;
     }
-    const OpenResult result = Open(path, Mode::ReadWrite);
-    if (result == OpenResult::Opened) {
-        path_ = path;
-        return;
-    }
-    Close();
     if (onDamage == OnDamage::Refuse) return;
     if (result == OpenResult::Damaged) {
-        if (SetAside(path) && Open(path, Mode::ReadWrite) == OpenResult::Opened) {
-            path_ = path;
-            return;
-        }
-        Close();
-        notice_ = kNoticeUnavailable;
+        ReplaceDamaged(path);
         return;
     }
     // The file is sound but cannot be written now: it stays where it is, and what it holds is shown.
@@ -123,7 +123,28 @@ SqlitePreferences::SqlitePreferences(const std::string& dataDir, OnDamage onDama
 SqlitePreferences::~SqlitePreferences() {
     CloseRewriter();
     Close();
+    // Only once the database is closed: closing any descriptor of its file drops its own locks.
+    if (storeLockFd_ >= 0) close(storeLockFd_);
     if (lockFd_ >= 0) close(lockFd_);
+}
+
+// Holds the store file itself for this store's life, so that a second copy cannot write even where the
+// folder's lock file cannot be opened or was removed meanwhile. Its own database locks are of another
+// kind (byte ranges), which this lock never meets.
+SqlitePreferences::OpenResult SqlitePreferences::TakeStoreLock(const std::string& path) {
+    if (storeLockFd_ >= 0) close(storeLockFd_);
+    storeLockFd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (storeLockFd_ < 0) storeLockFd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (storeLockFd_ < 0) {
+        problem_ = path + ": " + std::strerror(errno);
+        return OpenResult::Unavailable;
+    }
+    if (flock(storeLockFd_, LOCK_EX | LOCK_NB) == 0) return OpenResult::Opened;
+    const bool held = errno == EWOULDBLOCK;
+    problem_ = path + ": " + (held ? "held by another copy of the game" : std::strerror(errno));
+    close(storeLockFd_);
+    storeLockFd_ = -1;
+    return held ? OpenResult::HeldElsewhere : OpenResult::Unavailable;
 }
 
 // Holds the folder for this store's life; false only when another store holds it. A folder where the
@@ -168,6 +189,7 @@ SqlitePreferences::OpenResult SqlitePreferences::Open(const std::string& path, M
     }
     int rc = SQLITE_OK;
     if (mode == Mode::ReadWrite) {
+        if (const OpenResult lock = TakeStoreLock(path); lock != OpenResult::Opened) return lock;
         rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     } else if (mode == Mode::ReadOnly) {
         rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
@@ -213,14 +235,15 @@ SqlitePreferences::OpenResult SqlitePreferences::Check(Mode mode) {
             return OpenResult::Unavailable;
         }
     }
-    const auto verdict = Pragma("PRAGMA quick_check", rc);
-    if (!verdict) {
-        problem_ = sqlite3_errmsg(db_);
-        return Failed(rc);
-    }
-    if (*verdict != "ok") {
-        problem_ = "damaged database: " + *verdict;
-        return OpenResult::Damaged;
+    if (checkWholeAtOpening_) {
+        if (const OpenResult whole = FullCheck(db_, problem_); whole != OpenResult::Opened) return whole;
+    } else {
+        // The header and the schema, read before anything else.
+        const auto schema = Pragma("SELECT count(*) FROM sqlite_schema", rc);
+        if (!schema) {
+            problem_ = sqlite3_errmsg(db_);
+            return Failed(rc);
+        }
     }
     if (mode == Mode::ReadWrite) {
         if (!Run("PRAGMA synchronous=FULL") ||
@@ -242,17 +265,106 @@ SqlitePreferences::OpenResult SqlitePreferences::Check(Mode mode) {
         problem_ = sqlite3_errmsg(db_);
         return Failed(sqlite3_extended_errcode(db_));
     }
-    SqliteStatement foreign(db_, "SELECT 1 FROM preferences WHERE type NOT BETWEEN 0 AND 3 LIMIT 1");
-    if (!foreign.Valid() || sqlite3_step(foreign.Get()) != SQLITE_DONE) {
-        problem_ = "values of unknown type";
-        return OpenResult::Damaged;
+    if (!checkWholeAtOpening_) {
+        // What the start reads besides a few settings: every key, from the keys' own index.
+        const auto keys = Pragma("SELECT count(*) FROM preferences", rc);
+        if (!keys) {
+            problem_ = sqlite3_errmsg(db_);
+            return Failed(rc);
+        }
+        return OpenResult::Opened;
     }
+    return mode == Mode::ReadWrite ? SetAsideForeignRows(db_) : OpenResult::Opened;
+}
+
+// Reads every page of the file.
+SqlitePreferences::OpenResult SqlitePreferences::FullCheck(sqlite3* db, std::string& problem) {
+    SqliteStatement check(db, "PRAGMA quick_check");
+    const int rc = check.Valid() ? sqlite3_step(check.Get()) : sqlite3_extended_errcode(db);
+    if (rc != SQLITE_ROW) {
+        problem = sqlite3_errmsg(db);
+        return Failed(rc);
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.Get(), 0));
+    const std::string verdict = text ? text : "";
+    if (verdict == "ok") return OpenResult::Opened;
+    problem = "damaged database: " + verdict;
+    return OpenResult::Damaged;
+}
+
+// A row of a type this store never writes is moved, whole, into a table of its own in the same file,
+// and the player is told once which keys it held; every other row stays. Reading only skips such rows.
+SqlitePreferences::OpenResult SqlitePreferences::SetAsideForeignRows(sqlite3* db) {
+    const auto run = [db](const std::string& sql) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; };
+    std::vector<std::string> keys;
+    {
+        SqliteStatement foreign(db, "SELECT key FROM preferences WHERE " + kForeignType + " ORDER BY key");
+        if (!foreign.Valid()) return Failed(sqlite3_extended_errcode(db));
+        while (sqlite3_step(foreign.Get()) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(foreign.Get(), 0));
+            keys.emplace_back(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(foreign.Get(), 0)));
+        }
+    }
+    if (keys.empty()) return OpenResult::Opened;
+    const bool moved =
+        run("BEGIN IMMEDIATE") &&
+        run("CREATE TABLE IF NOT EXISTS " + kSetAsideTable + " (key TEXT NOT NULL, type, value, set_aside TEXT NOT NULL)") &&
+        run("INSERT INTO " + kSetAsideTable + " SELECT key, type, value, datetime('now') FROM preferences WHERE " + kForeignType) &&
+        run("DELETE FROM preferences WHERE " + kForeignType) && run("COMMIT");
+    std::lock_guard told(noticeMutex_);
+    if (!moved) {
+        problem_ = sqlite3_errmsg(db);
+        const int rc = sqlite3_extended_errcode(db);
+        run("ROLLBACK");
+        return Failed(rc);
+    }
+    std::string list;
+    for (const std::string& key : keys) list += (list.empty() ? "" : ", ") + key;
+    problem_ = "values of unknown type set aside in " + kSetAsideTable + ": " + list;
+    notice_ = std::string(kNoticeRowsSetAside) + "\n\n" + list;
     return OpenResult::Opened;
 }
 
+SqlitePreferences::WholeCheck SqlitePreferences::CheckWhole() {
+    std::lock_guard one(rewriteMutex_);
+    if (!OpenRewriter()) return WholeCheck::NotRun;
+    std::string problem;
+    const OpenResult whole = FullCheck(rewriter_, problem);
+    if (whole != OpenResult::Opened) {
+        std::lock_guard told(noticeMutex_);
+        problem_ = problem;
+        return whole == OpenResult::Damaged ? WholeCheck::Damaged : WholeCheck::NotRun;
+    }
+    std::lock_guard lock(WriteLock());
+    return SetAsideForeignRows(rewriter_) == OpenResult::Opened ? WholeCheck::Sound : WholeCheck::NotRun;
+}
+
+void SqlitePreferences::SetAsideDamaged() {
+    {
+        std::lock_guard one(rewriteMutex_);
+        CloseRewriter();
+    }
+    Close();
+    path_.clear();
+    ReplaceDamaged(StorePath(dataDir_));
+}
+
+// The damaged file is renamed, kept, and an empty store takes its place.
+void SqlitePreferences::ReplaceDamaged(const std::string& path) {
+    const OpenResult result = SetAside(path) ? Open(path, Mode::ReadWrite) : OpenResult::Unavailable;
+    if (result == OpenResult::Opened) {
+        path_ = path;
+        return;
+    }
+    Close();
+    // Another copy that started meanwhile made the new store: it is the writer.
+    heldElsewhere_ = result == OpenResult::HeldElsewhere;
+    notice_ = heldElsewhere_ && OpenReadOnly(path) ? kNoticeHeldElsewhere : kNoticeUnavailable;
+}
+
 bool SqlitePreferences::Prepare(Mode mode) {
-    select_ = std::make_unique<SqliteStatement>(db_, "SELECT type, value FROM preferences WHERE key = ?1");
-    exists_ = std::make_unique<SqliteStatement>(db_, "SELECT 1 FROM preferences WHERE key = ?1");
+    select_ = std::make_unique<SqliteStatement>(db_, "SELECT type, value FROM preferences WHERE key = ?1 AND NOT " + kForeignType);
+    exists_ = std::make_unique<SqliteStatement>(db_, "SELECT 1 FROM preferences WHERE key = ?1 AND NOT " + kForeignType);
     if (mode != Mode::ReadWrite) return select_->Valid() && exists_->Valid();
     upsert_ = std::make_unique<SqliteStatement>(
         db_,
@@ -297,6 +409,7 @@ bool SqlitePreferences::SetAside(const std::string& path) {
 }
 
 std::string SqlitePreferences::TakeStartupNotice() {
+    std::lock_guard told(noticeMutex_);
     return std::exchange(notice_, {});
 }
 
@@ -337,12 +450,20 @@ bool SqlitePreferences::HasStored(const std::string& key) const {
 }
 
 bool SqlitePreferences::WriteStored(const Changes& changes) {
-    if (!db_ || readOnly_ || !begin_ || !Step(*begin_)) return false;
+    if (!db_ || readOnly_ || storeLockFd_ < 0 || !begin_ || !Step(*begin_)) return false;
     for (const auto& [key, value] : changes) {
         const SqliteStatement& statement = value ? *upsert_ : *erase_;
         sqlite3_bind_text(statement.Get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         if (value) BindValue(statement.Get(), *value);
         if (!Step(statement)) {
+            Step(*rollback_);
+            return false;
+        }
+    }
+    // A statement can succeed and leave the table as it was (a trigger that ignores it): the flush is
+    // done only once every row reads back as written.
+    for (const auto& [key, value] : changes) {
+        if (value ? ReadStored(key) != value : HasStored(key)) {
             Step(*rollback_);
             return false;
         }
@@ -358,6 +479,8 @@ bool SqlitePreferences::WriteStored(const Changes& changes) {
 std::vector<std::string> SqlitePreferences::StoredKeysWithPrefix(const std::string& prefix) const {
     std::vector<std::string> keys;
     if (!db_) return keys;
+    // Only the keys' index: a row of unknown type is listed until the whole check sets it aside, and
+    // reads as absent meanwhile.
     SqliteStatement range(db_, "SELECT key FROM preferences WHERE key >= ?1 ORDER BY key");
     if (!range.Valid()) return keys;
     sqlite3_bind_text(range.Get(), 1, prefix.data(), static_cast<int>(prefix.size()), SQLITE_STATIC);
@@ -372,7 +495,7 @@ std::vector<std::string> SqlitePreferences::StoredKeysWithPrefix(const std::stri
 
 bool SqlitePreferences::OpenRewriter() {
     if (rewriter_) return true;
-    if (path_.empty() || readOnly_ || !db_) return false;
+    if (path_.empty() || readOnly_ || storeLockFd_ < 0 || !db_) return false;
     if (sqlite3_open_v2(path_.c_str(), &rewriter_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         CloseRewriter();
         return false;
@@ -454,7 +577,8 @@ RewriteResult SqlitePreferences::RewriteStored(std::span<const std::string> keys
         sqlite3_stmt* stmt = rewriteUpsert_->Get();
         sqlite3_bind_text(stmt, 1, p.key->data(), static_cast<int>(p.key->size()), SQLITE_STATIC);
         sqlite3_bind_text(stmt, 2, p.text.data(), static_cast<int>(p.text.size()), SQLITE_STATIC);
-        if (!Step(*rewriteUpsert_)) {
+        // As in a flush, a text counts as rewritten only once it reads back so.
+        if (!Step(*rewriteUpsert_) || StoredText(*rewriteSelect_, *p.key) != p.text) {
             Step(*rewriteRollback_);
             return {};
         }
@@ -470,7 +594,7 @@ RewriteResult SqlitePreferences::RewriteStored(std::span<const std::string> keys
 std::vector<std::string> SqlitePreferences::StoredKeys() const {
     std::vector<std::string> keys;
     if (!select_) return keys;
-    SqliteStatement all(db_, "SELECT key FROM preferences ORDER BY key");
+    SqliteStatement all(db_, "SELECT key FROM preferences WHERE NOT " + kForeignType + " ORDER BY key");
     while (all.Valid() && sqlite3_step(all.Get()) == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(all.Get(), 0));
         keys.emplace_back(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(all.Get(), 0)));

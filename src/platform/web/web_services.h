@@ -92,7 +92,7 @@ class WebTextInput final : public ITextInput {
 class WebSystem final : public ISystem {
   public:
     std::string SystemLanguage() const override;
-    std::string PlatformName() const override { return "WebGLPlayer"; }
+    PlatformKind Kind() const override { return PlatformKind::Browser; }
     bool OpenUrl(const std::string& url) override;
     void Quit() override;
     bool QuitRequested() const override { return quit_; }

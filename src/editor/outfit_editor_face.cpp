@@ -1,0 +1,107 @@
+#include "editor/outfit_editor_face.h"
+
+#include "editor/game_controller.h"
+
+namespace velnora {
+
+std::span<const Contents> OutfitEditorFace::Entries(int c) const {
+    if (c < 0 || c >= static_cast<int>(gc_.PD_Data.size())) return {};
+    return gc_.PD_Data[c].Llist;
+}
+
+int OutfitEditorFace::GetMaxItemCount() const {
+    return gc_.GetMaxItemCount();
+}
+
+std::string OutfitEditorFace::GetColorSkinCode(int i) const {
+    return gc_.GetColorSkinCode(i);
+}
+
+std::string OutfitEditorFace::HairColourCode(int k, int part) const {
+    return gc_.GetColorHairCode(GameController::HairPaletteEntry(k, part));
+}
+
+GameObject* OutfitEditorFace::Part(int c) const {
+    return gc_.CategoryObject(c);
+}
+
+const GameObject* OutfitEditorFace::Body() const {
+    return gc_.GO_Body;
+}
+
+bool OutfitEditorFace::GetMirror(int c) const {
+    return gc_.GetMirror(c);
+}
+
+int OutfitEditorFace::GetColorIndex(int slot) const {
+    return gc_.GetColorIndex(slot);
+}
+
+LayerSwitches OutfitEditorFace::Layers() const {
+    return {gc_.GetLayerShirt(), gc_.GetLayerShoes(), gc_.GetLayerNecklace()};
+}
+
+int OutfitEditorFace::GetBackgroundIndex() const {
+    return gc_.GetBackgroundIndex();
+}
+
+const std::vector<GameObject*>& OutfitEditorFace::Stickers(int c) const {
+    return gc_.Stickers(c)->Objects();
+}
+
+const std::vector<bool>& OutfitEditorFace::StickerMirrors(int c) const {
+    return gc_.Stickers(c)->Mirrors();
+}
+
+void OutfitEditorFace::SetMirror(int c, bool mirrored) {
+    gc_.SetMirror(c, mirrored);
+}
+
+void OutfitEditorFace::SetColorCode(int slot, int i) {
+    gc_.SetColorCode(slot, i);
+}
+
+void OutfitEditorFace::ApplyColorSkin() {
+    gc_.ApplyColorSkin();
+}
+
+void OutfitEditorFace::LoadClothes(GameObject* part, int c, int index, int x, int y) {
+    gc_.LoadClothes(part, c, index, x, y);
+}
+
+void OutfitEditorFace::ApplyLayers(const LayerSwitches& layers) {
+    gc_.SetLayerShirt(layers.shirt);
+    gc_.SetLayerShoes(layers.shoes);
+    gc_.SetLayerNecklace(layers.necklace);
+    gc_.AdjustLayer();
+}
+
+void OutfitEditorFace::InitMultiItems() {
+    gc_.InitMultiItems();
+}
+
+void OutfitEditorFace::AddStickerMirror(int c, bool mirrored) {
+    gc_.Stickers(c)->AddMirror(mirrored);
+}
+
+void OutfitEditorFace::LoadMultiItems(int c, int index, int x, int y, const std::string& sText) {
+    gc_.LoadMultiItems(c, index, x, y, sText);
+}
+
+void OutfitEditorFace::LoadChangeItemsName(int c) {
+    gc_.LoadChangeItemsName(c);
+}
+
+void OutfitEditorFace::ApplyBackground(int i) {
+    gc_.ApplyBackground(i);
+}
+
+bool OutfitEditorFace::GetSaveLoad() const {
+    return gc_.GetSaveLoad();
+}
+
+void OutfitEditorFace::SaveLoadExit() {
+    gc_.SaveLoadExit();
+}
+
+}  // namespace velnora
