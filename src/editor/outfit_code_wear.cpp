@@ -71,8 +71,8 @@ WearAnswer WearOutfitCode(GameController& gc, const std::string& sText) {
         worn.list = c;
         worn.index = entries[i];
         const bool negate = mirrored && Category(c).mirrorPlacement;
-        worn.position = {static_cast<float>(negate ? -e.iXPosition : e.iXPosition), static_cast<float>(e.iYPosition),
-                         CategoryDepth(c)};
+        const float x = static_cast<float>(e.iXPosition);
+        worn.position = {negate ? -x : x, static_cast<float>(e.iYPosition), CategoryDepth(c)};
     }
     outfit.colours = {d.iColorSkinIndex, d.iColorHairFrontIndex, d.iColorHairBackIndex, d.iColorHairAddIndex};
     outfit.layerShirt = d.iLayerShirt;
