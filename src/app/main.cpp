@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -145,6 +146,7 @@ int RunWindow(const CommandLine& options, const std::string& script) {
     while (!engine.QuitRequested()) {
         events.clear();
         if (!backend->PumpEvents(events)) break;
+        if (backend->TakeScreenLost()) engine.Redraw();
         if (runner) {
             auto scripted = runner->Next();
             if (runner->GetStatus() != ScriptRunner::Status::Running) break;
@@ -153,7 +155,8 @@ int RunWindow(const CommandLine& options, const std::string& script) {
         engine.Step(dt, events);
         if (runner) runner->AfterStep();
         check.AfterStep(engine);
-        dt = backend->WaitForNextFrame();
+        dt = backend->WaitForNextFrame(runner ? std::min(engine.IdleSeconds(), runner->IdleSeconds())
+                                              : engine.IdleSeconds());
     }
     prefs.Flush();
     return Finish(runner.get());
