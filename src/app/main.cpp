@@ -72,13 +72,14 @@ class StoreCheckAfterFirstFrame {
     void AfterStep(Engine& engine) {
         if (!prefs_ || done_) return;
         if (!job_) {
+            reported_ = prefs_->OpenProblem();
             job_ = engine.Background().Post([this] { verdict_ = prefs_->CheckWhole(); });
             return;
         }
         if (!job_->Done()) return;
         done_ = true;
         if (verdict_ == SqlitePreferences::WholeCheck::Damaged) prefs_->SetAsideDamaged();
-        ReportStore(*prefs_);
+        if (prefs_->OpenProblem() != reported_) ReportStore(*prefs_);
         // Before the game has taken its start-up notice, it takes this one with it.
         const std::string notice = Singleton::instance ? prefs_->TakeStartupNotice() : "";
         if (!notice.empty()) Singleton::instance->sStartupNotice = Singleton::instance->LocalisedNotice(notice);
@@ -88,6 +89,7 @@ class StoreCheckAfterFirstFrame {
     SqlitePreferences* prefs_;
     std::shared_ptr<const WorkerJob> job_;
     SqlitePreferences::WholeCheck verdict_ = SqlitePreferences::WholeCheck::NotRun;
+    std::string reported_;  // what opening already said on the console
     bool done_ = false;
 };
 
