@@ -40,33 +40,28 @@ public:
     GameObject* GO_BannerAds = nullptr;
     std::vector<const Sprite*> Spr_ImagesUI;
 
-    // The doll's group (what the clothes menu's slide moves) and the popup windows.
-    GameObject* GO_GameObjects = nullptr;
+    // The scene: the doll's group (what the clothes menu's slide moves), the background, the surprise's
+    // flash, the drag controller and the popup windows.
+    GameObject *GO_GameObjects = nullptr, *GO_Background = nullptr, *GO_SurpriseSparkle = nullptr;
+    DragDropController* DD = nullptr;
     GameObject *GO_WindowSetting = nullptr, *GO_WindowTutorial = nullptr, *GO_WindowMoreApps = nullptr,
                *GO_WindowInfo = nullptr, *GO_WindowOutfitCode = nullptr;
 
-    GameObject* GO_Background = nullptr;
-    int iBackgroundIndex = 0;
-    DragDropController* DD = nullptr;
-
-    // Stickers and mirror.
-    int iMaxItemCount = 300;
-    bool bMirrorToggle = false;
-
-    // The catalogue and the tab in use.
-    int iCurrentCategory = 0;
-    int iCategoryCount = kCategoryCount;
+    // The catalogue, the tab in use, the background shown, the mirror button's state, how many stickers
+    // of a kind the doll holds at most, and whether the dragged item is over the trash.
     std::vector<NuvelData> PD_Data;
-
-    bool bDelete = false;  // the dragged item is over the trash
+    int iCategoryCount = kCategoryCount;
+    int iCurrentCategory = 0;
+    int iBackgroundIndex = 0;
+    bool bMirrorToggle = false;
+    int iMaxItemCount = 300;
+    bool bDelete = false;
 
     // Storage and capture. The capture part (the full-screen view, pictures, movies, sharing) sits on
     // this object and reaches the editor through CaptureLink (capture_link.h).
     SaveLoadController* SL_Controller = nullptr;
     bool bSaveLoad = false;
     Capture* CP_Capture = nullptr;
-
-    GameObject* GO_SurpriseSparkle = nullptr;
 
     // The editor's menus.
     Toolbar& GetToolbar() { return toolbar_; }
