@@ -18,6 +18,9 @@ class Text;
 enum class ToolbarButton { Undo, Redo, Mirror, Layer, Toggle, Delete, Colour, Menu, Surprise, Lock };
 inline constexpr int kToolbarButtonCount = 10;
 
+// The layer switch the layer button switches on category c's tab (None on most tabs).
+constexpr LayerSwitch TabLayer(int c) { return IsCategory(c) ? Category(c).layerSwitch : LayerSwitch::None; }
+
 // The toolbar's round buttons (the scene's GO_ButtonUndo to GO_ButtonLock), by what they do.
 class Toolbar {
 public:

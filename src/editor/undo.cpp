@@ -126,7 +126,7 @@ void GameController::WearOutfit(const OutfitRecord& outfit) {
     if (outfit.mirror.size() == kSingleCount)
         for (int c = 0; c < kSingleCount; ++c) doll_.SetMirror(c, outfit.mirror[c]);
     for (int slot = 0; slot < kColourSlotCount; ++slot) doll_.SetColour(slot, outfit.colours[slot]);
-    ApplyColorSkin();
+    tinting_.ApplyColorSkin();
     for (int c = 0; c < kSingleCount; ++c) {
         if (c == kTrousers) continue;
         GameObject* object = doll_.Worn(c);
