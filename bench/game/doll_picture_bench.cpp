@@ -77,13 +77,12 @@ GameController& DressedDoll(Harness& h, int stickers) {
     for (int c = 18; c <= 22; ++c) {
         gc.iCurrentCategory = c;
         for (int i = 0; i < stickers; ++i) {
-            GameObject* sticker = e.Instantiate(gc.Kind(c).templatePath, *gc.Kind(c).parent);
-            gc.Kind(c).objects->push_back(sticker);
+            GameObject* sticker = gc.Stickers(c)->Place(e);
             gc.ChangeItemsName();
             sticker->SetLocalPosition(static_cast<float>(i % 4) * 150 - 225, static_cast<float>(i / 4) * 200 - 300);
         }
     }
-    gc.iCurrentCategory = 0;
+    gc.iCurrentCategory = kEyebrows;
     Singleton::instance->bDollStickers = stickers > 0;
     h.Frames(2);
     return gc;

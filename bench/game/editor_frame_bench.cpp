@@ -31,13 +31,12 @@ void BM_EditorFrameWith1500Stickers(benchmark::State& state) {
     for (int c = 18; c <= 22; ++c) {
         gc.iCurrentCategory = c;
         for (int i = 0; i < 300; ++i) {
-            GameObject* sticker = e.Instantiate(gc.Kind(c).templatePath, *gc.Kind(c).parent);
-            gc.Kind(c).objects->push_back(sticker);
+            GameObject* sticker = gc.Stickers(c)->Place(e);
             gc.ChangeItemsName();
             sticker->SetLocalPosition(static_cast<float>(i % 20) * 30 - 300, static_cast<float>(i / 20) * 40 - 300);
         }
     }
-    gc.iCurrentCategory = 0;
+    gc.iCurrentCategory = kEyebrows;
     h.Frames(2);
     for (auto _ : state) e.Step(1.0 / 60);
     state.counters["quads"] = static_cast<double>(h.Backend().renderer.LastQuadCount());

@@ -46,7 +46,7 @@ bool CaptureLink::ClothesMenuOpen() const { return gc_.iMenuClothes == 1; }
 GameObject* CaptureLink::DollGroup() const { return gc_.GO_GameObjects; }
 
 std::vector<const GameObject*> CaptureLink::StickerGroups() const {
-    return {gc_.GO_EtcBack, gc_.GO_SpeechBubble, gc_.GO_Pet, gc_.GO_EtcFront, gc_.GO_Font};
+    return gc_.StickerGroups();
 }
 
 InfoController* CaptureLink::Info() const { return gc_.Info(); }

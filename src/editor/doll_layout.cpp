@@ -59,12 +59,13 @@ void PlaceBodyPart(Engine& engine, GameObject* o, const NuvelData& body, const s
 
 void BuildDoll(Engine& engine, GameController& gc, GameObject* gameObjects) {
     DragDropController* dd = gc.DD;
-    gc.GO_EtcBack = ui::Node(gameObjects, "GO_EtcBack");
+    auto group = [&](int c, const char* name) { gc.Stickers(c)->SetParent(ui::Node(gameObjects, name)); };
+    group(kWings, "GO_EtcBack");
     GameObject* doll = ui::Node(gameObjects, "Doll", {0, 0}, {640, 960});
-    gc.GO_SpeechBubble = ui::Node(gameObjects, "GO_SpeechBubble");
-    gc.GO_Pet = ui::Node(gameObjects, "GO_Pet");
-    gc.GO_EtcFront = ui::Node(gameObjects, "GO_EtcFront");
-    gc.GO_Font = ui::Node(gameObjects, "GO_Font");
+    group(kSpeechBubbles, "GO_SpeechBubble");
+    group(kPets, "GO_Pet");
+    group(kFrontDecorations, "GO_EtcFront");
+    group(kTextLabels, "GO_Font");
     // The flash of a surprise outfit, over the doll and her stickers; it never takes a touch.
     const Sprite* sparkle = look::Ui(engine, ui_sprite::kSurpriseSparkle);
     Image* flash = ui::AddImage(gameObjects, "GO_SurpriseSparkle", {0, 60}, {560, 560}, look::kWhite, sparkle);

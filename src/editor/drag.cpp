@@ -28,14 +28,7 @@ void GameController::DragEnd(GameObject* icon, bool edit) {
         if (IsSingle(c)) {
             icon->SetActive(false);
         } else {
-            if (IsSticker(c)) {
-                const StickerKind kind = Kind(c);
-                for (size_t n = kind.objects->size(); n-- > 0;) {
-                    if ((*kind.objects)[n]->Name() != icon->Name()) continue;
-                    kind.objects->erase(kind.objects->begin() + static_cast<long>(n));
-                    if (n < kind.mirrors->size()) kind.mirrors->erase(kind.mirrors->begin() + static_cast<long>(n));
-                }
-            }
+            if (StickerLayer* layer = Stickers(c)) layer->Remove(icon->Name());
             GetEngine().Destroy(icon);
             ChangeItemsName();
         }

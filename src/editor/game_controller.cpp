@@ -54,13 +54,14 @@ void GameController::CheckWiring() const {
         {GO_HairFrontAcc, "GO_HairFrontAcc"}, {GO_HairAddBase, "GO_HairAddBase"}, {GO_HairAddLine, "GO_HairAddLine"},
         {GO_HairAddAcc, "GO_HairAddAcc"}, {GO_Socks, "GO_Socks"}, {GO_Shoes, "GO_Shoes"}, {GO_AccGlass, "GO_AccGlass"},
         {GO_AccHairband, "GO_AccHairband"}, {GO_AccNecklace, "GO_AccNecklace"}, {GO_AccEarring, "GO_AccEarring"},
-        {GO_AccBag, "GO_AccBag"}, {GO_EtcBack, "GO_EtcBack"}, {GO_EtcFront, "GO_EtcFront"}, {GO_Pet, "GO_Pet"},
-        {GO_SpeechBubble, "GO_SpeechBubble"}, {GO_Font, "GO_Font"}, {DD, "DD"}, {SR_Clothes, "SR_Clothes"},
+        {GO_AccBag, "GO_AccBag"}, {DD, "DD"}, {SR_Clothes, "SR_Clothes"},
         {GO_CategoryColorSkin, "GO_CategoryColorSkin"}, {GO_CategoryColorHair, "GO_CategoryColorHair"},
         {SR_Color, "SR_Color"}, {SL_Controller, "SL_Controller"}, {GO_ButtonUndo, "GO_ButtonUndo"},
         {GO_ButtonRedo, "GO_ButtonRedo"}, {GO_ButtonSurprise, "GO_ButtonSurprise"}, {GO_ButtonLock, "GO_ButtonLock"},
         {GO_SurpriseSparkle, "GO_SurpriseSparkle"}};
     for (const auto& [reference, name] : required) Wired(reference, std::string("the editor's ") + name);
+    for (const StickerLayer& layer : stickers_)
+        Wired(layer.Parent(), std::string("the editor's sticker group ") + layer.Info().tag);
     for (int c = 0; c < kTabCount; ++c) {
         Wired(Img_Category[c], "the editor's tab " + std::to_string(c));
         Wired(GO_Category[c], "the editor's panel " + std::to_string(c));
@@ -116,16 +117,8 @@ void GameController::OnDestroy() {
     SC_Sounds = nullptr;
     eventSystem = nullptr;
     Spr_ImagesUI.clear();
-    Spr_ImagesS.clear();
-    Spr_ImagesT.clear();
-    Spr_ImagesU.clear();
-    Spr_ImagesW.clear();
     PD_Data.clear();
-    L_EtcFront.clear();
-    L_EtcBack.clear();
-    L_Pet.clear();
-    L_SpeechBubble.clear();
-    L_Font.clear();
+    for (StickerLayer& layer : stickers_) layer.Forget();
 }
 
 void GameController::OnClickMenu() {
@@ -236,7 +229,10 @@ void GameController::OnClickCategory(int c) {
 
 void GameController::OnClickInit() {
     CloseSideMenu();
-    if (InfoController* info = Info()) info->Warning(0);
+    if (InfoController* info = Info()) {
+        if (SC_Sounds) SC_Sounds->PlayClick();
+        info->Ask(kResetQuestion, [this] { Init(); });
+    }
 }
 
 void GameController::Init() {
@@ -288,7 +284,10 @@ void GameController::Init() {
 
 void GameController::OnClickExit() {
     CloseSideMenu();
-    if (InfoController* info = Info()) info->Warning(1);
+    if (InfoController* info = Info()) {
+        if (SC_Sounds) SC_Sounds->PlayClick();
+        info->Ask(kExitQuestion, [this] { Exit(); });
+    }
 }
 
 void GameController::Exit() {

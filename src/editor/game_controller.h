@@ -10,6 +10,8 @@
 
 #include "catalogue/categories.h"
 #include "editor/nuvel_data.h"
+#include "editor/sticker_layer.h"
+#include "editor/undo_stack.h"
 #include "engine/component.h"
 #include "platform/types.h"
 
@@ -34,23 +36,6 @@ struct Sprite;
 // by concern (scene and menus, wearing, colours, backgrounds, layers and deletion, undo).
 class GameController : public Behaviour {
 public:
-    // The whole outfit without its stickers: every single category's item (or none), its list, place and
-    // mirror flag, the four colours, the layer switches and the background. What one undo step of a
-    // whole-outfit change puts back.
-    struct OutfitRecord {
-        struct Worn {
-            bool shown = false;
-            int list = 0;   // the catalogue list the item comes from (the bottoms have two)
-            int index = 0;  // its entry in that list
-            Vec3 position;
-        };
-        std::array<Worn, kSingleCount> worn{};  // by category; the two bottoms lists share entry 8
-        std::vector<bool> mirror;
-        std::array<int, 4> colours{};  // by colour slot: skin, front, back and extension hair
-        int layerShirt = 1, layerShoes = 0, layerNecklace = 1;
-        int background = 0;
-    };
-
     static constexpr int kCategoryCount = velnora::kCategoryCount;
     static constexpr int kTabCount = velnora::kTabCount;
     static constexpr int kSingleCount = velnora::kSingleCount;
@@ -60,7 +45,7 @@ public:
     SoundsController* SC_Sounds = nullptr;
     EventSystem* eventSystem = nullptr;
     GameObject* GO_BannerAds = nullptr;
-    std::vector<const Sprite*> Spr_ImagesUI, Spr_ImagesS, Spr_ImagesT, Spr_ImagesU, Spr_ImagesW;
+    std::vector<const Sprite*> Spr_ImagesUI;
 
     // Menu and toolbar.
     GameObject *GO_ButtonDelete = nullptr, *GO_ButtonMenu = nullptr, *GO_MenuPanel = nullptr, *GO_SubMenu = nullptr;
@@ -91,16 +76,12 @@ public:
     GameObject *GO_HairAddBase = nullptr, *GO_HairAddLine = nullptr, *GO_HairAddAcc = nullptr;
     GameObject *GO_Socks = nullptr, *GO_Shoes = nullptr, *GO_AccGlass = nullptr, *GO_AccHairband = nullptr,
                *GO_AccNecklace = nullptr, *GO_AccEarring = nullptr, *GO_AccBag = nullptr;
-    GameObject *GO_EtcBack = nullptr, *GO_EtcFront = nullptr, *GO_Pet = nullptr, *GO_SpeechBubble = nullptr,
-               *GO_Font = nullptr;
     DragDropController* DD = nullptr;
 
     // Stickers and mirror.
-    std::vector<GameObject*> L_EtcFront, L_EtcBack, L_Pet, L_SpeechBubble, L_Font;
     int iMaxItemCount = 300;
     bool bMirrorToggle = false;
     std::vector<bool> bMirror;
-    std::vector<bool> L_MEtcFront, L_MEtcBack, L_MPet, L_MSpeechBubble, L_MFont;
 
     // Category menu.
     std::array<Image*, kTabCount> Img_Category{};
@@ -133,21 +114,7 @@ public:
     int iMenuClothes = 1;
 
     // Undo and redo.
-    GameObject* GO_ButtonUndo = nullptr;
-    bool bUndo = false;
-    int iUndo = 0;
-    Vec3 V_Undo;
-    bool bUndoMirror = false;
-    GameObject* GO_ButtonRedo = nullptr;
-    bool bRedo = false;
-    int iRedo = 0;
-    Vec3 V_Redo;
-    bool bRedoMirror = false;
-    // The list each record's item came from: the two bottoms lists share one object, so an index alone
-    // cannot say which garment to put back.
-    int iUndoCategory = 0, iRedoCategory = 0;
-    // The whole-outfit step: while one is held, undo (or redo) puts the whole outfit back at once.
-    std::optional<OutfitRecord> outfitUndo, outfitRedo;
+    GameObject *GO_ButtonUndo = nullptr, *GO_ButtonRedo = nullptr;
 
     // Surprise outfits and category locks.
     GameObject *GO_ButtonSurprise = nullptr, *GO_ButtonLock = nullptr, *GO_SurpriseSparkle = nullptr;
@@ -232,17 +199,12 @@ public:
     int GetLayerNecklace() const { return iLayerNecklace; }
 
     // Undo and redo (undo.cpp).
-    void UndoAvailable(GameObject* GO_Category);
-    void RedoAvailable(GameObject* GO_Category);
-    void ResetUndoRedo();
-    void ClearRedo();
+    const UndoStack& GetUndoStack() const { return undo_; }
     void OnClickUndo();
     void OnClickRedo();
     // Records the outfit as it is now as one undo step, before a change of the whole outfit (a surprise,
     // a worn outfit code): the next undo puts all of it back, and redo the change.
     void PushOutfitUndo();
-    // Forgets the whole-outfit step: after any other edit, undo works per category again.
-    void DropOutfitUndo();
     OutfitRecord TakeOutfit() const;
     void WearOutfit(const OutfitRecord& outfit);
 
@@ -265,36 +227,16 @@ public:
     void ShowLocks();
 
     // Stickers (stickers.cpp).
-    struct StickerKind {
-        std::vector<GameObject*>* objects;
-        std::vector<bool>* mirrors;
-        GameObject* parent;
-        const char* templatePath;
-        const char* prefix;
-        const char* tag;
-        int band;
-    };
-    StickerKind Kind(int iCategory);
+    // The placed stickers of sticker category c, or null for any other category.
+    StickerLayer* Stickers(int c);
+    const StickerLayer* Stickers(int c) const;
+    // The five kinds' parent groups, which the doll picture leaves out unless the stickers are chosen.
+    std::vector<const GameObject*> StickerGroups() const;
     void OnClickMultiItems();
     void ChangeItemsName();
     void LoadChangeItemsName(int iCategory);
     void InitMultiItems();
     void LoadMultiItems(int iCategory, int iIndex, int iPositionX, int iPositionY, const std::string& sText);
-    std::vector<GameObject*>& GetListEtcFront() { return L_EtcFront; }
-    std::vector<GameObject*>& GetListEtcBack() { return L_EtcBack; }
-    std::vector<GameObject*>& GetListPet() { return L_Pet; }
-    std::vector<GameObject*>& GetListSpeechBubble() { return L_SpeechBubble; }
-    std::vector<GameObject*>& GetListFont() { return L_Font; }
-    void AddListMEtcFront(bool b) { L_MEtcFront.push_back(b); }
-    void AddListMEtcBack(bool b) { L_MEtcBack.push_back(b); }
-    void AddListMPet(bool b) { L_MPet.push_back(b); }
-    void AddListMSpeechBubble(bool b) { L_MSpeechBubble.push_back(b); }
-    void AddListMFont(bool b) { L_MFont.push_back(b); }
-    bool GetListMEtcFront(int i) const { return L_MEtcFront.at(i); }
-    bool GetListMEtcBack(int i) const { return L_MEtcBack.at(i); }
-    bool GetListMPet(int i) const { return L_MPet.at(i); }
-    bool GetListMSpeechBubble(int i) const { return L_MSpeechBubble.at(i); }
-    bool GetListMFont(int i) const { return L_MFont.at(i); }
 
     // Drag and trash (drag.cpp).
     void DragBegin(GameObject* GO_Icon);
@@ -310,12 +252,24 @@ public:
     void SetUiSprite(GameObject* object, const std::string& name) const;
 
 private:
+    std::array<StickerLayer, kStickerKindCount> stickers_{StickerLayer(kFrontDecorations), StickerLayer(kWings),
+                                                          StickerLayer(kPets), StickerLayer(kSpeechBubbles),
+                                                          StickerLayer(kTextLabels)};
     void SetSpriteOrAnimation(GameObject* object, int iCategory, const std::string& sCode);
     // What wearing or loading an item of category c does after its picture is set.
     void FollowUp(int c, const std::string& sCode, bool loading);
     // The loaded sheet a sticker category draws its pictures from, or null.
     std::vector<const Sprite*>* StickerSheet(int c);
-    void Restore(bool undo);
+    UndoStack undo_;
+    void ResetUndoRedo();
+    void ClearRedo();
+    // Forgets the whole-outfit step: after any other edit, undo works per category again.
+    void DropOutfitUndo();
+    void Remember(UndoSide side, GameObject* object);
+    void Restore(UndoSide side);
+    void RestoreOutfit(UndoSide side);
+    // The undo and redo buttons show whether their side has something to put back.
+    void ShowUndoState();
     void PlaceFaceDecoration(const std::string& sCode);
     void HairFollowUp(int iCategory, const std::string& sCode, bool loading);
     void CoatFollowUp(const std::string& sCode);
@@ -330,7 +284,6 @@ private:
     // Slides the clothes menu and what moves with it open or closed; onDone follows the menu's slide.
     void SlideClothesMenu(bool opening, void (GameController::*onDone)());
     void HideEditorWidgets();
-    void RestoreOutfit(bool undo);
     void ShowUndoButtons();
     int SurprisePick(int n);
     void PlaySurpriseAnimation();

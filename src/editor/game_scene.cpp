@@ -26,18 +26,11 @@ namespace velnora {
 
 namespace {
 
-// The popups report to the editor and the save/load window through hooks; this is where they meet.
+// The popups read from the editor and report to it through hooks; this is where they meet.
 void ConnectPopups(const PopupSet& popups, GameController& gc, SaveLoadController& sl) {
     GameController* g = &gc;
-    SaveLoadController* s = &sl;
-    if (auto* info = popups.info->GetComponent<InfoController>()) {
-        info->hooks.exitGame = [g] { g->Exit(); };
-        info->hooks.resetEditor = [g] { g->Init(); };
-        info->hooks.deleteAllItems = [g] { g->DeleteAllItems(); };
-        info->hooks.deleteSave = [s] { s->DeleteData(); };
-        info->hooks.overwriteSave = [s] { s->SaveData(); };
+    if (auto* info = popups.info->GetComponent<InfoController>())
         info->hooks.androidApiLevel = [g] { return g->CP_Capture->GetAndroidSDK(); };
-    }
     if (auto* code = popups.outfitCode->GetComponent<OutfitCodeController>()) {
         const OutfitEditor* e = sl.OE_Editor;
         code->hooks.currentCode = [e] { return OutfitCodeOf(*e); };

@@ -72,18 +72,13 @@ void GameController::OnClickDelete() {
         DropOutfitUndo();
         if (GameObject* object = CategoryObject(c)) object->SetActive(false);
     } else if (IsSticker(c)) {
-        if (InfoController* info = Info()) info->DeleteAllItems(StickerOrdinal(c));
+        if (InfoController* info = Info())
+            info->Ask(kDeleteAllItemsQuestions[StickerOrdinal(c)], [this] { DeleteAllItems(); });
     }
 }
 
 void GameController::DeleteAllItems() {
-    const int c = iCurrentCategory;
-    if (!IsSticker(c)) return;
-    const StickerKind kind = Kind(c);
-    const std::vector<GameObject*> found = GetEngine().FindAllWithTag(kind.tag);
-    kind.objects->clear();
-    kind.mirrors->clear();
-    for (GameObject* o : found) GetEngine().Destroy(o);
+    if (StickerLayer* layer = Stickers(iCurrentCategory)) layer->Clear(GetEngine());
 }
 
 }  // namespace velnora

@@ -46,11 +46,11 @@ int OutfitEditorFace::GetBackgroundIndex() const {
 }
 
 const std::vector<GameObject*>& OutfitEditorFace::Stickers(int c) const {
-    return *gc_.Kind(c).objects;
+    return gc_.Stickers(c)->Objects();
 }
 
 const std::vector<bool>& OutfitEditorFace::StickerMirrors(int c) const {
-    return *gc_.Kind(c).mirrors;
+    return gc_.Stickers(c)->Mirrors();
 }
 
 void OutfitEditorFace::SetMirror(int c, bool mirrored) {
@@ -81,7 +81,7 @@ void OutfitEditorFace::InitMultiItems() {
 }
 
 void OutfitEditorFace::AddStickerMirror(int c, bool mirrored) {
-    gc_.Kind(c).mirrors->push_back(mirrored);
+    gc_.Stickers(c)->AddMirror(mirrored);
 }
 
 void OutfitEditorFace::LoadMultiItems(int c, int index, int x, int y, const std::string& sText) {

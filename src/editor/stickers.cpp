@@ -11,27 +11,20 @@
 
 namespace velnora {
 
-GameController::StickerKind GameController::Kind(int c) {
-    struct Lists {
-        std::vector<GameObject*>* objects;
-        std::vector<bool>* mirrors;
-        GameObject* parent;
-    };
-    const Lists lists[kStickerKindCount] = {{&L_EtcFront, &L_MEtcFront, GO_EtcFront},
-                                            {&L_EtcBack, &L_MEtcBack, GO_EtcBack},
-                                            {&L_Pet, &L_MPet, GO_Pet},
-                                            {&L_SpeechBubble, &L_MSpeechBubble, GO_SpeechBubble},
-                                            {&L_Font, &L_MFont, GO_Font}};
-    if (!IsSticker(c)) c = kTextLabels;
-    const Lists& l = lists[StickerOrdinal(c)];
-    const StickerInfo& s = Category(c).sticker;
-    return {l.objects, l.mirrors, l.parent, s.templatePath, s.namePrefix, s.tag, s.depthBand};
+StickerLayer* GameController::Stickers(int c) { return IsSticker(c) ? &stickers_[StickerOrdinal(c)] : nullptr; }
+
+const StickerLayer* GameController::Stickers(int c) const {
+    return IsSticker(c) ? &stickers_[StickerOrdinal(c)] : nullptr;
+}
+
+std::vector<const GameObject*> GameController::StickerGroups() const {
+    std::vector<const GameObject*> groups;
+    for (const StickerLayer& layer : stickers_) groups.push_back(layer.Parent());
+    return groups;
 }
 
 std::vector<const Sprite*>* GameController::StickerSheet(int c) {
-    std::vector<const Sprite*>* const sheets[kStickerKindCount] = {&Spr_ImagesS, &Spr_ImagesT, &Spr_ImagesU, nullptr,
-                                                                   &Spr_ImagesW};
-    return IsSticker(c) && Category(c).stickerSheet ? sheets[StickerOrdinal(c)] : nullptr;
+    return IsSticker(c) && Category(c).stickerSheet ? &Stickers(c)->Sheet() : nullptr;
 }
 
 void GameController::AttachStickerHandlers(GameObject* sticker) {
@@ -46,18 +39,15 @@ void GameController::AttachStickerHandlers(GameObject* sticker) {
 
 void GameController::OnClickMultiItems() {
     const int i = SelectedButtonIndex();
-    const int c = iCurrentCategory;
-    if (!IsSticker(c)) return;
-    const StickerKind kind = Kind(c);
-    if (static_cast<int>(kind.objects->size()) >= iMaxItemCount) {
+    StickerLayer* layer = Stickers(iCurrentCategory);
+    if (!layer) return;
+    if (layer->Count() >= iMaxItemCount) {
         if (InfoController* info = Info()) info->LimitItemMaxcount(iMaxItemCount);
         return;
     }
     if (SC_Sounds) SC_Sounds->PlayClick();
-    if (!kind.parent) return;
-    GameObject* sticker = GetEngine().Instantiate(kind.templatePath, *kind.parent);
+    GameObject* sticker = layer->Place(GetEngine());
     if (!sticker) return;
-    kind.objects->push_back(sticker);
     ChangeItemsName();
     ApplyClothes(sticker, i);
 }
@@ -65,36 +55,20 @@ void GameController::OnClickMultiItems() {
 void GameController::ChangeItemsName() { LoadChangeItemsName(iCurrentCategory); }
 
 void GameController::LoadChangeItemsName(int k) {
-    if (!IsSticker(k)) return;
-    const StickerKind kind = Kind(k);
-    for (size_t n = 0; n < kind.objects->size(); ++n) {
-        GameObject* o = (*kind.objects)[n];
-        o->SetName(kind.prefix + std::to_string(n));
-        const Vec3 p = o->LocalPosition();
-        V_ClothesPosition = {p.x, p.y, static_cast<float>(kind.band + static_cast<int>(n))};
-        o->SetLocalPosition(V_ClothesPosition);
-    }
+    if (StickerLayer* layer = Stickers(k))
+        if (const std::optional<Vec3> last = layer->Renumber()) V_ClothesPosition = *last;
 }
 
 void GameController::InitMultiItems() {
-    for (int c : kStickers) {
-        const StickerKind kind = Kind(c);
-        const std::vector<GameObject*> found = GetEngine().FindAllWithTag(kind.tag);
-        kind.objects->clear();
-        kind.mirrors->clear();
-        for (GameObject* o : found) GetEngine().Destroy(o);
-    }
+    for (StickerLayer& layer : stickers_) layer.Clear(GetEngine());
 }
 
 void GameController::LoadMultiItems(int k, int i, int px, int py, const std::string& sText) {
-    if (!IsSticker(k)) return;
-    const StickerKind kind = Kind(k);
-    if (!kind.parent) return;
-    GameObject* sticker = GetEngine().Instantiate(kind.templatePath, *kind.parent);
+    StickerLayer* layer = Stickers(k);
+    GameObject* sticker = layer ? layer->Place(GetEngine()) : nullptr;
     if (!sticker) return;
-    V_ClothesMirror.x = !kind.mirrors->empty() && kind.mirrors->back() ? -1.0f : 1.0f;
+    V_ClothesMirror.x = layer->LastMirror() ? -1.0f : 1.0f;
     sticker->SetLocalScale({V_ClothesMirror.x, 1});
-    kind.objects->push_back(sticker);
     if (Category(k).pairedEntries) {
         if (InputField* field = sticker->GetComponentInChildren<InputField>()) {
             const Contents& box = Entry(k, i + 1);

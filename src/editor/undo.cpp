@@ -12,126 +12,93 @@ bool RestoresPosition(int c) { return IsSingle(c) && Category(c).undoRestoresPos
 bool AlwaysRecorded(int c) { return IsSingle(c) && Category(c).alwaysWorn; }
 }  // namespace
 
+void GameController::ShowUndoState() {
+    SetUiSprite(GO_ButtonUndo, undo_.Available(UndoSide::Undo) ? ui_sprite::kUndoAvailable : ui_sprite::kUndoUnavailable);
+    SetUiSprite(GO_ButtonRedo, undo_.Available(UndoSide::Redo) ? ui_sprite::kRedoAvailable : ui_sprite::kRedoUnavailable);
+}
+
 void GameController::ResetUndoRedo() {
-    outfitUndo.reset();
-    outfitRedo.reset();
-    bUndo = false;
-    iUndo = 0;
-    bRedo = false;
-    iRedo = 0;
-    SetUiSprite(GO_ButtonUndo, ui_sprite::kUndoUnavailable);
-    SetUiSprite(GO_ButtonRedo, ui_sprite::kRedoUnavailable);
+    undo_.Clear();
+    ShowUndoState();
 }
 
 void GameController::ClearRedo() {
-    bRedo = false;
-    iRedo = 0;
-    SetUiSprite(GO_ButtonRedo, ui_sprite::kRedoUnavailable);
+    undo_.Forget(UndoSide::Redo);
+    ShowUndoState();
 }
 
-void GameController::UndoAvailable(GameObject* object) {
+// What the tab's object shows now becomes that side's record.
+void GameController::Remember(UndoSide side, GameObject* object) {
     if (!object) return;
-    bUndo = true;
-    SetUiSprite(GO_ButtonUndo, ui_sprite::kUndoAvailable);
-    iUndo = NuvelDataCode(object);
-    iUndoCategory = iCurrentCategory;
-    if (const auto [list, index] = WornEntry(object, iCurrentCategory); index >= 0) {
-        iUndoCategory = list;
-        iUndo = index;
+    const int c = iCurrentCategory;
+    UndoRecord record{c, NuvelDataCode(object), NuvelDataMirror(object), std::nullopt};
+    if (const auto [list, index] = WornEntry(object, c); index >= 0) {
+        record.list = list;
+        record.index = index;
     }
-    bUndoMirror = NuvelDataMirror(object);
-    if (RecordsPosition(iCurrentCategory)) V_Undo = object->LocalPosition();
+    if (RecordsPosition(c)) record.position = object->LocalPosition();
+    undo_.Keep(side, record);
+    ShowUndoState();
 }
 
-void GameController::RedoAvailable(GameObject* object) {
-    if (!object) return;
-    bRedo = true;
-    SetUiSprite(GO_ButtonRedo, ui_sprite::kRedoAvailable);
-    iRedo = NuvelDataCode(object);
-    iRedoCategory = iCurrentCategory;
-    if (const auto [list, index] = WornEntry(object, iCurrentCategory); index >= 0) {
-        iRedoCategory = list;
-        iRedo = index;
-    }
-    bRedoMirror = NuvelDataMirror(object);
-    if (RecordsPosition(iCurrentCategory)) V_Redo = object->LocalPosition();
-}
-
-void GameController::OnClickUndo() { Restore(true); }
-void GameController::OnClickRedo() { Restore(false); }
+void GameController::OnClickUndo() { Restore(UndoSide::Undo); }
+void GameController::OnClickRedo() { Restore(UndoSide::Redo); }
 
 // Undo (or redo): the recorded item is worn again with its mirror state and, for draggable garments,
-// its position; what it replaces goes into the other record.
-void GameController::Restore(bool undo) {
+// its position; what it replaces goes into the other side's record.
+void GameController::Restore(UndoSide side) {
     if (SC_Sounds) SC_Sounds->PlayClick();
-    if (undo ? outfitUndo : outfitRedo) {
-        RestoreOutfit(undo);
+    if (undo_.HoldsOutfit(side)) {
+        RestoreOutfit(side);
         return;
     }
     const int c = iCurrentCategory;
-    if (!(undo ? bUndo : bRedo) || !IsSingle(c)) return;
-    bMirrorToggle = undo ? bUndoMirror : bRedoMirror;
+    const UndoRecord* held = undo_.Record(side);
+    if (!held || !IsSingle(c)) return;
+    const UndoRecord record = *held;
+    bMirrorToggle = record.mirror;
     SetUiSprite(GO_ButtonMirror, ui_sprite::Mirror(bMirrorToggle));
     bMirror[c] = bMirrorToggle;
     GameObject* object = CategoryObject(c);
-    if (AlwaysRecorded(c) || (object && object->ActiveSelf())) undo ? RedoAvailable(object) : UndoAvailable(object);
+    if (AlwaysRecorded(c) || (object && object->ActiveSelf())) Remember(Other(side), object);
     // The recorded garment may come from the other bottoms list: it is worn from the list it came from.
-    const int list = undo ? iUndoCategory : iRedoCategory;
-    const int index = undo ? iUndo : iRedo;
-    iCurrentCategory = (list == 8 || list == 9) && (c == 8 || c == 9) ? list : c;
-    ApplyClothes(object, index);
+    const auto bottoms = [](int k) { return k == kBottoms || k == kTrousers; };
+    iCurrentCategory = bottoms(record.list) && bottoms(c) ? record.list : c;
+    ApplyClothes(object, record.index);
     iCurrentCategory = c;
-    if (object && RestoresPosition(c)) object->SetLocalPosition(undo ? V_Undo : V_Redo);
-    if (undo) {
-        bUndo = false;
-        iUndo = 0;
-        SetUiSprite(GO_ButtonUndo, ui_sprite::kUndoUnavailable);
-    } else {
-        ClearRedo();
-    }
+    if (object && RestoresPosition(c) && record.position) object->SetLocalPosition(*record.position);
+    undo_.Forget(side);
+    ShowUndoState();
 }
 
 void GameController::PushOutfitUndo() {
-    outfitUndo = TakeOutfit();
-    outfitRedo.reset();
-    bUndo = bRedo = false;
-    iUndo = iRedo = 0;
-    SetUiSprite(GO_ButtonUndo, ui_sprite::kUndoAvailable);
-    SetUiSprite(GO_ButtonRedo, ui_sprite::kRedoUnavailable);
+    undo_.PushOutfit(TakeOutfit());
+    ShowUndoState();
     ShowUndoButtons();
 }
 
 void GameController::DropOutfitUndo() {
-    if (!outfitUndo && !outfitRedo) return;
-    const bool undoLeft = bUndo, redoLeft = bRedo;
-    outfitUndo.reset();
-    outfitRedo.reset();
-    SetUiSprite(GO_ButtonUndo, undoLeft ? ui_sprite::kUndoAvailable : ui_sprite::kUndoUnavailable);
-    SetUiSprite(GO_ButtonRedo, redoLeft ? ui_sprite::kRedoAvailable : ui_sprite::kRedoUnavailable);
+    if (!undo_.HoldsOutfit()) return;
+    undo_.DropOutfit();
+    ShowUndoState();
     ShowUndoButtons();
 }
 
 // The undo and redo buttons belong to the garment tabs; a whole-outfit step shows them on every tab.
 void GameController::ShowUndoButtons() {
     if ((CP_Capture && CP_Capture->GetFullScreen()) || bSaveLoad) return;
-    const bool shown = IsSingle(iCurrentCategory) || outfitUndo || outfitRedo;
+    const bool shown = IsSingle(iCurrentCategory) || undo_.HoldsOutfit();
     if (GO_ButtonUndo) GO_ButtonUndo->SetActive(shown);
     if (GO_ButtonRedo) GO_ButtonRedo->SetActive(shown);
 }
 
 // The whole outfit as the wear operations put it back: undo of a whole-outfit change.
-void GameController::RestoreOutfit(bool undo) {
-    std::optional<OutfitRecord>& from = undo ? outfitUndo : outfitRedo;
-    std::optional<OutfitRecord>& to = undo ? outfitRedo : outfitUndo;
-    const OutfitRecord target = *from;
-    to = TakeOutfit();
-    from.reset();
-    WearOutfit(target);
-    SetUiSprite(GO_ButtonUndo, outfitUndo ? ui_sprite::kUndoAvailable : ui_sprite::kUndoUnavailable);
-    SetUiSprite(GO_ButtonRedo, outfitRedo ? ui_sprite::kRedoAvailable : ui_sprite::kRedoUnavailable);
+void GameController::RestoreOutfit(UndoSide side) {
+    WearOutfit(undo_.SwapOutfit(side, TakeOutfit()));
+    ShowUndoState();
 }
 
-GameController::OutfitRecord GameController::TakeOutfit() const {
+OutfitRecord GameController::TakeOutfit() const {
     OutfitRecord outfit;
     for (int c = 0; c < kSingleCount; ++c) {
         if (c == kTrousers) continue;  // worn on the bottoms' object, recorded with category 8

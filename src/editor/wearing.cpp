@@ -49,7 +49,7 @@ void GameController::OnClickItem() {
     if (IsSingle(c)) {
         DropOutfitUndo();
         GameObject* object = CategoryObject(c);
-        if (Category(c).alwaysWorn || (object && object->ActiveSelf())) UndoAvailable(object);
+        if (Category(c).alwaysWorn || (object && object->ActiveSelf())) Remember(UndoSide::Undo, object);
         ApplyClothes(object, i);
         PopSelectedButton();
     }
@@ -136,14 +136,14 @@ void GameController::ApplyClothes(GameObject* object, int i) {
         SetCollider(object, V_ClothesColliderSize, V_ClothesColliderOffset);
     }
     const bool negate = bMirrorToggle && info.mirrorPlacement;
-    V_ClothesPosition.x = static_cast<float>(negate ? -e.iXPosition : e.iXPosition);
+    V_ClothesPosition.x = negate ? -static_cast<float>(e.iXPosition) : static_cast<float>(e.iXPosition);
     V_ClothesPosition.y = static_cast<float>(e.iYPosition);
     if (!IsSticker(c)) V_ClothesPosition.z = CategoryDepth(c);
     object->SetLocalPosition(V_ClothesPosition);
     V_ClothesMirror.x = bMirrorToggle ? -1.0f : 1.0f;
     object->SetLocalScale({V_ClothesMirror.x, 1});
     if (IsSingle(c)) bMirror[c] = bMirrorToggle;
-    else if (IsSticker(c)) Kind(c).mirrors->push_back(bMirrorToggle);
+    else if (StickerLayer* layer = Stickers(c)) layer->AddMirror(bMirrorToggle);
     if (info.pairedEntries) ApplySpeechBubbleTextBox(object, i + 1);
     if (IsSticker(c)) AttachStickerHandlers(object);
     SetSpriteOrAnimation(object, c, code);

@@ -1,5 +1,7 @@
 #include "popups/info_controller.h"
 
+#include <utility>
+
 #include "shell/singleton.h"
 #include "shell/sounds_controller.h"
 #include "engine/engine.h"
@@ -39,11 +41,20 @@ std::string InfoController::FolderLine(const char* androidFolder) const {
     return StoresThroughPlugin(sdk) ? "\n\nPictures" : std::string("\n\n") + androidFolder;
 }
 
-void InfoController::Warning(int iParam) {
-    Show(Sound::Click, true, {GO_ButtonAccept, GO_ButtonCancel});
-    iWarning = iParam;
-    SetText(S_Singleton->Text(iParam == 0 ? "Any unsaved data will be deleted.\nWould you like to reset it?"
-                                          : "Any unsaved data will be deleted.\nAre you sure you want to exit the game?"));
+void InfoController::Ask(const Question& question, std::function<void()> onYes) {
+    Show(Sound::None, true, {YesButtonOf(question.yes), GO_ButtonCancel});
+    onYes_ = std::move(onYes);
+    SetText(S_Singleton->Text(question.sEnglish));
+}
+
+GameObject* InfoController::YesButtonOf(YesButton yes) const {
+    switch (yes) {
+        case YesButton::Accept: return GO_ButtonAccept;
+        case YesButton::DeleteAllItems: return GO_ButtonDeleteAllItems;
+        case YesButton::DeleteSave: return GO_ButtonDeleteSave;
+        case YesButton::Overwrite: return GO_ButtonOverwrite;
+    }
+    return nullptr;
 }
 
 void InfoController::LimitItemMaxcount(int iMaxCount) {
@@ -56,28 +67,9 @@ void InfoController::FailDelete() {
     SetText(S_Singleton->Text("Front Hair, Facial Expressions, Colors, and Backgrounds can not be removed."));
 }
 
-void InfoController::DeleteAllItems(int iParam) {
-    static const char* const kTexts[] = {
-        "Are you sure you want to delete all the 'Misc.' items?", "Are you sure you want to delete all the 'Wing' items?",
-        "Are you sure you want to delete all the 'Animals'?", "Are you sure you want to delete all the 'Speech Bubbles'?",
-        "Are you sure you want to delete all the 'Letters'?"};
-    Show(Sound::None, true, {GO_ButtonDeleteAllItems, GO_ButtonCancel});
-    if (iParam >= 0 && iParam < 5) SetText(S_Singleton->Text(kTexts[iParam]));
-}
-
 void InfoController::FailedSearch() {
     Show(Sound::Warning, true, {GO_ButtonOkay});
     SetText(S_Singleton->Text("Please enter a number between 1 and 999."));
-}
-
-void InfoController::DeleteSave() {
-    Show(Sound::None, true, {GO_ButtonDeleteSave, GO_ButtonCancel});
-    SetText(S_Singleton->Text("Are you sure you want to delete the data?"));
-}
-
-void InfoController::SaveOverwrite() {
-    Show(Sound::None, true, {GO_ButtonOverwrite, GO_ButtonCancel});
-    SetText(S_Singleton->Text("Saved data already exists.\nDo you want to overwrite it?"));
 }
 
 void InfoController::LoadEmpty() {
@@ -136,51 +128,11 @@ void InfoController::FailedPermission() {
     SetText(S_Singleton->Text("Failed to create the image.\n\nPlease check permissions of the app and try again."));
 }
 
-void InfoController::OnClickClose() {
-    iWarning = -1;
-    StartClosing();
-}
-
-void InfoController::OnClickWarning() { StartClosing(); }
-
-void InfoController::OnClickDeleteAllItems() {
-    bDeleteAllItem = true;
-    OnClickClose();
-}
-
-void InfoController::OnClickDeleteSaveData() {
-    bDeleteSave = true;
-    OnClickClose();
-}
-
-void InfoController::OnClickOverwrite() {
-    bOverWrite = true;
-    OnClickClose();
-}
+void InfoController::OnClickYes() { CloseThen(onYes_); }
 
 void InfoController::OnDisable() {
     PopupController::OnDisable();
     HideButtons();
-    if (Owner()->IsDestroyed()) return;  // the scene is being torn down: nothing is pending any more
-    const int warning = iWarning;
-    iWarning = -1;
-    auto run = [](const std::function<void()>& hook) {
-        if (hook) hook();
-    };
-    if (warning == 1) run(hooks.exitGame);
-    else if (warning == 0) run(hooks.resetEditor);
-    if (bDeleteAllItem) {
-        bDeleteAllItem = false;
-        run(hooks.deleteAllItems);
-    }
-    if (bDeleteSave) {
-        bDeleteSave = false;
-        run(hooks.deleteSave);
-    }
-    if (bOverWrite) {
-        bOverWrite = false;
-        run(hooks.overwriteSave);
-    }
 }
 
 void InfoController::OnDestroy() {
@@ -189,6 +141,7 @@ void InfoController::OnDestroy() {
         GO_ButtonOverwrite = nullptr;
     Txt_Info = nullptr;
     hooks = {};
+    onYes_ = {};
 }
 
 }  // namespace velnora

@@ -3,24 +3,19 @@
 #include <string>
 
 #include "popups/popup_controller.h"
+#include "popups/questions.h"
 
 namespace velnora {
 
 class Text;
 
-// What the scene does when the player confirms one of the window's questions, and what the window
-// reads from the scene; set by the scene's wiring, so the window knows nothing of the editor.
+// What the window reads from the scene; set by the scene's wiring, so the window knows nothing of the
+// editor.
 struct InfoHooks {
-    std::function<void()> exitGame;        // the exit warning (1) accepted
-    std::function<void()> resetEditor;     // the reset warning (0) accepted
-    std::function<void()> deleteAllItems;  // the delete-all question confirmed
-    std::function<void()> deleteSave;      // the delete-slot question confirmed
-    std::function<void()> overwriteSave;   // the overwrite question confirmed
     std::function<int()> androidApiLevel;  // 0 until the device has reported it
 };
 
-// The game scene's one message window: warnings, questions and completion messages. A confirmed
-// action runs only after the window has closed and time runs again, so it may open the window anew.
+// The game scene's one message window: questions, warnings and completion messages.
 class InfoController : public PopupController {
 public:
     GameObject* GO_ButtonOkay = nullptr;
@@ -31,22 +26,18 @@ public:
     GameObject* GO_ButtonOverwrite = nullptr;
     Text* Txt_Info = nullptr;
     InfoHooks hooks;
-    int iWarning = -1;
-    bool bDeleteAllItem = false;
-    bool bDeleteSave = false;
-    bool bOverWrite = false;
 
     void Awake() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-    void Warning(int iParam);
+    // Asks a question and stops time. `onYes` runs once the player has answered yes and the window has
+    // closed and time runs again, so it may open the window anew. A question asked while another is on
+    // view replaces its text and its answer.
+    void Ask(const Question& question, std::function<void()> onYes);
     void LimitItemMaxcount(int iMaxCount);
     void FailDelete();
-    void DeleteAllItems(int iParam);
     void FailedSearch();
-    void DeleteSave();
-    void SaveOverwrite();
     void LoadEmpty();
     // A slot whose stored text cannot be read as an outfit.
     void LoadDamaged();
@@ -62,11 +53,8 @@ public:
     void FailMovie();
     void FailedPermission();
 
-    void OnClickClose() override;
-    void OnClickWarning();
-    void OnClickDeleteAllItems();
-    void OnClickDeleteSaveData();
-    void OnClickOverwrite();
+    // A yes button: the question on view is answered yes.
+    void OnClickYes();
 
 protected:
     Popup Kind() const override { return Popup::Info; }
@@ -76,6 +64,8 @@ private:
     void Show(Sound sound, bool freeze, std::initializer_list<GameObject*> buttons);
     void SetText(const std::string& text);
     void HideButtons();
+    GameObject* YesButtonOf(YesButton yes) const;
+    std::function<void()> onYes_;  // the question on view's answer
     std::string FolderLine(const char* androidFolder) const;
 };
 

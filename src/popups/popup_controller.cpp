@@ -1,5 +1,7 @@
 #include "popups/popup_controller.h"
 
+#include <utility>
+
 #include "shell/singleton.h"
 #include "shell/sounds_controller.h"
 #include "engine/engine.h"
@@ -35,6 +37,7 @@ void PopupController::OnDisable() {
 bool PopupController::IsShown() const { return S_Singleton && S_Singleton->Popups().IsOpen(Kind()); }
 
 void PopupController::OnDestroy() {
+    afterClose_ = {};
     S_Singleton = nullptr;
     SC_Sounds = nullptr;
     GO_Panel = GO_Window = nullptr;
@@ -62,10 +65,17 @@ void PopupController::StartClosing(const std::function<void()>& afterClick) {
     }
 }
 
+void PopupController::CloseThen(std::function<void()> then) {
+    if (then) afterClose_ = std::move(then);
+    StartClosing();
+}
+
 void PopupController::CallbackShowOff() {
     closing_ = false;
+    std::function<void()> then = std::exchange(afterClose_, {});
     GetEngine().GetTime().timeScale = 1;
     Owner()->SetActive(false);
+    if (then) then();
 }
 
 }  // namespace velnora

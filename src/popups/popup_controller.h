@@ -44,7 +44,14 @@ protected:
     // Plays the click, runs `afterClick` (the settings popup writes the store there), and starts the
     // closing animation.
     void StartClosing(const std::function<void()>& afterClick = {});
+    // Starts closing for an answer: `then` runs once the closing has ended, the window is hidden and
+    // time runs again; not when the scene is left first. The answer stands: closing again meanwhile
+    // does not take it back.
+    void CloseThen(std::function<void()> then);
     bool closing_ = false;
+
+private:
+    std::function<void()> afterClose_;
 };
 
 }  // namespace velnora

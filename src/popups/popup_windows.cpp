@@ -94,15 +94,15 @@ GameObject* BuildInfo(Engine& engine, GameObject& canvas, SoundsController* soun
     const float y = -150;
     info->GO_ButtonOkay = LabelledButton(engine, f.window, "GO_ButtonOkay", {0, y}, look::kRose, "OK", [info] { info->OnClickClose(); });
     info->GO_ButtonAccept =
-        LabelledButton(engine, f.window, "GO_ButtonAccept", {-130, y}, look::kRose, "Accept", [info] { info->OnClickWarning(); });
+        LabelledButton(engine, f.window, "GO_ButtonAccept", {-130, y}, look::kRose, "Accept", [info] { info->OnClickYes(); });
     info->GO_ButtonCancel =
         LabelledButton(engine, f.window, "GO_ButtonCancel", {130, y}, look::kLavender, "Cancel", [info] { info->OnClickClose(); });
     info->GO_ButtonDeleteAllItems = LabelledButton(engine, f.window, "GO_ButtonDeleteAllItems", {-130, y}, look::kRoseDeep,
-                                                   "Delete", [info] { info->OnClickDeleteAllItems(); });
+                                                   "Delete", [info] { info->OnClickYes(); });
     info->GO_ButtonDeleteSave = LabelledButton(engine, f.window, "GO_ButtonDeleteSave", {-130, y}, look::kRoseDeep, "Delete",
-                                               [info] { info->OnClickDeleteSaveData(); });
+                                               [info] { info->OnClickYes(); });
     info->GO_ButtonOverwrite = LabelledButton(engine, f.window, "GO_ButtonOverwrite", {-130, y}, look::kRose, "Overwrite",
-                                              [info] { info->OnClickOverwrite(); });
+                                              [info] { info->OnClickYes(); });
     return f.window;
 }
 

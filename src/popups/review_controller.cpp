@@ -20,15 +20,7 @@ void ReviewController::InitLanguage() {
 }
 
 void ReviewController::OnClickReview() {
-    bReview = true;
-    StartClosing();
-}
-
-void ReviewController::OnDisable() {
-    PopupController::OnDisable();
-    if (Owner()->IsDestroyed()) return;  // the menu is being left: nothing is pending any more
-    if (bReview) Review();
-    bReview = false;
+    CloseThen([this] { Review(); });
 }
 
 void ReviewController::OnDestroy() {

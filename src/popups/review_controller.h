@@ -10,10 +10,8 @@ class Text;
 class ReviewController : public PopupController {
 public:
     Text* Txt_ReviewText = nullptr;
-    bool bReview = false;
 
     void Start() override;
-    void OnDisable() override;
     void OnDestroy() override;
     void OnClickReview();
     void InitLanguage();

@@ -108,6 +108,9 @@ public:
     // that cannot be written, another copy of the game), in the current language; taken by the first
     // screen that shows it.
     std::string sStartupNotice;
+    // A notice of the store (an English sentence, then perhaps a blank line and a detail shown as it
+    // is) in the current language.
+    std::string LocalisedNotice(const std::string& notice) const;
 
     // The text of an English key in the current language (English when the table has none).
     const std::string& Text(const std::string& sEnglish) const;
@@ -122,7 +125,6 @@ public:
 
 private:
     void LoadTexts();
-    std::string LocalisedNotice(const std::string& notice) const;
     void LoadStoreSettings();
     void StartAdverts();
     IAdverts* Adverts() const;

@@ -105,7 +105,7 @@ void SaveLoadController::OnClickSave() {
     PlayClick();
     if (!ValidSlot(iCurrentData)) return;
     if (SlotText(iCurrentData) != kEmptySlotText) {
-        if (InfoController* info = IC_Controller) info->SaveOverwrite();
+        if (InfoController* info = IC_Controller) info->Ask(kOverwriteQuestion, [this] { SaveData(); });
         return;
     }
     SaveData();

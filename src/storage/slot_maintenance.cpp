@@ -29,7 +29,7 @@ bool FitsIn(const velnora::SaveData& data, int length) {
 
 void SaveLoadController::OnClickDeleteData() {
     PlayClick();
-    if (InfoController* info = IC_Controller) info->DeleteSave();
+    if (InfoController* info = IC_Controller) info->Ask(kDeleteSaveQuestion, [this] { DeleteData(); });
 }
 
 void SaveLoadController::DeleteData() {

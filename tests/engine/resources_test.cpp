@@ -226,6 +226,16 @@ TEST_F(ResourcesTest, BrokenIndexIsReported) {
     EXPECT_NE(h.GetEngine().GetResources().LoadIndex().error.find("zz_bad.json"), std::string::npos);
 }
 
+// A link in the index folder that loops or leads nowhere is no index file: the others load.
+TEST_F(ResourcesTest, LinksThatLoopOrLeadNowhereInTheIndexFolderAreLeftOut) {
+    std::filesystem::create_symlink("loop.json", dir / "index/loop.json");
+    std::filesystem::create_symlink("../no-such-file.json", dir / "index/nowhere.json");
+    Harness h(dir.string());
+    Resources& r = h.GetEngine().GetResources();
+    EXPECT_TRUE(r.LoadIndex().Ok());
+    EXPECT_NE(r.LoadSprite("Images/H/H0000"), nullptr);
+}
+
 TEST_F(ResourcesTest, AnIndexWithValuesOfTheWrongKindIsLeftOutWholeAndTheOthersLoad) {
     const struct {
         const char* what;

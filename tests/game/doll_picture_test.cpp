@@ -50,17 +50,17 @@ void Dress(Game& game, GameController& gc) {
         gc.OnClickCategory(c);
         game.TapItem(gc, item);
     }
-    gc.OnClickCategory(10);
+    gc.OnClickCategory(kCoats);
     gc.OnClickMirror();
-    for (int i = 0; i < static_cast<int>(gc.PD_Data[10].Llist.size()); ++i)
-        if (gc.PD_Data[10].Llist[i].sCode[5] != 'O') {  // a coat with a skin-coloured part
+    for (int i = 0; i < static_cast<int>(gc.PD_Data[kCoats].Llist.size()); ++i)
+        if (gc.PD_Data[kCoats].Llist[i].sCode[5] != 'O') {  // a coat with a skin-coloured part
             game.TapItem(gc, i);
             break;
         }
     gc.OnClickMirror();
     gc.OnClickColor();
     PickColour(game, gc, gc.GO_CategoryColorSkin, 3);
-    gc.OnClickCategory(5);
+    gc.OnClickCategory(kBackHair);
     PickColour(game, gc, gc.GO_CategoryColorHair, 4);
     gc.OnClickColor();
 }
@@ -145,7 +145,7 @@ TEST(DollPictureTest, ThePngIsTheDollAloneTrimmedAt2xNamedLikeAPicture) {
     HeadlessBackend& device = game.H().Backend();
     GameController& gc = game.Editor();
     Dress(game, gc);
-    gc.OnClickCategory(23);
+    gc.OnClickCategory(kBackgrounds);
     game.TapItem(gc, 1);  // a background that fills the screen
     EnterView(game, gc);
     const std::string stamp = TimeStamp(device.system.now);
@@ -181,7 +181,7 @@ TEST(DollPictureTest, ThePngIsTheDollAloneTrimmedAt2xNamedLikeAPicture) {
 
     // Twice the size the doll has on a 1x screen (the art of the two densities trims alike to a pixel).
     const std::optional<ImageRgba> at1x =
-        DrawCutout(PlanCutout(game.E(), *gc.GO_GameObjects, {gc.GO_EtcBack, gc.GO_SpeechBubble, gc.GO_Pet, gc.GO_EtcFront, gc.GO_Font}, 1),
+        DrawCutout(PlanCutout(game.E(), *gc.GO_GameObjects, gc.StickerGroups(), 1),
                    *game.E().GetPlatform().files, 0);
     ASSERT_TRUE(at1x);
     EXPECT_NEAR(w - 2 * m, 2 * at1x->width, 3);
@@ -223,10 +223,11 @@ TEST(DollPictureTest, WhatThePictureShowsIsWhatTheScreenShows) {
 TEST(DollPictureTest, StickersGoInOnlyWhenTheSwitchSaysSoAndTheChoiceIsKeptForTheRun) {
     Game game;
     GameController& gc = game.Editor();
-    gc.OnClickCategory(20);
+    gc.OnClickCategory(kPets);
     game.TapItem(gc, 0);
-    ASSERT_EQ(gc.L_Pet.size(), 1u);
-    gc.L_Pet[0]->SetWorldPosition({300, -300, gc.L_Pet[0]->LocalPosition().z});  // far right of the doll
+    ASSERT_EQ(gc.Stickers(kPets)->Count(), 1);
+    GameObject* pet = gc.Stickers(kPets)->Objects()[0];
+    pet->SetWorldPosition({300, -300, pet->LocalPosition().z});  // far right of the doll
     EnterView(game, gc);
     EXPECT_EQ(SwitchPicture(game), "DollStickersOff");  // the doll alone
     game.Tap("GO_ButtonDollPicture");

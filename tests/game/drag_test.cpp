@@ -25,7 +25,7 @@ Color Html(const char* code) {
 TEST(DragTest, AShirtDroppedOnTheTrashIsTakenOffAndTheAreaShowsItWasOver) {
     Game game;
     GameController& gc = game.Editor();
-    gc.OnClickCategory(7);
+    gc.OnClickCategory(kTops);
     game.TapItem(gc, 2);
     const int layout = gc.GO_Shirt->SiblingIndex();
     const Vec2 start = Centre(gc.GO_Shirt);
@@ -54,17 +54,18 @@ TEST(DragTest, AShirtDroppedOnTheTrashIsTakenOffAndTheAreaShowsItWasOver) {
 TEST(DragTest, PetsThrownAwayLeaveTheOthersRenumberedWithTheirMirrorFlags) {
     Game game;
     GameController& gc = game.Editor();
-    gc.OnClickCategory(20);
+    gc.OnClickCategory(kPets);
     game.TapItem(gc, 0);
     game.TapItem(gc, 1);
     gc.OnClickMirror();
     game.TapItem(gc, 2);  // only the last one mirrored
-    ASSERT_EQ(gc.L_Pet.size(), 3u);
-    EXPECT_FLOAT_EQ(gc.L_Pet[2]->LocalPosition().z, 602);
+    const StickerLayer& pets = *gc.Stickers(kPets);
+    ASSERT_EQ(pets.Count(), 3);
+    EXPECT_FLOAT_EQ(pets.Objects()[2]->LocalPosition().z, 602);
     // Spread them out so the second can be picked alone.
-    for (int i = 0; i < 3; ++i) gc.L_Pet[i]->SetWorldPosition({-200.0f + 200 * i, 100, gc.L_Pet[i]->LocalPosition().z});
+    for (int i = 0; i < 3; ++i) pets.Objects()[i]->SetWorldPosition({-200.0f + 200 * i, 100, pets.Objects()[i]->LocalPosition().z});
     game.H().Frames(1);
-    const Vec2 at = Centre(gc.L_Pet[1]);
+    const Vec2 at = Centre(pets.Objects()[1]);
     const Rect trash = [&] {
         game.H().PointerDown(at);
         return gc.GO_TrashArea->WorldRect();
@@ -73,18 +74,18 @@ TEST(DragTest, PetsThrownAwayLeaveTheOthersRenumberedWithTheirMirrorFlags) {
     game.H().Frames(1);
     game.H().PointerUp({trash.cx, trash.cy});
     game.H().Frames(1);
-    ASSERT_EQ(gc.L_Pet.size(), 2u);
-    EXPECT_EQ(gc.L_Pet[0]->Name(), "Image_Pet0");
-    EXPECT_EQ(gc.L_Pet[1]->Name(), "Image_Pet1");
-    EXPECT_EQ(gc.L_MPet, (std::vector<bool>{false, true}));
-    EXPECT_FLOAT_EQ(gc.L_Pet[1]->LocalScale().x, -1);
+    ASSERT_EQ(pets.Count(), 2);
+    EXPECT_EQ(pets.Objects()[0]->Name(), "Image_Pet0");
+    EXPECT_EQ(pets.Objects()[1]->Name(), "Image_Pet1");
+    EXPECT_EQ(pets.Mirrors(), (std::vector<bool>{false, true}));
+    EXPECT_FLOAT_EQ(pets.Objects()[1]->LocalScale().x, -1);
     EXPECT_EQ(game.E().FindAllWithTag("Pet").size(), 2u);
 }
 
 TEST(DragTest, NothingMovesWhileAPopupIsOpen) {
     Game game;
     GameController& gc = game.Editor();
-    gc.OnClickCategory(7);
+    gc.OnClickCategory(kTops);
     game.TapItem(gc, 2);
     const Vec3 before = gc.GO_Shirt->LocalPosition();
     struct Case {
@@ -116,10 +117,10 @@ TEST(DragTest, NothingMovesWhileAPopupIsOpen) {
 TEST(DragTest, ASpeechBubbleTappedWithoutMovingOpensItsTextForTyping) {
     Game game;
     GameController& gc = game.Editor();
-    gc.OnClickCategory(21);
+    gc.OnClickCategory(kSpeechBubbles);
     game.TapItem(gc, 0);
-    ASSERT_EQ(gc.L_SpeechBubble.size(), 1u);
-    GameObject* bubble = gc.L_SpeechBubble[0];
+    ASSERT_EQ(gc.Stickers(kSpeechBubbles)->Count(), 1);
+    GameObject* bubble = gc.Stickers(kSpeechBubbles)->Objects()[0];
     game.H().PointerDown(Centre(bubble));
     game.H().PointerUp(Centre(bubble));
     game.H().Type("Hi! 👋");
@@ -136,9 +137,9 @@ TEST(DragTest, ASpeechBubbleTappedWithoutMovingOpensItsTextForTyping) {
 TEST(DragTest, AStickerDraggedOffTheCanvasStaysWithinReach) {
     Game game;
     GameController& gc = game.Editor();
-    gc.OnClickCategory(20);
+    gc.OnClickCategory(kPets);
     game.TapItem(gc, 0);
-    GameObject* pet = gc.L_Pet[0];
+    GameObject* pet = gc.Stickers(kPets)->Objects()[0];
     const Vec2 pushes[] = {{-2000, 0}, {2000, 0}, {0, 3000}, {0, -3000}};
     for (Vec2 push : pushes) {
         const Vec2 start = Centre(pet);
@@ -159,9 +160,9 @@ TEST(DragTest, AStickerDraggedOffTheCanvasStaysWithinReach) {
 TEST(DragTest, AFullSpeechBubbleRefusesMoreTextWithAShake) {
     Game game;
     GameController& gc = game.Editor();
-    gc.OnClickCategory(21);
+    gc.OnClickCategory(kSpeechBubbles);
     game.TapItem(gc, 0);
-    GameObject* bubble = gc.L_SpeechBubble[0];
+    GameObject* bubble = gc.Stickers(kSpeechBubbles)->Objects()[0];
     game.H().PointerDown(Centre(bubble));
     game.H().PointerUp(Centre(bubble));
     auto* field = bubble->GetComponentInChildren<InputField>();

@@ -96,7 +96,7 @@ TEST(EditorTest, TabsSwitchPanelsAndTheirControls) {
             EXPECT_EQ(Picture(gc.GO_ButtonLayer), c.tab == 12 ? "Layer0" : "Layer1") << c.tab;
         }
         EXPECT_EQ(gc.GO_ButtonUndo->ActiveSelf(), c.undo) << c.tab;
-        EXPECT_FALSE(gc.bUndo);
+        EXPECT_EQ(gc.GetUndoStack().Record(UndoSide::Undo), nullptr);
         int shownPanels = 0;
         for (GameObject* panel : gc.GO_Category) shownPanels += panel->ActiveSelf() ? 1 : 0;
         EXPECT_EQ(shownPanels, 1);
@@ -106,7 +106,7 @@ TEST(EditorTest, TabsSwitchPanelsAndTheirControls) {
 TEST(EditorTest, ResetAsksFirstAndPutsTheDefaultFaceOnMirroredWhenTheMirrorIsOn) {
     Game game;
     GameController& gc = game.Editor();
-    gc.OnClickCategory(5);
+    gc.OnClickCategory(kBackHair);
     game.TapItem(gc, 2);
     ASSERT_TRUE(gc.GO_HairBackBase->ActiveSelf());
     gc.SetLayerShirt(0);

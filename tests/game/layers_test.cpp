@@ -70,7 +70,7 @@ TEST(LayerTest, TheNecklaceSwitchPutsItOverOrUnderTheCoatBelowTheBag) {
 TEST(LayerTest, TheLayerButtonSwitchesTheTabsGarmentAndShowsItsValue) {
     Game game;
     GameController& gc = game.Editor();
-    gc.OnClickCategory(7);
+    gc.OnClickCategory(kTops);
     size_t mark = game.Mark();
     gc.OnClickLayer();  // default 1: the top goes under the bottoms
     EXPECT_EQ(game.SoundsSince(mark), (std::vector<std::string>{"Click"}));
@@ -82,7 +82,7 @@ TEST(LayerTest, TheLayerButtonSwitchesTheTabsGarmentAndShowsItsValue) {
     EXPECT_EQ(Picture(gc.GO_ButtonLayer), "Layer1");
     EXPECT_GT(gc.GO_Shirt->SiblingIndex(), gc.GO_Pants->SiblingIndex());
 
-    gc.OnClickCategory(12);
+    gc.OnClickCategory(kShoes);
     gc.OnClickLayer();  // shoes over the bottoms; the top stays over the shoes
     EXPECT_EQ(gc.GetLayerShoes(), 1);
     EXPECT_EQ(Picture(gc.GO_ButtonLayer), "Layer1");
@@ -94,7 +94,7 @@ TEST(LayerTest, TheLayerButtonSwitchesTheTabsGarmentAndShowsItsValue) {
     game.TapItem(gc, 1);
     EXPECT_EQ(AfterSocks(gc), (std::vector<GameObject*>{gc.GO_Pants, gc.GO_Shoes, gc.GO_Shirt}));
 
-    gc.OnClickCategory(13);
+    gc.OnClickCategory(kNecklaces);
     gc.OnClickLayer();
     EXPECT_EQ(gc.GetLayerNecklace(), 0);
     EXPECT_EQ(Picture(gc.GO_ButtonLayer), "Layer0");
@@ -104,18 +104,18 @@ TEST(LayerTest, TheLayerButtonSwitchesTheTabsGarmentAndShowsItsValue) {
 TEST(MirrorTest, TheButtonFlipsOnlyWhatIsWornNextAndShowsItsState) {
     Game game;
     GameController& gc = game.Editor();
-    gc.OnClickCategory(11);
+    gc.OnClickCategory(kSocks);
     game.TapItem(gc, 0);
     size_t mark = game.Mark();
     gc.OnClickMirror();
     EXPECT_EQ(game.SoundsSince(mark), (std::vector<std::string>{"Click"}));
     EXPECT_EQ(Picture(gc.GO_ButtonMirror), "MirrorOn");
     EXPECT_FLOAT_EQ(gc.GO_Socks->LocalScale().x, 1);  // already worn: unchanged
-    EXPECT_FALSE(gc.GetMirror(11));
+    EXPECT_FALSE(gc.GetMirror(kSocks));
     game.TapItem(gc, 1);
     EXPECT_FLOAT_EQ(gc.GO_Socks->LocalScale().x, -1);
-    EXPECT_TRUE(gc.GetMirror(11));
-    gc.OnClickCategory(12);  // the button's state survives a tab change
+    EXPECT_TRUE(gc.GetMirror(kSocks));
+    gc.OnClickCategory(kShoes);  // the button's state survives a tab change
     EXPECT_EQ(Picture(gc.GO_ButtonMirror), "MirrorOn");
     gc.OnClickMirror();
     EXPECT_EQ(Picture(gc.GO_ButtonMirror), "MirrorOff");
@@ -132,12 +132,12 @@ TEST(MirrorTest, MirroredStickersArePlacedAtTheCatalogueXOrItsMirrorByKind) {
     for (auto [c, negated] : kinds) {
         gc.OnClickCategory(c);
         game.TapItem(gc, 0);
-        auto& list = *gc.Kind(c).objects;
+        auto& list = gc.Stickers(c)->Objects();
         ASSERT_EQ(list.size(), 1u) << c;
         const float x = static_cast<float>(gc.PD_Data[c].Llist[0].iXPosition);
         EXPECT_FLOAT_EQ(list[0]->LocalPosition().x, negated ? -x : x) << c;
         EXPECT_FLOAT_EQ(list[0]->LocalScale().x, -1) << c;
-        EXPECT_EQ(*gc.Kind(c).mirrors, std::vector<bool>{true}) << c;
+        EXPECT_EQ(gc.Stickers(c)->Mirrors(), std::vector<bool>{true}) << c;
     }
 }
 
@@ -161,24 +161,24 @@ TEST(DeleteTest, FacesFrontHairAndBackgroundsCannotBeDeletedAndSaySo) {
 TEST(DeleteTest, AGarmentIsTakenOffWithTheDeleteSoundAndKeepsItsFlags) {
     Game game;
     GameController& gc = game.Editor();
-    gc.OnClickCategory(11);
+    gc.OnClickCategory(kSocks);
     gc.OnClickMirror();
     game.TapItem(gc, 1);
     const size_t mark = game.Mark();
     gc.OnClickDelete();
     EXPECT_EQ(game.SoundsSince(mark), (std::vector<std::string>{"Delete"}));
     EXPECT_FALSE(gc.GO_Socks->ActiveSelf());
-    EXPECT_TRUE(gc.GetMirror(11));
+    EXPECT_TRUE(gc.GetMirror(kSocks));
     EXPECT_FALSE(game.S().Popups().IsOpen(Popup::Info));
-    EXPECT_FALSE(gc.bRedo);
+    EXPECT_EQ(gc.GetUndoStack().Record(UndoSide::Redo), nullptr);
 }
 
 TEST(DeleteTest, DeletingAllWingsAsksFirstAndLeavesOtherStickers) {
     Game game;
     GameController& gc = game.Editor();
-    gc.OnClickCategory(20);
+    gc.OnClickCategory(kPets);
     game.TapItem(gc, 0);
-    gc.OnClickCategory(19);
+    gc.OnClickCategory(kWings);
     gc.OnClickMirror();
     game.TapItem(gc, 0);
     game.TapItem(gc, 1);
@@ -186,20 +186,20 @@ TEST(DeleteTest, DeletingAllWingsAsksFirstAndLeavesOtherStickers) {
     gc.OnClickDelete();
     EXPECT_EQ(game.SoundsSince(mark), (std::vector<std::string>{"Delete"}));
     EXPECT_EQ(gc.Info()->Txt_Info->text, "Are you sure you want to delete all the 'Wing' items?");
-    EXPECT_EQ(gc.L_EtcBack.size(), 2u);  // nothing before the answer
+    EXPECT_EQ(gc.Stickers(kWings)->Objects().size(), 2u);  // nothing before the answer
     game.Tap("GO_ButtonDeleteAllItems");
     game.H().RealSeconds(0.5);
     game.H().Frames(1);
-    EXPECT_TRUE(gc.L_EtcBack.empty());
-    EXPECT_TRUE(gc.L_MEtcBack.empty());
+    EXPECT_TRUE(gc.Stickers(kWings)->Objects().empty());
+    EXPECT_TRUE(gc.Stickers(kWings)->Mirrors().empty());
     EXPECT_TRUE(game.E().FindAllWithTag("EtcBack").empty());
-    EXPECT_EQ(gc.L_Pet.size(), 1u);
-    EXPECT_EQ(gc.L_MPet.size(), 1u);
+    EXPECT_EQ(gc.Stickers(kPets)->Objects().size(), 1u);
+    EXPECT_EQ(gc.Stickers(kPets)->Mirrors().size(), 1u);
     EXPECT_EQ(game.E().FindAllWithTag("Pet").size(), 1u);
     // New wings after that start a fresh list, their mirror flags matching one to one.
     gc.OnClickMirror();
     game.TapItem(gc, 0);
-    EXPECT_EQ(gc.L_MEtcBack, std::vector<bool>{false});
+    EXPECT_EQ(gc.Stickers(kWings)->Mirrors(), std::vector<bool>{false});
 }
 
 }  // namespace

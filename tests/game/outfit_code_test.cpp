@@ -3,6 +3,7 @@
 // changes nothing and says why.
 #include <cctype>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/image.h"
@@ -169,7 +170,7 @@ TEST(OutfitCodeTest, WearingATypedOrPastedCodeChangesTheDollAndKeepsTheStickers)
     game.H().Frames(1);
     gc.iCurrentCategory = kPets;
     game.TapItem(gc, 1);
-    const std::vector<GameObject*> pets = gc.L_Pet;
+    const std::vector<GameObject*> pets = gc.Stickers(kPets)->Objects();
     ASSERT_EQ(pets.size(), 1u);
     const std::string other = CodeOf(gc);
 
@@ -178,7 +179,7 @@ TEST(OutfitCodeTest, WearingATypedOrPastedCodeChangesTheDollAndKeepsTheStickers)
         gc.iCurrentCategory = kTops;
         game.TapItem(gc, 1);
         game.TapItem(gc, 2);  // the first top is now on the undo record
-        ASSERT_TRUE(gc.bUndo);
+        ASSERT_NE(gc.GetUndoStack().Record(UndoSide::Undo), nullptr);
         const SaveData previous = Outfit(gc);
         ASSERT_NE(previous, wanted);
         gc.OnClickMenu();
@@ -196,14 +197,14 @@ TEST(OutfitCodeTest, WearingATypedOrPastedCodeChangesTheDollAndKeepsTheStickers)
         game.H().RealSeconds(0.6);
         EXPECT_FALSE(game.Shown("GO_WindowOutfitCode")) << paste;
         EXPECT_EQ(Outfit(gc), wanted) << paste;
-        EXPECT_EQ(gc.L_Pet, pets) << paste;
+        EXPECT_EQ(gc.Stickers(kPets)->Objects(), pets) << paste;
         EXPECT_TRUE(pets[0]->ActiveSelf());
         // One undo step puts the whole previous outfit back, and redo the code's; the stickers stay.
         gc.OnClickUndo();
         EXPECT_EQ(Outfit(gc), previous) << paste;
         gc.OnClickRedo();
         EXPECT_EQ(Outfit(gc), wanted) << paste;
-        EXPECT_EQ(gc.L_Pet, pets) << paste;
+        EXPECT_EQ(gc.Stickers(kPets)->Objects(), pets) << paste;
     }
 }
 
@@ -268,9 +269,26 @@ TEST(OutfitCodeTest, ARefusedCodeChangesNothingAndSaysWhy) {
         EXPECT_EQ(game.Find("Txt_Status")->GetComponent<Text>()->text, c.message) << c.text;
         EXPECT_EQ(game.SoundsSince(mark), std::vector<std::string>{"Warning"}) << c.text;
         EXPECT_EQ(Outfit(gc), before) << c.text;
-        EXPECT_EQ(gc.L_EtcBack.size(), 1u);
-        EXPECT_TRUE(gc.bUndo) << c.text;
+        EXPECT_EQ(gc.Stickers(kWings)->Objects().size(), 1u);
+        EXPECT_NE(gc.GetUndoStack().Record(UndoSide::Undo), nullptr) << c.text;
     }
+}
+
+// A mirrored garment whose catalogue place is the lowest integer is put at its negation, both when
+// tapped and when worn from a code: the place is negated as the editor's number, not as an int.
+TEST(OutfitCodeTest, AMirroredGarmentAtTheLowestPlaceIsPutAtItsNegation) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.PD_Data[kHairExtension].Llist[1].iXPosition = std::numeric_limits<int>::min();
+    gc.OnClickCategory(kHairExtension);
+    gc.OnClickMirror();
+    game.TapItem(gc, 1);
+    const float negated = -static_cast<float>(std::numeric_limits<int>::min());
+    EXPECT_FLOAT_EQ(gc.GO_HairAddBase->LocalPosition().x, negated);
+    const std::string code = CodeOf(gc);
+    game.TapItem(gc, 2);
+    ASSERT_EQ(WearOutfitCode(gc, code), WearAnswer::Worn);
+    EXPECT_FLOAT_EQ(gc.GO_HairAddBase->LocalPosition().x, negated);
 }
 
 // The game shows for a loaded outfit the very code velnora-slots prints for that slot (its test reads

@@ -26,27 +26,27 @@ SaveData Decoded(const std::string& text) {
 
 // A doll wearing something of every kind the record keeps.
 void DressUp(Game& game, GameController& gc) {
-    gc.OnClickCategory(5);
+    gc.OnClickCategory(kBackHair);
     game.TapItem(gc, 2);
-    gc.OnClickCategory(7);
+    gc.OnClickCategory(kTops);
     gc.OnClickMirror();
     game.TapItem(gc, 1);
     gc.OnClickMirror();
-    gc.OnClickCategory(8);
+    gc.OnClickCategory(kBottoms);
     game.TapItem(gc, 0);
-    gc.OnClickCategory(12);
+    gc.OnClickCategory(kShoes);
     game.TapItem(gc, 1);
     gc.SetLayerShoes(1);
     gc.AdjustLayer();
     gc.SetColorCode(0, 2);
     gc.ApplyColorSkin();
-    gc.OnClickCategory(20);
+    gc.OnClickCategory(kPets);
     game.TapItem(gc, 0);
-    gc.OnClickCategory(21);
+    gc.OnClickCategory(kSpeechBubbles);
     game.TapItem(gc, 0);
-    gc.L_SpeechBubble.back()->GetComponentInChildren<InputField>()->SetValue("hello there");
+    gc.Stickers(kSpeechBubbles)->Objects().back()->GetComponentInChildren<InputField>()->SetValue("hello there");
     game.TapItem(gc, 1);  // a bubble left without text
-    gc.OnClickCategory(23);
+    gc.OnClickCategory(kBackgrounds);
     game.TapItem(gc, 3);
 }
 
@@ -200,9 +200,9 @@ TEST_F(SaveLoadTest, ASavedOutfitSurvivesARestartAndLoadsBackExactly) {
     again.OpenSaveLoad(gc);
     again.Tap("ButtonLoad");
     EXPECT_TRUE(again.Shown("GO_SaveLoad"));  // the window stays open after a load
-    ASSERT_EQ(gc.L_SpeechBubble.size(), 2u);
-    EXPECT_EQ(gc.L_SpeechBubble[0]->GetComponentInChildren<InputField>()->Value(), "hello there");
-    EXPECT_TRUE(gc.GetMirror(7));
+    ASSERT_EQ(gc.Stickers(kSpeechBubbles)->Objects().size(), 2u);
+    EXPECT_EQ(gc.Stickers(kSpeechBubbles)->Objects()[0]->GetComponentInChildren<InputField>()->Value(), "hello there");
+    EXPECT_TRUE(gc.GetMirror(kTops));
     EXPECT_EQ(gc.GetBackgroundIndex(), 3);
     // Saving the loaded doll again writes the same record.
     again.Tap("Slot_2");
@@ -217,7 +217,7 @@ TEST_F(SaveLoadTest, SavingOverAnOutfitAsksFirstAndLeavesNoTraceOfRemovedSticker
     game.Tap("ButtonSave");
     const std::string first = store.GetString("SaveData0", "empty");
     game.Tap("ButtonSaveLoadExit");
-    gc.OnClickCategory(21);
+    gc.OnClickCategory(kSpeechBubbles);
     gc.InitMultiItems();
     game.H().Frames(1);
     game.OpenSaveLoad(gc);
@@ -241,7 +241,7 @@ TEST_F(SaveLoadTest, LoadingAnEmptySlotSaysSoAndChangesNothing) {
     game.OpenSaveLoad(gc);
     game.Tap("ButtonLoad");
     EXPECT_EQ(InfoText(gc), "Saved data does not exist.");
-    EXPECT_EQ(gc.L_SpeechBubble.size(), 2u);
+    EXPECT_EQ(gc.Stickers(kSpeechBubbles)->Objects().size(), 2u);
     EXPECT_TRUE(gc.GO_HairBackBase->ActiveSelf());
 }
 
@@ -257,10 +257,10 @@ TEST_F(SaveLoadTest, LoadingReplacesStickersHidesAbsentPartsAndSplitsTheBottomsM
     for (NullableString* s : {&d.sHairBack, &d.sFaceAdorment, &d.sHairAdd, &d.sShirt, &d.sPose, &d.sSocks, &d.sShoes,
                               &d.sAccGlass, &d.sAccHairband, &d.sAccNecklace, &d.sAccEarring, &d.sAccBag})
         *s = "none";
-    d.sPants = gc.PD_Data[9].Llist[0].sCode;
+    d.sPants = gc.PD_Data[kTrousers].Llist[0].sCode;
     d.bMPants = true;
-    d.iCountPet = 1;
-    (*d.sPet)[0] = gc.PD_Data[20].Llist[1].sCode;
+    d.iCountPet = 2;  // each loaded pet faces its own way
+    (*d.sPet)[0] = (*d.sPet)[1] = gc.PD_Data[kPets].Llist[1].sCode;
     (*d.iPetX)[0] = 40;
     (*d.iPetY)[0] = -25;
     (*d.bMPet)[0] = true;
@@ -272,21 +272,23 @@ TEST_F(SaveLoadTest, LoadingReplacesStickersHidesAbsentPartsAndSplitsTheBottomsM
     EXPECT_FALSE(gc.GO_HairBackBase->ActiveSelf());
     EXPECT_FALSE(gc.GO_Shirt->ActiveSelf());
     EXPECT_TRUE(gc.GO_Pants->ActiveSelf());
-    EXPECT_TRUE(gc.GetMirror(9));
-    EXPECT_FALSE(gc.GetMirror(8));
-    EXPECT_TRUE(gc.L_SpeechBubble.empty());
-    EXPECT_TRUE(gc.L_Font.empty());
-    ASSERT_EQ(gc.L_Pet.size(), 1u);
-    EXPECT_FLOAT_EQ(gc.L_Pet[0]->LocalPosition().x, 40);
-    EXPECT_FLOAT_EQ(gc.L_Pet[0]->LocalPosition().y, -25);
-    EXPECT_FLOAT_EQ(gc.L_Pet[0]->LocalScale().x, -1);
-    EXPECT_TRUE(gc.GetListMPet(0));
+    EXPECT_TRUE(gc.GetMirror(kTrousers));
+    EXPECT_FALSE(gc.GetMirror(kBottoms));
+    EXPECT_TRUE(gc.Stickers(kSpeechBubbles)->Objects().empty());
+    EXPECT_TRUE(gc.Stickers(kTextLabels)->Objects().empty());
+    const StickerLayer& pets = *gc.Stickers(kPets);
+    ASSERT_EQ(pets.Count(), 2);
+    EXPECT_FLOAT_EQ(pets.Objects()[0]->LocalPosition().x, 40);
+    EXPECT_FLOAT_EQ(pets.Objects()[0]->LocalPosition().y, -25);
+    EXPECT_FLOAT_EQ(pets.Objects()[0]->LocalScale().x, -1);
+    EXPECT_FLOAT_EQ(pets.Objects()[1]->LocalScale().x, 1);
+    EXPECT_EQ(pets.Mirrors(), (std::vector<bool>{true, false}));
     // Bottoms of the first list: its flag is the mirrored one, the second list's is cleared.
-    d.sPants = gc.PD_Data[8].Llist[0].sCode;
+    d.sPants = gc.PD_Data[kBottoms].Llist[0].sCode;
     sl.WriteSlot(0, EncodeSaveText(d));
     game.Tap("ButtonLoad");
-    EXPECT_TRUE(gc.GetMirror(8));
-    EXPECT_FALSE(gc.GetMirror(9));
+    EXPECT_TRUE(gc.GetMirror(kBottoms));
+    EXPECT_FALSE(gc.GetMirror(kTrousers));
     EXPECT_FLOAT_EQ(gc.GO_Pants->LocalScale().x, -1);
 }
 
@@ -333,6 +335,12 @@ TEST_F(SaveLoadTest, AStoredOutfitPutsEveryGarmentMemberOnItsOwnPart) {
         ASSERT_GE(index, 0) << w.code;
         EXPECT_EQ(gc.PD_Data[list].Llist[index].sCode.substr(0, std::strlen(w.code)), w.code);
     }
+    // The stored layer switches order the doll, not the editor's earlier ones: the top tucked in, the
+    // shoes over the bottoms, the necklace under the coat.
+    auto depth = [&gc](int c) { return gc.CategoryObject(c)->SiblingIndex(); };
+    EXPECT_LT(depth(kTops), depth(kTrousers));
+    EXPECT_GT(depth(kShoes), depth(kTrousers));
+    EXPECT_LT(depth(kNecklaces), depth(kCoats));
 }
 
 TEST_F(SaveLoadTest, PreviewsShowTheStoredGarmentsAtTheirCataloguePlaceOrTheBareDoll) {
@@ -349,11 +357,15 @@ TEST_F(SaveLoadTest, PreviewsShowTheStoredGarmentsAtTheirCataloguePlaceOrTheBare
     ASSERT_TRUE(shirt->ActiveSelf());
     EXPECT_TRUE(backHair->ActiveSelf());
     EXPECT_FALSE(doll->FindChild("GO_DataPart3")->ActiveSelf());
-    const Contents& e = gc.PD_Data[7].Llist[1];
+    const Contents& e = gc.PD_Data[kTops].Llist[1];
     EXPECT_FLOAT_EQ(shirt->LocalPosition().x, static_cast<float>(-e.iXPosition));
     EXPECT_FLOAT_EQ(shirt->LocalScale().x, -1);
     EXPECT_EQ(shirt->GetComponent<Image>()->SpriteName(), e.sCode);
-    EXPECT_EQ(doll->FindChild("GO_DataBodyBase")->GetComponent<Image>()->color, gc.Img_Skin->color);
+    // The preview wears the editor's body, tinted with the stored skin colour.
+    const Image* body = doll->FindChild("GO_DataBodyBase")->GetComponent<Image>();
+    ASSERT_NE(body->sprite, nullptr);
+    EXPECT_EQ(body->sprite, gc.GO_Body->GetComponent<Image>()->sprite);
+    EXPECT_EQ(body->color, gc.Img_Skin->color);
     auto depth = [](GameObject* d, int part) { return d->FindChild("GO_DataPart" + std::to_string(part))->SiblingIndex(); };
     SaveData layered = Decoded(sl.SlotText(0));
     for (auto [shirtSwitch, shoesSwitch] : {std::pair{1, 1}, {0, 1}, {1, 0}}) {
@@ -377,7 +389,11 @@ TEST_F(SaveLoadTest, PreviewsShowTheStoredGarmentsAtTheirCataloguePlaceOrTheBare
     Color tint;
     ASSERT_TRUE(ui::ParseHtmlColor(gc.GetColorHairCode(2), &tint));
     EXPECT_EQ(front->GetComponent<Image>()->color, tint);
-    EXPECT_TRUE(front->FindChild("GO_DataHairLine")->ActiveSelf());
+    // Its line takes the colour's second palette entry.
+    const GameObject* line = front->FindChild("GO_DataHairLine");
+    EXPECT_TRUE(line->ActiveSelf());
+    ASSERT_TRUE(ui::ParseHtmlColor(gc.GetColorHairCode(3), &tint));
+    EXPECT_EQ(line->GetComponent<Image>()->color, tint);
     EXPECT_FALSE(doll->FindChild("GO_DataPart4")->FindChild("GO_DataHairLine")->ActiveSelf());
     game.Tap("ButtonDeleteData");
     game.Answer("GO_ButtonDeleteSave");
@@ -450,7 +466,7 @@ TEST_F(SaveLoadTest, TheOneTimeRefreshLengthensRecordsKeepsTextsAndSetsUnreadabl
         EXPECT_TRUE(sl.Txt_DataDamaged[1]->Owner()->ActiveSelf());
         EXPECT_FALSE(sl.Txt_DataDamaged[0]->Owner()->ActiveSelf());
         game.Tap("ButtonLoad");
-        EXPECT_EQ(gc.L_SpeechBubble.size(), 2u);
+        EXPECT_EQ(gc.Stickers(kSpeechBubbles)->Objects().size(), 2u);
         EXPECT_EQ(InfoText(gc), "The saved data cannot be read. It is kept as it is.");
         game.Answer("GO_ButtonOkay");
         game.Tap("ButtonSave");

@@ -60,6 +60,33 @@ TEST(SharingTest, ShareEntersTheViewWithoutCaptureButtonsAndOffersTheScreenshot)
     EXPECT_EQ(sheet.shared.size(), 1u);  // one request, one share
 }
 
+TEST(SharingTest, TheSharedScreenshotLeavesOutTheViewsBackButton) {
+    ImageRgb shared;
+    Game game;
+    GameController& gc = game.Editor();
+    gc.OnClickToggleMenu();
+    game.H().Seconds(0.6);
+    game.Find("ScreenshotShare")->GetComponent<ScreenshotShare>()->SubscribeScreenshotTaken(
+        [&shared](const ImageRgb& picture) { shared = picture; });
+    PressShare(game, gc);
+    game.H().Seconds(0.3);
+    ASSERT_TRUE(game.Shown("GO_ButtonFullScreenCancel"));
+    const ImageRgb screen = game.H().Screenshot();
+    ASSERT_EQ(shared.pixels.size(), screen.pixels.size());
+    // The screen shows the button at its top right; the shared picture is the same screen without it.
+    int inCorner = 0, elsewhere = 0;
+    for (int y = 0; y < screen.height; ++y)
+        for (int x = 0; x < screen.width; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * screen.width + x) * 3;
+            if (shared.pixels[i] == screen.pixels[i] && shared.pixels[i + 1] == screen.pixels[i + 1] &&
+                shared.pixels[i + 2] == screen.pixels[i + 2])
+                continue;
+            (x > screen.width * 3 / 4 && y < screen.height / 8) ? ++inCorner : ++elsewhere;
+        }
+    EXPECT_GT(inCorner, 1000);
+    EXPECT_EQ(elsewhere, 0);
+}
+
 TEST(SharingTest, WithTheClothesMenuOpenTheScreenshotFollowsTheSlide) {
     Game game(nullptr, "ja", 1);
     GameController& gc = game.Editor();

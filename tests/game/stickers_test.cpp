@@ -37,50 +37,50 @@ TEST(StickerTest, EachKindStopsAtTheLimitWithAMessageAndCountsOnItsOwn) {
     Game game;
     GameController& gc = game.Editor();
     gc.iMaxItemCount = 3;
-    gc.OnClickCategory(18);
+    gc.OnClickCategory(kFrontDecorations);
     for (int i = 0; i < 3; ++i) game.TapItem(gc, 0);
-    ASSERT_EQ(gc.L_EtcFront.size(), 3u);  // the limit itself is reached
+    ASSERT_EQ(gc.Stickers(kFrontDecorations)->Objects().size(), 3u);  // the limit itself is reached
     EXPECT_FALSE(game.S().Popups().IsOpen(Popup::Info));
     const size_t mark = game.Mark();
     game.TapItem(gc, 0);
-    EXPECT_EQ(gc.L_EtcFront.size(), 3u);
+    EXPECT_EQ(gc.Stickers(kFrontDecorations)->Objects().size(), 3u);
     EXPECT_EQ(game.E().FindAllWithTag("EtcFront").size(), 3u);
     EXPECT_EQ(game.SoundsSince(mark), (std::vector<std::string>{"Warning"}));
     EXPECT_EQ(gc.Info()->Txt_Info->text, "Maximum number of items has been reached.\n\n3");
     game.Tap("GO_ButtonOkay");
     game.H().RealSeconds(0.5);
-    gc.OnClickCategory(19);
+    gc.OnClickCategory(kWings);
     game.TapItem(gc, 0);
-    EXPECT_EQ(gc.L_EtcBack.size(), 1u);
+    EXPECT_EQ(gc.Stickers(kWings)->Objects().size(), 1u);
 }
 
 TEST(StickerTest, PlacedStickersAreNumberedAndStackedInTheirKindsBandAndAResetRemovesThemAll) {
     Game game;
     GameController& gc = game.Editor();
-    gc.OnClickCategory(20);
+    gc.OnClickCategory(kPets);
     for (int i = 0; i < 3; ++i) game.TapItem(gc, i);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(gc.L_Pet[i]->Name(), "Image_Pet" + std::to_string(i));
-        EXPECT_FLOAT_EQ(gc.L_Pet[i]->LocalPosition().z, 600.0f + i);
+        EXPECT_EQ(gc.Stickers(kPets)->Objects()[i]->Name(), "Image_Pet" + std::to_string(i));
+        EXPECT_FLOAT_EQ(gc.Stickers(kPets)->Objects()[i]->LocalPosition().z, 600.0f + i);
     }
-    gc.OnClickCategory(22);
+    gc.OnClickCategory(kTextLabels);
     game.TapItem(gc, 0);
-    EXPECT_FLOAT_EQ(gc.L_Font[0]->LocalPosition().z, 1200);
-    gc.OnClickCategory(21);
+    EXPECT_FLOAT_EQ(gc.Stickers(kTextLabels)->Objects()[0]->LocalPosition().z, 1200);
+    gc.OnClickCategory(kSpeechBubbles);
     game.TapItem(gc, 0);
     gc.Init();
     game.H().Frames(1);
     for (int c = 18; c <= 22; ++c) {
-        EXPECT_TRUE(gc.Kind(c).objects->empty()) << c;
-        EXPECT_TRUE(gc.Kind(c).mirrors->empty()) << c;
-        EXPECT_TRUE(game.E().FindAllWithTag(gc.Kind(c).tag).empty()) << c;
+        EXPECT_TRUE(gc.Stickers(c)->Objects().empty()) << c;
+        EXPECT_TRUE(gc.Stickers(c)->Mirrors().empty()) << c;
+        EXPECT_TRUE(game.E().FindAllWithTag(gc.Stickers(c)->Info().tag).empty()) << c;
     }
 }
 
 TEST(BackgroundTest, AColourStopsTheAnimationAndAPictureIsShownUntinted) {
     Game game;
     GameController& gc = game.Editor();
-    gc.OnClickCategory(23);
+    gc.OnClickCategory(kBackgrounds);
     auto* image = gc.GO_Background->GetComponent<Image>();
     auto* animator = gc.GO_Background->GetComponent<Animator>();
     game.TapItem(gc, IndexOf(gc, 23, "X0171"));
@@ -97,13 +97,13 @@ TEST(BackgroundTest, AColourStopsTheAnimationAndAPictureIsShownUntinted) {
     EXPECT_EQ(gc.GetBackgroundIndex(), IndexOf(gc, 23, "X0010"));
     gc.Init();
     EXPECT_EQ(gc.GetBackgroundIndex(), 0);
-    EXPECT_EQ(image->SpriteName(), gc.PD_Data[23].Llist[0].sCode);
+    EXPECT_EQ(image->SpriteName(), gc.PD_Data[kBackgrounds].Llist[0].sCode);
 }
 
 TEST(ColourTest, ASkinColourReTintsOnlyCoatsThatFollowTheSkin) {
     Game game;
     GameController& gc = game.Editor();
-    gc.OnClickCategory(10);
+    gc.OnClickCategory(kCoats);
     ASSERT_TRUE(gc.GO_CategoryColorSkin->ActiveSelf());
     game.TapItem(gc, IndexOf(gc, 10, "K0130S"));  // a skin-coloured part that keeps its first tint
     const Color first = Colour(gc.GO_PoseBase);
@@ -127,7 +127,7 @@ TEST(ColourTest, ASkinColourReTintsOnlyCoatsThatFollowTheSkin) {
 TEST(ColourTest, HairColourKTintsTheBaseAndLineFromItsPairOfEntries) {
     Game game;
     GameController& gc = game.Editor();
-    gc.OnClickCategory(4);
+    gc.OnClickCategory(kFrontHair);
     ASSERT_TRUE(gc.GO_CategoryColorHair->ActiveSelf());
     TapColour(game, gc, 3);
     EXPECT_EQ(gc.iColorHairFrontIndex, 3);
@@ -135,7 +135,7 @@ TEST(ColourTest, HairColourKTintsTheBaseAndLineFromItsPairOfEntries) {
     EXPECT_EQ(Colour(gc.GO_HairFrontLine), Html(gc.GetColorHairCode(5)));
     EXPECT_TRUE(gc.GO_HairFrontLine->ActiveSelf());
     // Chosen while no back hair is worn, a colour waits for the next one.
-    gc.OnClickCategory(5);
+    gc.OnClickCategory(kBackHair);
     ASSERT_FALSE(gc.GO_HairBackBase->ActiveSelf());
     TapColour(game, gc, 1);
     game.TapItem(gc, 0);

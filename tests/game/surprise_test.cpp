@@ -72,7 +72,7 @@ void Dress(Game& game, GameController& gc) {
     gc.SetLayerShirt(0);
     gc.SetLayerShoes(1);
     gc.AdjustLayer();
-    gc.OnClickCategory(0);
+    gc.OnClickCategory(kEyebrows);
 }
 
 TEST(SurpriseTest, LockedTabsKeepEverythingAcrossAThousandSurprises) {
@@ -333,7 +333,7 @@ TEST(SurpriseTest, TheButtonIsSilentAndRefusedWhileSomethingElseRuns) {
         gc.OnClickSurprise();
         gc.OnClickLock();
         EXPECT_TRUE(game.SoundsSince(mark).empty()) << c.what;
-        EXPECT_FALSE(gc.outfitUndo.has_value()) << c.what;
+        EXPECT_FALSE(gc.GetUndoStack().HoldsOutfit(UndoSide::Undo)) << c.what;
         EXPECT_FALSE(gc.IsLocked(gc.iCurrentCategory)) << c.what;
         EXPECT_FALSE(gc.GO_SurpriseSparkle->ActiveSelf()) << c.what;
         EXPECT_EQ(Record(game), before) << c.what;

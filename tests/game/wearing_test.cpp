@@ -21,7 +21,7 @@ std::string Sprite(GameObject* o) { return o->GetComponent<Image>()->SpriteName(
 TEST(WearingTest, FaceDecorationLandsAboveTheBodyOrBelowTheSocksByItsLetter) {
     Game game;
     GameController& gc = game.Editor();
-    gc.OnClickCategory(3);
+    gc.OnClickCategory(kFaceDecoration);
     game.TapItem(gc, IndexOf(gc, 3, "D0000D"));
     EXPECT_EQ(gc.GO_FaceAdorment->SiblingIndex(), gc.GO_Body->SiblingIndex() + 1);
     game.TapItem(gc, IndexOf(gc, 3, "D0100S"));
@@ -32,10 +32,10 @@ TEST(WearingTest, FaceDecorationLandsAboveTheBodyOrBelowTheSocksByItsLetter) {
 TEST(WearingTest, HairComesUpTintedInItsPartsColourAndColourZeroBringsBackTheOriginal) {
     Game game;
     GameController& gc = game.Editor();
-    gc.OnClickCategory(5);
+    gc.OnClickCategory(kBackHair);
     gc.SetColorCode(2, 2);  // back hair colour 2: list entries 2 and 3
     game.TapItem(gc, 0);
-    const std::string code = gc.PD_Data[5].Llist[0].sCode;
+    const std::string code = gc.PD_Data[kBackHair].Llist[0].sCode;
     EXPECT_EQ(Sprite(gc.GO_HairBackBase), code.substr(0, 5) + "B");
     EXPECT_EQ(Sprite(gc.GO_HairBackLine), code.substr(0, 5) + "L");
     EXPECT_TRUE(gc.GO_HairBackLine->ActiveSelf());
@@ -57,13 +57,13 @@ TEST(WearingTest, HairComesUpTintedInItsPartsColourAndColourZeroBringsBackTheOri
 TEST(WearingTest, MirrorNegatesTheCatalogueXOfWornItemsAndRecordsTheFlag) {
     Game game;
     GameController& gc = game.Editor();
-    gc.OnClickCategory(6);
+    gc.OnClickCategory(kHairExtension);
     gc.OnClickMirror();
     game.TapItem(gc, 1);
-    const Contents& e = gc.PD_Data[6].Llist[1];
+    const Contents& e = gc.PD_Data[kHairExtension].Llist[1];
     EXPECT_FLOAT_EQ(gc.GO_HairAddBase->LocalPosition().x, static_cast<float>(-e.iXPosition));
     EXPECT_FLOAT_EQ(gc.GO_HairAddBase->LocalScale().x, -1);
-    EXPECT_TRUE(gc.GetMirror(6));
+    EXPECT_TRUE(gc.GetMirror(kHairExtension));
     EXPECT_TRUE(gc.NuvelDataMirror(gc.GO_HairAddBase));
     EXPECT_FLOAT_EQ(gc.GO_HairAddBase->LocalPosition().z, 7);
 }
@@ -85,16 +85,16 @@ TEST(WearingTest, DraggableGarmentsTakeTheirTouchBoxFromTheCatalogue) {
 TEST(WearingTest, AnimationFramesAndTintedLayersAreRecognisedAsTheirItem) {
     Game game;
     GameController& gc = game.Editor();
-    gc.OnClickCategory(0);
+    gc.OnClickCategory(kEyebrows);
     int animated = -1;
-    for (size_t i = 0; i < gc.PD_Data[0].Llist.size(); ++i)
-        if (gc.PD_Data[0].Llist[i].sCode[4] == '1') animated = static_cast<int>(i);
+    for (size_t i = 0; i < gc.PD_Data[kEyebrows].Llist.size(); ++i)
+        if (gc.PD_Data[kEyebrows].Llist[i].sCode[4] == '1') animated = static_cast<int>(i);
     ASSERT_GE(animated, 0);
     game.TapItem(gc, animated);
     game.H().Seconds(0.3);  // past the first frame
     EXPECT_NE(Sprite(gc.GO_Eyebrow)[4], '1');
     EXPECT_EQ(gc.NuvelDataCode(gc.GO_Eyebrow), animated);
-    gc.OnClickCategory(5);
+    gc.OnClickCategory(kBackHair);
     gc.SetColorCode(2, 1);
     game.TapItem(gc, 3);
     EXPECT_EQ(Sprite(gc.GO_HairBackBase).back(), 'B');
@@ -104,24 +104,24 @@ TEST(WearingTest, AnimationFramesAndTintedLayersAreRecognisedAsTheirItem) {
 TEST(UndoTest, UndoAndRedoSwapTheLastTwoItemsOfTheTab) {
     Game game;
     GameController& gc = game.Editor();
-    gc.OnClickCategory(2);
+    gc.OnClickCategory(kMouth);
     game.TapItem(gc, 2);
     game.TapItem(gc, 5);
     gc.OnClickUndo();
     EXPECT_EQ(gc.NuvelDataCode(gc.GO_Mouth), 2);
-    EXPECT_TRUE(gc.bRedo);
+    EXPECT_NE(gc.GetUndoStack().Record(UndoSide::Redo), nullptr);
     gc.OnClickRedo();
     EXPECT_EQ(gc.NuvelDataCode(gc.GO_Mouth), 5);
     gc.OnClickUndo();
     game.TapItem(gc, 7);  // a new item after an undo drops the redo
-    EXPECT_FALSE(gc.bRedo);
+    EXPECT_EQ(gc.GetUndoStack().Record(UndoSide::Redo), nullptr);
     EXPECT_EQ(Sprite(gc.GO_ButtonRedo), "RedoUnavailable");
 }
 
 TEST(UndoTest, TheButtonsShowWhatCanBeUndoneAndASwitchOfTabClearsBoth) {
     Game game;
     GameController& gc = game.Editor();
-    gc.OnClickCategory(12);
+    gc.OnClickCategory(kShoes);
     game.TapItem(gc, 1);  // no shoes were worn: nothing to record
     EXPECT_EQ(Sprite(gc.GO_ButtonUndo), "UndoUnavailable");
     gc.OnClickUndo();
@@ -133,10 +133,10 @@ TEST(UndoTest, TheButtonsShowWhatCanBeUndoneAndASwitchOfTabClearsBoth) {
     EXPECT_EQ(Sprite(gc.GO_ButtonUndo), "UndoUnavailable");
     EXPECT_EQ(Sprite(gc.GO_ButtonRedo), "RedoAvailable");
     game.TapItem(gc, 3);
-    gc.OnClickCategory(11);
-    gc.OnClickCategory(12);
-    EXPECT_FALSE(gc.bUndo);
-    EXPECT_FALSE(gc.bRedo);
+    gc.OnClickCategory(kSocks);
+    gc.OnClickCategory(kShoes);
+    EXPECT_EQ(gc.GetUndoStack().Record(UndoSide::Undo), nullptr);
+    EXPECT_EQ(gc.GetUndoStack().Record(UndoSide::Redo), nullptr);
     EXPECT_EQ(Sprite(gc.GO_ButtonUndo), "UndoUnavailable");
     EXPECT_EQ(Sprite(gc.GO_ButtonRedo), "RedoUnavailable");
     const size_t mark = game.Mark();
@@ -148,7 +148,7 @@ TEST(UndoTest, TheButtonsShowWhatCanBeUndoneAndASwitchOfTabClearsBoth) {
 TEST(UndoTest, UndoTakesTheRecordedMirrorStateAndTheButtonKeepsIt) {
     Game game;
     GameController& gc = game.Editor();
-    gc.OnClickCategory(11);
+    gc.OnClickCategory(kSocks);
     gc.OnClickMirror();
     game.TapItem(gc, 1);  // the first socks worn: nothing recorded yet
     game.TapItem(gc, 2);  // records socks 1, mirrored
@@ -157,7 +157,7 @@ TEST(UndoTest, UndoTakesTheRecordedMirrorStateAndTheButtonKeepsIt) {
     gc.OnClickUndo();
     EXPECT_EQ(gc.NuvelDataCode(gc.GO_Socks), 2);
     EXPECT_FLOAT_EQ(gc.GO_Socks->LocalScale().x, -1);
-    EXPECT_TRUE(gc.GetMirror(11));
+    EXPECT_TRUE(gc.GetMirror(kSocks));
     EXPECT_TRUE(gc.bMirrorToggle);
     EXPECT_EQ(Sprite(gc.GO_ButtonMirror), "MirrorOn");
     gc.OnClickRedo();  // socks 3 were not mirrored
@@ -169,7 +169,7 @@ TEST(UndoTest, UndoTakesTheRecordedMirrorStateAndTheButtonKeepsIt) {
 TEST(UndoTest, DraggableGarmentsComeBackWhereTheyWere) {
     Game game;
     GameController& gc = game.Editor();
-    gc.OnClickCategory(7);
+    gc.OnClickCategory(kTops);
     game.TapItem(gc, 1);
     gc.GO_Shirt->SetLocalPosition(40, 20);  // moved by the finger
     game.TapItem(gc, 2);
@@ -181,12 +181,12 @@ TEST(UndoTest, DraggableGarmentsComeBackWhereTheyWere) {
     EXPECT_EQ(gc.NuvelDataCode(gc.GO_Shirt), 2);
     EXPECT_FLOAT_EQ(gc.GO_Shirt->LocalPosition().x, -30);
     // A hair extension comes back at its catalogue place, not where it had been moved.
-    gc.OnClickCategory(6);
+    gc.OnClickCategory(kHairExtension);
     game.TapItem(gc, 1);
     gc.GO_HairAddBase->SetLocalPosition(99, 99);
     game.TapItem(gc, 2);
     gc.OnClickUndo();
-    EXPECT_FLOAT_EQ(gc.GO_HairAddBase->LocalPosition().x, static_cast<float>(gc.PD_Data[6].Llist[1].iXPosition));
+    EXPECT_FLOAT_EQ(gc.GO_HairAddBase->LocalPosition().x, static_cast<float>(gc.PD_Data[kHairExtension].Llist[1].iXPosition));
 }
 
 }  // namespace

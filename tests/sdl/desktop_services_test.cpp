@@ -78,6 +78,8 @@ TEST_F(DesktopFileSystemTest, AssetsStayInsideTheirFolder) {
     DesktopFileSystem files((root_ / "assets").string(), (root_ / "data").string());
     EXPECT_EQ(files.ReadAsset("index/a.json"), (Bytes{'{', '}'}));
     EXPECT_EQ(files.ListAssets("index"), std::vector<std::string>{"a.json"});
+    fs::create_symlink("loop.json", root_ / "assets/index/loop.json");
+    EXPECT_EQ(files.ListAssets("index"), std::vector<std::string>{"a.json"}) << "a link that loops is no file";
     EXPECT_FALSE(files.ReadAsset("../secret"));
     EXPECT_FALSE(files.ReadAsset((root_ / "secret").string()));
     EXPECT_FALSE(files.ReadAsset("index/missing.json"));

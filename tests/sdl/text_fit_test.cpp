@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../game/game_fixture.h"
@@ -183,9 +184,9 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguage) {
         Check(game, tag + " save/load", overflows);
         game.H().Back();
         game.H().RealSeconds(0.6);
-        for (int warning = 0; warning <= 1; ++warning) {
-            gc.Info()->Warning(warning);
-            Check(game, tag + " warning " + std::to_string(warning), overflows);
+        for (const auto& [name, question] : {std::pair{"reset", kResetQuestion}, std::pair{"exit", kExitQuestion}}) {
+            gc.Info()->Ask(question, {});
+            Check(game, tag + " " + name + " question", overflows);
             game.H().Back();
             game.H().RealSeconds(0.6);
         }

@@ -83,7 +83,8 @@ std::string SqlitePreferences::StorePath(const std::string& dataDir) {
     return (fs::path(dataDir) / kFileName).string();
 }
 
-SqlitePreferences::SqlitePreferences(const std::string& dataDir, OnDamage onDamage, Access access) {
+SqlitePreferences::SqlitePreferences(const std::string& dataDir, OnDamage onDamage, Access access)
+    : dataDir_(dataDir), checkWholeAtOpening_(onDamage == OnDamage::Refuse || access == Access::ReadOnly) {
     const std::string path = StorePath(dataDir);
     if (access == Access::ReadOnly) {
         std::error_code error;
@@ -96,7 +97,7 @@ SqlitePreferences::SqlitePreferences(const std::string& dataDir, OnDamage onDama
     }
     std::error_code ignored;
     if (onDamage == OnDamage::SetAside) fs::create_directories(dataDir, ignored);
-    OpenResult result = TakeFolderLock(dataDir) ? Open(path, Mode::ReadWrite) : OpenResult::HeldElsewhere;
+    const OpenResult result = TakeFolderLock(dataDir) ? Open(path, Mode::ReadWrite) : OpenResult::HeldElsewhere;
     if (result == OpenResult::Opened) {
         path_ = path;
         return;
@@ -112,15 +113,7 @@ SqlitePreferences::SqlitePreferences(const std::string& dataDir, OnDamage onDama
     }
     if (onDamage == OnDamage::Refuse) return;
     if (result == OpenResult::Damaged) {
-        result = SetAside(path) ? Open(path, Mode::ReadWrite) : OpenResult::Unavailable;
-        if (result == OpenResult::Opened) {
-            path_ = path;
-            return;
-        }
-        Close();
-        // Another copy that started meanwhile made the new store: it is the writer.
-        heldElsewhere_ = result == OpenResult::HeldElsewhere;
-        notice_ = heldElsewhere_ && OpenReadOnly(path) ? kNoticeHeldElsewhere : kNoticeUnavailable;
+        ReplaceDamaged(path);
         return;
     }
     // The file is sound but cannot be written now: it stays where it is, and what it holds is shown.
@@ -242,14 +235,15 @@ SqlitePreferences::OpenResult SqlitePreferences::Check(Mode mode) {
             return OpenResult::Unavailable;
         }
     }
-    const auto verdict = Pragma("PRAGMA quick_check", rc);
-    if (!verdict) {
-        problem_ = sqlite3_errmsg(db_);
-        return Failed(rc);
-    }
-    if (*verdict != "ok") {
-        problem_ = "damaged database: " + *verdict;
-        return OpenResult::Damaged;
+    if (checkWholeAtOpening_) {
+        if (const OpenResult whole = FullCheck(db_, problem_); whole != OpenResult::Opened) return whole;
+    } else {
+        // The header and the schema, read before anything else.
+        const auto schema = Pragma("SELECT count(*) FROM sqlite_schema", rc);
+        if (!schema) {
+            problem_ = sqlite3_errmsg(db_);
+            return Failed(rc);
+        }
     }
     if (mode == Mode::ReadWrite) {
         if (!Run("PRAGMA synchronous=FULL") ||
@@ -271,16 +265,41 @@ SqlitePreferences::OpenResult SqlitePreferences::Check(Mode mode) {
         problem_ = sqlite3_errmsg(db_);
         return Failed(sqlite3_extended_errcode(db_));
     }
-    return mode == Mode::ReadWrite ? SetAsideForeignRows() : OpenResult::Opened;
+    if (!checkWholeAtOpening_) {
+        // What the start reads besides a few settings: every key, from the keys' own index.
+        const auto keys = Pragma("SELECT count(*) FROM preferences", rc);
+        if (!keys) {
+            problem_ = sqlite3_errmsg(db_);
+            return Failed(rc);
+        }
+        return OpenResult::Opened;
+    }
+    return mode == Mode::ReadWrite ? SetAsideForeignRows(db_) : OpenResult::Opened;
+}
+
+// Reads every page of the file.
+SqlitePreferences::OpenResult SqlitePreferences::FullCheck(sqlite3* db, std::string& problem) {
+    SqliteStatement check(db, "PRAGMA quick_check");
+    const int rc = check.Valid() ? sqlite3_step(check.Get()) : sqlite3_extended_errcode(db);
+    if (rc != SQLITE_ROW) {
+        problem = sqlite3_errmsg(db);
+        return Failed(rc);
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.Get(), 0));
+    const std::string verdict = text ? text : "";
+    if (verdict == "ok") return OpenResult::Opened;
+    problem = "damaged database: " + verdict;
+    return OpenResult::Damaged;
 }
 
 // A row of a type this store never writes is moved, whole, into a table of its own in the same file,
 // and the player is told once which keys it held; every other row stays. Reading only skips such rows.
-SqlitePreferences::OpenResult SqlitePreferences::SetAsideForeignRows() {
+SqlitePreferences::OpenResult SqlitePreferences::SetAsideForeignRows(sqlite3* db) {
+    const auto run = [db](const std::string& sql) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; };
     std::vector<std::string> keys;
     {
-        SqliteStatement foreign(db_, "SELECT key FROM preferences WHERE " + kForeignType + " ORDER BY key");
-        if (!foreign.Valid()) return Failed(sqlite3_extended_errcode(db_));
+        SqliteStatement foreign(db, "SELECT key FROM preferences WHERE " + kForeignType + " ORDER BY key");
+        if (!foreign.Valid()) return Failed(sqlite3_extended_errcode(db));
         while (sqlite3_step(foreign.Get()) == SQLITE_ROW) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(foreign.Get(), 0));
             keys.emplace_back(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(foreign.Get(), 0)));
@@ -288,14 +307,15 @@ SqlitePreferences::OpenResult SqlitePreferences::SetAsideForeignRows() {
     }
     if (keys.empty()) return OpenResult::Opened;
     const bool moved =
-        Run("BEGIN IMMEDIATE") &&
-        Run(("CREATE TABLE IF NOT EXISTS " + kSetAsideTable + " (key TEXT NOT NULL, type, value, set_aside TEXT NOT NULL)").c_str()) &&
-        Run(("INSERT INTO " + kSetAsideTable + " SELECT key, type, value, datetime('now') FROM preferences WHERE " + kForeignType).c_str()) &&
-        Run(("DELETE FROM preferences WHERE " + kForeignType).c_str()) && Run("COMMIT");
+        run("BEGIN IMMEDIATE") &&
+        run("CREATE TABLE IF NOT EXISTS " + kSetAsideTable + " (key TEXT NOT NULL, type, value, set_aside TEXT NOT NULL)") &&
+        run("INSERT INTO " + kSetAsideTable + " SELECT key, type, value, datetime('now') FROM preferences WHERE " + kForeignType) &&
+        run("DELETE FROM preferences WHERE " + kForeignType) && run("COMMIT");
+    std::lock_guard told(noticeMutex_);
     if (!moved) {
-        problem_ = sqlite3_errmsg(db_);
-        const int rc = sqlite3_extended_errcode(db_);
-        Run("ROLLBACK");
+        problem_ = sqlite3_errmsg(db);
+        const int rc = sqlite3_extended_errcode(db);
+        run("ROLLBACK");
         return Failed(rc);
     }
     std::string list;
@@ -303,6 +323,43 @@ SqlitePreferences::OpenResult SqlitePreferences::SetAsideForeignRows() {
     problem_ = "values of unknown type set aside in " + kSetAsideTable + ": " + list;
     notice_ = std::string(kNoticeRowsSetAside) + "\n\n" + list;
     return OpenResult::Opened;
+}
+
+SqlitePreferences::WholeCheck SqlitePreferences::CheckWhole() {
+    std::lock_guard one(rewriteMutex_);
+    if (!OpenRewriter()) return WholeCheck::NotRun;
+    std::string problem;
+    const OpenResult whole = FullCheck(rewriter_, problem);
+    if (whole != OpenResult::Opened) {
+        std::lock_guard told(noticeMutex_);
+        problem_ = problem;
+        return whole == OpenResult::Damaged ? WholeCheck::Damaged : WholeCheck::NotRun;
+    }
+    std::lock_guard lock(WriteLock());
+    return SetAsideForeignRows(rewriter_) == OpenResult::Opened ? WholeCheck::Sound : WholeCheck::NotRun;
+}
+
+void SqlitePreferences::SetAsideDamaged() {
+    {
+        std::lock_guard one(rewriteMutex_);
+        CloseRewriter();
+    }
+    Close();
+    path_.clear();
+    ReplaceDamaged(StorePath(dataDir_));
+}
+
+// The damaged file is renamed, kept, and an empty store takes its place.
+void SqlitePreferences::ReplaceDamaged(const std::string& path) {
+    const OpenResult result = SetAside(path) ? Open(path, Mode::ReadWrite) : OpenResult::Unavailable;
+    if (result == OpenResult::Opened) {
+        path_ = path;
+        return;
+    }
+    Close();
+    // Another copy that started meanwhile made the new store: it is the writer.
+    heldElsewhere_ = result == OpenResult::HeldElsewhere;
+    notice_ = heldElsewhere_ && OpenReadOnly(path) ? kNoticeHeldElsewhere : kNoticeUnavailable;
 }
 
 bool SqlitePreferences::Prepare(Mode mode) {
@@ -352,6 +409,7 @@ bool SqlitePreferences::SetAside(const std::string& path) {
 }
 
 std::string SqlitePreferences::TakeStartupNotice() {
+    std::lock_guard told(noticeMutex_);
     return std::exchange(notice_, {});
 }
 
@@ -421,7 +479,9 @@ bool SqlitePreferences::WriteStored(const Changes& changes) {
 std::vector<std::string> SqlitePreferences::StoredKeysWithPrefix(const std::string& prefix) const {
     std::vector<std::string> keys;
     if (!db_) return keys;
-    SqliteStatement range(db_, "SELECT key FROM preferences WHERE key >= ?1 AND NOT " + kForeignType + " ORDER BY key");
+    // Only the keys' index: a row of unknown type is listed until the whole check sets it aside, and
+    // reads as absent meanwhile.
+    SqliteStatement range(db_, "SELECT key FROM preferences WHERE key >= ?1 ORDER BY key");
     if (!range.Valid()) return keys;
     sqlite3_bind_text(range.Get(), 1, prefix.data(), static_cast<int>(prefix.size()), SQLITE_STATIC);
     while (sqlite3_step(range.Get()) == SQLITE_ROW) {

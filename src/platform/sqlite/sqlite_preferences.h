@@ -19,6 +19,10 @@ class SqliteStatement;
 // database and one on the database file itself for its whole life, and writes nothing without the
 // latter. A second store on the same folder (another copy of the game) opens read-only and says so.
 //
+// Opening reads the header, the schema and the keys' index, what the start reads anyway; the rest is
+// checked by CheckWhole, which the game runs in the background after its first frame (maintenance tools
+// check everything at opening).
+//
 // Only a damaged file (not a database, or one that fails its integrity check) is ever set aside; a row
 // of a type the store never writes is set aside alone, in a table of its own in the same file. A full
 // disk, a missing permission, an I/O error or a lock leave the file where it is: the store then opens
@@ -66,6 +70,16 @@ class SqlitePreferences final : public BufferedPreferences {
     std::vector<std::string> StoredKeys() const;
 
     std::string TakeStartupNotice() override;
+
+    enum class WholeCheck { Sound, Damaged, NotRun };
+    // The check that reads every page (a second or more for a full store on a cold disk), which the
+    // game's store leaves out of its opening: it runs on a connection of its own, from any thread, while
+    // the store is used as usual. Rows of a type the store never writes are set aside on the way, with
+    // a notice. NotRun (busy, an I/O error) sets nothing aside.
+    WholeCheck CheckWhole();
+    // After CheckWhole found damage, on the thread that uses the store: the file is set aside as a
+    // damaged one is at opening, an empty store takes its place, and the notice says so.
+    void SetAsideDamaged();
     // On a connection of its own, so that the game's reads go on while a batch is written; it holds the
     // store's write lock only for its transaction, not while it reads and rewrites.
     RewriteResult RewriteStored(std::span<const std::string> keys, std::size_t maxBytes,
@@ -83,8 +97,10 @@ class SqlitePreferences final : public BufferedPreferences {
 
     OpenResult Open(const std::string& path, Mode mode);
     OpenResult Check(Mode mode);
-    OpenResult SetAsideForeignRows();
-    OpenResult Failed(int rc);
+    static OpenResult FullCheck(sqlite3* db, std::string& problem);
+    OpenResult SetAsideForeignRows(sqlite3* db);
+    void ReplaceDamaged(const std::string& path);
+    static OpenResult Failed(int rc);
     bool OpenReadOnly(const std::string& path);
     bool TakeFolderLock(const std::string& dataDir);
     OpenResult TakeStoreLock(const std::string& path);
@@ -96,10 +112,14 @@ class SqlitePreferences final : public BufferedPreferences {
     bool Run(const char* sql) const;
     std::optional<std::string> Pragma(const char* sql, int& rc) const;
 
+    std::string dataDir_;
+    // Maintenance tools read every page before they trust a file; the game leaves that to CheckWhole.
+    bool checkWholeAtOpening_;
     sqlite3* db_ = nullptr;
     std::unique_ptr<SqliteStatement> select_, exists_, upsert_, erase_, begin_, commit_, rollback_;
     std::string problem_;
     std::string notice_;
+    std::mutex noticeMutex_;  // the notice and the problem, which CheckWhole may set from its thread
     bool readOnly_ = false;
     bool heldElsewhere_ = false;
     int lockFd_ = -1;       // the folder's lock file
