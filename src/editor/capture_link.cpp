@@ -26,7 +26,7 @@ void CaptureLink::ShowEditorWidgets() {
         if (gc_.bColorToggle) Show(gc_.GO_WindowColor, true);
         Show(gc_.GO_ButtonColor, true);
     }
-    if (gc_.LayerValue(c)) Show(gc_.GO_ButtonLayer, true);
+    if (GameController::TabLayer(c) != LayerSwitch::None) Show(gc_.GO_ButtonLayer, true);
     Show(gc_.GO_ButtonLock, GameController::Lockable(c));
     for (GameObject* o : {gc_.GO_ButtonToggle, gc_.GO_ButtonMirror, gc_.GO_ButtonSurprise, gc_.GO_MenuCategory, gc_.GO_MenuClothes})
         Show(o, true);

@@ -46,20 +46,13 @@ void GameController::CheckWiring() const {
         {Txt_SaveLoad, "Txt_SaveLoad"}, {Txt_Settings, "Txt_Settings"}, {Txt_Tutorial, "Txt_Tutorial"},
         {Txt_MoreApps, "Txt_MoreApps"}, {Txt_Exit, "Txt_Exit"}, {Txt_OutfitCode, "Txt_OutfitCode"},
         {GO_WindowOutfitCode, "GO_WindowOutfitCode"}, {GO_Background, "GO_Background"},
-        {GO_WindowColor, "GO_WindowColor"}, {GO_ButtonColor, "GO_ButtonColor"}, {Img_Skin, "Img_Skin"},
-        {GO_HairBackBase, "GO_HairBackBase"}, {GO_HairBackLine, "GO_HairBackLine"}, {GO_HairBackAcc, "GO_HairBackAcc"},
-        {GO_Body, "GO_Body"}, {GO_FaceAdorment, "GO_FaceAdorment"}, {GO_Eyebrow, "GO_Eyebrow"}, {GO_Eye, "GO_Eye"},
-        {GO_Mouth, "GO_Mouth"}, {GO_Shirt, "GO_Shirt"}, {GO_Pants, "GO_Pants"}, {GO_PoseBase, "GO_PoseBase"},
-        {GO_PoseLine, "GO_PoseLine"}, {GO_HairFrontBase, "GO_HairFrontBase"}, {GO_HairFrontLine, "GO_HairFrontLine"},
-        {GO_HairFrontAcc, "GO_HairFrontAcc"}, {GO_HairAddBase, "GO_HairAddBase"}, {GO_HairAddLine, "GO_HairAddLine"},
-        {GO_HairAddAcc, "GO_HairAddAcc"}, {GO_Socks, "GO_Socks"}, {GO_Shoes, "GO_Shoes"}, {GO_AccGlass, "GO_AccGlass"},
-        {GO_AccHairband, "GO_AccHairband"}, {GO_AccNecklace, "GO_AccNecklace"}, {GO_AccEarring, "GO_AccEarring"},
-        {GO_AccBag, "GO_AccBag"}, {DD, "DD"}, {SR_Clothes, "SR_Clothes"},
+        {GO_WindowColor, "GO_WindowColor"}, {GO_ButtonColor, "GO_ButtonColor"}, {DD, "DD"}, {SR_Clothes, "SR_Clothes"},
         {GO_CategoryColorSkin, "GO_CategoryColorSkin"}, {GO_CategoryColorHair, "GO_CategoryColorHair"},
         {SR_Color, "SR_Color"}, {SL_Controller, "SL_Controller"}, {GO_ButtonUndo, "GO_ButtonUndo"},
         {GO_ButtonRedo, "GO_ButtonRedo"}, {GO_ButtonSurprise, "GO_ButtonSurprise"}, {GO_ButtonLock, "GO_ButtonLock"},
         {GO_SurpriseSparkle, "GO_SurpriseSparkle"}};
     for (const auto& [reference, name] : required) Wired(reference, std::string("the editor's ") + name);
+    doll_.CheckWiring();
     for (const StickerLayer& layer : stickers_)
         Wired(layer.Parent(), std::string("the editor's sticker group ") + layer.Info().tag);
     for (int c = 0; c < kTabCount; ++c) {
@@ -88,7 +81,7 @@ void GameController::Start() {
     C_Background = C_Skin = C_Hair = C_Font = {0, 0, 0, 0};
     PD_Data.clear();
     for (int i = 0; i < iCategoryCount; ++i) PD_Data.push_back(NuvelData::Load(resources, CategoryLetter(i)));
-    bMirror.assign(kSingleCount, false);
+    doll_.ClearMirrors();
     V_ClothesSize = V_ClothesColliderSize = V_ClothesColliderOffset = {};
     V_ClothesPosition = {};
     V_ClothesMirror = {1, 1};
@@ -201,9 +194,9 @@ void GameController::ShowColourControls(int c) {
 
 void GameController::ShowLayerButton(int c) {
     if (!GO_ButtonLayer) return;
-    const int* value = LayerValue(c);
-    GO_ButtonLayer->SetActive(value != nullptr);
-    if (value) SetUiSprite(GO_ButtonLayer, ui_sprite::Layer(*value));
+    const LayerSwitch layer = TabLayer(c);
+    GO_ButtonLayer->SetActive(layer != LayerSwitch::None);
+    if (layer != LayerSwitch::None) SetUiSprite(GO_ButtonLayer, ui_sprite::Layer(doll_.Layer(layer)));
 }
 
 void GameController::OnClickCategory(int c) {
@@ -240,20 +233,22 @@ void GameController::Init() {
     if (GO_WindowColor) GO_WindowColor->SetActive(false);
     if (GO_ButtonColor) GO_ButtonColor->SetActive(true);
     if (SR_Color) SR_Color->content = GO_CategoryColorSkin;
-    iColorSkinIndex = iColorHairFrontIndex = iColorHairBackIndex = iColorHairAddIndex = 0;
+    for (int slot = 0; slot < kColourSlotCount; ++slot) doll_.SetColour(slot, 0);
     ApplyColorSkin();
     if (GO_CategoryColorSkin) GO_CategoryColorSkin->SetActive(true);
     if (GO_CategoryColorHair) GO_CategoryColorHair->SetActive(false);
-    for (GameObject* base : {GO_HairFrontBase, GO_HairBackBase, GO_HairAddBase})
+    for (int part = 0; part < kHairPartCount; ++part) {
+        GameObject* base = doll_.HairBase(part);
         if (auto* image = base ? base->GetComponent<Image>() : nullptr) image->color = {1, 1, 1, 1};
+    }
     if (GO_ButtonLayer) GO_ButtonLayer->SetActive(false);
-    iLayerShirt = 1;
-    iLayerShoes = 0;
-    iLayerNecklace = 1;
+    doll_.SetLayer(LayerSwitch::Shirt, 1);
+    doll_.SetLayer(LayerSwitch::Shoes, 0);
+    doll_.SetLayer(LayerSwitch::Necklace, 1);
     AdjustLayer();
-    for (GameObject* o : {GO_FaceAdorment, GO_HairBackBase, GO_HairAddBase, GO_Shirt, GO_Pants, GO_PoseBase, GO_Socks,
-                          GO_Shoes, GO_AccGlass, GO_AccHairband, GO_AccNecklace, GO_AccEarring, GO_AccBag})
-        if (o) o->SetActive(false);
+    // Every optional garment comes off.
+    for (int c = 0; c < kSingleCount; ++c)
+        if (GameObject* o = doll_.Worn(c); o && !Category(c).alwaysWorn) o->SetActive(false);
     ResetUndoRedo();
     bLocked.fill(false);  // a reset starts over: nothing is kept from a surprise any more
     InitMultiItems();
@@ -263,7 +258,7 @@ void GameController::Init() {
     if (Img_Category[kEyebrows]) SetUiSprite(Img_Category[kEyebrows]->Owner(), TabSpriteName(kEyebrows, true));
     for (int c : {kFrontHair, kMouth, kEyes, kEyebrows}) {
         iCurrentCategory = c;
-        ApplyClothes(CategoryObject(c), 0);
+        ApplyClothes(doll_.Worn(c), 0);
     }
     if (GO_Category[kEyebrows]) GO_Category[kEyebrows]->SetActive(true);
     if (SR_Clothes) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalogue/categories.h"
+#include "editor/doll.h"
 #include "editor/nuvel_data.h"
 #include "editor/sticker_layer.h"
 #include "editor/undo_stack.h"
@@ -64,24 +65,11 @@ public:
     int iBackgroundIndex = 0;
     GameObject *GO_WindowColor = nullptr, *GO_ButtonColor = nullptr;
     Color C_Skin{0, 0, 0, 0}, C_Hair{0, 0, 0, 0}, C_Font{0, 0, 0, 0};
-    int iColorSkinIndex = 0, iColorHairFrontIndex = 0, iColorHairBackIndex = 0, iColorHairAddIndex = 0;
-    Image* Img_Skin = nullptr;
-
-    // Doll objects.
-    GameObject *GO_HairBackBase = nullptr, *GO_HairBackLine = nullptr, *GO_HairBackAcc = nullptr;
-    GameObject *GO_Body = nullptr, *GO_FaceAdorment = nullptr, *GO_Eyebrow = nullptr, *GO_Eye = nullptr,
-               *GO_Mouth = nullptr;
-    GameObject *GO_Shirt = nullptr, *GO_Pants = nullptr, *GO_PoseBase = nullptr, *GO_PoseLine = nullptr;
-    GameObject *GO_HairFrontBase = nullptr, *GO_HairFrontLine = nullptr, *GO_HairFrontAcc = nullptr;
-    GameObject *GO_HairAddBase = nullptr, *GO_HairAddLine = nullptr, *GO_HairAddAcc = nullptr;
-    GameObject *GO_Socks = nullptr, *GO_Shoes = nullptr, *GO_AccGlass = nullptr, *GO_AccHairband = nullptr,
-               *GO_AccNecklace = nullptr, *GO_AccEarring = nullptr, *GO_AccBag = nullptr;
     DragDropController* DD = nullptr;
 
     // Stickers and mirror.
     int iMaxItemCount = 300;
     bool bMirrorToggle = false;
-    std::vector<bool> bMirror;
 
     // Category menu.
     std::array<Image*, kTabCount> Img_Category{};
@@ -98,10 +86,9 @@ public:
     Vec3 V_ClothesPosition;
     Vec2 V_ClothesMirror{1, 1};
 
-    // Drag and layers.
+    // Drag.
     int iItemLayout = -1;
     bool bDelete = false;
-    int iLayerShirt = 1, iLayerShoes = 0, iLayerNecklace = 1;
 
     // Storage and capture. The capture part (the full-screen view, pictures, movies, sharing) sits on
     // this object and reaches the editor through CaptureLink (capture_link.h).
@@ -149,7 +136,9 @@ public:
     void LoadClothes(GameObject* GO_Category, int iCategory, int iIndex, int iPositionX, int iPositionY);
     int NuvelDataCode(GameObject* GO_Category) const;
     bool NuvelDataMirror(GameObject* GO_Category) const;
-    GameObject* CategoryObject(int iCategory) const;
+    // The doll: worn objects, hair and coat layers, body, mirror flags, layer switches and colours.
+    Doll& GetDoll() { return doll_; }
+    const Doll& GetDoll() const { return doll_; }
     // The index of the selected button ("Button_" + index).
     int SelectedButtonIndex() const;
     const Contents& Entry(int iCategory, int iIndex) const;
@@ -166,12 +155,12 @@ public:
     void OnClickColor();
     void OnClickColorItem();
     void ApplyColorSkin();
-    void ApplyHairColor(int iFlag, const std::string& sCode, GameObject* base, GameObject* line, GameObject* acc);
-    void ApplyColorHair(int iFlag, GameObject* base, GameObject* line, GameObject* acc);
+    // Hair part iFlag's tinted layers of the hair worn with code sCode, in the part's colour.
+    void ApplyHairColor(int iFlag, const std::string& sCode);
+    // Re-tints the hair part iFlag shows in the part's colour.
+    void ApplyColorHair(int iFlag);
     void ApplyColorHairOriginal(int iFlag, const std::string& sCode);
     void ApplyPoseColor(const std::string& sCode);
-    void SetColorCode(int iFlag, int iColorIndex);
-    int GetColorIndex(int iParam) const;
     std::string GetColorSkinCode(int iColorIndex) const;
     std::string GetColorHairCode(int iColorIndex) const;
     // The hair palette entry of colour iColor's base (iPart 0) or line (iPart 1): 2 x iColor - 2 + iPart,
@@ -189,14 +178,6 @@ public:
     void AdjustLayer();
     void OnClickDelete();
     void DeleteAllItems();
-    void SetMirror(int iCategory, bool bParam) { bMirror[iCategory] = bParam; }
-    bool GetMirror(int iCategory) const { return bMirror[iCategory]; }
-    void SetLayerShirt(int v) { iLayerShirt = v; }
-    void SetLayerShoes(int v) { iLayerShoes = v; }
-    void SetLayerNecklace(int v) { iLayerNecklace = v; }
-    int GetLayerShirt() const { return iLayerShirt; }
-    int GetLayerShoes() const { return iLayerShoes; }
-    int GetLayerNecklace() const { return iLayerNecklace; }
 
     // Undo and redo (undo.cpp).
     const UndoStack& GetUndoStack() const { return undo_; }
@@ -252,6 +233,7 @@ public:
     void SetUiSprite(GameObject* object, const std::string& name) const;
 
 private:
+    Doll doll_;
     std::array<StickerLayer, kStickerKindCount> stickers_{StickerLayer(kFrontDecorations), StickerLayer(kWings),
                                                           StickerLayer(kPets), StickerLayer(kSpeechBubbles),
                                                           StickerLayer(kTextLabels)};
@@ -277,9 +259,8 @@ private:
     void AttachStickerHandlers(GameObject* sticker);
     void ShowColourControls(int c);
     void ShowLayerButton(int c);
-    // The layer value the layer button switches on category c's tab, or null.
-    int* LayerValue(int c);
-    const int* LayerValue(int c) const { return const_cast<GameController*>(this)->LayerValue(c); }
+    // The layer switch the layer button switches on category c's tab (None on most tabs).
+    static LayerSwitch TabLayer(int c) { return IsCategory(c) ? Category(c).layerSwitch : LayerSwitch::None; }
     void SlideBy(GameObject* object, float dy, void (GameController::*onDone)());
     // Slides the clothes menu and what moves with it open or closed; onDone follows the menu's slide.
     void SlideClothesMenu(bool opening, void (GameController::*onDone)());

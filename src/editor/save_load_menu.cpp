@@ -52,7 +52,7 @@ void GameController::SaveLoadExit() {
         if (GO_ButtonColor) GO_ButtonColor->SetActive(true);
         if (GO_WindowColor && bColorToggle) GO_WindowColor->SetActive(true);
     }
-    if (LayerValue(c) && GO_ButtonLayer) GO_ButtonLayer->SetActive(true);
+    if (TabLayer(c) != LayerSwitch::None && GO_ButtonLayer) GO_ButtonLayer->SetActive(true);
     if (GO_ButtonLock) GO_ButtonLock->SetActive(Lockable(c));
     for (GameObject* o : {GO_ButtonToggle, GO_ButtonMirror, GO_ButtonSurprise, GO_MenuCategory, GO_MenuClothes})
         if (o) o->SetActive(true);

@@ -83,20 +83,20 @@ void GameController::Surprise() {
         return c < static_cast<int>(PD_Data.size()) ? static_cast<int>(PD_Data[c].Llist.size()) : 0;
     };
     // The colours first, so the hair and a coat's skin-coloured part are worn in them.
-    if (!ColourLocked(0)) SetColorCode(0, SurprisePick(listSize(kSkinColours)));
+    if (!ColourLocked(0)) doll_.SetColour(0, SurprisePick(listSize(kSkinColours)));
     // One hair colour for all three parts: a locked part's, so the others match it, or a new one.
     const int pairs = listSize(kHairColours) / 2;
     int hair = -1;
     for (int slot = 1; slot <= 3 && hair < 0; ++slot)
-        if (ColourLocked(slot)) hair = GetColorIndex(slot);
+        if (ColourLocked(slot)) hair = doll_.Colour(slot);
     if (hair < 0) hair = pairs > 0 ? 1 + SurprisePick(pairs) : 0;
     for (int slot = 1; slot <= 3; ++slot)
-        if (!ColourLocked(slot)) SetColorCode(slot, hair);
+        if (!ColourLocked(slot)) doll_.SetColour(slot, hair);
     ApplyColorSkin();
 
     for (int c = 0; c < kSingleCount; ++c) {
         if (c == kTrousers || IsLocked(c)) continue;
-        GameObject* object = CategoryObject(c);
+        GameObject* object = doll_.Worn(c);
         if (!object) continue;
         // The bottoms come from one of their two lists: every entry of both is one choice.
         const int first = listSize(c);
@@ -118,7 +118,7 @@ void GameController::Surprise() {
 // The doll gives a little bounce and a sparkle flashes over her, on game time.
 void GameController::PlaySurpriseAnimation() {
     TweenManager& tweens = GetEngine().Tweens();
-    if (GameObject* doll = GO_Body ? GO_Body->Parent() : nullptr) {
+    if (GameObject* doll = doll_.Body() ? doll_.Body()->Parent() : nullptr) {
         doll->SetLocalScale({1.06f, 0.94f});
         tweens.Scale(*doll, {1, 1}, kBounceSeconds).SetEase(Ease::OutCirc);
     }

@@ -34,7 +34,7 @@ TEST(ControlsTest, NoEditorControlSitsUnderAnother) {
         game.H().Frames(1);
         EXPECT_EQ(Joined(OverlappingControls(game.E())), "") << "tab " << c;
     }
-    gc.OnClickCategory(0);
+    gc.OnClickCategory(kEyebrows);
     game.Tap("GO_ButtonToggle");
     game.H().Seconds(1);
     ASSERT_EQ(gc.iMenuClothes, 0);
@@ -57,7 +57,7 @@ TEST(ControlsTest, EverySkinSwatchInViewTakesItsTap) {
         const Rect r = swatch->WorldRect();
         ASSERT_TRUE(view.Contains({r.cx, r.cy})) << i;
         TapAt(game.H(), swatch);
-        EXPECT_EQ(gc.iColorSkinIndex, i);
+        EXPECT_EQ(gc.GetDoll().Colour(0), i);
         EXPECT_EQ(gc.iMenuClothes, 1) << i;
     }
 }
@@ -97,18 +97,18 @@ TEST(ControlsTest, ChosenItemsAndColoursAreMarked) {
             if (child->GetComponent<Image>()->SpriteName() == "ItemSlotSelected") on.push_back(std::stoi(child->Name().substr(7)));
         return on;
     };
-    gc.OnClickCategory(7);
+    gc.OnClickCategory(kTops);
     game.H().Frames(1);
     EXPECT_EQ(marked(7), std::vector<int>{}) << "no top worn";
     game.TapItem(gc, 3);
     EXPECT_EQ(marked(7), std::vector<int>{3});
     game.TapItem(gc, 5);
     EXPECT_EQ(marked(7), std::vector<int>{5});
-    gc.OnClickCategory(23);
+    gc.OnClickCategory(kBackgrounds);
     game.TapItem(gc, 2);
     EXPECT_EQ(marked(23), std::vector<int>{2});
 
-    gc.OnClickCategory(0);
+    gc.OnClickCategory(kEyebrows);
     gc.OnClickColor();
     game.H().Frames(1);
     const GameObject* swatch = gc.GO_CategoryColorSkin->FindChild("Button_3");
@@ -124,13 +124,13 @@ TEST(ControlsTest, ChosenItemsAndColoursAreMarked) {
 TEST(ControlsTest, UndoAcrossTheTwoBottomsListsWearsTheRecordedGarment) {
     Game game;
     GameController& gc = game.Editor();
-    const std::string skirt = gc.PD_Data[8].Llist[2].sCode, trousers = gc.PD_Data[9].Llist[6].sCode;
+    const std::string skirt = gc.PD_Data[kBottoms].Llist[2].sCode, trousers = gc.PD_Data[kTrousers].Llist[6].sCode;
     ASSERT_EQ(skirt[4], '0');
     ASSERT_EQ(trousers[4], '0');
-    auto worn = [&] { return gc.GO_Pants->GetComponent<Image>()->SpriteName(); };
-    gc.OnClickCategory(8);
+    auto worn = [&] { return gc.GetDoll().Worn(kBottoms)->GetComponent<Image>()->SpriteName(); };
+    gc.OnClickCategory(kBottoms);
     game.TapItem(gc, 2);
-    gc.OnClickCategory(9);
+    gc.OnClickCategory(kTrousers);
     game.TapItem(gc, 6);
     ASSERT_EQ(worn(), trousers);
     gc.OnClickUndo();

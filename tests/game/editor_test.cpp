@@ -106,32 +106,33 @@ TEST(EditorTest, TabsSwitchPanelsAndTheirControls) {
 TEST(EditorTest, ResetAsksFirstAndPutsTheDefaultFaceOnMirroredWhenTheMirrorIsOn) {
     Game game;
     GameController& gc = game.Editor();
+    Doll& doll = gc.GetDoll();
     gc.OnClickCategory(kBackHair);
     game.TapItem(gc, 2);
-    ASSERT_TRUE(gc.GO_HairBackBase->ActiveSelf());
-    gc.SetLayerShirt(0);
-    gc.SetLayerShoes(1);
-    gc.SetLayerNecklace(0);
+    ASSERT_TRUE(doll.Worn(kBackHair)->ActiveSelf());
+    doll.SetLayer(LayerSwitch::Shirt, 0);
+    doll.SetLayer(LayerSwitch::Shoes, 1);
+    doll.SetLayer(LayerSwitch::Necklace, 0);
     gc.AdjustLayer();
     gc.OnClickMirror();
     gc.OnClickInit();
     game.H().Frames(1);
     EXPECT_TRUE(game.S().Popups().IsOpen(Popup::Info));
-    EXPECT_TRUE(gc.GO_HairBackBase->ActiveSelf());  // nothing happens before the answer
+    EXPECT_TRUE(doll.Worn(kBackHair)->ActiveSelf());  // nothing happens before the answer
     game.Tap("GO_ButtonAccept");
     game.H().RealSeconds(0.5);
-    EXPECT_FALSE(gc.GO_HairBackBase->ActiveSelf());
+    EXPECT_FALSE(doll.Worn(kBackHair)->ActiveSelf());
     EXPECT_EQ(gc.iCurrentCategory, 0);
-    EXPECT_FLOAT_EQ(gc.GO_Eye->LocalScale().x, -1);
-    EXPECT_FLOAT_EQ(gc.GO_HairFrontBase->LocalScale().x, -1);
+    EXPECT_FLOAT_EQ(doll.Worn(kEyes)->LocalScale().x, -1);
+    EXPECT_FLOAT_EQ(doll.Worn(kFrontHair)->LocalScale().x, -1);
     EXPECT_FLOAT_EQ(game.E().GetTime().timeScale, 1);
     // The layers are back at their defaults: shoes, bottoms, then the top; the necklace over the coat.
-    EXPECT_EQ(gc.GetLayerShirt(), 1);
-    EXPECT_EQ(gc.GetLayerShoes(), 0);
-    EXPECT_EQ(gc.GetLayerNecklace(), 1);
-    EXPECT_LT(gc.GO_Shoes->SiblingIndex(), gc.GO_Pants->SiblingIndex());
-    EXPECT_LT(gc.GO_Pants->SiblingIndex(), gc.GO_Shirt->SiblingIndex());
-    EXPECT_GT(gc.GO_AccNecklace->SiblingIndex(), gc.GO_PoseBase->SiblingIndex());
+    EXPECT_EQ(doll.Layer(LayerSwitch::Shirt), 1);
+    EXPECT_EQ(doll.Layer(LayerSwitch::Shoes), 0);
+    EXPECT_EQ(doll.Layer(LayerSwitch::Necklace), 1);
+    EXPECT_LT(doll.Worn(kShoes)->SiblingIndex(), doll.Worn(kBottoms)->SiblingIndex());
+    EXPECT_LT(doll.Worn(kBottoms)->SiblingIndex(), doll.Worn(kTops)->SiblingIndex());
+    EXPECT_GT(doll.Worn(kNecklaces)->SiblingIndex(), doll.Worn(kCoats)->SiblingIndex());
 }
 
 }  // namespace

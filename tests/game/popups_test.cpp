@@ -30,9 +30,9 @@ TEST(PopupsTest, EveryPopupHoldsTheEditorStill) {
         covered.insert(c.popup);
         Game game;
         GameController& gc = game.Editor();
-        gc.OnClickCategory(7);
+        gc.OnClickCategory(kTops);
         game.TapItem(gc, 2);
-        const Rect box = gc.GO_Shirt->GetComponent<BoxCollider2D>()->WorldBox();
+        const Rect box = gc.GetDoll().Worn(kTops)->GetComponent<BoxCollider2D>()->WorldBox();
         const Vec2 grip{box.cx, box.cy};
         game.H().PointerDown(grip);
         const Rect trash = gc.GO_TrashArea->WorldRect();
@@ -47,7 +47,7 @@ TEST(PopupsTest, EveryPopupHoldsTheEditorStill) {
         game.H().Frames(1);
         gc.OnClickSurprise();
         gc.OnClickLock();
-        EXPECT_TRUE(gc.GO_Shirt->ActiveSelf()) << c.name;
+        EXPECT_TRUE(gc.GetDoll().Worn(kTops)->ActiveSelf()) << c.name;
         EXPECT_TRUE(game.SoundsSince(mark).empty()) << c.name;
         EXPECT_FALSE(gc.GO_SurpriseSparkle->ActiveSelf()) << c.name;
         EXPECT_FALSE(gc.GO_LockBadge[7]->ActiveSelf()) << c.name;
