@@ -39,6 +39,8 @@ class GameController : public Behaviour {
 public:
     static constexpr int kCategoryCount = velnora::kCategoryCount;
     static constexpr int kTabCount = velnora::kTabCount;
+    // The arrays by tab are indexed by category: the tabs come first in the table.
+    static_assert(kTabs.front() == 0 && kTabs.back() == kTabCount - 1);
     static constexpr int kSingleCount = velnora::kSingleCount;
 
     // References and sheets.
@@ -106,7 +108,7 @@ public:
     // Surprise outfits and category locks.
     GameObject *GO_ButtonSurprise = nullptr, *GO_ButtonLock = nullptr, *GO_SurpriseSparkle = nullptr;
     std::array<GameObject*, kTabCount> GO_LockBadge{};  // the padlock on each tab
-    std::array<bool, kTabCount> bLocked{};              // by tab; the two bottoms tabs share entry 8
+    std::array<bool, kTabCount> bLocked{};              // by tab; the two bottoms tabs share the bottoms' entry
     std::mt19937 surpriseRandom;                        // seeded from the clock at start
 
     // Scene, menus and the reset (game_controller.cpp).
@@ -195,7 +197,7 @@ public:
     void Surprise();
     void SeedSurprise(std::uint32_t seed) { surpriseRandom.seed(seed); }
     void OnClickLock();
-    // Locks or unlocks tab c (0 to 17, 23); the bottoms' two tabs lock together.
+    // Locks or unlocks tab c (a single's or the backgrounds'); the bottoms' two tabs lock together.
     void SetLocked(int c, bool bParam);
     bool IsLocked(int c) const;
     static bool Lockable(int c) { return IsSingle(c) || c == kBackgrounds; }
