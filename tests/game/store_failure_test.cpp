@@ -85,27 +85,38 @@ TEST(StoreFailureTest, ASettingsChangeTheDiskRefusesIsToldAndStoredWhenTheDiskRe
     EXPECT_FLOAT_EQ(store.GetFloat("MusicVolume", 1), 0.25f) << "the retry stored the change";
 }
 
-TEST(StoreFailureTest, AStartUpNoticeIsShownOnceInThePlayersLanguage) {
+// The store's notice is shown over the main menu in the player's language, with why the store cannot be
+// written where it cannot; a detail (a file name) stays as it is.
+TEST(StoreFailureTest, AStartUpNoticeIsShownOnceInThePlayersLanguageWithWhy) {
     const struct {
         const char* notice;
+        WriteBlock block;
         const char* shown;
     } cases[] = {
-        {"The game is already open in another window. Your outfits are shown here, but nothing can be saved in "
-         "this window.",
-         "Le jeu est déjà ouvert dans une autre fenêtre. Vos tenues sont affichées ici, mais rien ne peut être "
-         "sauvegardé dans cette fenêtre."},
+        {"Your outfits are shown, but nothing new can be saved.", WriteBlock::OtherCopy,
+         "Vos tenues sont affichées, mais rien de nouveau ne peut être sauvegardé.\n\n"
+         "Le jeu est déjà ouvert dans une autre fenêtre, et seule cette fenêtre peut sauvegarder."},
+        {"Your saved data cannot be opened. It is left as it is, and nothing new can be saved.", WriteBlock::Full,
+         "Impossible d'ouvrir les données sauvegardées. Elles restent telles quelles, et rien de nouveau ne peut "
+         "être sauvegardé.\n\nLe stockage est plein. Libérez de l'espace, puis relancez le jeu pour sauvegarder "
+         "à nouveau."},
         {"Your saved data could not be read. It was kept as a copy, and the game starts with fresh settings.\n\n"
          "preferences.db.damaged-20261224",
+         WriteBlock::None,
          "Impossible de lire les données sauvegardées. Elles ont été conservées dans une copie, et le jeu démarre "
          "avec les réglages par défaut.\n\npreferences.db.damaged-20261224"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.notice);
         MemoryPreferences store(c.notice);
+        store.Block(c.block);
         Game game(&store, "fr");
         game.Start("02.Main");
         ASSERT_TRUE(game.Shown("GO_Notice"));
         EXPECT_EQ(game.E().FindAny("Txt_Notice")->GetComponent<Text>()->text, c.shown);
+        game.Tap("GO_Notice");
+        game.Start("02.Main");
+        EXPECT_FALSE(game.Shown("GO_Notice")) << "told once";
     }
 }
 
