@@ -45,8 +45,8 @@ int GameController::HairPaletteEntry(int iColor, int iPart) {
 
 void GameController::OnClickColor() {
     if (SC_Sounds) SC_Sounds->PlayClick();
-    bColorToggle = !bColorToggle;
-    if (GO_WindowColor) GO_WindowColor->SetActive(bColorToggle);
+    colourWindow_.SetOpen(!colourWindow_.IsOpen());
+    if (GameObject* window = colourWindow_.Window()) window->SetActive(colourWindow_.IsOpen());
 }
 
 void GameController::OnClickColorItem() {

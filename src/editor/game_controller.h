@@ -10,6 +10,7 @@
 
 #include "catalogue/categories.h"
 #include "editor/doll.h"
+#include "editor/menus.h"
 #include "editor/nuvel_data.h"
 #include "editor/sticker_layer.h"
 #include "editor/undo_stack.h"
@@ -48,22 +49,15 @@ public:
     GameObject* GO_BannerAds = nullptr;
     std::vector<const Sprite*> Spr_ImagesUI;
 
-    // Menu and toolbar.
-    GameObject *GO_ButtonDelete = nullptr, *GO_ButtonMenu = nullptr, *GO_MenuPanel = nullptr, *GO_SubMenu = nullptr;
-    GameObject *GO_ButtonLayer = nullptr, *GO_ButtonToggle = nullptr, *GO_ButtonMirror = nullptr;
-    GameObject *GO_TrashArea = nullptr, *GO_MenuCategory = nullptr, *GO_MenuClothes = nullptr;
+    // The doll's group (what the clothes menu's slide moves) and the popup windows.
     GameObject* GO_GameObjects = nullptr;
     GameObject *GO_WindowSetting = nullptr, *GO_WindowTutorial = nullptr, *GO_WindowMoreApps = nullptr,
                *GO_WindowInfo = nullptr, *GO_WindowOutfitCode = nullptr;
-    Text *Txt_FullScreen = nullptr, *Txt_Share = nullptr, *Txt_Init = nullptr, *Txt_SaveLoad = nullptr,
-         *Txt_Settings = nullptr, *Txt_Tutorial = nullptr, *Txt_MoreApps = nullptr, *Txt_Exit = nullptr,
-         *Txt_OutfitCode = nullptr;
 
     // Background and colours.
     GameObject* GO_Background = nullptr;
     Color C_Background{0, 0, 0, 0};
     int iBackgroundIndex = 0;
-    GameObject *GO_WindowColor = nullptr, *GO_ButtonColor = nullptr;
     Color C_Skin{0, 0, 0, 0}, C_Hair{0, 0, 0, 0}, C_Font{0, 0, 0, 0};
     DragDropController* DD = nullptr;
 
@@ -71,12 +65,7 @@ public:
     int iMaxItemCount = 300;
     bool bMirrorToggle = false;
 
-    // Category menu.
-    std::array<Image*, kTabCount> Img_Category{};
-    std::array<GameObject*, kTabCount> GO_Category{};
-    ScrollRect* SR_Clothes = nullptr;
-    GameObject *GO_CategoryColorSkin = nullptr, *GO_CategoryColorHair = nullptr;
-    ScrollRect* SR_Color = nullptr;
+    // The catalogue and the tab in use.
     int iCurrentCategory = 0;
     int iCategoryCount = kCategoryCount;
     std::vector<NuvelData> PD_Data;
@@ -96,18 +85,15 @@ public:
     bool bSaveLoad = false;
     Capture* CP_Capture = nullptr;
 
-    // Menus.
-    bool bMenu = false, bColorToggle = false;
-    int iMenuClothes = 1;
+    // Surprise outfits.
+    GameObject* GO_SurpriseSparkle = nullptr;
+    std::mt19937 surpriseRandom;  // seeded from the clock at start
 
-    // Undo and redo.
-    GameObject *GO_ButtonUndo = nullptr, *GO_ButtonRedo = nullptr;
-
-    // Surprise outfits and category locks.
-    GameObject *GO_ButtonSurprise = nullptr, *GO_ButtonLock = nullptr, *GO_SurpriseSparkle = nullptr;
-    std::array<GameObject*, kTabCount> GO_LockBadge{};  // the padlock on each tab
-    std::array<bool, kTabCount> bLocked{};              // by tab; the two bottoms tabs share entry 8
-    std::mt19937 surpriseRandom;                        // seeded from the clock at start
+    // The editor's menus.
+    Toolbar& GetToolbar() { return toolbar_; }
+    CategoryMenu& GetCategoryMenu() { return categoryMenu_; }
+    SideMenu& GetSideMenu() { return sideMenu_; }
+    ColourWindow& GetColourWindow() { return colourWindow_; }
 
     // Scene, menus and the reset (game_controller.cpp).
     void Start() override;
@@ -197,8 +183,6 @@ public:
     void OnClickLock();
     // Locks or unlocks tab c (0 to 17, 23); the bottoms' two tabs lock together.
     void SetLocked(int c, bool bParam);
-    bool IsLocked(int c) const;
-    static bool Lockable(int c) { return IsSingle(c) || c == kBackgrounds; }
     // Tab c's colour is kept: the skin colour by any locked tab that opens the skin panel, a hair
     // part's colour by its own tab.
     bool ColourLocked(int iColourSlot) const;
@@ -233,6 +217,10 @@ public:
     void SetUiSprite(GameObject* object, const std::string& name) const;
 
 private:
+    Toolbar toolbar_;
+    CategoryMenu categoryMenu_;
+    SideMenu sideMenu_;
+    ColourWindow colourWindow_;
     Doll doll_;
     std::array<StickerLayer, kStickerKindCount> stickers_{StickerLayer(kFrontDecorations), StickerLayer(kWings),
                                                           StickerLayer(kPets), StickerLayer(kSpeechBubbles),
@@ -257,6 +245,7 @@ private:
     void CoatFollowUp(const std::string& sCode);
     void ApplySpeechBubbleTextBox(GameObject* bubble, int iTextBoxEntry);
     void AttachStickerHandlers(GameObject* sticker);
+    void ShowTab(int c, bool selected);
     void ShowColourControls(int c);
     void ShowLayerButton(int c);
     // The layer switch the layer button switches on category c's tab (None on most tabs).

@@ -57,10 +57,10 @@ void GameController::ShowSelection() {
     } else if (c == kBackgrounds) {
         chosen = iBackgroundIndex;
     }
-    if (HasTab(c) && GO_Category[c]) {
+    if (GameObject* items = categoryMenu_.Panel(c)) {
         const Sprite* slot = look::Ui(GetEngine(), "ItemSlot");
         const Sprite* selected = look::Ui(GetEngine(), "ItemSlotSelected");
-        for (const auto& child : GO_Category[c]->Children()) {
+        for (const auto& child : items->Children()) {
             auto* image = child->GetComponent<Image>();
             if (!image || child->Name().rfind("Button_", 0) != 0) continue;
             const bool on = child->Name() == "Button_" + std::to_string(chosen);
@@ -70,7 +70,7 @@ void GameController::ShowSelection() {
     // The colour panel shown: the skin colour, or the colour of the hair of the tab in use.
     const int part = IsCategory(c) ? Category(c).hairPart : -1;
     const int colour = doll_.Colour(part + 1);
-    for (GameObject* panel : {GO_CategoryColorSkin, GO_CategoryColorHair}) {
+    for (GameObject* panel : {colourWindow_.Panel(ColourPanel::Skin), colourWindow_.Panel(ColourPanel::Hair)}) {
         if (!panel || !panel->ActiveSelf()) continue;
         for (const auto& child : panel->Children())
             if (GameObject* ring = child->FindChild("Selected"))

@@ -29,39 +29,33 @@ constexpr float kSparkleSeconds = 0.6f;
 }  // namespace
 
 bool GameController::ToolbarFree() const {
-    if (iMenuClothes == 2 || iMenuClothes == 3 || bMenu || bSaveLoad || (CP_Capture && CP_Capture->InUse())) return false;
+    if (categoryMenu_.Sliding() || sideMenu_.IsOpen() || bSaveLoad || (CP_Capture && CP_Capture->InUse())) return false;
     return !S_Singleton || !S_Singleton->Popups().AnyOpen();
 }
 
-bool GameController::IsLocked(int c) const {
-    if (c == kTrousers) c = kBottoms;
-    return Lockable(c) && bLocked[c];
-}
-
 void GameController::SetLocked(int c, bool bParam) {
-    if (!Lockable(c)) return;
-    bLocked[c == kTrousers ? kBottoms : c] = bParam;
+    if (!CategoryMenu::Lockable(c)) return;
+    categoryMenu_.SetLocked(c, bParam);
     ShowLocks();
 }
 
 bool GameController::ColourLocked(int slot) const {
-    if (slot >= 1 && slot <= 3) return IsLocked(kFrontHair + slot - 1);
+    if (slot >= 1 && slot < kColourSlotCount) return categoryMenu_.Locked(HairCategory(slot - 1));
     for (int c = 0; c < kTabCount; ++c)
-        if (Category(c).colourPanel == ColourPanel::Skin && IsLocked(c)) return true;
+        if (Category(c).colourPanel == ColourPanel::Skin && categoryMenu_.Locked(c)) return true;
     return false;
 }
 
 void GameController::ShowLocks() {
-    for (int c = 0; c < kTabCount; ++c)
-        if (GO_LockBadge[c]) GO_LockBadge[c]->SetActive(IsLocked(c));
-    if (!GO_ButtonLock) return;
-    SetUiSprite(GO_ButtonLock, ui_sprite::Lock(IsLocked(iCurrentCategory)));
+    categoryMenu_.ShowLocks();
+    if (GameObject* lock = toolbar_.Button(ToolbarButton::Lock))
+        SetUiSprite(lock, ui_sprite::Lock(categoryMenu_.Locked(iCurrentCategory)));
 }
 
 void GameController::OnClickLock() {
-    if (!ToolbarFree() || !Lockable(iCurrentCategory)) return;
+    if (!ToolbarFree() || !CategoryMenu::Lockable(iCurrentCategory)) return;
     if (SC_Sounds) SC_Sounds->PlayClick();
-    SetLocked(iCurrentCategory, !IsLocked(iCurrentCategory));
+    SetLocked(iCurrentCategory, !categoryMenu_.Locked(iCurrentCategory));
 }
 
 void GameController::OnClickSurprise() {
@@ -95,7 +89,7 @@ void GameController::Surprise() {
     ApplyColorSkin();
 
     for (int c = 0; c < kSingleCount; ++c) {
-        if (c == kTrousers || IsLocked(c)) continue;
+        if (c == kTrousers || categoryMenu_.Locked(c)) continue;
         GameObject* object = doll_.Worn(c);
         if (!object) continue;
         // The bottoms come from one of their two lists: every entry of both is one choice.
@@ -112,7 +106,7 @@ void GameController::Surprise() {
     }
     iCurrentCategory = current;
     bMirrorToggle = mirrorToggle;
-    if (!IsLocked(kBackgrounds) && listSize(kBackgrounds) > 0) ApplyBackground(SurprisePick(listSize(kBackgrounds)));
+    if (!categoryMenu_.Locked(kBackgrounds) && listSize(kBackgrounds) > 0) ApplyBackground(SurprisePick(listSize(kBackgrounds)));
 }
 
 // The doll gives a little bounce and a sparkle flashes over her, on game time.

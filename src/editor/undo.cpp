@@ -13,8 +13,10 @@ bool AlwaysRecorded(int c) { return IsSingle(c) && Category(c).alwaysWorn; }
 }  // namespace
 
 void GameController::ShowUndoState() {
-    SetUiSprite(GO_ButtonUndo, undo_.Available(UndoSide::Undo) ? ui_sprite::kUndoAvailable : ui_sprite::kUndoUnavailable);
-    SetUiSprite(GO_ButtonRedo, undo_.Available(UndoSide::Redo) ? ui_sprite::kRedoAvailable : ui_sprite::kRedoUnavailable);
+    SetUiSprite(toolbar_.Button(ToolbarButton::Undo),
+                undo_.Available(UndoSide::Undo) ? ui_sprite::kUndoAvailable : ui_sprite::kUndoUnavailable);
+    SetUiSprite(toolbar_.Button(ToolbarButton::Redo),
+                undo_.Available(UndoSide::Redo) ? ui_sprite::kRedoAvailable : ui_sprite::kRedoUnavailable);
 }
 
 void GameController::ResetUndoRedo() {
@@ -57,7 +59,7 @@ void GameController::Restore(UndoSide side) {
     if (!held || !IsSingle(c)) return;
     const UndoRecord record = *held;
     bMirrorToggle = record.mirror;
-    SetUiSprite(GO_ButtonMirror, ui_sprite::Mirror(bMirrorToggle));
+    SetUiSprite(toolbar_.Button(ToolbarButton::Mirror), ui_sprite::Mirror(bMirrorToggle));
     doll_.SetMirror(c, bMirrorToggle);
     GameObject* object = doll_.Worn(c);
     if (AlwaysRecorded(c) || (object && object->ActiveSelf())) Remember(Other(side), object);
@@ -88,8 +90,7 @@ void GameController::DropOutfitUndo() {
 void GameController::ShowUndoButtons() {
     if ((CP_Capture && CP_Capture->GetFullScreen()) || bSaveLoad) return;
     const bool shown = IsSingle(iCurrentCategory) || undo_.HoldsOutfit();
-    if (GO_ButtonUndo) GO_ButtonUndo->SetActive(shown);
-    if (GO_ButtonRedo) GO_ButtonRedo->SetActive(shown);
+    toolbar_.Show({ToolbarButton::Undo, ToolbarButton::Redo}, shown);
 }
 
 // The whole outfit as the wear operations put it back: undo of a whole-outfit change.
@@ -143,7 +144,7 @@ void GameController::WearOutfit(const OutfitRecord& outfit) {
     doll_.SetLayer(LayerSwitch::Necklace, outfit.layerNecklace);
     AdjustLayer();
     if (const LayerSwitch layer = TabLayer(iCurrentCategory); layer != LayerSwitch::None)
-        SetUiSprite(GO_ButtonLayer, ui_sprite::Layer(doll_.Layer(layer)));
+        SetUiSprite(toolbar_.Button(ToolbarButton::Layer), ui_sprite::Layer(doll_.Layer(layer)));
     ApplyBackground(outfit.background);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -217,6 +218,33 @@ TEST_F(ResourcesTest, BackgroundPicturesReachTheRendererAShareAStep) {
     h.Frames(1);
     EXPECT_TRUE(first->texture->decoded);
     EXPECT_TRUE(second->texture->decoded);
+}
+
+// The pictures still to hand over keep the frames coming, so that they show as soon as they are in.
+TEST_F(ResourcesTest, PicturesStillToHandOverKeepTheFramesComing) {
+    const int side = 1 + static_cast<int>(std::sqrt(static_cast<double>(Resources::kUploadBytesPerStep / 4)));
+    ImageRgba page{side, 3 * side, std::vector<std::uint8_t>(static_cast<std::size_t>(side) * 3 * side * 4, 200)};
+    Write("tex/Big.png", EncodePng(page));
+    nlohmann::json index;
+    for (int i = 0; i < 3; ++i)
+        index["Images/B/B" + std::to_string(i)] = {
+            {"type", "sprite"}, {"texture", "tex/Big"}, {"rect", {0, i * side, side, side}}};
+    const std::string text = index.dump();
+    Write("index/big.json", Bytes(text.begin(), text.end()));
+    Harness h(dir.string());
+    Resources& r = h.GetEngine().GetResources();
+    ASSERT_TRUE(r.LoadIndex().Ok());
+    std::vector<const Sprite*> sprites;
+    for (int i = 0; i < 3; ++i) {
+        sprites.push_back(r.LoadSpriteAlone("Images/B/B" + std::to_string(i)));
+        r.DecodeInBackground(*sprites.back()->texture);
+    }
+    auto decoded = [&] { return std::ranges::count_if(sprites, [](const Sprite* s) { return s->texture->decoded; }); };
+    h.Frames(3);  // handed over, decoded with the first share uploaded, the second share
+    ASSERT_EQ(decoded(), 2);
+    EXPECT_EQ(h.GetEngine().IdleSeconds(), 0);
+    h.Frames(1);
+    EXPECT_EQ(decoded(), 3);
 }
 
 TEST_F(ResourcesTest, BrokenIndexIsReported) {

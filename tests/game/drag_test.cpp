@@ -14,7 +14,7 @@ Vec2 Centre(GameObject* o) {
     return {r.cx, r.cy};
 }
 
-Color AreaColour(GameController& gc) { return gc.GO_TrashArea->GetComponent<Image>()->color; }
+Color AreaColour(GameController& gc) { return gc.GetCategoryMenu().Trash()->GetComponent<Image>()->color; }
 
 Color Html(const char* code) {
     Color c;
@@ -34,7 +34,7 @@ TEST(DragTest, AShirtDroppedOnTheTrashIsTakenOffAndTheAreaShowsItWasOver) {
     EXPECT_TRUE(game.Shown("GO_TrashArea"));
     EXPECT_FALSE(game.Shown("GO_MenuCategory"));
     EXPECT_EQ(doll.Worn(kTops)->SiblingIndex(), doll.Worn(kTops)->Parent()->ChildCount() - 1);  // drawn over the rest
-    const Rect trash = gc.GO_TrashArea->WorldRect();
+    const Rect trash = gc.GetCategoryMenu().Trash()->WorldRect();
     for (int i = 1; i <= 10; ++i) game.H().PointerMove(start + (Vec2{trash.cx, trash.cy} - start) * (i / 10.0f));
     game.H().Frames(1);
     EXPECT_EQ(AreaColour(gc), Html("#DC3232C8"));
@@ -69,7 +69,7 @@ TEST(DragTest, PetsThrownAwayLeaveTheOthersRenumberedWithTheirMirrorFlags) {
     const Vec2 at = Centre(pets.Objects()[1]);
     const Rect trash = [&] {
         game.H().PointerDown(at);
-        return gc.GO_TrashArea->WorldRect();
+        return gc.GetCategoryMenu().Trash()->WorldRect();
     }();
     for (int i = 1; i <= 10; ++i) game.H().PointerMove(at + (Vec2{trash.cx, trash.cy} - at) * (i / 10.0f));
     game.H().Frames(1);

@@ -78,17 +78,17 @@ TEST(LayerTest, TheLayerButtonSwitchesTheTabsGarmentAndShowsItsValue) {
     gc.OnClickLayer();  // default 1: the top goes under the bottoms
     EXPECT_EQ(game.SoundsSince(mark), (std::vector<std::string>{"Click"}));
     EXPECT_EQ(doll.Layer(LayerSwitch::Shirt), 0);
-    EXPECT_EQ(Picture(gc.GO_ButtonLayer), "Layer0");
+    EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Layer)), "Layer0");
     EXPECT_LT(doll.Worn(kTops)->SiblingIndex(), doll.Worn(kBottoms)->SiblingIndex());
     gc.OnClickLayer();
     EXPECT_EQ(doll.Layer(LayerSwitch::Shirt), 1);
-    EXPECT_EQ(Picture(gc.GO_ButtonLayer), "Layer1");
+    EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Layer)), "Layer1");
     EXPECT_GT(doll.Worn(kTops)->SiblingIndex(), doll.Worn(kBottoms)->SiblingIndex());
 
     gc.OnClickCategory(kShoes);
     gc.OnClickLayer();  // shoes over the bottoms; the top stays over the shoes
     EXPECT_EQ(doll.Layer(LayerSwitch::Shoes), 1);
-    EXPECT_EQ(Picture(gc.GO_ButtonLayer), "Layer1");
+    EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Layer)), "Layer1");
     EXPECT_EQ(AfterSocks(gc), (std::vector<GameObject*>{doll.Worn(kBottoms), doll.Worn(kShoes), doll.Worn(kTops)}));
     EXPECT_EQ(doll.Layer(LayerSwitch::Shirt), 1);  // only the tab's own value changes
 
@@ -100,7 +100,7 @@ TEST(LayerTest, TheLayerButtonSwitchesTheTabsGarmentAndShowsItsValue) {
     gc.OnClickCategory(kNecklaces);
     gc.OnClickLayer();
     EXPECT_EQ(doll.Layer(LayerSwitch::Necklace), 0);
-    EXPECT_EQ(Picture(gc.GO_ButtonLayer), "Layer0");
+    EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Layer)), "Layer0");
     EXPECT_LT(doll.Worn(kNecklaces)->SiblingIndex(), doll.Worn(kCoats)->SiblingIndex());
 }
 
@@ -113,16 +113,16 @@ TEST(MirrorTest, TheButtonFlipsOnlyWhatIsWornNextAndShowsItsState) {
     size_t mark = game.Mark();
     gc.OnClickMirror();
     EXPECT_EQ(game.SoundsSince(mark), (std::vector<std::string>{"Click"}));
-    EXPECT_EQ(Picture(gc.GO_ButtonMirror), "MirrorOn");
+    EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Mirror)), "MirrorOn");
     EXPECT_FLOAT_EQ(doll.Worn(kSocks)->LocalScale().x, 1);  // already worn: unchanged
     EXPECT_FALSE(doll.Mirror(kSocks));
     game.TapItem(gc, 1);
     EXPECT_FLOAT_EQ(doll.Worn(kSocks)->LocalScale().x, -1);
     EXPECT_TRUE(doll.Mirror(kSocks));
     gc.OnClickCategory(kShoes);  // the button's state survives a tab change
-    EXPECT_EQ(Picture(gc.GO_ButtonMirror), "MirrorOn");
+    EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Mirror)), "MirrorOn");
     gc.OnClickMirror();
-    EXPECT_EQ(Picture(gc.GO_ButtonMirror), "MirrorOff");
+    EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Mirror)), "MirrorOff");
     game.TapItem(gc, 0);
     EXPECT_FLOAT_EQ(doll.Worn(kShoes)->LocalScale().x, 1);
 }

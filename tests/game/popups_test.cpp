@@ -35,7 +35,7 @@ TEST(PopupsTest, EveryPopupHoldsTheEditorStill) {
         const Rect box = gc.GetDoll().Worn(kTops)->GetComponent<BoxCollider2D>()->WorldBox();
         const Vec2 grip{box.cx, box.cy};
         game.H().PointerDown(grip);
-        const Rect trash = gc.GO_TrashArea->WorldRect();
+        const Rect trash = gc.GetCategoryMenu().Trash()->WorldRect();
         const Vec2 over{trash.cx, trash.cy};
         for (int i = 1; i <= 10; ++i) game.H().PointerMove(grip + (over - grip) * (i / 10.0f));
         game.H().Frames(1);
@@ -50,7 +50,7 @@ TEST(PopupsTest, EveryPopupHoldsTheEditorStill) {
         EXPECT_TRUE(gc.GetDoll().Worn(kTops)->ActiveSelf()) << c.name;
         EXPECT_TRUE(game.SoundsSince(mark).empty()) << c.name;
         EXPECT_FALSE(gc.GO_SurpriseSparkle->ActiveSelf()) << c.name;
-        EXPECT_FALSE(gc.GO_LockBadge[7]->ActiveSelf()) << c.name;
+        EXPECT_FALSE(gc.GetCategoryMenu().LockBadge(7)->ActiveSelf()) << c.name;
     }
     EXPECT_EQ(covered.size(), static_cast<std::size_t>(kPopupCount)) << "every popup has its case";
 }

@@ -101,14 +101,14 @@ TEST_F(SaveLoadTest, OpeningWithTheClothesMenuClosedSlidesItOpenFirst) {
     auto [game, gc, sl] = Open();
     gc.OnClickToggleMenu();
     game.H().Seconds(0.6);
-    ASSERT_EQ(gc.iMenuClothes, 0);
+    ASSERT_EQ(gc.GetCategoryMenu().State(), ClothesMenu::Closed);
     game.OpenSaveLoad(gc);
     EXPECT_TRUE(gc.GetSaveLoad());  // dragging is off from the start of the slide
     game.H().Seconds(0.4);
     EXPECT_FALSE(game.Shown("GO_SaveLoad"));
     game.H().Seconds(0.2);
     EXPECT_TRUE(game.Shown("GO_SaveLoad"));
-    EXPECT_EQ(gc.iMenuClothes, 1);
+    EXPECT_EQ(gc.GetCategoryMenu().State(), ClothesMenu::Open);
     EXPECT_FALSE(game.Shown("GO_MenuClothes"));
 }
 

@@ -90,7 +90,7 @@ TEST(SharingTest, TheSharedScreenshotLeavesOutTheViewsBackButton) {
 TEST(SharingTest, WithTheClothesMenuOpenTheScreenshotFollowsTheSlide) {
     Game game(nullptr, "ja", 1);
     GameController& gc = game.Editor();
-    ASSERT_EQ(gc.iMenuClothes, 1);
+    ASSERT_EQ(gc.GetCategoryMenu().State(), ClothesMenu::Open);
     PressShare(game, gc);
     FakeShareSheet& sheet = game.H().Backend().share;
     game.H().Seconds(0.25);

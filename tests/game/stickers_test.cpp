@@ -27,7 +27,7 @@ Color Html(const std::string& code) {
 Color Colour(GameObject* o) { return o->GetComponent<Image>()->color; }
 
 void TapColour(Game& game, GameController& gc, int index) {
-    GameObject* panel = gc.GO_CategoryColorSkin->ActiveSelf() ? gc.GO_CategoryColorSkin : gc.GO_CategoryColorHair;
+    GameObject* panel = gc.GetColourWindow().Panel(ColourPanel::Skin)->ActiveSelf() ? gc.GetColourWindow().Panel(ColourPanel::Skin) : gc.GetColourWindow().Panel(ColourPanel::Hair);
     gc.eventSystem->SetSelected(panel->FindChild("Button_" + std::to_string(index)));
     gc.OnClickColorItem();
     game.H().Frames(1);
@@ -105,7 +105,7 @@ TEST(ColourTest, ASkinColourReTintsOnlyCoatsThatFollowTheSkin) {
     GameController& gc = game.Editor();
     const Doll& doll = gc.GetDoll();
     gc.OnClickCategory(kCoats);
-    ASSERT_TRUE(gc.GO_CategoryColorSkin->ActiveSelf());
+    ASSERT_TRUE(gc.GetColourWindow().Panel(ColourPanel::Skin)->ActiveSelf());
     game.TapItem(gc, IndexOf(gc, 10, "K0130S"));  // a skin-coloured part that keeps its first tint
     const Color first = Colour(doll.Worn(kCoats));
     EXPECT_EQ(first, Html(gc.GetColorSkinCode(0)));
@@ -130,7 +130,7 @@ TEST(ColourTest, HairColourKTintsTheBaseAndLineFromItsPairOfEntries) {
     GameController& gc = game.Editor();
     const Doll& doll = gc.GetDoll();
     gc.OnClickCategory(kFrontHair);
-    ASSERT_TRUE(gc.GO_CategoryColorHair->ActiveSelf());
+    ASSERT_TRUE(gc.GetColourWindow().Panel(ColourPanel::Hair)->ActiveSelf());
     TapColour(game, gc, 3);
     EXPECT_EQ(doll.Colour(1), 3);
     EXPECT_EQ(Colour(doll.Worn(kFrontHair)), Html(gc.GetColorHairCode(4)));

@@ -92,7 +92,7 @@ TEST(SurpriseTest, LockedTabsKeepEverythingAcrossAThousandSurprises) {
         {kFaceDecoration, kBags, kShoes, kSocks, kNecklaces, kEarrings, kHairbands, kGlasses, kMouth, kEyebrows},
     };
     for (const auto& locks : lockSets) {
-        gc.bLocked.fill(false);
+        gc.GetCategoryMenu().UnlockAll();
         Dress(game, gc);  // locked garments that are mirrored, moved and tinted
         std::vector<std::pair<int, std::string>> kept;
         for (int c : locks) {
@@ -105,10 +105,10 @@ TEST(SurpriseTest, LockedTabsKeepEverythingAcrossAThousandSurprises) {
             for (const auto& [c, before] : kept) ASSERT_EQ(Kept(gc, c), before) << "tab " << c << ", surprise " << n;
             // The hair parts a surprise colours take the first locked part's colour, or one of their own.
             int hair = 0;
-            while (hair < 2 && !gc.IsLocked(kFrontHair + hair)) ++hair;
-            if (!gc.IsLocked(kFrontHair + hair)) hair = 0;
+            while (hair < 2 && !gc.GetCategoryMenu().Locked(kFrontHair + hair)) ++hair;
+            if (!gc.GetCategoryMenu().Locked(kFrontHair + hair)) hair = 0;
             for (int part = 0; part < 3; ++part) {
-                if (gc.IsLocked(kFrontHair + part)) continue;
+                if (gc.GetCategoryMenu().Locked(kFrontHair + part)) continue;
                 ASSERT_EQ(gc.GetDoll().Colour(part + 1), gc.GetDoll().Colour(hair + 1)) << "hair, surprise " << n;
             }
             std::string outfit;
@@ -204,14 +204,14 @@ TEST(SurpriseTest, UndoPutsTheWholeOutfitBackInOneStepThenWorksPerCategory) {
     game.Tap("GO_ButtonSurprise");
     const std::string surprise = Record(game);
     ASSERT_TRUE(surprise != before);
-    EXPECT_EQ(Picture(gc.GO_ButtonUndo), ui_sprite::kUndoAvailable);
-    EXPECT_EQ(Picture(gc.GO_ButtonRedo), ui_sprite::kRedoUnavailable);
+    EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Undo)), ui_sprite::kUndoAvailable);
+    EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Redo)), ui_sprite::kRedoUnavailable);
 
     game.Tap("GO_ButtonUndo");
     EXPECT_TRUE(Record(game) == before);
     for (int c = 0; c < kSingleCount; ++c) EXPECT_EQ(Kept(gc, c), looksBefore[c]);
-    EXPECT_EQ(Picture(gc.GO_ButtonUndo), ui_sprite::kUndoUnavailable);
-    EXPECT_EQ(Picture(gc.GO_ButtonRedo), ui_sprite::kRedoAvailable);
+    EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Undo)), ui_sprite::kUndoUnavailable);
+    EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Redo)), ui_sprite::kRedoAvailable);
     game.Tap("GO_ButtonRedo");
     EXPECT_TRUE(Record(game) == surprise);
     game.Tap("GO_ButtonUndo");
@@ -230,7 +230,7 @@ TEST(SurpriseTest, UndoPutsTheWholeOutfitBackInOneStepThenWorksPerCategory) {
     std::string othersAfter;
     for (int c = 1; c < kSingleCount; ++c) othersAfter += Kept(gc, c);
     EXPECT_EQ(othersAfter, othersBefore);
-    EXPECT_EQ(Picture(gc.GO_ButtonRedo), ui_sprite::kRedoAvailable);
+    EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Redo)), ui_sprite::kRedoAvailable);
 
     // A tab change forgets the outfit step like any other record.
     game.Tap("GO_ButtonSurprise");
@@ -250,11 +250,11 @@ TEST(SurpriseTest, AnyOtherEditEndsTheOutfitStep) {
     };
     const Case cases[] = {
         {"a skin colour", kEyes, [](GameController& gc) {
-             gc.eventSystem->SetSelected(gc.GO_CategoryColorSkin->FindChild("Button_3"));
+             gc.eventSystem->SetSelected(gc.GetColourWindow().Panel(ColourPanel::Skin)->FindChild("Button_3"));
              gc.OnClickColorItem();
          }},
         {"a hair colour", kBackHair, [](GameController& gc) {
-             gc.eventSystem->SetSelected(gc.GO_CategoryColorHair->FindChild("Button_2"));
+             gc.eventSystem->SetSelected(gc.GetColourWindow().Panel(ColourPanel::Hair)->FindChild("Button_2"));
              gc.OnClickColorItem();
          }},
         {"the delete button", kSocks, [](GameController& gc) { gc.OnClickDelete(); }},
@@ -270,7 +270,7 @@ TEST(SurpriseTest, AnyOtherEditEndsTheOutfitStep) {
         gc.OnClickCategory(c.tab);
         game.Tap("GO_ButtonSurprise");
         c.edit(gc);
-        EXPECT_EQ(Picture(gc.GO_ButtonUndo), ui_sprite::kUndoUnavailable) << c.what;
+        EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Undo)), ui_sprite::kUndoUnavailable) << c.what;
         const std::string edited = Record(game);
         game.Tap("GO_ButtonUndo");
         EXPECT_TRUE(Record(game) == edited) << c.what;
@@ -339,7 +339,7 @@ TEST(SurpriseTest, TheButtonIsSilentAndRefusedWhileSomethingElseRuns) {
         gc.OnClickLock();
         EXPECT_TRUE(game.SoundsSince(mark).empty()) << c.what;
         EXPECT_FALSE(gc.GetUndoStack().HoldsOutfit(UndoSide::Undo)) << c.what;
-        EXPECT_FALSE(gc.IsLocked(gc.iCurrentCategory)) << c.what;
+        EXPECT_FALSE(gc.GetCategoryMenu().Locked(gc.iCurrentCategory)) << c.what;
         EXPECT_FALSE(gc.GO_SurpriseSparkle->ActiveSelf()) << c.what;
         EXPECT_EQ(Record(game), before) << c.what;
     }
@@ -350,32 +350,32 @@ TEST(SurpriseTest, TheLockShowsOnItsTabAndTheBottomsLockTogether) {
     GameController& gc = game.Editor();
     gc.OnClickCategory(kTops);
     game.Tap("GO_ButtonLock");
-    EXPECT_TRUE(gc.GO_LockBadge[kTops]->ActiveSelf());
-    EXPECT_EQ(Picture(gc.GO_ButtonLock), ui_sprite::kLockOn);
+    EXPECT_TRUE(gc.GetCategoryMenu().LockBadge(kTops)->ActiveSelf());
+    EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Lock)), ui_sprite::kLockOn);
     gc.OnClickCategory(kTrousers);
-    EXPECT_EQ(Picture(gc.GO_ButtonLock), ui_sprite::kLockOff);
+    EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Lock)), ui_sprite::kLockOff);
     game.Tap("GO_ButtonLock");
-    EXPECT_TRUE(gc.GO_LockBadge[kBottoms]->ActiveSelf());
-    EXPECT_TRUE(gc.GO_LockBadge[kTrousers]->ActiveSelf());
+    EXPECT_TRUE(gc.GetCategoryMenu().LockBadge(kBottoms)->ActiveSelf());
+    EXPECT_TRUE(gc.GetCategoryMenu().LockBadge(kTrousers)->ActiveSelf());
     gc.OnClickCategory(kBottoms);
-    EXPECT_EQ(Picture(gc.GO_ButtonLock), ui_sprite::kLockOn);
+    EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Lock)), ui_sprite::kLockOn);
     for (int c = 0; c < kTabCount; ++c) {
         gc.OnClickCategory(c);
         EXPECT_EQ(game.Shown("GO_ButtonLock"), !IsSticker(c)) << c;
     }
     gc.OnClickInit();
     game.Answer("GO_ButtonAccept");
-    for (int c : {kTops, kBottoms, kTrousers}) EXPECT_FALSE(gc.GO_LockBadge[c]->ActiveSelf()) << "a reset unlocks " << c;
+    for (int c : {kTops, kBottoms, kTrousers}) EXPECT_FALSE(gc.GetCategoryMenu().LockBadge(c)->ActiveSelf()) << "a reset unlocks " << c;
 }
 
 TEST(SurpriseTest, TheNewButtonsSlideHideAndComeBackWithTheToolbar) {
     Game game;
     GameController& gc = game.Editor();
-    const float surpriseY = gc.GO_ButtonSurprise->LocalPosition().y, lockY = gc.GO_ButtonLock->LocalPosition().y;
+    const float surpriseY = gc.GetToolbar().Button(ToolbarButton::Surprise)->LocalPosition().y, lockY = gc.GetToolbar().Button(ToolbarButton::Lock)->LocalPosition().y;
     game.Tap("GO_ButtonToggle");
     game.H().Seconds(0.6);
-    EXPECT_FLOAT_EQ(gc.GO_ButtonSurprise->LocalPosition().y, surpriseY - 305);
-    EXPECT_FLOAT_EQ(gc.GO_ButtonLock->LocalPosition().y, lockY - 305);
+    EXPECT_FLOAT_EQ(gc.GetToolbar().Button(ToolbarButton::Surprise)->LocalPosition().y, surpriseY - 305);
+    EXPECT_FLOAT_EQ(gc.GetToolbar().Button(ToolbarButton::Lock)->LocalPosition().y, lockY - 305);
     game.Tap("GO_ButtonToggle");
     game.H().Seconds(0.6);
     gc.CP_Capture->OnClickFullScreen();

@@ -64,7 +64,7 @@ TEST(TextureUse, NoWholePageIsDecodedButIconPagesAndButtonsDrawCrispIcons) {
         GameController& gc = *game.E().Find("GameController")->GetComponent<GameController>();
         for (int c = 0; c < GameController::kTabCount; ++c) {
             std::vector<GameObject*> found;
-            for (const auto& button : gc.GO_Category[c]->Children()) {
+            for (const auto& button : gc.GetCategoryMenu().Panel(c)->Children()) {
                 GameObject* icon = button->FindChild("Icon");
                 if (!icon) continue;
                 const Sprite* sprite = icon->GetComponent<Image>()->sprite;

@@ -47,7 +47,7 @@ TEST(WearingTest, HairComesUpTintedInItsPartsColourAndColourZeroBringsBackTheOri
     EXPECT_EQ(doll.Worn(kBackHair)->GetComponent<Image>()->color, base);
     EXPECT_EQ(doll.HairLine(1)->GetComponent<Image>()->color, line);
     // Colour 0 from the hair panel: the untinted picture, line and accessory hidden.
-    gc.eventSystem->SetSelected(gc.GO_CategoryColorHair->FindChild("Button_0"));
+    gc.eventSystem->SetSelected(gc.GetColourWindow().Panel(ColourPanel::Hair)->FindChild("Button_0"));
     gc.OnClickColorItem();
     EXPECT_EQ(Sprite(doll.Worn(kBackHair)), code);
     EXPECT_FALSE(doll.HairLine(1)->ActiveSelf());
@@ -119,7 +119,7 @@ TEST(UndoTest, UndoAndRedoSwapTheLastTwoItemsOfTheTab) {
     gc.OnClickUndo();
     game.TapItem(gc, 7);  // a new item after an undo drops the redo
     EXPECT_EQ(gc.GetUndoStack().Record(UndoSide::Redo), nullptr);
-    EXPECT_EQ(Sprite(gc.GO_ButtonRedo), "RedoUnavailable");
+    EXPECT_EQ(Sprite(gc.GetToolbar().Button(ToolbarButton::Redo)), "RedoUnavailable");
 }
 
 TEST(UndoTest, TheButtonsShowWhatCanBeUndoneAndASwitchOfTabClearsBoth) {
@@ -127,22 +127,22 @@ TEST(UndoTest, TheButtonsShowWhatCanBeUndoneAndASwitchOfTabClearsBoth) {
     GameController& gc = game.Editor();
     gc.OnClickCategory(kShoes);
     game.TapItem(gc, 1);  // no shoes were worn: nothing to record
-    EXPECT_EQ(Sprite(gc.GO_ButtonUndo), "UndoUnavailable");
+    EXPECT_EQ(Sprite(gc.GetToolbar().Button(ToolbarButton::Undo)), "UndoUnavailable");
     gc.OnClickUndo();
     EXPECT_EQ(gc.NuvelDataCode(gc.GetDoll().Worn(kShoes)), 1);
     game.TapItem(gc, 2);
     game.TapItem(gc, 3);
-    EXPECT_EQ(Sprite(gc.GO_ButtonUndo), "UndoAvailable");
+    EXPECT_EQ(Sprite(gc.GetToolbar().Button(ToolbarButton::Undo)), "UndoAvailable");
     gc.OnClickUndo();
-    EXPECT_EQ(Sprite(gc.GO_ButtonUndo), "UndoUnavailable");
-    EXPECT_EQ(Sprite(gc.GO_ButtonRedo), "RedoAvailable");
+    EXPECT_EQ(Sprite(gc.GetToolbar().Button(ToolbarButton::Undo)), "UndoUnavailable");
+    EXPECT_EQ(Sprite(gc.GetToolbar().Button(ToolbarButton::Redo)), "RedoAvailable");
     game.TapItem(gc, 3);
     gc.OnClickCategory(kSocks);
     gc.OnClickCategory(kShoes);
     EXPECT_EQ(gc.GetUndoStack().Record(UndoSide::Undo), nullptr);
     EXPECT_EQ(gc.GetUndoStack().Record(UndoSide::Redo), nullptr);
-    EXPECT_EQ(Sprite(gc.GO_ButtonUndo), "UndoUnavailable");
-    EXPECT_EQ(Sprite(gc.GO_ButtonRedo), "RedoUnavailable");
+    EXPECT_EQ(Sprite(gc.GetToolbar().Button(ToolbarButton::Undo)), "UndoUnavailable");
+    EXPECT_EQ(Sprite(gc.GetToolbar().Button(ToolbarButton::Redo)), "RedoUnavailable");
     const size_t mark = game.Mark();
     gc.OnClickUndo();  // the records went with the tab change
     EXPECT_EQ(gc.NuvelDataCode(gc.GetDoll().Worn(kShoes)), 3);
@@ -164,11 +164,11 @@ TEST(UndoTest, UndoTakesTheRecordedMirrorStateAndTheButtonKeepsIt) {
     EXPECT_FLOAT_EQ(doll.Worn(kSocks)->LocalScale().x, -1);
     EXPECT_TRUE(doll.Mirror(kSocks));
     EXPECT_TRUE(gc.bMirrorToggle);
-    EXPECT_EQ(Sprite(gc.GO_ButtonMirror), "MirrorOn");
+    EXPECT_EQ(Sprite(gc.GetToolbar().Button(ToolbarButton::Mirror)), "MirrorOn");
     gc.OnClickRedo();  // socks 3 were not mirrored
     EXPECT_EQ(gc.NuvelDataCode(doll.Worn(kSocks)), 3);
     EXPECT_FLOAT_EQ(doll.Worn(kSocks)->LocalScale().x, 1);
-    EXPECT_EQ(Sprite(gc.GO_ButtonMirror), "MirrorOff");
+    EXPECT_EQ(Sprite(gc.GetToolbar().Button(ToolbarButton::Mirror)), "MirrorOff");
 }
 
 TEST(UndoTest, DraggableGarmentsComeBackWhereTheyWere) {
