@@ -1,8 +1,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <memory>
-#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -21,27 +19,20 @@ namespace velnora {
 
 class Capture;
 class DragDropController;
-class Engine;
 class EventSystem;
 class GameObject;
-class Image;
 class InfoController;
 class SaveLoadController;
-class ScrollRect;
 class Singleton;
 class SoundsController;
-class Text;
 struct Sprite;
 
-// The dress-up editor's controller: the catalogue, the worn items, stickers, colours, layers, mirror
-// flags, undo and redo, and the editor's menus. Its operations are split over the files of this folder
-// by concern (scene and menus, wearing, colours, backgrounds, layers and deletion, undo).
+// The dress-up editor's controller: the OnClick... operations the scene's buttons call, over the parts
+// it owns (the doll, the sticker layers, the undo stack, the toolbar and the menus) and the catalogue.
+// Its operations are split over the files of this folder by concern (scene and menus, wearing, colours,
+// backgrounds, stickers, layers and deletion, undo, surprise outfits and locks).
 class GameController : public Behaviour {
 public:
-    static constexpr int kCategoryCount = velnora::kCategoryCount;
-    static constexpr int kTabCount = velnora::kTabCount;
-    static constexpr int kSingleCount = velnora::kSingleCount;
-
     // References and sheets.
     Singleton* S_Singleton = nullptr;
     SoundsController* SC_Sounds = nullptr;
@@ -49,34 +40,21 @@ public:
     GameObject* GO_BannerAds = nullptr;
     std::vector<const Sprite*> Spr_ImagesUI;
 
-    // The doll's group (what the clothes menu's slide moves) and the popup windows.
-    GameObject* GO_GameObjects = nullptr;
+    // The scene: the doll's group (what the clothes menu's slide moves), the background, the surprise's
+    // flash, the drag controller and the popup windows.
+    GameObject *GO_GameObjects = nullptr, *GO_Background = nullptr, *GO_SurpriseSparkle = nullptr;
+    DragDropController* DD = nullptr;
     GameObject *GO_WindowSetting = nullptr, *GO_WindowTutorial = nullptr, *GO_WindowMoreApps = nullptr,
                *GO_WindowInfo = nullptr, *GO_WindowOutfitCode = nullptr;
 
-    // Background and colours.
-    GameObject* GO_Background = nullptr;
-    Color C_Background{0, 0, 0, 0};
-    int iBackgroundIndex = 0;
-    Color C_Skin{0, 0, 0, 0}, C_Hair{0, 0, 0, 0}, C_Font{0, 0, 0, 0};
-    DragDropController* DD = nullptr;
-
-    // Stickers and mirror.
-    int iMaxItemCount = 300;
-    bool bMirrorToggle = false;
-
-    // The catalogue and the tab in use.
-    int iCurrentCategory = 0;
-    int iCategoryCount = kCategoryCount;
+    // The catalogue, the tab in use, the background shown, the mirror button's state, how many stickers
+    // of a kind the doll holds at most, and whether the dragged item is over the trash.
     std::vector<NuvelData> PD_Data;
-
-    // Scratch values of the wear, load and layer operations.
-    Vec2 V_ClothesSize, V_ClothesColliderSize, V_ClothesColliderOffset;
-    Vec3 V_ClothesPosition;
-    Vec2 V_ClothesMirror{1, 1};
-
-    // Drag.
-    int iItemLayout = -1;
+    int iCategoryCount = kCategoryCount;
+    int iCurrentCategory = 0;
+    int iBackgroundIndex = 0;
+    bool bMirrorToggle = false;
+    int iMaxItemCount = 300;
     bool bDelete = false;
 
     // Storage and capture. The capture part (the full-screen view, pictures, movies, sharing) sits on
@@ -84,10 +62,6 @@ public:
     SaveLoadController* SL_Controller = nullptr;
     bool bSaveLoad = false;
     Capture* CP_Capture = nullptr;
-
-    // Surprise outfits.
-    GameObject* GO_SurpriseSparkle = nullptr;
-    std::mt19937 surpriseRandom;  // seeded from the clock at start
 
     // The editor's menus.
     Toolbar& GetToolbar() { return toolbar_; }
@@ -217,6 +191,14 @@ public:
     void SetUiSprite(GameObject* object, const std::string& name) const;
 
 private:
+    // Scratch values of the wear, load and layer operations: a sticker takes the depth the renumbering
+    // left in V_ClothesPosition, and a loaded bubble's text box the one before it.
+    Vec2 V_ClothesSize, V_ClothesColliderSize, V_ClothesColliderOffset;
+    Vec3 V_ClothesPosition;
+    Vec2 V_ClothesMirror{1, 1};
+    Color C_Background{0, 0, 0, 0}, C_Skin{0, 0, 0, 0}, C_Hair{0, 0, 0, 0}, C_Font{0, 0, 0, 0};
+    int iItemLayout = -1;         // the dragged item's place among its siblings
+    std::mt19937 surpriseRandom;  // seeded from the clock at start
     Toolbar toolbar_;
     CategoryMenu categoryMenu_;
     SideMenu sideMenu_;

@@ -95,7 +95,7 @@ void BuildGameScene(Engine& engine, GameObject& root) {
 void DressAsAuthored(Engine& engine, GameController& gc) {
     // The doll as first shown is the state a reset produces: the first front hair, mouth, eyes and
     // eyebrows, skin colour 0 and background 0.
-    for (int c = 0; c < GameController::kCategoryCount; ++c)
+    for (int c = 0; c < kCategoryCount; ++c)
         gc.PD_Data.push_back(NuvelData::Load(engine.GetResources(), CategoryLetter(c)));
     gc.GetDoll().ClearMirrors();
     for (int c : {kFrontHair, kMouth, kEyes, kEyebrows}) {

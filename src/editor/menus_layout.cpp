@@ -131,7 +131,7 @@ void BuildCategoryMenu(Engine& engine, GameController& gc, GameObject* canvas) {
                                      look::TintFor(stripPicture, look::kLavender), stripPicture)
                             ->Owner();
     strip->AddComponent<RectMask>();
-    GameObject* tabs = ui::Node(strip, "Tabs", {0, 0}, {GameController::kTabCount * kTabSize, kTabSize});
+    GameObject* tabs = ui::Node(strip, "Tabs", {0, 0}, {kTabCount * kTabSize, kTabSize});
     GameController* g = &gc;
     CategoryMenu& menu = gc.GetCategoryMenu();
     for (int c = 0; c < kTabCount; ++c) {

@@ -29,7 +29,7 @@ TEST(ControlsTest, NoEditorControlSitsUnderAnother) {
     GameController& gc = game.Editor();
     gc.OnClickColor();  // the colour window stays out on the tabs that have one
     game.H().Frames(2);
-    for (int c = 0; c < GameController::kTabCount; ++c) {
+    for (int c = 0; c < kTabCount; ++c) {
         gc.OnClickCategory(c);
         game.H().Frames(1);
         EXPECT_EQ(Joined(OverlappingControls(game.E())), "") << "tab " << c;
@@ -68,7 +68,7 @@ TEST(ControlsTest, ListsOpenAtTheirFirstItem) {
     Game game;
     GameController& gc = game.Editor();
     const Rect view = gc.GetCategoryMenu().Area()->WorldRect();
-    for (int c = 0; c < GameController::kTabCount; ++c) {
+    for (int c = 0; c < kTabCount; ++c) {
         gc.OnClickCategory(c);
         gc.GetCategoryMenu().AreaScroll()->SetNormalizedPosition(1);  // scrolled to the end, then the tab is chosen again
         gc.OnClickCategory(c);
