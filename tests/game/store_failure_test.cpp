@@ -65,6 +65,46 @@ TEST(StoreFailureTest, ASaveOrDeleteTheDiskRefusesIsToldKeptAndStoredWhenTheDisk
     }
 }
 
+// Where no retry can succeed in this run, a failed save promises none: it says that nothing can be
+// saved here and why, in the player's language.
+TEST(StoreFailureTest, ASaveThatNoRetryCanStoreSaysWhyInsteadOfPromisingOne) {
+    const struct {
+        WriteBlock block;
+        const char* language;
+        const char* shown;
+    } cases[] = {
+        {WriteBlock::OtherCopy, "fr",
+         "Les données ne peuvent pas être sauvegardées ici.\nLe jeu est déjà ouvert dans une autre fenêtre, et "
+         "seule cette fenêtre peut sauvegarder."},
+        {WriteBlock::Protected, "de",
+         "Die Daten können hier nicht gespeichert werden.\nDer Speicher erlaubt dem Spiel nicht, deine "
+         "gespeicherten Daten zu ändern."},
+        {WriteBlock::Full, "ja",
+         "ここではデータを保存できません。\nストレージがいっぱいです。空き容量を作ってからゲームを再起動すると、また保存できます。"},
+        {WriteBlock::InUse, "en",
+         "The data cannot be saved here.\nAnother program is using your saved data. Close it, then restart the "
+         "game to save again."},
+        {WriteBlock::Fault, "es",
+         "Los datos no se pueden guardar aquí.\nEl almacenamiento ha dado un error. Reinicia el juego para volver "
+         "a guardar."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        MemoryPreferences store;
+        store.Block(c.block);
+        Game game(&store, c.language);
+        GameController& gc = game.Editor();
+        SaveLoadController& sl = game.SaveLoad();
+        game.OpenSaveLoad(gc);
+        game.Tap("ButtonSave");
+        game.H().Frames(2);
+        ASSERT_TRUE(game.Shown("GO_WindowInfo"));
+        EXPECT_EQ(gc.Info()->Txt_Info->text, c.shown);
+        EXPECT_TRUE(Unsaved(sl, 0)) << "the slot says its change is not stored";
+        EXPECT_EQ(OnDisk(store, "SaveData0"), "(waiting)");
+    }
+}
+
 TEST(StoreFailureTest, ASettingsChangeTheDiskRefusesIsToldAndStoredWhenTheDiskRecovers) {
     MemoryPreferences store;
     Game game(&store);

@@ -167,7 +167,8 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguage) {
                 Check(game, tag + " menu notice", overflows);
             }
         }
-        Game game(nullptr, tag);
+        MemoryPreferences store;
+        Game game(&store, tag);
         game.Start("04.Game");
         auto* tutorial = game.E().FindAny("GO_WindowTutorial")->GetComponent<TutorialController>();
         for (int page = 1; page <= 11; ++page) {
@@ -211,6 +212,15 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguage) {
         for (const auto& [name, question] : {std::pair{"reset", kResetQuestion}, std::pair{"exit", kExitQuestion}}) {
             gc.Info()->Ask(question, {});
             Check(game, tag + " " + name + " question", overflows);
+            game.H().Back();
+            game.H().RealSeconds(0.6);
+        }
+        // A failed save: the retry it promises, or why nothing can be saved here.
+        for (const WriteBlock block : {WriteBlock::None, WriteBlock::OtherCopy, WriteBlock::Protected,
+                                       WriteBlock::Full, WriteBlock::InUse, WriteBlock::Fault}) {
+            store.Block(block);
+            gc.Info()->FailSave();
+            Check(game, tag + " failed save", overflows);
             game.H().Back();
             game.H().RealSeconds(0.6);
         }
