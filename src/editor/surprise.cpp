@@ -47,7 +47,7 @@ void GameController::SetLocked(int c, bool bParam) {
 }
 
 bool GameController::ColourLocked(int slot) const {
-    if (slot >= 1 && slot < kColourSlotCount) return categoryMenu_.Locked(HairCategory(slot - 1));
+    if (slot >= 1 && slot <= kHairPartCount) return categoryMenu_.Locked(HairCategory(slot - 1));
     for (int c = 0; c < kTabCount; ++c)
         if (Category(c).colourPanel == ColourPanel::Skin && categoryMenu_.Locked(c)) return true;
     return false;

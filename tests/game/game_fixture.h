@@ -40,6 +40,7 @@ public:
     }
     bool IsPending(const std::string& k) const override { return store_.IsPending(k); }
     std::string TakeStartupNotice() override { return store_.TakeStartupNotice(); }
+    WriteBlock Blocked() const override { return store_.Blocked(); }
 
 private:
     MemoryPreferences& store_;
