@@ -55,8 +55,12 @@ bool ReadRects(png_structp png, png_infop info, std::vector<PixelRect>& rects, s
     png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
 #endif
     png_read_info(png, info);
-    const int width = static_cast<int>(png_get_image_width(png, info));
-    const int height = static_cast<int>(png_get_image_height(png, info));
+    const png_uint_32 fileWidth = png_get_image_width(png, info), fileHeight = png_get_image_height(png, info);
+    if (fileWidth > kMaxPictureSide || fileHeight > kMaxPictureSide ||
+        static_cast<long long>(fileWidth) * fileHeight > kMaxPicturePixels)
+        return false;
+    const int width = static_cast<int>(fileWidth);
+    const int height = static_cast<int>(fileHeight);
     if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) return false;
     png_set_expand(png);
     png_set_strip_16(png);
@@ -81,7 +85,8 @@ bool ReadRects(png_structp png, png_infop info, std::vector<PixelRect>& rects, s
         png_read_row(png, row.data(), nullptr);
         for (std::size_t i = 0; i < rects.size(); ++i) {
             const PixelRect& rect = rects[i];
-            if (y < rect.y || y >= rect.y + rect.h) continue;
+            // A rectangle clipped to nothing has no pixels to copy into.
+            if (rect.w == 0 || y < rect.y || y >= rect.y + rect.h) continue;
             std::memcpy(outs[i].pixels.data() + static_cast<std::size_t>(y - rect.y) * rect.w * 4, row.data() + rect.x * 4,
                         static_cast<std::size_t>(rect.w) * 4);
         }
@@ -125,7 +130,7 @@ std::vector<std::optional<ImageRgba>> DecodePngRects(const Bytes& data, std::vec
         const int x1 = std::clamp(rect.x + rect.w, x0, whole->width), y1 = std::clamp(rect.y + rect.h, y0, whole->height);
         ImageRgba out{x1 - x0, y1 - y0, {}};
         out.pixels.resize(static_cast<std::size_t>(out.width) * out.height * 4);
-        for (int y = y0; y < y1; ++y)
+        for (int y = y0; out.width > 0 && y < y1; ++y)
             std::memcpy(out.pixels.data() + static_cast<std::size_t>(y - y0) * out.width * 4,
                         whole->pixels.data() + (static_cast<std::size_t>(y) * whole->width + x0) * 4,
                         static_cast<std::size_t>(out.width) * 4);
