@@ -26,7 +26,7 @@ void BM_EditorFrameWith1500Stickers(benchmark::State& state) {
     GameController& gc = *e.Find("GameController")->GetComponent<GameController>();
     for (int c = 0; c < 18; ++c) {
         gc.iCurrentCategory = c;
-        if (!gc.PD_Data[c].Llist.empty()) gc.ApplyClothes(gc.CategoryObject(c), 0);
+        if (!gc.PD_Data[c].Llist.empty()) gc.ApplyClothes(gc.GetDoll().Worn(c), 0);
     }
     for (int c = 18; c <= 22; ++c) {
         gc.iCurrentCategory = c;

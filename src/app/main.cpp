@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -71,13 +72,14 @@ class StoreCheckAfterFirstFrame {
     void AfterStep(Engine& engine) {
         if (!prefs_ || done_) return;
         if (!job_) {
+            reported_ = prefs_->OpenProblem();
             job_ = engine.Background().Post([this] { verdict_ = prefs_->CheckWhole(); });
             return;
         }
         if (!job_->Done()) return;
         done_ = true;
         if (verdict_ == SqlitePreferences::WholeCheck::Damaged) prefs_->SetAsideDamaged();
-        ReportStore(*prefs_);
+        if (prefs_->OpenProblem() != reported_) ReportStore(*prefs_);
         // Before the game has taken its start-up notice, it takes this one with it.
         const std::string notice = Singleton::instance ? prefs_->TakeStartupNotice() : "";
         if (!notice.empty()) Singleton::instance->sStartupNotice = Singleton::instance->LocalisedNotice(notice);
@@ -87,6 +89,7 @@ class StoreCheckAfterFirstFrame {
     SqlitePreferences* prefs_;
     std::shared_ptr<const WorkerJob> job_;
     SqlitePreferences::WholeCheck verdict_ = SqlitePreferences::WholeCheck::NotRun;
+    std::string reported_;  // what opening already said on the console
     bool done_ = false;
 };
 
@@ -145,6 +148,7 @@ int RunWindow(const CommandLine& options, const std::string& script) {
     while (!engine.QuitRequested()) {
         events.clear();
         if (!backend->PumpEvents(events)) break;
+        if (backend->TakeScreenLost()) engine.Redraw();
         if (runner) {
             auto scripted = runner->Next();
             if (runner->GetStatus() != ScriptRunner::Status::Running) break;
@@ -153,7 +157,8 @@ int RunWindow(const CommandLine& options, const std::string& script) {
         engine.Step(dt, events);
         if (runner) runner->AfterStep();
         check.AfterStep(engine);
-        dt = backend->WaitForNextFrame();
+        dt = backend->WaitForNextFrame(runner ? std::min(engine.IdleSeconds(), runner->IdleSeconds())
+                                              : engine.IdleSeconds());
     }
     prefs.Flush();
     return Finish(runner.get());

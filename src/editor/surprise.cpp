@@ -29,39 +29,33 @@ constexpr float kSparkleSeconds = 0.6f;
 }  // namespace
 
 bool GameController::ToolbarFree() const {
-    if (iMenuClothes == 2 || iMenuClothes == 3 || bMenu || bSaveLoad || (CP_Capture && CP_Capture->InUse())) return false;
+    if (categoryMenu_.Sliding() || sideMenu_.IsOpen() || bSaveLoad || (CP_Capture && CP_Capture->InUse())) return false;
     return !S_Singleton || !S_Singleton->Popups().AnyOpen();
 }
 
-bool GameController::IsLocked(int c) const {
-    if (c == kTrousers) c = kBottoms;
-    return Lockable(c) && bLocked[c];
-}
-
 void GameController::SetLocked(int c, bool bParam) {
-    if (!Lockable(c)) return;
-    bLocked[c == kTrousers ? kBottoms : c] = bParam;
+    if (!CategoryMenu::Lockable(c)) return;
+    categoryMenu_.SetLocked(c, bParam);
     ShowLocks();
 }
 
 bool GameController::ColourLocked(int slot) const {
-    if (slot >= 1 && slot <= 3) return IsLocked(kFrontHair + slot - 1);
+    if (slot >= 1 && slot < kColourSlotCount) return categoryMenu_.Locked(HairCategory(slot - 1));
     for (int c = 0; c < kTabCount; ++c)
-        if (Category(c).colourPanel == ColourPanel::Skin && IsLocked(c)) return true;
+        if (Category(c).colourPanel == ColourPanel::Skin && categoryMenu_.Locked(c)) return true;
     return false;
 }
 
 void GameController::ShowLocks() {
-    for (int c = 0; c < kTabCount; ++c)
-        if (GO_LockBadge[c]) GO_LockBadge[c]->SetActive(IsLocked(c));
-    if (!GO_ButtonLock) return;
-    SetUiSprite(GO_ButtonLock, ui_sprite::Lock(IsLocked(iCurrentCategory)));
+    categoryMenu_.ShowLocks();
+    if (GameObject* lock = toolbar_.Button(ToolbarButton::Lock))
+        SetUiSprite(lock, ui_sprite::Lock(categoryMenu_.Locked(iCurrentCategory)));
 }
 
 void GameController::OnClickLock() {
-    if (!ToolbarFree() || !Lockable(iCurrentCategory)) return;
+    if (!ToolbarFree() || !CategoryMenu::Lockable(iCurrentCategory)) return;
     if (SC_Sounds) SC_Sounds->PlayClick();
-    SetLocked(iCurrentCategory, !IsLocked(iCurrentCategory));
+    SetLocked(iCurrentCategory, !categoryMenu_.Locked(iCurrentCategory));
 }
 
 void GameController::OnClickSurprise() {
@@ -83,20 +77,20 @@ void GameController::Surprise() {
         return c < static_cast<int>(PD_Data.size()) ? static_cast<int>(PD_Data[c].Llist.size()) : 0;
     };
     // The colours first, so the hair and a coat's skin-coloured part are worn in them.
-    if (!ColourLocked(0)) SetColorCode(0, SurprisePick(listSize(kSkinColours)));
+    if (!ColourLocked(0)) doll_.SetColour(0, SurprisePick(listSize(kSkinColours)));
     // One hair colour for all three parts: a locked part's, so the others match it, or a new one.
     const int pairs = listSize(kHairColours) / 2;
     int hair = -1;
     for (int slot = 1; slot <= 3 && hair < 0; ++slot)
-        if (ColourLocked(slot)) hair = GetColorIndex(slot);
+        if (ColourLocked(slot)) hair = doll_.Colour(slot);
     if (hair < 0) hair = pairs > 0 ? 1 + SurprisePick(pairs) : 0;
     for (int slot = 1; slot <= 3; ++slot)
-        if (!ColourLocked(slot)) SetColorCode(slot, hair);
+        if (!ColourLocked(slot)) doll_.SetColour(slot, hair);
     ApplyColorSkin();
 
     for (int c = 0; c < kSingleCount; ++c) {
-        if (c == kTrousers || IsLocked(c)) continue;
-        GameObject* object = CategoryObject(c);
+        if (c == kTrousers || categoryMenu_.Locked(c)) continue;
+        GameObject* object = doll_.Worn(c);
         if (!object) continue;
         // The bottoms come from one of their two lists: every entry of both is one choice.
         const int first = listSize(c);
@@ -112,13 +106,13 @@ void GameController::Surprise() {
     }
     iCurrentCategory = current;
     bMirrorToggle = mirrorToggle;
-    if (!IsLocked(kBackgrounds) && listSize(kBackgrounds) > 0) ApplyBackground(SurprisePick(listSize(kBackgrounds)));
+    if (!categoryMenu_.Locked(kBackgrounds) && listSize(kBackgrounds) > 0) ApplyBackground(SurprisePick(listSize(kBackgrounds)));
 }
 
 // The doll gives a little bounce and a sparkle flashes over her, on game time.
 void GameController::PlaySurpriseAnimation() {
     TweenManager& tweens = GetEngine().Tweens();
-    if (GameObject* doll = GO_Body ? GO_Body->Parent() : nullptr) {
+    if (GameObject* doll = doll_.Body() ? doll_.Body()->Parent() : nullptr) {
         doll->SetLocalScale({1.06f, 0.94f});
         tweens.Scale(*doll, {1, 1}, kBounceSeconds).SetEase(Ease::OutCirc);
     }

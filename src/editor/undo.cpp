@@ -13,8 +13,10 @@ bool AlwaysRecorded(int c) { return IsSingle(c) && Category(c).alwaysWorn; }
 }  // namespace
 
 void GameController::ShowUndoState() {
-    SetUiSprite(GO_ButtonUndo, undo_.Available(UndoSide::Undo) ? ui_sprite::kUndoAvailable : ui_sprite::kUndoUnavailable);
-    SetUiSprite(GO_ButtonRedo, undo_.Available(UndoSide::Redo) ? ui_sprite::kRedoAvailable : ui_sprite::kRedoUnavailable);
+    SetUiSprite(toolbar_.Button(ToolbarButton::Undo),
+                undo_.Available(UndoSide::Undo) ? ui_sprite::kUndoAvailable : ui_sprite::kUndoUnavailable);
+    SetUiSprite(toolbar_.Button(ToolbarButton::Redo),
+                undo_.Available(UndoSide::Redo) ? ui_sprite::kRedoAvailable : ui_sprite::kRedoUnavailable);
 }
 
 void GameController::ResetUndoRedo() {
@@ -57,9 +59,9 @@ void GameController::Restore(UndoSide side) {
     if (!held || !IsSingle(c)) return;
     const UndoRecord record = *held;
     bMirrorToggle = record.mirror;
-    SetUiSprite(GO_ButtonMirror, ui_sprite::Mirror(bMirrorToggle));
-    bMirror[c] = bMirrorToggle;
-    GameObject* object = CategoryObject(c);
+    SetUiSprite(toolbar_.Button(ToolbarButton::Mirror), ui_sprite::Mirror(bMirrorToggle));
+    doll_.SetMirror(c, bMirrorToggle);
+    GameObject* object = doll_.Worn(c);
     if (AlwaysRecorded(c) || (object && object->ActiveSelf())) Remember(Other(side), object);
     // The recorded garment may come from the other bottoms list: it is worn from the list it came from.
     const auto bottoms = [](int k) { return k == kBottoms || k == kTrousers; };
@@ -88,8 +90,7 @@ void GameController::DropOutfitUndo() {
 void GameController::ShowUndoButtons() {
     if ((CP_Capture && CP_Capture->GetFullScreen()) || bSaveLoad) return;
     const bool shown = IsSingle(iCurrentCategory) || undo_.HoldsOutfit();
-    if (GO_ButtonUndo) GO_ButtonUndo->SetActive(shown);
-    if (GO_ButtonRedo) GO_ButtonRedo->SetActive(shown);
+    toolbar_.Show({ToolbarButton::Undo, ToolbarButton::Redo}, shown);
 }
 
 // The whole outfit as the wear operations put it back: undo of a whole-outfit change.
@@ -102,7 +103,7 @@ OutfitRecord GameController::TakeOutfit() const {
     OutfitRecord outfit;
     for (int c = 0; c < kSingleCount; ++c) {
         if (c == kTrousers) continue;  // worn on the bottoms' object, recorded with category 8
-        GameObject* object = CategoryObject(c);
+        GameObject* object = doll_.Worn(c);
         OutfitRecord::Worn& worn = outfit.worn[c];
         if (!object) continue;
         worn.shown = Category(c).alwaysWorn || object->ActiveSelf();
@@ -111,22 +112,24 @@ OutfitRecord GameController::TakeOutfit() const {
         worn.index = index < 0 ? 0 : index;
         worn.position = object->LocalPosition();
     }
-    outfit.mirror = bMirror;
-    for (int slot = 0; slot < 4; ++slot) outfit.colours[slot] = GetColorIndex(slot);
-    outfit.layerShirt = iLayerShirt;
-    outfit.layerShoes = iLayerShoes;
-    outfit.layerNecklace = iLayerNecklace;
+    outfit.mirror.resize(kSingleCount);
+    for (int c = 0; c < kSingleCount; ++c) outfit.mirror[c] = doll_.Mirror(c);
+    for (int slot = 0; slot < kColourSlotCount; ++slot) outfit.colours[slot] = doll_.Colour(slot);
+    outfit.layerShirt = doll_.Layer(LayerSwitch::Shirt);
+    outfit.layerShoes = doll_.Layer(LayerSwitch::Shoes);
+    outfit.layerNecklace = doll_.Layer(LayerSwitch::Necklace);
     outfit.background = iBackgroundIndex;
     return outfit;
 }
 
 void GameController::WearOutfit(const OutfitRecord& outfit) {
-    if (outfit.mirror.size() == bMirror.size()) bMirror = outfit.mirror;
-    for (int slot = 0; slot < 4; ++slot) SetColorCode(slot, outfit.colours[slot]);
+    if (outfit.mirror.size() == kSingleCount)
+        for (int c = 0; c < kSingleCount; ++c) doll_.SetMirror(c, outfit.mirror[c]);
+    for (int slot = 0; slot < kColourSlotCount; ++slot) doll_.SetColour(slot, outfit.colours[slot]);
     ApplyColorSkin();
     for (int c = 0; c < kSingleCount; ++c) {
         if (c == kTrousers) continue;
-        GameObject* object = CategoryObject(c);
+        GameObject* object = doll_.Worn(c);
         const OutfitRecord::Worn& worn = outfit.worn[c];
         if (!object) continue;
         if (!worn.shown) {
@@ -136,11 +139,12 @@ void GameController::WearOutfit(const OutfitRecord& outfit) {
         LoadClothes(object, worn.list, worn.index, static_cast<int>(worn.position.x), static_cast<int>(worn.position.y));
         object->SetLocalPosition(worn.position);
     }
-    iLayerShirt = outfit.layerShirt;
-    iLayerShoes = outfit.layerShoes;
-    iLayerNecklace = outfit.layerNecklace;
+    doll_.SetLayer(LayerSwitch::Shirt, outfit.layerShirt);
+    doll_.SetLayer(LayerSwitch::Shoes, outfit.layerShoes);
+    doll_.SetLayer(LayerSwitch::Necklace, outfit.layerNecklace);
     AdjustLayer();
-    if (const int* value = LayerValue(iCurrentCategory)) SetUiSprite(GO_ButtonLayer, ui_sprite::Layer(*value));
+    if (const LayerSwitch layer = TabLayer(iCurrentCategory); layer != LayerSwitch::None)
+        SetUiSprite(toolbar_.Button(ToolbarButton::Layer), ui_sprite::Layer(doll_.Layer(layer)));
     ApplyBackground(outfit.background);
 }
 

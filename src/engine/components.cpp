@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/animator.h"
 #include "engine/audio_source.h"
@@ -40,6 +41,13 @@ void Animator::Advance(double deltaTime) {
         frame_ = next;
         Show();
     }
+}
+
+double Animator::SecondsToNextFrame() const {
+    const bool moving = animation_ && animation_->frames.size() > 1 && animation_->fps > 0 &&
+                        (animation_->loop || frame_ + 1 < static_cast<int>(animation_->frames.size()));
+    if (!moving) return std::numeric_limits<double>::infinity();
+    return (std::floor(elapsed_ * animation_->fps) + 1) / animation_->fps - elapsed_;
 }
 
 void Animator::Show() {

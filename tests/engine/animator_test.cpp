@@ -31,7 +31,8 @@ TEST(AnimatorTest, ShowsTheFrameOfItsTimeAtAnySpeed) {
     };
     Harness h;
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.fps) + (c.loop ? " looping, " : " once, ") + std::to_string(c.seconds) + " s");
+        SCOPED_TRACE(std::to_string(c.fps) + (c.loop ? " looping, " : " once, ") + std::to_string(c.seconds) +
+                     " s");
         Animation animation;
         animation.fps = c.fps;
         animation.loop = c.loop;

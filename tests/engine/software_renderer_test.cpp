@@ -41,7 +41,8 @@ TEST(SoftwareRendererTest, ATextureWithoutPixelsDrawsNothing) {
             const std::size_t at = (static_cast<std::size_t>(y) * screen.width + x) * 3;
             return std::vector<int>{screen.pixels[at], screen.pixels[at + 1], screen.pixels[at + 2]};
         };
-        EXPECT_EQ(pixel(360, 640), (std::vector<int>{0, 0, 255})) << "the clear colour where the empty texture lies";
+        EXPECT_EQ(pixel(360, 640), (std::vector<int>{0, 0, 255}))
+            << "the clear colour where the empty texture lies";
         EXPECT_EQ(pixel(660, 640), (std::vector<int>{255, 0, 0})) << "the quads after it are drawn";
     }
 }

@@ -28,9 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& page : settings->sReviewPages) RequireAddress(page);
     for (const std::string* address : {&settings->sPrivacyPage, &settings->sDeveloperGooglePlay,
                                        &settings->sSearchOneStore, &settings->sDeveloperAppStore,
-                                       &settings->sShareGooglePlay, &settings->sShareKorean,
-                                       &settings->sShareJapanese, &settings->sShareDefault})
+                                       &settings->sShareGooglePlay, &settings->sShareDefault})
         RequireAddress(*address);
+    for (const std::string& link : settings->sShareLinks) RequireAddress(link);
     for (const velnora::SiblingGame& game : settings->games) {
         RequireAddress(game.sGooglePlay);
         RequireAddress(game.sAppStore);

@@ -100,7 +100,7 @@ public:
     }
     // Taps an item button of the current panel.
     void TapItem(GameController& gc, int index) {
-        GameObject* button = gc.GO_Category[gc.iCurrentCategory]->FindChild("Button_" + std::to_string(index));
+        GameObject* button = gc.GetCategoryMenu().Panel(gc.iCurrentCategory)->FindChild("Button_" + std::to_string(index));
         ASSERT_NE(button, nullptr);
         gc.eventSystem->SetSelected(button);
         if (gc.iCurrentCategory < 18) gc.OnClickItem();

@@ -9,11 +9,11 @@ namespace {
 TEST(ShareTextTest, HashtagAndLinkByMarketAndLanguage) {
     StoreSettings store;
     store.sShareGooglePlay = "https://gp";
-    store.sShareKorean = "https://ko";
-    store.sShareJapanese = "https://ja";
+    store.sShareLinks[2] = "https://ko";
+    store.sShareLinks[1] = "https://ja";
     store.sShareDefault = "https://any";
-    store.sHashtagKorean = "#KO";
-    store.sHashtagJapanese = "#JA";
+    store.sHashtags[2] = "#KO";
+    store.sHashtags[1] = "#JA";
     struct Case {
         int market, language;
         const char* text;
@@ -24,7 +24,7 @@ TEST(ShareTextTest, HashtagAndLinkByMarketAndLanguage) {
         {3, 0, "#Velnora"},             {4, 2, "#KO"},
     };
     for (const Case& c : cases) EXPECT_EQ(ShareText(static_cast<Market>(c.market), c.language, store), c.text) << c.market << "/" << c.language;
-    store.sShareJapanese.clear();  // a build without that link
+    store.sShareLinks[1].clear();  // a build without that link
     EXPECT_EQ(ShareText(Market::OneStore, 1, store), "#JA");
 }
 
@@ -90,7 +90,7 @@ TEST(SharingTest, TheSharedScreenshotLeavesOutTheViewsBackButton) {
 TEST(SharingTest, WithTheClothesMenuOpenTheScreenshotFollowsTheSlide) {
     Game game(nullptr, "ja", 1);
     GameController& gc = game.Editor();
-    ASSERT_EQ(gc.iMenuClothes, 1);
+    ASSERT_EQ(gc.GetCategoryMenu().State(), ClothesMenu::Open);
     PressShare(game, gc);
     FakeShareSheet& sheet = game.H().Backend().share;
     game.H().Seconds(0.25);
@@ -99,7 +99,7 @@ TEST(SharingTest, WithTheClothesMenuOpenTheScreenshotFollowsTheSlide) {
     game.H().Seconds(0.2);
     ASSERT_EQ(sheet.shared.size(), 1u);
     const StoreSettings& store = game.S().Store();
-    EXPECT_EQ(sheet.shared[0].text, store.sHashtagJapanese + "\n" + store.sShareJapanese);
+    EXPECT_EQ(sheet.shared[0].text, store.sHashtags[1] + "\n" + store.sShareLinks[1]);
 }
 
 TEST(SharingTest, ASecondShareReplacesTheFirstScreenshot) {

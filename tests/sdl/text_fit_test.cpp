@@ -13,6 +13,7 @@
 #include "../game/game_fixture.h"
 #include "../game/touch_boxes.h"
 #include "engine/text.h"
+#include "localisation/language_index.h"
 #include "platform/sdl/desktop_file_system.h"
 #include "platform/sdl/ttf_text_rasterizer.h"
 #include "engine/slider.h"
@@ -26,9 +27,6 @@
 
 namespace velnora::testing {
 namespace {
-
-const char* const kLanguages[] = {"en", "ja", "ko", "zh-Hans", "zh-Hant", "fr", "de",
-                                  "es", "pt", "ru", "th",      "vi",      "it", "id"};
 
 class TextFitTest : public ::testing::Test {
 protected:
@@ -138,8 +136,8 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguage) {
     std::vector<std::string> overflows;
-    for (const char* language : kLanguages) {
-        const std::string tag = language;
+    for (int i = 0; i < kLanguageCount; ++i) {
+        const std::string tag(LanguageCode(i));
         {
             Game game(nullptr, tag);
             game.Start("02.Main");

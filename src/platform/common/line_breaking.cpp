@@ -86,7 +86,8 @@ void AddThaiWordBreaks(std::u32string_view text, std::vector<bool>& allowed) {
         }
         std::size_t end = begin;
         while (end < text.size() && IsThai(text[end])) ++end;
-        run.assign(text.begin() + static_cast<std::ptrdiff_t>(begin), text.begin() + static_cast<std::ptrdiff_t>(end));
+        run.assign(text.begin() + static_cast<std::ptrdiff_t>(begin),
+                   text.begin() + static_cast<std::ptrdiff_t>(end));
         run.push_back(0);
         positions.resize(run.size());
         const int found = th_brk_wc_find_breaks(breaker, run.data(), positions.data(), positions.size());
@@ -171,7 +172,9 @@ class ParagraphWrapper {
         if (maxWidth_ <= 0) return true;
         for (std::size_t span = kFirstProbe; span < end - begin; span *= 2) {
             std::size_t probe = begin + span;
-            for (std::size_t look = 0; look < kClusterLook && probe < end && !IsClusterStart(text_, probe); ++look) ++probe;
+            for (std::size_t look = 0; look < kClusterLook && probe < end && !IsClusterStart(text_, probe);
+                 ++look)
+                ++probe;
             if (probe < end && !FitsWhole(begin, probe)) return false;
         }
         return FitsWhole(begin, end);

@@ -5,8 +5,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -97,7 +97,8 @@ SqlitePreferences::SqlitePreferences(const std::string& dataDir, OnDamage onDama
     }
     std::error_code ignored;
     if (onDamage == OnDamage::SetAside) fs::create_directories(dataDir, ignored);
-    const OpenResult result = TakeFolderLock(dataDir) ? Open(path, Mode::ReadWrite) : OpenResult::HeldElsewhere;
+    const OpenResult result =
+        TakeFolderLock(dataDir) ? Open(path, Mode::ReadWrite) : OpenResult::HeldElsewhere;
     if (result == OpenResult::Opened) {
         path_ = path;
         return;
@@ -178,7 +179,8 @@ bool SqlitePreferences::OpenReadOnly(const std::string& path) {
 
 SqlitePreferences::OpenResult SqlitePreferences::Failed(int rc) {
     const int primary = rc & 0xFF;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? OpenResult::Damaged : OpenResult::Unavailable;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? OpenResult::Damaged
+                                                                 : OpenResult::Unavailable;
 }
 
 SqlitePreferences::OpenResult SqlitePreferences::Open(const std::string& path, Mode mode) {
@@ -194,8 +196,8 @@ SqlitePreferences::OpenResult SqlitePreferences::Open(const std::string& path, M
     } else if (mode == Mode::ReadOnly) {
         rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
     } else {
-        rc = sqlite3_open_v2(("file:" + UriPath(fs::absolute(path, error).string()) + "?immutable=1").c_str(), &db_,
-                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        rc = sqlite3_open_v2(("file:" + UriPath(fs::absolute(path, error).string()) + "?immutable=1").c_str(),
+                             &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     }
     if (rc != SQLITE_OK) {
         problem_ = path + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
@@ -246,14 +248,15 @@ SqlitePreferences::OpenResult SqlitePreferences::Check(Mode mode) {
         }
     }
     if (mode == Mode::ReadWrite) {
-        if (!Run("PRAGMA synchronous=FULL") ||
-            !Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
-                 "value)")) {
+        if (!Run("PRAGMA synchronous=FULL") || !Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT "
+                                                    "PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+                                                    "value)")) {
             problem_ = sqlite3_errmsg(db_);
             return Failed(sqlite3_extended_errcode(db_));
         }
     } else {
-        const auto table = Pragma("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'preferences'", rc);
+        const auto table =
+            Pragma("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'preferences'", rc);
         if (!table) {
             problem_ = sqlite3_errmsg(db_);
             return Failed(rc);
@@ -295,22 +298,43 @@ SqlitePreferences::OpenResult SqlitePreferences::FullCheck(sqlite3* db, std::str
 // A row of a type this store never writes is moved, whole, into a table of its own in the same file,
 // and the player is told once which keys it held; every other row stays. Reading only skips such rows.
 SqlitePreferences::OpenResult SqlitePreferences::SetAsideForeignRows(sqlite3* db) {
-    const auto run = [db](const std::string& sql) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; };
+    const auto run = [db](const std::string& sql) {
+        return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    };
     std::vector<std::string> keys;
     {
         SqliteStatement foreign(db, "SELECT key FROM preferences WHERE " + kForeignType + " ORDER BY key");
         if (!foreign.Valid()) return Failed(sqlite3_extended_errcode(db));
         while (sqlite3_step(foreign.Get()) == SQLITE_ROW) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(foreign.Get(), 0));
-            keys.emplace_back(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(foreign.Get(), 0)));
+            keys.emplace_back(text ? text : "",
+                              static_cast<std::size_t>(sqlite3_column_bytes(foreign.Get(), 0)));
         }
     }
     if (keys.empty()) return OpenResult::Opened;
-    const bool moved =
-        run("BEGIN IMMEDIATE") &&
-        run("CREATE TABLE IF NOT EXISTS " + kSetAsideTable + " (key TEXT NOT NULL, type, value, set_aside TEXT NOT NULL)") &&
-        run("INSERT INTO " + kSetAsideTable + " SELECT key, type, value, datetime('now') FROM preferences WHERE " + kForeignType) &&
-        run("DELETE FROM preferences WHERE " + kForeignType) && run("COMMIT");
+    // Only the move, key by key, holds the store's writes back (from the background), not the search.
+    std::unique_lock writing(WriteLock(), std::defer_lock);
+    if (db != db_) writing.lock();
+    bool moved = run("BEGIN IMMEDIATE") && run("CREATE TABLE IF NOT EXISTS " + kSetAsideTable +
+                                               " (key TEXT NOT NULL, type, value, set_aside TEXT NOT NULL)");
+    {
+        const std::string one = " WHERE key = ?1 AND " + kForeignType;
+        SqliteStatement keep(db, "INSERT INTO " + kSetAsideTable +
+                                     " SELECT key, type, value, datetime('now') FROM preferences" + one);
+        SqliteStatement drop(db, "DELETE FROM preferences" + one);
+        for (const std::string& key : keys) {
+            for (const SqliteStatement* statement : {&keep, &drop}) {
+                if (!moved || !statement->Valid()) {
+                    moved = false;
+                    break;
+                }
+                sqlite3_bind_text(statement->Get(), 1, key.data(), static_cast<int>(key.size()),
+                                  SQLITE_STATIC);
+                moved = Step(*statement);
+            }
+        }
+    }
+    moved = moved && run("COMMIT");
     std::lock_guard told(noticeMutex_);
     if (!moved) {
         problem_ = sqlite3_errmsg(db);
@@ -335,7 +359,6 @@ SqlitePreferences::WholeCheck SqlitePreferences::CheckWhole() {
         problem_ = problem;
         return whole == OpenResult::Damaged ? WholeCheck::Damaged : WholeCheck::NotRun;
     }
-    std::lock_guard lock(WriteLock());
     return SetAsideForeignRows(rewriter_) == OpenResult::Opened ? WholeCheck::Sound : WholeCheck::NotRun;
 }
 
@@ -363,8 +386,10 @@ void SqlitePreferences::ReplaceDamaged(const std::string& path) {
 }
 
 bool SqlitePreferences::Prepare(Mode mode) {
-    select_ = std::make_unique<SqliteStatement>(db_, "SELECT type, value FROM preferences WHERE key = ?1 AND NOT " + kForeignType);
-    exists_ = std::make_unique<SqliteStatement>(db_, "SELECT 1 FROM preferences WHERE key = ?1 AND NOT " + kForeignType);
+    select_ = std::make_unique<SqliteStatement>(
+        db_, "SELECT type, value FROM preferences WHERE key = ?1 AND NOT " + kForeignType);
+    exists_ = std::make_unique<SqliteStatement>(
+        db_, "SELECT 1 FROM preferences WHERE key = ?1 AND NOT " + kForeignType);
     if (mode != Mode::ReadWrite) return select_->Valid() && exists_->Valid();
     upsert_ = std::make_unique<SqliteStatement>(
         db_,
@@ -508,12 +533,15 @@ bool SqlitePreferences::OpenRewriter() {
         CloseRewriter();
         return false;
     }
-    rewriteSelect_ = std::make_unique<SqliteStatement>(rewriter_, "SELECT type, value FROM preferences WHERE key = ?1");
-    rewriteUpsert_ = std::make_unique<SqliteStatement>(rewriter_, "UPDATE preferences SET value = ?2 WHERE key = ?1");
+    rewriteSelect_ =
+        std::make_unique<SqliteStatement>(rewriter_, "SELECT type, value FROM preferences WHERE key = ?1");
+    rewriteUpsert_ =
+        std::make_unique<SqliteStatement>(rewriter_, "UPDATE preferences SET value = ?2 WHERE key = ?1");
     rewriteBegin_ = std::make_unique<SqliteStatement>(rewriter_, "BEGIN IMMEDIATE");
     rewriteCommit_ = std::make_unique<SqliteStatement>(rewriter_, "COMMIT");
     rewriteRollback_ = std::make_unique<SqliteStatement>(rewriter_, "ROLLBACK");
-    for (const auto* st : {&rewriteSelect_, &rewriteUpsert_, &rewriteBegin_, &rewriteCommit_, &rewriteRollback_}) {
+    for (const auto* st :
+         {&rewriteSelect_, &rewriteUpsert_, &rewriteBegin_, &rewriteCommit_, &rewriteRollback_}) {
         if (!(*st)->Valid()) {
             CloseRewriter();
             return false;
@@ -523,7 +551,8 @@ bool SqlitePreferences::OpenRewriter() {
 }
 
 void SqlitePreferences::CloseRewriter() {
-    for (auto* st : {&rewriteSelect_, &rewriteUpsert_, &rewriteBegin_, &rewriteCommit_, &rewriteRollback_}) st->reset();
+    for (auto* st : {&rewriteSelect_, &rewriteUpsert_, &rewriteBegin_, &rewriteCommit_, &rewriteRollback_})
+        st->reset();
     sqlite3_close(rewriter_);
     rewriter_ = nullptr;
 }
@@ -535,7 +564,8 @@ std::optional<std::string> StoredText(const SqliteStatement& select, const std::
     sqlite3_stmt* stmt = select.Get();
     sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     std::optional<std::string> text;
-    if (sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == static_cast<int>(StoredType::String)) {
+    if (sqlite3_step(stmt) == SQLITE_ROW &&
+        sqlite3_column_int(stmt, 0) == static_cast<int>(StoredType::String)) {
         const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
         text = std::string(chars ? chars : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 1)));
     }

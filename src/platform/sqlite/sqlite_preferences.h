@@ -124,11 +124,12 @@ class SqlitePreferences final : public BufferedPreferences {
     bool heldElsewhere_ = false;
     int lockFd_ = -1;       // the folder's lock file
     int storeLockFd_ = -1;  // the store file, held while this store may write
-    std::string path_;  // the store file, once open for writing
+    std::string path_;      // the store file, once open for writing
     // The rewrite's own connection, used by one rewrite at a time.
     std::mutex rewriteMutex_;
     sqlite3* rewriter_ = nullptr;
-    std::unique_ptr<SqliteStatement> rewriteSelect_, rewriteUpsert_, rewriteBegin_, rewriteCommit_, rewriteRollback_;
+    std::unique_ptr<SqliteStatement> rewriteSelect_, rewriteUpsert_, rewriteBegin_, rewriteCommit_,
+        rewriteRollback_;
 };
 
 }  // namespace velnora
