@@ -80,6 +80,8 @@ private:
     std::array<GameObject*, kTabCount> badges_{}, panels_{};
     ClothesMenu state_ = ClothesMenu::Open;
     std::array<bool, kTabCount> locked_{};
+    // The arrays by tab are indexed by category: the tabs come first in the table.
+    static_assert(kTabs.front() == 0 && kTabs.back() == kTabCount - 1);
 };
 
 // The side menu: its backdrop (GO_MenuPanel), its column of buttons (GO_SubMenu) and their labels, each
