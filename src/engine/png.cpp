@@ -56,8 +56,12 @@ bool ReadRects(png_structp png, png_infop info, std::vector<PixelRect>& rects, s
     png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
 #endif
     png_read_info(png, info);
-    const int width = static_cast<int>(png_get_image_width(png, info));
-    const int height = static_cast<int>(png_get_image_height(png, info));
+    const png_uint_32 fileWidth = png_get_image_width(png, info), fileHeight = png_get_image_height(png, info);
+    if (fileWidth > kMaxPictureSide || fileHeight > kMaxPictureSide ||
+        static_cast<long long>(fileWidth) * fileHeight > kMaxPicturePixels)
+        return false;
+    const int width = static_cast<int>(fileWidth);
+    const int height = static_cast<int>(fileHeight);
     if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) return false;
     png_set_expand(png);
     png_set_strip_16(png);

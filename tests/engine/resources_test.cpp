@@ -314,11 +314,15 @@ Bytes PngDeclaring(std::uint32_t width, std::uint32_t height) {
     return png;
 }
 
+// Whole or by a rectangle of its first pixel, which its data holds.
 TEST(PngTest, APictureDeclaringMoreThanTheLimitIsRefusedBeforeItIsRead) {
     EXPECT_TRUE(DecodePng(PngDeclaring(1, 1)));
+    EXPECT_TRUE(DecodePngRect(PngDeclaring(1, 1), {0, 0, 1, 1}));
     for (auto [w, h] : {std::pair<std::uint32_t, std::uint32_t>{100000, 100000}, {kMaxPictureSide + 1, 1},
-                        {1, kMaxPictureSide + 1}, {8192, 8192}})
+                        {1, kMaxPictureSide + 1}, {8192, 8192}}) {
         EXPECT_FALSE(DecodePng(PngDeclaring(w, h))) << w << " x " << h;
+        EXPECT_FALSE(DecodePngRect(PngDeclaring(w, h), {0, 0, 1, 1})) << w << " x " << h;
+    }
 }
 
 // Rectangles are read without the pixel stream's own checksum; a damaged byte is still refused, by the

@@ -42,12 +42,12 @@ struct Header {
 // Puts every complete chunk's CRC right and notes what the header declares.
 Header FixChunks(Bytes& png) {
     Header header;
-    for (std::size_t at = kSignature; png.size() - at >= 12;) {
+    for (std::size_t at = kSignature; at + 12 <= png.size();) {
         const std::uint32_t length = BigEndian(&png[at]);
         if (length > png.size() - at - 12) break;
         const std::string_view type(reinterpret_cast<const char*>(&png[at + 4]), 4);
         const std::uint8_t* body = &png[at + 8];
-        if (type == "IHDR" && length >= 9) {
+        if (at == kSignature && type == "IHDR" && length >= 9) {  // the header the decoders read
             header.width = BigEndian(body);
             header.height = BigEndian(body + 4);
             header.bitDepth = body[8];
@@ -78,7 +78,7 @@ PixelRect Clip(PixelRect r, int width, int height) {
 }
 
 bool SamePixels(const velnora::ImageRgba& whole, PixelRect r, const velnora::ImageRgba& part) {
-    for (int y = 0; y < r.h; ++y) {
+    for (int y = 0; r.w > 0 && y < r.h; ++y) {
         const std::uint8_t* from = whole.pixels.data() + (static_cast<std::size_t>(r.y + y) * whole.width + r.x) * 4;
         const std::uint8_t* to = part.pixels.data() + static_cast<std::size_t>(y) * r.w * 4;
         if (std::memcmp(from, to, static_cast<std::size_t>(r.w) * 4) != 0) return false;
