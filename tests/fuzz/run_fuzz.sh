@@ -4,8 +4,8 @@
 # where they fit), with its dictionary when it has one.
 #   tests/fuzz/run_fuzz.sh [SECONDS [RUNS]]   (defaults: 60 s or 2 million runs in all, whichever comes first)
 # The script target plays the game on built assets: VELNORA_FUZZ_ASSETS names a folder of them, or the
-# fuzz build makes its own. Inputs that fail are left in build/fuzz as NAME-crash-... (and the like); the
-# script ends with status 1 when any target failed.
+# fuzz build makes its own. The inputs a run adds are in build/fuzz/corpus/NAME until the next run; inputs
+# that fail are left in build/fuzz as NAME-crash-... (and the like), and the script ends with status 1.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -46,7 +46,9 @@ for name in $targets; do
     left=$((left - 1))
   fi
   [ "$share" -ge 1 ] || share=1
+  # A fresh working corpus each run: a grown one would take longer to replay than the target's share.
   corpus=$build/corpus/$name
+  rm -rf "$corpus"
   mkdir -p "$corpus"
   set -- "$corpus"
   [ -d "$here/corpus/$name" ] && set -- "$@" "$here/corpus/$name"
