@@ -61,9 +61,9 @@ GameController& DressedDoll(Harness& h, int stickers) {
     h.Frames(3);
     e.FindAny("GO_WindowTutorial")->SetActive(false);
     GameController& gc = *e.Find("GameController")->GetComponent<GameController>();
-    for (int c = 0; c < 18; ++c) {
+    for (int c : kSingles) {
         gc.iCurrentCategory = c;
-        gc.bMirrorToggle = c == 7;
+        gc.bMirrorToggle = c == kTops;
         const int items = static_cast<int>(gc.PD_Data[c].Llist.size());
         if (items > 0) gc.ApplyClothes(gc.GetDoll().Worn(c), (c * 7) % items);
     }
@@ -74,7 +74,7 @@ GameController& DressedDoll(Harness& h, int stickers) {
     gc.ApplyColorHair(0);
     gc.ApplyColorHair(1);
     gc.ApplyColorHair(2);
-    for (int c = 18; c <= 22; ++c) {
+    for (int c : kStickers) {
         gc.iCurrentCategory = c;
         for (int i = 0; i < stickers; ++i) {
             GameObject* sticker = gc.Stickers(c)->Place(e);

@@ -81,8 +81,7 @@ class StoreCheckAfterFirstFrame {
         if (verdict_ == SqlitePreferences::WholeCheck::Damaged) prefs_->SetAsideDamaged();
         if (prefs_->OpenProblem() != reported_) ReportStore(*prefs_);
         // Before the game has taken its start-up notice, it takes this one with it.
-        const std::string notice = Singleton::instance ? prefs_->TakeStartupNotice() : "";
-        if (!notice.empty()) Singleton::instance->sStartupNotice = Singleton::instance->LocalisedNotice(notice);
+        if (Singleton::instance) Singleton::instance->TakeStoreNotice();
     }
 
   private:

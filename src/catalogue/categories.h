@@ -189,6 +189,21 @@ constexpr int CategoryOfLetter(char letter) {
         if (Category(c).letter == letter) return c;
     return -1;
 }
+// The category of a hair part (0 front, 1 back, 2 extension), or -1.
+constexpr int HairCategory(int part) {
+    for (int c = 0; c < kCategoryCount && part >= 0; ++c)
+        if (Category(c).hairPart == part) return c;
+    return -1;
+}
+// The other list of a garment whose stored members hold two: the bottoms' second list for the bottoms,
+// the bottoms for their second list; -1 for every other category.
+constexpr int OtherList(int c) {
+    if (!IsCategory(c)) return -1;
+    if (Category(c).secondList >= 0) return Category(c).secondList;
+    for (int g = 0; g < kCategoryCount; ++g)
+        if (Category(g).secondList == c) return g;
+    return -1;
+}
 // The depth written for a worn item; 0 for a category without a fixed depth.
 constexpr float CategoryDepth(int c) { return IsCategory(c) ? Category(c).depth : 0; }
 constexpr bool HasColourPanel(int c) { return IsCategory(c) && Category(c).colourPanel != ColourPanel::None; }

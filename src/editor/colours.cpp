@@ -86,7 +86,7 @@ void GameController::ApplyHairColor(int flag, const std::string& sCode) {
     GameObject *base = doll_.HairBase(flag), *line = doll_.HairLine(flag), *acc = doll_.HairAcc(flag);
     if (!base || !line || sCode.size() < 5) return;
     Resources& resources = GetEngine().GetResources();
-    const std::string letter(1, CategoryLetter(kFrontHair + flag));
+    const std::string letter(1, CategoryLetter(HairCategory(flag)));
     const std::string prefix5 = sCode.substr(0, 5);
     const std::string still = "Images/" + letter + "/" + prefix5, animated = "ImagesAni/" + letter + "/" + prefix5;
     line->SetSize(base->Size());
@@ -123,7 +123,7 @@ void GameController::ApplyColorHair(int flag) {
     const std::string name = image->SpriteName();
     if (name.size() < 5) return;
     Resources& resources = GetEngine().GetResources();
-    const std::string letter(1, CategoryLetter(kFrontHair + flag));
+    const std::string letter(1, CategoryLetter(HairCategory(flag)));
     const std::string stem = name.substr(0, 4);
     const int k = doll_.Colour(flag + 1);
     line->SetSize(base->Size());
@@ -157,7 +157,7 @@ void GameController::ApplyColorHairOriginal(int flag, const std::string& sCode) 
     GameObject *base = doll_.HairBase(flag), *line = doll_.HairLine(flag), *acc = doll_.HairAcc(flag);
     if (!base || sCode.size() < 5) return;
     Resources& resources = GetEngine().GetResources();
-    const std::string letter(1, CategoryLetter(kFrontHair + flag));
+    const std::string letter(1, CategoryLetter(HairCategory(flag)));
     const std::string stem = sCode.substr(0, 4);
     if (sCode[4] == '0') {
         ClearAnimation(base);

@@ -9,10 +9,9 @@ class GameObject;
 class Image;
 
 inline constexpr int kHairPartCount = 3;  // front, back and extension hair
-// The hair category of a hair part: the three hair categories follow one another in part order.
-constexpr int HairCategory(int part) { return kFrontHair + part; }
-static_assert(Category(HairCategory(0)).hairPart == 0 && Category(HairCategory(1)).hairPart == 1 &&
-              Category(HairCategory(2)).hairPart == 2);
+static_assert(HairCategory(kHairPartCount - 1) >= 0 && HairCategory(kHairPartCount) < 0);
+// The doll's arrays by category hold the singles, which come first in the table.
+static_assert(kSingles.front() == 0 && kSingles.back() == kSingleCount - 1);
 
 inline constexpr int kColourSlotCount = 4;  // skin, front, back and extension hair
 

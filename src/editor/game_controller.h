@@ -155,7 +155,7 @@ public:
     void Surprise();
     void SeedSurprise(std::uint32_t seed) { surpriseRandom.seed(seed); }
     void OnClickLock();
-    // Locks or unlocks tab c (0 to 17, 23); the bottoms' two tabs lock together.
+    // Locks or unlocks tab c (a single's or the backgrounds'); the bottoms' two tabs lock together.
     void SetLocked(int c, bool bParam);
     // Tab c's colour is kept: the skin colour by any locked tab that opens the skin panel, a hair
     // part's colour by its own tab.

@@ -33,6 +33,9 @@ private:
 // Where the clothes menu is: open (shown), closed (slid away), or sliding either way.
 enum class ClothesMenu { Closed = 0, Open = 1, Closing = 2, Opening = 3 };
 
+// The category menu's arrays by tab are indexed by category: the tabs come first in the table.
+static_assert(kTabs.front() == 0 && kTabs.back() == kTabCount - 1);
+
 // The category menu: the tab strip (GO_MenuCategory) with each tab's image and padlock, the item panel
 // area (GO_MenuClothes) with one panel of item buttons a tab in its scroll view, the trash area the strip
 // gives way to while an item is held, where the menu is, and which tabs are locked.
@@ -48,7 +51,7 @@ public:
     // While an item is held the trash area takes the strip's place.
     void ShowTrash(bool shown) const;
 
-    // Tab c's image and padlock, and its panel (0 to 23); null for any other c.
+    // Tab c's image and padlock, and its panel; null for a category without a tab.
     Image* Tab(int c) const { return HasTab(c) ? tabs_[c] : nullptr; }
     GameObject* LockBadge(int c) const { return HasTab(c) ? badges_[c] : nullptr; }
     GameObject* Panel(int c) const { return HasTab(c) ? panels_[c] : nullptr; }
@@ -80,6 +83,8 @@ private:
     std::array<GameObject*, kTabCount> badges_{}, panels_{};
     ClothesMenu state_ = ClothesMenu::Open;
     std::array<bool, kTabCount> locked_{};
+    // The arrays by tab are indexed by category: the tabs come first in the table.
+    static_assert(kTabs.front() == 0 && kTabs.back() == kTabCount - 1);
 };
 
 // The side menu: its backdrop (GO_MenuPanel), its column of buttons (GO_SubMenu) and their labels, each

@@ -17,7 +17,7 @@ struct OutfitRecord {
         int index = 0;  // its entry in that list
         Vec3 position;
     };
-    std::array<Worn, kSingleCount> worn{};  // by category; the two bottoms lists share entry 8
+    std::array<Worn, kSingleCount> worn{};  // by category; the two bottoms lists share the bottoms' entry
     std::vector<bool> mirror;
     std::array<int, 4> colours{};  // by colour slot: skin, front, back and extension hair
     int layerShirt = 1, layerShoes = 0, layerNecklace = 1;

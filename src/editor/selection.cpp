@@ -38,8 +38,7 @@ std::pair<int, int> GameController::WornEntry(GameObject* object, int c) const {
     if (code.size() > 4 && code[4] != '0') code[4] = '1';
     const bool hair = Category(c).hairPart >= 0;
     if (const int i = FindIn(PD_Data[c], code, hair); i >= 0) return {c, i};
-    if (c == kBottoms || c == kTrousers) {
-        const int other = c == kBottoms ? kTrousers : kBottoms;
+    if (const int other = OtherList(c); other >= 0) {
         if (const int i = FindIn(PD_Data[other], code, false); i >= 0) return {other, i};
     }
     return {c, -1};

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "shell/singleton.h"
 #include "shell/sounds_controller.h"
 #include "capture/capture.h"
@@ -15,13 +17,18 @@ namespace {
 
 // How often, in percent, a surprise leaves an optional category empty: a doll wears a top and bottoms
 // nearly always, a coat or a bag about half the time, so she is dressed without being buried.
-constexpr int kNonePercent[kSingleCount] = {
-    0,  0,  0,  50,  // eyebrows, eyes, mouth, face decoration
-    0,  15, 60,      // front hair, back hair, hair extension
-    5,  5,  5,  60,  // tops, bottoms (both lists together), coats
-    30, 10, 50, 50,  // socks, shoes, necklaces, earrings
-    60, 60, 70,      // bags, hairbands, glasses
+// The always-worn categories are never left empty; the bottoms' share is for both lists together.
+constexpr std::pair<CategoryId, int> kNonePercents[] = {
+    {kFaceDecoration, 50}, {kBackHair, 15}, {kHairExtension, 60}, {kTops, 5},      {kBottoms, 5},
+    {kCoats, 60},          {kSocks, 30},    {kShoes, 10},         {kNecklaces, 50}, {kEarrings, 50},
+    {kBags, 60},           {kHairbands, 60}, {kGlasses, 70},
 };
+
+int NonePercent(int c) {
+    for (const auto& [category, percent] : kNonePercents)
+        if (category == c) return percent;
+    return 0;
+}
 
 constexpr float kBounceSeconds = 0.35f;
 constexpr float kSparkleSeconds = 0.6f;
@@ -40,7 +47,7 @@ void GameController::SetLocked(int c, bool bParam) {
 }
 
 bool GameController::ColourLocked(int slot) const {
-    if (slot >= 1 && slot < kColourSlotCount) return categoryMenu_.Locked(HairCategory(slot - 1));
+    if (slot >= 1 && slot <= kHairPartCount) return categoryMenu_.Locked(HairCategory(slot - 1));
     for (int c = 0; c < kTabCount; ++c)
         if (Category(c).colourPanel == ColourPanel::Skin && categoryMenu_.Locked(c)) return true;
     return false;
@@ -96,7 +103,7 @@ void GameController::Surprise() {
         const int first = listSize(c);
         const int second = c == kBottoms ? listSize(kTrousers) : 0;
         if (first + second == 0) continue;
-        if (!Category(c).alwaysWorn && SurprisePick(100) < kNonePercent[c]) {
+        if (!Category(c).alwaysWorn && SurprisePick(100) < NonePercent(c)) {
             object->SetActive(false);
             continue;
         }

@@ -111,7 +111,7 @@ void GameController::RestoreOutfit(UndoSide side) {
 OutfitRecord GameController::TakeOutfit() const {
     OutfitRecord outfit;
     for (int c = 0; c < kSingleCount; ++c) {
-        if (c == kTrousers) continue;  // worn on the bottoms' object, recorded with category 8
+        if (c == kTrousers) continue;  // worn on the bottoms' object, recorded with the bottoms
         GameObject* object = doll_.Worn(c);
         OutfitRecord::Worn& worn = outfit.worn[c];
         if (!object) continue;

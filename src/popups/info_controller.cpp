@@ -4,6 +4,7 @@
 
 #include "shell/singleton.h"
 #include "shell/sounds_controller.h"
+#include "shell/write_block_reason.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/text.h"
@@ -84,7 +85,9 @@ void InfoController::LoadDamaged() {
 
 void InfoController::FailSave() {
     Show(Sound::Warning, true, {GO_ButtonOkay});
-    SetText(S_Singleton->Text(kFailSaveText));
+    const WriteBlock block = S_Singleton->Preferences().Blocked();
+    if (block == WriteBlock::None) SetText(S_Singleton->Text(kFailSaveText));
+    else SetText(S_Singleton->Text(kCannotSaveHereText) + "\n" + S_Singleton->Text(WriteBlockReason(block)));
 }
 
 void InfoController::CompletePicture() {
@@ -121,6 +124,11 @@ void InfoController::FailDollPicture() {
 void InfoController::FailMovie() {
     Show(Sound::Warning, false, {GO_ButtonOkay});
     SetText(S_Singleton->Text("Failed to create a video file.\n\nPlease try again later."));
+}
+
+void InfoController::FailShare() {
+    Show(Sound::Warning, false, {GO_ButtonOkay});
+    SetText(S_Singleton->Text("The screenshot could not be shared.\n\nPlease check the free space and try again."));
 }
 
 void InfoController::FailedPermission() {

@@ -77,6 +77,29 @@ void BindValue(sqlite3_stmt* stmt, const PreferenceValue& value) {
     }
 }
 
+// Why a store that could not be opened for writing stays so for the run: by SQLite's result code, and
+// for a file that could not be opened or written, by the system's error number behind it.
+WriteBlock BlockOf(int rc, int error) {
+    switch (rc & 0xFF) {
+        case SQLITE_FULL:
+            return WriteBlock::Full;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+            return WriteBlock::Protected;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return WriteBlock::InUse;
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+            break;
+        default:
+            return WriteBlock::Fault;
+    }
+    if (error == ENOSPC || error == EFBIG || error == EDQUOT) return WriteBlock::Full;
+    if (error == EACCES || error == EPERM || error == EROFS) return WriteBlock::Protected;
+    return WriteBlock::Fault;
+}
+
 }  // namespace
 
 std::string SqlitePreferences::StorePath(const std::string& dataDir) {
@@ -95,8 +118,8 @@ SqlitePreferences::SqlitePreferences(const std::string& dataDir, OnDamage onDama
         OpenReadOnly(path);
         return;
     }
-    std::error_code ignored;
-    if (onDamage == OnDamage::SetAside) fs::create_directories(dataDir, ignored);
+    std::error_code made;
+    if (onDamage == OnDamage::SetAside) fs::create_directories(dataDir, made);
     const OpenResult result =
         TakeFolderLock(dataDir) ? Open(path, Mode::ReadWrite) : OpenResult::HeldElsewhere;
     if (result == OpenResult::Opened) {
@@ -106,17 +129,19 @@ SqlitePreferences::SqlitePreferences(const std::string& dataDir, OnDamage onDama
     Close();
     if (result == OpenResult::HeldElsewhere) {
         heldElsewhere_ = true;
+        block_ = WriteBlock::OtherCopy;
         problem_ = dataDir + ": in use by another copy of the game";
         if (onDamage == OnDamage::Refuse) return;
-        OpenReadOnly(path);
-        notice_ = kNoticeHeldElsewhere;
+        notice_ = OpenReadOnly(path) ? kNoticeReadOnly : kNoticeUnavailable;
         return;
     }
-    if (onDamage == OnDamage::Refuse) return;
     if (result == OpenResult::Damaged) {
-        ReplaceDamaged(path);
+        if (onDamage == OnDamage::SetAside) ReplaceDamaged(path);
         return;
     }
+    // A folder that could not be made is why its file could not be opened.
+    block_ = made ? BlockOf(SQLITE_CANTOPEN, made.value()) : refusal_;
+    if (onDamage == OnDamage::Refuse) return;
     // The file is sound but cannot be written now: it stays where it is, and what it holds is shown.
     notice_ = OpenReadOnly(path) ? kNoticeReadOnly : kNoticeUnavailable;
 }
@@ -137,11 +162,13 @@ SqlitePreferences::OpenResult SqlitePreferences::TakeStoreLock(const std::string
     storeLockFd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (storeLockFd_ < 0) storeLockFd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (storeLockFd_ < 0) {
+        refusal_ = BlockOf(SQLITE_CANTOPEN, errno);
         problem_ = path + ": " + std::strerror(errno);
         return OpenResult::Unavailable;
     }
     if (flock(storeLockFd_, LOCK_EX | LOCK_NB) == 0) return OpenResult::Opened;
     const bool held = errno == EWOULDBLOCK;
+    refusal_ = BlockOf(SQLITE_CANTOPEN, errno);
     problem_ = path + ": " + (held ? "held by another copy of the game" : std::strerror(errno));
     close(storeLockFd_);
     storeLockFd_ = -1;
@@ -201,16 +228,37 @@ SqlitePreferences::OpenResult SqlitePreferences::Open(const std::string& path, M
     }
     if (rc != SQLITE_OK) {
         problem_ = path + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+        if (mode == Mode::ReadWrite) refusal_ = BlockOf(rc, db_ ? sqlite3_system_errno(db_) : 0);
         return Failed(rc);
     }
     sqlite3_extended_result_codes(db_, 1);
     // A short wait while another program finishes a write at start-up; never in a flush (below).
     sqlite3_busy_timeout(db_, kOpenBusyMilliseconds);
-    const OpenResult result = Check(mode);
+    OpenResult result = Check(mode);
+    if (mode == Mode::ReadWrite && result == OpenResult::Unavailable)
+        refusal_ = BlockOf(sqlite3_extended_errcode(db_), sqlite3_system_errno(db_));
+    if (mode == Mode::ReadWrite && result == OpenResult::Opened) result = TryWrite();
     if (result != OpenResult::Opened) problem_ = path + ": " + problem_;
     // A flush never waits on a busy store: it fails at once, keeps its changes and is retried later.
     sqlite3_busy_timeout(db_, 0);
     return result;
+}
+
+// SQLite opens a file this user may only read as read-only without a word, and a shared index it cannot
+// write shows only once a write begins: a write begun and rolled back tells before the player saves.
+// A lock another program holds for a moment does not count; a flush tries again.
+SqlitePreferences::OpenResult SqlitePreferences::TryWrite() {
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        refusal_ = WriteBlock::Protected;
+        problem_ = "the file may be read but not written";
+        return OpenResult::Unavailable;
+    }
+    if (Run("BEGIN IMMEDIATE")) return Run("ROLLBACK") ? OpenResult::Opened : OpenResult::Unavailable;
+    const int rc = sqlite3_extended_errcode(db_);
+    if ((rc & 0xFF) == SQLITE_BUSY) return OpenResult::Opened;
+    refusal_ = BlockOf(rc, sqlite3_system_errno(db_));
+    problem_ = sqlite3_errmsg(db_);
+    return OpenResult::Unavailable;
 }
 
 // The first column of a pragma's first row; rc is the step's result.
@@ -382,7 +430,8 @@ void SqlitePreferences::ReplaceDamaged(const std::string& path) {
     Close();
     // Another copy that started meanwhile made the new store: it is the writer.
     heldElsewhere_ = result == OpenResult::HeldElsewhere;
-    notice_ = heldElsewhere_ && OpenReadOnly(path) ? kNoticeHeldElsewhere : kNoticeUnavailable;
+    block_ = heldElsewhere_ ? WriteBlock::OtherCopy : refusal_;
+    notice_ = heldElsewhere_ && OpenReadOnly(path) ? kNoticeReadOnly : kNoticeUnavailable;
 }
 
 bool SqlitePreferences::Prepare(Mode mode) {
@@ -422,10 +471,14 @@ bool SqlitePreferences::SetAside(const std::string& path) {
     std::error_code error;
     for (int n = 2; fs::exists(aside, error); ++n)
         aside = path + ".damaged-" + TimeStamp() + "-" + std::to_string(n);
+    refusal_ = WriteBlock::Fault;
     if (!fs::exists(path, error)) return false;
     fs::rename(path, aside, error);
     problem_ += " (kept as " + aside + ")";
-    if (error) return false;
+    if (error) {
+        refusal_ = BlockOf(SQLITE_CANTOPEN, error.value());
+        return false;
+    }
     for (const char* suffix : {"-wal", "-shm"}) {
         if (fs::exists(path + suffix, error)) fs::rename(path + suffix, aside + suffix, error);
     }

@@ -26,7 +26,7 @@ class SqliteStatement;
 // Only a damaged file (not a database, or one that fails its integrity check) is ever set aside; a row
 // of a type the store never writes is set aside alone, in a table of its own in the same file. A full
 // disk, a missing permission, an I/O error or a lock leave the file where it is: the store then opens
-// read-only with what can be read, or stays closed, and the player is told once.
+// read-only with what can be read, or stays closed, the player is told once, and Blocked says why.
 class SqlitePreferences final : public BufferedPreferences {
   public:
     // SetAside (the game): a damaged store is renamed, kept, and replaced by an empty one, and the
@@ -43,20 +43,15 @@ class SqlitePreferences final : public BufferedPreferences {
 
     static std::string StorePath(const std::string& dataDir);
 
-    // What the player is told at start-up (English; the game shows them in the player's language).
+    // What the player is told at start-up (English; the game shows them in the player's language, and
+    // after the last two, why the store cannot be written).
     static constexpr const char* kNoticeSetAside =
         "Your saved data could not be read. It was kept as a copy, and the game starts with fresh settings.";
-    static constexpr const char* kNoticeReadOnly =
-        "Your saved data cannot be written right now: the storage may be full or protected. Your outfits "
-        "are shown, but nothing new can be saved until the game is restarted with space free.";
-    static constexpr const char* kNoticeUnavailable =
-        "Your saved data cannot be opened right now: the storage may be full or protected. It is left as "
-        "it is, and nothing new can be saved until the game is restarted with space free.";
     static constexpr const char* kNoticeRowsSetAside =
         "A part of your saved data could not be read. It was kept apart, and everything else is as it was.";
-    static constexpr const char* kNoticeHeldElsewhere =
-        "The game is already open in another window. Your outfits are shown here, but nothing can be "
-        "saved in this window.";
+    static constexpr const char* kNoticeReadOnly = "Your outfits are shown, but nothing new can be saved.";
+    static constexpr const char* kNoticeUnavailable =
+        "Your saved data cannot be opened. It is left as it is, and nothing new can be saved.";
 
     // False when nothing could be opened; the store then keeps values in memory and Flush fails.
     bool IsOpen() const { return db_ != nullptr; }
@@ -70,6 +65,9 @@ class SqlitePreferences final : public BufferedPreferences {
     std::vector<std::string> StoredKeys() const;
 
     std::string TakeStartupNotice() override;
+    // None while the store can be written; for the game's store that cannot, why (a store opened for
+    // reading only never writes).
+    WriteBlock Blocked() const override { return block_; }
 
     enum class WholeCheck { Sound, Damaged, NotRun };
     // The check that reads every page (a second or more for a full store on a cold disk), which the
@@ -101,6 +99,7 @@ class SqlitePreferences final : public BufferedPreferences {
     OpenResult SetAsideForeignRows(sqlite3* db);
     void ReplaceDamaged(const std::string& path);
     static OpenResult Failed(int rc);
+    OpenResult TryWrite();
     bool OpenReadOnly(const std::string& path);
     bool TakeFolderLock(const std::string& dataDir);
     OpenResult TakeStoreLock(const std::string& path);
@@ -122,6 +121,8 @@ class SqlitePreferences final : public BufferedPreferences {
     std::mutex noticeMutex_;  // the notice and the problem, which CheckWhole may set from its thread
     bool readOnly_ = false;
     bool heldElsewhere_ = false;
+    WriteBlock block_ = WriteBlock::None;
+    WriteBlock refusal_ = WriteBlock::Fault;  // why the latest attempt to open for writing failed
     int lockFd_ = -1;       // the folder's lock file
     int storeLockFd_ = -1;  // the store file, held while this store may write
     std::string path_;      // the store file, once open for writing
