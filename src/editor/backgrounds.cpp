@@ -11,7 +11,7 @@ namespace velnora {
 void GameController::OnClickBackground() {
     const int i = SelectedButtonIndex();
     if (SC_Sounds) SC_Sounds->PlayClick();
-    DropOutfitUndo();
+    undo_.DropOutfit();
     ApplyBackground(i);
     PopSelectedButton();
 }

@@ -21,7 +21,7 @@ void CaptureLink::ShowEditorWidgets() {
     using B = ToolbarButton;
     const Toolbar& toolbar = gc_.toolbar_;
     toolbar.Show({B::Delete}, true);
-    gc_.ShowUndoButtons();
+    gc_.undo_.ShowButtons();
     toolbar.Show({B::Menu}, true);
     const int c = gc_.iCurrentCategory;
     if (HasColourPanel(c)) {

@@ -17,7 +17,7 @@ void GameController::OnClickColorItem() {
     const int c = iCurrentCategory;
     PopSelectedButton();
     const ColourPanel panel = Category(c).colourPanel;
-    if (panel != ColourPanel::None) DropOutfitUndo();
+    if (panel != ColourPanel::None) undo_.DropOutfit();
     if (panel == ColourPanel::Skin) {
         doll_.SetColour(0, a);
         tinting_.ApplyColorSkin();

@@ -21,7 +21,7 @@ void GameController::DragEnd(GameObject* icon, bool edit) {
     const auto* image = icon->GetComponent<Image>();
     // Every picture of an item begins with its category letter.
     const int c = image && !image->SpriteName().empty() ? CategoryOfLetter(image->SpriteName()[0]) : -1;
-    if (IsSingle(c)) DropOutfitUndo();  // a garment moved or thrown away: undo is per category again
+    if (IsSingle(c)) undo_.DropOutfit();  // a garment moved or thrown away: undo is per category again
     if (bDelete) {
         if (SC_Sounds) SC_Sounds->PlayDelete();
         if (IsSingle(c)) {

@@ -202,7 +202,7 @@ void GameController::OnClickCategory(int c) {
     toolbar_.Show({ToolbarButton::Undo, ToolbarButton::Redo}, IsSingle(c));
     toolbar_.Show({ToolbarButton::Lock}, CategoryMenu::Lockable(c));
     ShowLocks();
-    ResetUndoRedo();
+    undo_.Clear();
 }
 
 void GameController::OnClickInit() {
@@ -232,7 +232,7 @@ void GameController::Init() {
     // Every optional garment comes off.
     for (int c = 0; c < kSingleCount; ++c)
         if (GameObject* o = doll_.Worn(c); o && !Category(c).alwaysWorn) o->SetActive(false);
-    ResetUndoRedo();
+    undo_.Clear();
     categoryMenu_.UnlockAll();  // a reset starts over: nothing is kept from a surprise any more
     InitMultiItems();
     categoryMenu_.HidePanel(iCurrentCategory);

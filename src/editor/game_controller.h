@@ -11,7 +11,7 @@
 #include "editor/sticker_layer.h"
 #include "editor/surprise_random.h"
 #include "editor/tinting.h"
-#include "editor/undo_stack.h"
+#include "editor/undo.h"
 #include "engine/component.h"
 #include "platform/types.h"
 
@@ -130,15 +130,11 @@ public:
     void OnClickDelete();
     void DeleteAllItems();
 
-    // Undo and redo (undo.cpp).
-    const UndoStack& GetUndoStack() const { return undo_; }
+    // Undo and redo (undo.cpp): what the edits record and the two buttons put back (undo.h).
+    UndoControl& GetUndo() { return undo_; }
+    const UndoStack& GetUndoStack() const { return undo_.Stack(); }
     void OnClickUndo();
     void OnClickRedo();
-    // Records the outfit as it is now as one undo step, before a change of the whole outfit (a surprise,
-    // a worn outfit code): the next undo puts all of it back, and redo the change.
-    void PushOutfitUndo();
-    OutfitRecord TakeOutfit() const;
-    void WearOutfit(const OutfitRecord& outfit);
 
     // Surprise outfits and locks (surprise.cpp).
     void OnClickSurprise();
@@ -203,21 +199,11 @@ private:
     void FollowUp(int c, const std::string& sCode, bool loading);
     // The loaded sheet a sticker category draws its pictures from, or null.
     std::vector<const Sprite*>* StickerSheet(int c);
-    UndoStack undo_;
-    void ResetUndoRedo();
-    void ClearRedo();
-    // Forgets the whole-outfit step: after any other edit, undo works per category again.
-    void DropOutfitUndo();
-    void Remember(UndoSide side, GameObject* object);
-    void Restore(UndoSide side);
-    void RestoreOutfit(UndoSide side);
-    // The undo and redo buttons show whether their side has something to put back.
-    void ShowUndoState();
+    UndoControl undo_{*this};
     void ApplySpeechBubbleTextBox(GameObject* bubble, int iTextBoxEntry);
     // Slides the clothes menu and what moves with it open or closed; onDone follows the menu's slide.
     void SlideClothesMenu(bool opening, void (GameController::*onDone)());
     void HideEditorWidgets();
-    void ShowUndoButtons();
     // Reports every reference the scene must set but did not (a wiring fault: a stop in debug builds).
     void CheckWiring() const;
 

@@ -17,7 +17,7 @@ void GameController::OnClickMirror() {
 void GameController::OnClickLayer() {
     if (SC_Sounds) SC_Sounds->PlayClick();
     if (const LayerSwitch layer = TabLayer(iCurrentCategory); layer != LayerSwitch::None) {
-        DropOutfitUndo();
+        undo_.DropOutfit();
         doll_.SetLayer(layer, doll_.Layer(layer) != 0 ? 0 : 1);
         SetUiSprite(toolbar_.Button(ToolbarButton::Layer), ui_sprite::Layer(doll_.Layer(layer)));
     }
@@ -63,7 +63,7 @@ void GameController::OnClickDelete() {
     }
     if (SC_Sounds) SC_Sounds->PlayDelete();
     if (IsSingle(c)) {
-        DropOutfitUndo();
+        undo_.DropOutfit();
         if (GameObject* object = doll_.Worn(c)) object->SetActive(false);
     } else if (IsSticker(c)) {
         if (InfoController* info = Info())

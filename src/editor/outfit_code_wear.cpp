@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "editor/game_controller.h"
+#include "editor/whole_outfit.h"
 #include "engine/game_object.h"
 #include "outfit_code/outfit_code.h"
 #include "storage/outfit_members.h"
@@ -80,8 +81,8 @@ WearAnswer WearOutfitCode(GameController& gc, const std::string& sText) {
     outfit.layerNecklace = d.iLayerNecklace;
     outfit.background = d.iBackgroundIndex;
     // One undo step puts back the whole outfit the code replaced.
-    gc.PushOutfitUndo();
-    gc.WearOutfit(outfit);
+    gc.GetUndo().PushOutfit();
+    WearOutfit(gc, outfit);
     return WearAnswer::Worn;
 }
 

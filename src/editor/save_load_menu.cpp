@@ -58,7 +58,7 @@ void GameController::SaveLoadExit() {
     toolbar_.Show({B::Toggle, B::Mirror, B::Surprise}, true);
     for (GameObject* o : {categoryMenu_.Strip(), categoryMenu_.Area()})
         if (o) o->SetActive(true);
-    ResetUndoRedo();
+    undo_.Clear();
 }
 
 }  // namespace velnora

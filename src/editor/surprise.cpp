@@ -88,7 +88,7 @@ void GameController::OnClickLock() {
 void GameController::OnClickSurprise() {
     if (!ToolbarFree()) return;
     if (SC_Sounds) SC_Sounds->PlayGame();
-    PushOutfitUndo();
+    undo_.PushOutfit();
     Surprise();
     PlaySurpriseAnimation(*this);
 }

@@ -41,13 +41,13 @@ void GameController::OnClickItem() {
     if (SC_Sounds) SC_Sounds->PlayClick();
     const int c = iCurrentCategory;
     if (IsSingle(c)) {
-        DropOutfitUndo();
+        undo_.DropOutfit();
         GameObject* object = doll_.Worn(c);
-        if (Category(c).alwaysWorn || (object && object->ActiveSelf())) Remember(UndoSide::Undo, object);
+        if (Category(c).alwaysWorn || (object && object->ActiveSelf())) undo_.Remember(UndoSide::Undo, object);
         ApplyClothes(object, i);
         PopSelectedButton();
     }
-    ClearRedo();
+    undo_.ClearRedo();
 }
 
 void GameController::SetSpriteOrAnimation(GameObject* object, int c, const std::string& sCode) {
