@@ -249,18 +249,18 @@ GameObject* BuildOutfitCode(Engine& engine, GameObject& canvas, SoundsController
     FollowLanguage(title, "Outfit Code");
     RoundButton(engine, f.window, "ButtonClose", "ButtonClose", {270, 400}, "x", [popup] { popup->OnClickClose(); });
 
-    Text* yours = ui::AddText(f.window, "Txt_Yours", {0, 280}, {540, 50}, "This outfit's code", 30, look::kInk);
+    Text* yours = ui::AddText(f.window, "Txt_Yours", {0, 282}, {540, 50}, "This outfit's code", 30, look::kInk);
     yours->bestFit = true;
     yours->minSize = 18;
     FollowLanguage(yours, "This outfit's code");
     const Sprite* box = look::Ui(engine, "InputField");
-    GameObject* shown = ui::AddImage(f.window, "Img_Code", {0, 175}, {560, 140}, look::TintFor(box, look::kWhite), box)->Owner();
-    // Nine groups of six, wrapped three to a line.
-    popup->Txt_Code = ui::AddText(shown, "Txt_Code", {0, 0}, {420, 120}, "", 34, look::kInk);
+    GameObject* shown = ui::AddImage(f.window, "Img_Code", {0, 170}, {560, 176}, look::TintFor(box, look::kWhite), box)->Owner();
+    // Nine groups of six, wrapped three to a line, below the box's highlight and clear of its rim.
+    popup->Txt_Code = ui::AddText(shown, "Txt_Code", {0, -8}, {440, 120}, "", 30, look::kInk);
     popup->Txt_Code->bestFit = true;
     popup->Txt_Code->minSize = 18;
     popup->GO_ButtonCopy =
-        LabelledButton(engine, f.window, "GO_ButtonCopy", {0, 40}, look::kRose, "Copy", [popup] { popup->OnClickCopy(); });
+        LabelledButton(engine, f.window, "GO_ButtonCopy", {0, 28}, look::kRose, "Copy", [popup] { popup->OnClickCopy(); });
 
     ui::AddImage(f.window, "Rule", {0, -35}, {420, 4}, look::kRose)->raycastTarget = false;
     Text* wear = ui::AddText(f.window, "Txt_WearHeading", {0, -80}, {540, 50}, "Wear a code", 30, look::kInk);

@@ -45,6 +45,24 @@ TEST(CrossPromotionTest, TheMenuRotatesThroughNoBannerAndTheThreeGamesAcrossRest
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 0, 1}));
 }
 
+TEST(CrossPromotionTest, TheBannerNamesItsGameInThePlayersLanguage) {
+    for (const std::string language : {"en", "ja"}) {
+        MemoryPreferences store;
+        store.SetInt("OrvaneAds", 2);
+        Game game(&store, language, 2);
+        game.Start("02.Main");
+        ASSERT_EQ(ShownSlot(game), 2) << language;
+        GameObject* title = game.E().FindAny("GO_OrvaneAd2")->FindChild("Txt_Title");
+        ASSERT_NE(title, nullptr) << language;
+        EXPECT_TRUE(title->ActiveInHierarchy());
+        EXPECT_EQ(title->GetComponent<Text>()->text, game.S().Store().games[1].Title(game.S().iLanguage)) << language;
+        EXPECT_FALSE(title->GetComponent<Text>()->text.empty());
+        if (language == "ja") {
+            EXPECT_NE(title->GetComponent<Text>()->text, game.S().Store().games[1].Title(0));
+        }
+    }
+}
+
 TEST(CrossPromotionTest, BannersAndTheOtherGamesButtonOpenTheStoreOfTheBuild) {
     struct Case {
         int market;
