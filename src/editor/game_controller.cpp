@@ -119,8 +119,8 @@ void GameController::Start() {
         }
     }
     const ISystem* system = engine.GetPlatform().system;
-    surpriseRandom_.Seed(static_cast<std::uint32_t>(system ? system->Now() : 0));
-    ShowLocks();
+    surprise_.Random().Seed(static_cast<std::uint32_t>(system ? system->Now() : 0));
+    surprise_.ShowLocks();
 }
 
 void GameController::Update() {
@@ -201,7 +201,7 @@ void GameController::OnClickCategory(int c) {
     ShowLayerButton(*this, c);
     toolbar_.Show({ToolbarButton::Undo, ToolbarButton::Redo}, IsSingle(c));
     toolbar_.Show({ToolbarButton::Lock}, CategoryMenu::Lockable(c));
-    ShowLocks();
+    surprise_.ShowLocks();
     undo_.Clear();
 }
 
@@ -250,7 +250,7 @@ void GameController::Init() {
     ShowColourControls(*this, kEyebrows);
     ShowLayerButton(*this, kEyebrows);
     toolbar_.Show({ToolbarButton::Undo, ToolbarButton::Redo, ToolbarButton::Lock}, true);
-    ShowLocks();
+    surprise_.ShowLocks();
     ApplyBackground(0);
 }
 

@@ -9,7 +9,7 @@
 #include "editor/menus.h"
 #include "editor/nuvel_data.h"
 #include "editor/sticker_layer.h"
-#include "editor/surprise_random.h"
+#include "editor/surprise.h"
 #include "editor/tinting.h"
 #include "editor/undo.h"
 #include "engine/component.h"
@@ -136,21 +136,11 @@ public:
     void OnClickUndo();
     void OnClickRedo();
 
-    // Surprise outfits and locks (surprise.cpp).
+    // Surprise outfits and locks (surprise.cpp): the surprise and its random source, the tabs' locks and
+    // when the toolbar takes a tap (surprise.h).
+    SurpriseOutfit& GetSurprise() { return surprise_; }
     void OnClickSurprise();
-    // Dresses the doll at random in every unlocked category, through the wear operations.
-    void Surprise();
-    SurpriseRandom& GetSurpriseRandom() { return surpriseRandom_; }
     void OnClickLock();
-    // Locks or unlocks tab c (a single's or the backgrounds'); the bottoms' two tabs lock together.
-    void SetLocked(int c, bool bParam);
-    // Tab c's colour is kept: the skin colour by any locked tab that opens the skin panel, a hair
-    // part's colour by its own tab.
-    bool ColourLocked(int iColourSlot) const;
-    // A toolbar tap is taken: no slide, popup, side menu, save/load window, full-screen view, picture
-    // or movie is under way.
-    bool ToolbarFree() const;
-    void ShowLocks();
 
     // Stickers (stickers.cpp).
     // The placed stickers of sticker category c, or null for any other category.
@@ -184,7 +174,7 @@ private:
     Vec3 V_ClothesPosition;
     Vec2 V_ClothesMirror{1, 1};
     int iItemLayout = -1;  // the dragged item's place among its siblings
-    SurpriseRandom surpriseRandom_;
+    SurpriseOutfit surprise_{*this};
     Toolbar toolbar_;
     CategoryMenu categoryMenu_;
     SideMenu sideMenu_;

@@ -33,105 +33,111 @@ int NonePercent(int c) {
 constexpr float kBounceSeconds = 0.35f;
 constexpr float kSparkleSeconds = 0.6f;
 
-// The doll gives a little bounce and a sparkle flashes over her, on game time.
-void PlaySurpriseAnimation(GameController& gc) {
-    TweenManager& tweens = gc.GetEngine().Tweens();
-    const Doll& body = gc.GetDoll();
+}  // namespace
+
+void GameController::OnClickLock() {
+    if (!surprise_.ToolbarFree() || !CategoryMenu::Lockable(iCurrentCategory)) return;
+    if (SC_Sounds) SC_Sounds->PlayClick();
+    surprise_.SetLocked(iCurrentCategory, !categoryMenu_.Locked(iCurrentCategory));
+}
+
+void GameController::OnClickSurprise() {
+    if (!surprise_.ToolbarFree()) return;
+    if (SC_Sounds) SC_Sounds->PlayGame();
+    undo_.PushOutfit();
+    surprise_.Dress();
+    surprise_.Celebrate();
+}
+
+bool SurpriseOutfit::ToolbarFree() const {
+    const Capture* capture = gc_.CP_Capture;
+    if (gc_.GetCategoryMenu().Sliding() || gc_.GetSideMenu().IsOpen() || gc_.bSaveLoad || (capture && capture->InUse()))
+        return false;
+    return !gc_.S_Singleton || !gc_.S_Singleton->Popups().AnyOpen();
+}
+
+void SurpriseOutfit::SetLocked(int c, bool bParam) {
+    if (!CategoryMenu::Lockable(c)) return;
+    gc_.GetCategoryMenu().SetLocked(c, bParam);
+    ShowLocks();
+}
+
+bool SurpriseOutfit::ColourLocked(int slot) const {
+    const CategoryMenu& menu = gc_.GetCategoryMenu();
+    if (slot >= 1 && slot <= kHairPartCount) return menu.Locked(HairCategory(slot - 1));
+    for (int c = 0; c < kTabCount; ++c)
+        if (Category(c).colourPanel == ColourPanel::Skin && menu.Locked(c)) return true;
+    return false;
+}
+
+void SurpriseOutfit::ShowLocks() {
+    CategoryMenu& menu = gc_.GetCategoryMenu();
+    menu.ShowLocks();
+    if (GameObject* lock = gc_.GetToolbar().Button(ToolbarButton::Lock))
+        gc_.SetUiSprite(lock, ui_sprite::Lock(menu.Locked(gc_.iCurrentCategory)));
+}
+
+void SurpriseOutfit::Celebrate() {
+    TweenManager& tweens = gc_.GetEngine().Tweens();
+    const Doll& body = gc_.GetDoll();
     if (GameObject* doll = body.Body() ? body.Body()->Parent() : nullptr) {
         doll->SetLocalScale({1.06f, 0.94f});
         tweens.Scale(*doll, {1, 1}, kBounceSeconds).SetEase(Ease::OutCirc);
     }
-    if (!gc.GO_SurpriseSparkle) return;
-    auto* image = gc.GO_SurpriseSparkle->GetComponent<Image>();
+    if (!gc_.GO_SurpriseSparkle) return;
+    auto* image = gc_.GO_SurpriseSparkle->GetComponent<Image>();
     if (!image) return;
-    gc.GO_SurpriseSparkle->SetActive(true);
-    gc.GO_SurpriseSparkle->SetLocalScale({0.6f, 0.6f});
+    gc_.GO_SurpriseSparkle->SetActive(true);
+    gc_.GO_SurpriseSparkle->SetLocalScale({0.6f, 0.6f});
     image->color.a = 1;
-    tweens.Scale(*gc.GO_SurpriseSparkle, {1.3f, 1.3f}, kSparkleSeconds).SetEase(Ease::OutCirc);
-    tweens.Fade(*image, 0, kSparkleSeconds).OnComplete([&gc] {
-        if (gc.GO_SurpriseSparkle) gc.GO_SurpriseSparkle->SetActive(false);
+    tweens.Scale(*gc_.GO_SurpriseSparkle, {1.3f, 1.3f}, kSparkleSeconds).SetEase(Ease::OutCirc);
+    tweens.Fade(*image, 0, kSparkleSeconds).OnComplete([this] {
+        if (gc_.GO_SurpriseSparkle) gc_.GO_SurpriseSparkle->SetActive(false);
     });
 }
 
-}  // namespace
+void SurpriseOutfit::Dress() {
+    GameController& gc = gc_;
+    Doll& doll = gc.GetDoll();
+    const CategoryMenu& menu = gc.GetCategoryMenu();
+    const int current = gc.iCurrentCategory;
+    const bool mirrorToggle = gc.bMirrorToggle;
+    gc.bMirrorToggle = false;  // what the surprise puts on faces forward
 
-bool GameController::ToolbarFree() const {
-    if (categoryMenu_.Sliding() || sideMenu_.IsOpen() || bSaveLoad || (CP_Capture && CP_Capture->InUse())) return false;
-    return !S_Singleton || !S_Singleton->Popups().AnyOpen();
-}
-
-void GameController::SetLocked(int c, bool bParam) {
-    if (!CategoryMenu::Lockable(c)) return;
-    categoryMenu_.SetLocked(c, bParam);
-    ShowLocks();
-}
-
-bool GameController::ColourLocked(int slot) const {
-    if (slot >= 1 && slot <= kHairPartCount) return categoryMenu_.Locked(HairCategory(slot - 1));
-    for (int c = 0; c < kTabCount; ++c)
-        if (Category(c).colourPanel == ColourPanel::Skin && categoryMenu_.Locked(c)) return true;
-    return false;
-}
-
-void GameController::ShowLocks() {
-    categoryMenu_.ShowLocks();
-    if (GameObject* lock = toolbar_.Button(ToolbarButton::Lock))
-        SetUiSprite(lock, ui_sprite::Lock(categoryMenu_.Locked(iCurrentCategory)));
-}
-
-void GameController::OnClickLock() {
-    if (!ToolbarFree() || !CategoryMenu::Lockable(iCurrentCategory)) return;
-    if (SC_Sounds) SC_Sounds->PlayClick();
-    SetLocked(iCurrentCategory, !categoryMenu_.Locked(iCurrentCategory));
-}
-
-void GameController::OnClickSurprise() {
-    if (!ToolbarFree()) return;
-    if (SC_Sounds) SC_Sounds->PlayGame();
-    undo_.PushOutfit();
-    Surprise();
-    PlaySurpriseAnimation(*this);
-}
-
-void GameController::Surprise() {
-    const int current = iCurrentCategory;
-    const bool mirrorToggle = bMirrorToggle;
-    bMirrorToggle = false;  // what the surprise puts on faces forward
-
-    auto listSize = [this](int c) {
-        return c < static_cast<int>(PD_Data.size()) ? static_cast<int>(PD_Data[c].Llist.size()) : 0;
+    auto listSize = [&gc](int c) {
+        return c < static_cast<int>(gc.PD_Data.size()) ? static_cast<int>(gc.PD_Data[c].Llist.size()) : 0;
     };
     // The colours first, so the hair and a coat's skin-coloured part are worn in them.
-    if (!ColourLocked(0)) doll_.SetColour(0, surpriseRandom_.Pick(listSize(kSkinColours)));
+    if (!ColourLocked(0)) doll.SetColour(0, random_.Pick(listSize(kSkinColours)));
     // One hair colour for all three parts: a locked part's, so the others match it, or a new one.
     const int pairs = listSize(kHairColours) / 2;
     int hair = -1;
     for (int slot = 1; slot <= 3 && hair < 0; ++slot)
-        if (ColourLocked(slot)) hair = doll_.Colour(slot);
-    if (hair < 0) hair = pairs > 0 ? 1 + surpriseRandom_.Pick(pairs) : 0;
+        if (ColourLocked(slot)) hair = doll.Colour(slot);
+    if (hair < 0) hair = pairs > 0 ? 1 + random_.Pick(pairs) : 0;
     for (int slot = 1; slot <= 3; ++slot)
-        if (!ColourLocked(slot)) doll_.SetColour(slot, hair);
-    tinting_.ApplyColorSkin();
+        if (!ColourLocked(slot)) doll.SetColour(slot, hair);
+    gc.GetTinting().ApplyColorSkin();
 
     for (int c = 0; c < kSingleCount; ++c) {
-        if (c == kTrousers || categoryMenu_.Locked(c)) continue;
-        GameObject* object = doll_.Worn(c);
+        if (c == kTrousers || menu.Locked(c)) continue;
+        GameObject* object = doll.Worn(c);
         if (!object) continue;
         // The bottoms come from one of their two lists: every entry of both is one choice.
         const int first = listSize(c);
         const int second = c == kBottoms ? listSize(kTrousers) : 0;
         if (first + second == 0) continue;
-        if (!Category(c).alwaysWorn && surpriseRandom_.Pick(100) < NonePercent(c)) {
+        if (!Category(c).alwaysWorn && random_.Pick(100) < NonePercent(c)) {
             object->SetActive(false);
             continue;
         }
-        const int pick = surpriseRandom_.Pick(first + second);
-        iCurrentCategory = pick < first ? c : kTrousers;
-        ApplyClothes(object, pick < first ? pick : pick - first);
+        const int pick = random_.Pick(first + second);
+        gc.iCurrentCategory = pick < first ? c : kTrousers;
+        gc.ApplyClothes(object, pick < first ? pick : pick - first);
     }
-    iCurrentCategory = current;
-    bMirrorToggle = mirrorToggle;
-    if (!categoryMenu_.Locked(kBackgrounds) && listSize(kBackgrounds) > 0) ApplyBackground(surpriseRandom_.Pick(listSize(kBackgrounds)));
+    gc.iCurrentCategory = current;
+    gc.bMirrorToggle = mirrorToggle;
+    if (!menu.Locked(kBackgrounds) && listSize(kBackgrounds) > 0) gc.ApplyBackground(random_.Pick(listSize(kBackgrounds)));
 }
 
 }  // namespace velnora

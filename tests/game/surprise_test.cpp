@@ -81,7 +81,7 @@ void Dress(Game& game, GameController& gc) {
 TEST(SurpriseTest, LockedTabsKeepEverythingAcrossAThousandSurprises) {
     Game game;
     GameController& gc = game.Editor();
-    gc.GetSurpriseRandom().Seed(7);
+    gc.GetSurprise().Random().Seed(7);
     const std::vector<std::vector<int>> lockSets = {
         {},
         {kTops, kBackgrounds},
@@ -96,12 +96,12 @@ TEST(SurpriseTest, LockedTabsKeepEverythingAcrossAThousandSurprises) {
         Dress(game, gc);  // locked garments that are mirrored, moved and tinted
         std::vector<std::pair<int, std::string>> kept;
         for (int c : locks) {
-            gc.SetLocked(c, true);
+            gc.GetSurprise().SetLocked(c, true);
             kept.emplace_back(c, Kept(gc, c));
         }
         std::set<std::string> seen;
         for (int n = 0; n < 1000; ++n) {
-            gc.Surprise();
+            gc.GetSurprise().Dress();
             for (const auto& [c, before] : kept) ASSERT_EQ(Kept(gc, c), before) << "tab " << c << ", surprise " << n;
             // The hair parts a surprise colours take the first locked part's colour, or one of their own.
             int hair = 0;
@@ -127,11 +127,11 @@ TEST(SurpriseTest, EverySurpriseIsAWearableOutfit) {
     doll.SetLayer(LayerSwitch::Shirt, 0);
     doll.SetLayer(LayerSwitch::Shoes, 1);
     doll.SetLayer(LayerSwitch::Necklace, 0);
-    gc.GetSurpriseRandom().Seed(11);
+    gc.GetSurprise().Random().Seed(11);
     const auto& d = gc.PD_Data;
     std::set<int> wornLists, emptied, worn;
     for (int n = 0; n < 1000; ++n) {
-        gc.Surprise();
+        gc.GetSurprise().Dress();
         SCOPED_TRACE("surprise " + std::to_string(n));
         for (int c = 0; c < kSingleCount; ++c) {
             GameObject* o = doll.Worn(c);
@@ -321,6 +321,7 @@ TEST(SurpriseTest, TheButtonIsSilentAndRefusedWhileSomethingElseRuns) {
         {"the settings popup", [](Game&, GameController& gc) { gc.OnClickSetting(); }},
         {"the reset question", [](Game&, GameController& gc) { gc.OnClickInit(); }},
         {"the side menu", [](Game&, GameController& gc) { gc.OnClickMenu(); }},
+        {"the save/load window", [](Game& g, GameController& gc) { g.OpenSaveLoad(gc); }},
         {"the full-screen view", [](Game& g, GameController& gc) {
              gc.CP_Capture->OnClickFullScreen();
              g.H().Seconds(0.5);
