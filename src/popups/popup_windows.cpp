@@ -151,7 +151,9 @@ GameObject* BuildMoreApps(Engine& engine, GameObject& canvas, SoundsController* 
     FollowLanguage(title, "More Games");
     RoundButton(engine, f.window, "ButtonClose", "ButtonClose", {270, 400}, "x", [more] { more->OnClickClose(); });
 
-    constexpr float kRow = 250;
+    // The three cards fit the view whole: a card cut at the edge, with nothing to say the list scrolls, was
+    // read as the end.
+    constexpr float kRow = 232;
     GameObject* view = ui::Node(f.window, "SR_Contents", {0, -40}, {580, 700});
     view->AddComponent<RectMask>();
     view->AddComponent<Image>()->color = {1, 1, 1, 0};  // takes the drags between the rows
@@ -159,16 +161,16 @@ GameObject* BuildMoreApps(Engine& engine, GameObject& canvas, SoundsController* 
     content->SetSize({580, 3 * kRow});
     Text** titles[3] = {&more->Txt_Title1, &more->Txt_Title2, &more->Txt_Title3};
     Text** labels[3] = {&more->Txt_Button1, &more->Txt_Button2, &more->Txt_Button3};
-    const Sprite* slot = look::Ui(engine, "ItemSlot");
+    const Sprite* card = look::Ui(engine, "GameCard");
     const Sprite* pill = look::Ui(engine, "PillSmallMint");
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i + 1);
-        GameObject* row = ui::AddImage(content, "Game" + n, {0, kRow - kRow * static_cast<float>(i)}, {560, kRow - 20},
-                                       look::TintFor(slot, look::kWhite), slot)
+        GameObject* row = ui::AddImage(content, "Game" + n, {0, kRow - kRow * static_cast<float>(i)}, {560, kRow - 12},
+                                       look::TintFor(card, look::kWhite), card)
                               ->Owner();
         const SiblingGame* game = s ? &s->Store().games[static_cast<std::size_t>(i)] : nullptr;
         const Sprite* icon = game ? look::Picture(engine, game->sIcon) : nullptr;
-        Image* picture = ui::AddImage(row, "Img_Icon" + n, {-175, 0}, {190, 190}, look::kWhite, icon);
+        Image* picture = ui::AddImage(row, "Img_Icon" + n, {-156, 0}, {176, 176}, look::kWhite, icon);
         picture->raycastTarget = false;
         if (!icon) picture->color = look::kLavender;
         *titles[i] = ui::AddText(row, "Txt_Title" + n, {95, 45}, {330, 90}, "", 34, look::kInk);

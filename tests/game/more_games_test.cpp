@@ -137,6 +137,19 @@ TEST(MoreGamesPopupTest, TheListStaysStillWhileTheWindowEntersAndPlayNowOpensThe
     }
 }
 
+TEST(MoreGamesPopupTest, EveryCardShowsWholeInTheListWhenTheWindowOpens) {
+    Game game(nullptr, "en", 2);
+    GameController& gc = game.Editor();
+    OpenMoreGames(game, gc);
+    game.H().RealSeconds(0.5);
+    const Rect view = game.E().FindAny("SR_Contents")->WorldRect();
+    for (const char* card : {"Game1", "Game2", "Game3"}) {
+        const Rect r = game.E().FindAny(card)->WorldRect();
+        const Rect seen = r.Intersect(view);
+        EXPECT_FLOAT_EQ(seen.w * seen.h, r.w * r.h) << card;
+    }
+}
+
 TEST(MoreGamesPopupTest, TitlesAndButtonsFollowALanguageChangeWithEnglishForAnUnknownIndex) {
     struct Case {
         int language;
