@@ -48,7 +48,7 @@ bool CaptureLink::ClothesMenuOpen() const { return gc_.categoryMenu_.State() == 
 GameObject* CaptureLink::DollGroup() const { return gc_.GO_GameObjects; }
 
 std::vector<const GameObject*> CaptureLink::StickerGroups() const {
-    return gc_.StickerGroups();
+    return gc_.stickers_.Groups();
 }
 
 InfoController* CaptureLink::Info() const { return gc_.Info(); }

@@ -79,8 +79,7 @@ void GameController::CheckWiring() const {
     sideMenu_.CheckWiring();
     colourWindow_.CheckWiring();
     doll_.CheckWiring();
-    for (const StickerLayer& layer : stickers_)
-        Wired(layer.Parent(), std::string("the editor's sticker group ") + layer.Info().tag);
+    stickers_.CheckWiring();
 }
 
 void GameController::Start() {
@@ -95,8 +94,7 @@ void GameController::Start() {
         if (const SpriteSheet* s = resources.LoadSheetAlone(path)) into = s->sprites;
     };
     sheet("UI/UI", Spr_ImagesUI);
-    for (int c : kStickers)
-        if (std::vector<const Sprite*>* into = StickerSheet(c)) sheet(Category(c).stickerSheet, *into);
+    stickers_.LoadSheets(resources);
     for (GameObject* o : {categoryMenu_.Trash(), toolbar_.Button(ToolbarButton::Layer), GO_WindowSetting,
                           GO_WindowTutorial, GO_WindowMoreApps, GO_WindowInfo, GO_WindowOutfitCode,
                           colourWindow_.Window()})
@@ -135,7 +133,7 @@ void GameController::OnDestroy() {
     eventSystem = nullptr;
     Spr_ImagesUI.clear();
     PD_Data.clear();
-    for (StickerLayer& layer : stickers_) layer.Forget();
+    stickers_.Forget();
 }
 
 void GameController::OnClickMenu() {

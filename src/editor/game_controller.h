@@ -8,7 +8,7 @@
 #include "editor/doll.h"
 #include "editor/menus.h"
 #include "editor/nuvel_data.h"
-#include "editor/sticker_layer.h"
+#include "editor/sticker_set.h"
 #include "editor/surprise.h"
 #include "editor/tinting.h"
 #include "editor/undo.h"
@@ -143,11 +143,9 @@ public:
     void OnClickLock();
 
     // Stickers (stickers.cpp).
-    // The placed stickers of sticker category c, or null for any other category.
-    StickerLayer* Stickers(int c);
-    const StickerLayer* Stickers(int c) const;
-    // The five kinds' parent groups, which the doll picture leaves out unless the stickers are chosen.
-    std::vector<const GameObject*> StickerGroups() const;
+    // The placed stickers of sticker category c, or null for any other category (sticker_set.h).
+    StickerLayer* Stickers(int c) { return stickers_.Layer(c); }
+    const StickerLayer* Stickers(int c) const { return stickers_.Layer(c); }
     void OnClickMultiItems();
     void ChangeItemsName();
     void LoadChangeItemsName(int iCategory);
@@ -181,16 +179,10 @@ private:
     ColourWindow colourWindow_;
     Doll doll_;
     Tinting tinting_{*this, doll_, PD_Data};
-    std::array<StickerLayer, kStickerKindCount> stickers_{StickerLayer(kFrontDecorations), StickerLayer(kWings),
-                                                          StickerLayer(kPets), StickerLayer(kSpeechBubbles),
-                                                          StickerLayer(kTextLabels)};
-    void SetSpriteOrAnimation(GameObject* object, int iCategory, const std::string& sCode);
+    StickerSet stickers_;
     // What wearing or loading an item of category c does after its picture is set.
     void FollowUp(int c, const std::string& sCode, bool loading);
-    // The loaded sheet a sticker category draws its pictures from, or null.
-    std::vector<const Sprite*>* StickerSheet(int c);
     UndoControl undo_{*this};
-    void ApplySpeechBubbleTextBox(GameObject* bubble, int iTextBoxEntry);
     // Slides the clothes menu and what moves with it open or closed; onDone follows the menu's slide.
     void SlideClothesMenu(bool opening, void (GameController::*onDone)());
     void HideEditorWidgets();

@@ -26,6 +26,7 @@ public:
     void SetParent(GameObject* parent) { parent_ = parent; }
     // The pictures of the kinds drawn from one sheet (empty for the others).
     std::vector<const Sprite*>& Sheet() { return sheet_; }
+    const std::vector<const Sprite*>& Sheet() const { return sheet_; }
 
     const std::vector<GameObject*>& Objects() const { return objects_; }
     const std::vector<bool>& Mirrors() const { return mirrors_; }

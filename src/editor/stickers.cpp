@@ -11,22 +11,6 @@
 
 namespace velnora {
 
-StickerLayer* GameController::Stickers(int c) { return IsSticker(c) ? &stickers_[StickerOrdinal(c)] : nullptr; }
-
-const StickerLayer* GameController::Stickers(int c) const {
-    return IsSticker(c) ? &stickers_[StickerOrdinal(c)] : nullptr;
-}
-
-std::vector<const GameObject*> GameController::StickerGroups() const {
-    std::vector<const GameObject*> groups;
-    for (const StickerLayer& layer : stickers_) groups.push_back(layer.Parent());
-    return groups;
-}
-
-std::vector<const Sprite*>* GameController::StickerSheet(int c) {
-    return IsSticker(c) && Category(c).stickerSheet ? &Stickers(c)->Sheet() : nullptr;
-}
-
 void GameController::OnClickMultiItems() {
     const int i = SelectedButtonIndex();
     StickerLayer* layer = Stickers(iCurrentCategory);
@@ -49,9 +33,7 @@ void GameController::LoadChangeItemsName(int k) {
         if (const std::optional<Vec3> last = layer->Renumber()) V_ClothesPosition = *last;
 }
 
-void GameController::InitMultiItems() {
-    for (StickerLayer& layer : stickers_) layer.Clear(GetEngine());
-}
+void GameController::InitMultiItems() { stickers_.Clear(GetEngine()); }
 
 void GameController::LoadMultiItems(int k, int i, int px, int py, const std::string& sText) {
     StickerLayer* layer = Stickers(k);
@@ -59,18 +41,9 @@ void GameController::LoadMultiItems(int k, int i, int px, int py, const std::str
     if (!sticker) return;
     V_ClothesMirror.x = layer->LastMirror() ? -1.0f : 1.0f;
     sticker->SetLocalScale({V_ClothesMirror.x, 1});
-    if (Category(k).pairedEntries) {
-        if (InputField* field = sticker->GetComponentInChildren<InputField>()) {
-            const Contents& box = Entry(k, i + 1);
-            GameObject* t = field->Owner();
-            V_ClothesSize = {static_cast<float>(box.iWidth), static_cast<float>(box.iHeight)};
-            t->SetSize(V_ClothesSize);
-            t->SetLocalPosition({static_cast<float>(box.iXPosition), static_cast<float>(box.iYPosition), V_ClothesPosition.z});
-            t->SetLocalScale({V_ClothesMirror.x, 1});
+    if (Category(k).pairedEntries)
+        if (InputField* field = FitTextBox(*sticker, Entry(k, i + 1), V_ClothesPosition.z, V_ClothesMirror.x, tinting_.C_Font))
             field->SetValue(sText);
-            if (ui::ParseHtmlColor(box.sCode, &tinting_.C_Font) && field->textComponent) field->textComponent->color = tinting_.C_Font;
-        }
-    }
     LoadClothes(sticker, k, i, px, py);
 }
 

@@ -50,10 +50,13 @@ void GameController::OnClickItem() {
     undo_.ClearRedo();
 }
 
-void GameController::SetSpriteOrAnimation(GameObject* object, int c, const std::string& sCode) {
+namespace {
+// An animated item's code carries a non-zero fifth character; a still one's picture is loaded alone or,
+// for the stickers drawn from one sheet, found in it by name (the sheet's first when none has it).
+void SetSpriteOrAnimation(Resources& resources, const std::vector<const Sprite*>* sheet, GameObject* object, int c,
+                          const std::string& sCode) {
     auto* image = object->GetComponent<Image>();
     auto* animator = object->GetComponent<Animator>();
-    Resources& resources = GetEngine().GetResources();
     const std::string letter(1, CategoryLetter(c));
     if (sCode.size() > 4 && sCode[4] != '0') {
         if (animator) animator->SetAnimation(resources.LoadAnimationAlone("ImagesAni/" + letter + "/" + sCode));
@@ -61,7 +64,6 @@ void GameController::SetSpriteOrAnimation(GameObject* object, int c, const std::
     }
     if (animator) animator->SetAnimation(nullptr);
     if (!image) return;
-    const std::vector<const Sprite*>* sheet = StickerSheet(c);
     if (!sheet) {
         image->sprite = resources.LoadSpriteAlone("Images/" + letter + "/" + sCode);
         return;
@@ -71,7 +73,6 @@ void GameController::SetSpriteOrAnimation(GameObject* object, int c, const std::
         if (s->name == sCode) image->sprite = s;
 }
 
-namespace {
 void PlaceFaceDecoration(const Doll& doll, const std::string& sCode) {
     GameObject* decoration = doll.Worn(kFaceDecoration);
     GameObject* socks = doll.Worn(kSocks);
@@ -146,9 +147,9 @@ void GameController::ApplyClothes(GameObject* object, int i) {
     object->SetLocalScale({V_ClothesMirror.x, 1});
     if (IsSingle(c)) doll_.SetMirror(c, bMirrorToggle);
     else if (StickerLayer* layer = Stickers(c)) layer->AddMirror(bMirrorToggle);
-    if (info.pairedEntries) ApplySpeechBubbleTextBox(object, i + 1);
+    if (info.pairedEntries) FitTextBox(*object, Entry(c, i + 1), V_ClothesPosition.z, V_ClothesMirror.x, tinting_.C_Font);
     if (IsSticker(c)) AttachStickerHandlers(object, DD);
-    SetSpriteOrAnimation(object, c, code);
+    SetSpriteOrAnimation(GetEngine().GetResources(), stickers_.Sheet(c), object, c, code);
     object->SetActive(true);
     FollowUp(c, code, false);
 }
@@ -161,20 +162,6 @@ void GameController::FollowUp(int c, const std::string& sCode, bool loading) {
         case WearFollowUp::CoatColour: CoatFollowUp(doll_, tinting_, sCode); break;
         case WearFollowUp::None: break;
     }
-}
-
-void GameController::ApplySpeechBubbleTextBox(GameObject* bubble, int j) {
-    InputField* field = bubble->GetComponentInChildren<InputField>();
-    if (!field) return;
-    const Contents& box = Entry(kSpeechBubbles, j);
-    GameObject* t = field->Owner();
-    V_ClothesSize = {static_cast<float>(box.iWidth), static_cast<float>(box.iHeight)};
-    t->SetSize(V_ClothesSize);
-    V_ClothesPosition.x = static_cast<float>(box.iXPosition);
-    V_ClothesPosition.y = static_cast<float>(box.iYPosition);
-    t->SetLocalPosition(V_ClothesPosition);
-    t->SetLocalScale({V_ClothesMirror.x, 1});
-    if (ui::ParseHtmlColor(box.sCode, &tinting_.C_Font) && field->textComponent) field->textComponent->color = tinting_.C_Font;
 }
 
 void GameController::LoadClothes(GameObject* object, int k, int i, int px, int py) {
@@ -194,7 +181,7 @@ void GameController::LoadClothes(GameObject* object, int k, int i, int px, int p
     } else {
         AttachStickerHandlers(object, DD);
     }
-    SetSpriteOrAnimation(object, k, e.sCode);
+    SetSpriteOrAnimation(GetEngine().GetResources(), stickers_.Sheet(k), object, k, e.sCode);
     object->SetActive(true);
     FollowUp(k, e.sCode, true);
 }

@@ -2,6 +2,7 @@
 #include <regex>
 
 #include "capture/permission_check.h"
+#include "editor/capture_link.h"
 #include "engine/cutout.h"
 #include "engine/media/gif/gif_encoder.h"
 #include "engine/text.h"
@@ -181,7 +182,7 @@ TEST(DollPictureTest, ThePngIsTheDollAloneTrimmedAt2xNamedLikeAPicture) {
 
     // Twice the size the doll has on a 1x screen (the art of the two densities trims alike to a pixel).
     const std::optional<ImageRgba> at1x =
-        DrawCutout(PlanCutout(game.E(), *gc.GO_GameObjects, gc.StickerGroups(), 1),
+        DrawCutout(PlanCutout(game.E(), *gc.GO_GameObjects, CaptureLink(gc).StickerGroups(), 1),
                    *game.E().GetPlatform().files, 0);
     ASSERT_TRUE(at1x);
     EXPECT_NEAR(w - 2 * m, 2 * at1x->width, 3);

@@ -2,6 +2,7 @@
 
 #include "engine/animator.h"
 #include "engine/image.h"
+#include "engine/input_field.h"
 #include "engine/text.h"
 #include "engine/ui_builder.h"
 #include "game_fixture.h"
@@ -74,6 +75,42 @@ TEST(StickerTest, PlacedStickersAreNumberedAndStackedInTheirKindsBandAndAResetRe
         EXPECT_TRUE(gc.Stickers(c)->Objects().empty()) << c;
         EXPECT_TRUE(gc.Stickers(c)->Mirrors().empty()) << c;
         EXPECT_TRUE(game.E().FindAllWithTag(gc.Stickers(c)->Info().tag).empty()) << c;
+    }
+}
+
+// A bubble's text box is the catalogue entry after the bubble's: its size, place and text colour. It is
+// mirrored with its bubble, so that the text of a mirrored bubble reads the right way round, whether the
+// bubble was placed by a tap or loaded.
+TEST(StickerTest, ABubblesTextBoxTakesItsEntryAndReadsTheRightWayRound) {
+    for (const bool loaded : {false, true}) {
+        for (const bool mirrored : {false, true}) {
+            Game game;
+            GameController& gc = game.Editor();
+            gc.OnClickCategory(kSpeechBubbles);
+            if (loaded) {
+                OutfitEditorFace& face = *gc.Owner()->GetComponent<OutfitEditorFace>();
+                face.AddStickerMirror(kSpeechBubbles, mirrored);
+                face.LoadMultiItems(kSpeechBubbles, 2, 10, 20, "hi");
+                face.LoadChangeItemsName(kSpeechBubbles);
+            } else {
+                if (mirrored) gc.OnClickMirror();
+                game.TapItem(gc, 1);  // the bubble of entry 2, its text box entry 3
+            }
+            const std::string what = std::string(loaded ? "loaded" : "placed") + (mirrored ? ", mirrored" : "");
+            ASSERT_EQ(gc.Stickers(kSpeechBubbles)->Objects().size(), 1u) << what;
+            GameObject* bubble = gc.Stickers(kSpeechBubbles)->Objects()[0];
+            auto* field = bubble->GetComponentInChildren<InputField>();
+            const Contents& box = gc.Entry(kSpeechBubbles, 3);
+            GameObject* t = field->Owner();
+            EXPECT_FLOAT_EQ(bubble->LocalScale().x, mirrored ? -1 : 1) << what;
+            EXPECT_FLOAT_EQ(t->LocalScale().x, mirrored ? -1 : 1) << what;
+            EXPECT_FLOAT_EQ(t->Size().x, static_cast<float>(box.iWidth)) << what;
+            EXPECT_FLOAT_EQ(t->Size().y, static_cast<float>(box.iHeight)) << what;
+            EXPECT_FLOAT_EQ(t->LocalPosition().x, static_cast<float>(box.iXPosition)) << what;
+            EXPECT_FLOAT_EQ(t->LocalPosition().y, static_cast<float>(box.iYPosition)) << what;
+            const Color text = field->textComponent->color, wanted = Html(box.sCode);
+            EXPECT_TRUE(text.r == wanted.r && text.g == wanted.g && text.b == wanted.b) << what;
+        }
     }
 }
 
