@@ -15,24 +15,11 @@ void Show(GameObject* o, bool shown) {
 
 void CaptureLink::CloseSideMenu() { gc_.CloseSideMenu(); }
 
-void CaptureLink::HideEditorWidgets() { gc_.HideEditorWidgets(); }
+void CaptureLink::HideEditorWidgets() { gc_.menus_.HideWidgets(); }
 
 void CaptureLink::ShowEditorWidgets() {
-    using B = ToolbarButton;
-    const Toolbar& toolbar = gc_.toolbar_;
-    toolbar.Show({B::Delete}, true);
+    gc_.menus_.ShowWidgets(gc_.iCurrentCategory);
     gc_.undo_.ShowButtons();
-    toolbar.Show({B::Menu}, true);
-    const int c = gc_.iCurrentCategory;
-    if (HasColourPanel(c)) {
-        if (gc_.colourWindow_.IsOpen()) Show(gc_.colourWindow_.Window(), true);
-        toolbar.Show({B::Colour}, true);
-    }
-    if (TabLayer(c) != LayerSwitch::None) toolbar.Show({B::Layer}, true);
-    toolbar.Show({B::Lock}, CategoryMenu::Lockable(c));
-    toolbar.Show({B::Toggle, B::Mirror, B::Surprise}, true);
-    Show(gc_.categoryMenu_.Strip(), true);
-    Show(gc_.categoryMenu_.Area(), true);
 }
 
 void CaptureLink::ShowBanner(bool shown) {
@@ -43,7 +30,7 @@ void CaptureLink::ShowBanner(bool shown) {
     Show(gc_.GO_BannerAds, shown);
 }
 
-bool CaptureLink::ClothesMenuOpen() const { return gc_.categoryMenu_.State() == ClothesMenu::Open; }
+bool CaptureLink::ClothesMenuOpen() const { return gc_.GetCategoryMenu().State() == ClothesMenu::Open; }
 
 GameObject* CaptureLink::DollGroup() const { return gc_.GO_GameObjects; }
 

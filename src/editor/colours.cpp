@@ -7,8 +7,8 @@ namespace velnora {
 
 void GameController::OnClickColor() {
     if (SC_Sounds) SC_Sounds->PlayClick();
-    colourWindow_.SetOpen(!colourWindow_.IsOpen());
-    if (GameObject* window = colourWindow_.Window()) window->SetActive(colourWindow_.IsOpen());
+    GetColourWindow().SetOpen(!GetColourWindow().IsOpen());
+    if (GameObject* window = GetColourWindow().Window()) window->SetActive(GetColourWindow().IsOpen());
 }
 
 void GameController::OnClickColorItem() {

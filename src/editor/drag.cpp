@@ -11,7 +11,7 @@ void GameController::DragBegin(GameObject* icon) {
     if (!icon) return;
     iItemLayout = icon->SiblingIndex();
     icon->SetAsLastSibling();
-    categoryMenu_.ShowTrash(true);
+    GetCategoryMenu().ShowTrash(true);
 }
 
 void GameController::DragEnd(GameObject* icon, bool edit) {
@@ -33,7 +33,7 @@ void GameController::DragEnd(GameObject* icon, bool edit) {
         }
         bDelete = false;
     }
-    categoryMenu_.ShowTrash(false);
+    GetCategoryMenu().ShowTrash(false);
     if (edit && !icon->IsDestroyed()) {
         if (InputField* field = icon->GetComponentInChildren<InputField>()) {
             field->interactable = true;

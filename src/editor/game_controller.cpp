@@ -17,7 +17,6 @@ namespace velnora {
 namespace {
 // Half a centimetre at the canvas's density: the canvas is about 6.5 cm wide on a phone.
 constexpr float kDragThresholdUnits = 720.0f / 6.5f * 0.5f;
-constexpr float kSlideSeconds = 0.3f;
 constexpr double kSlideEndWait = 0.2;
 
 void ShowTab(GameController& gc, int c, bool selected) {
@@ -46,12 +45,6 @@ void ShowLayerButton(GameController& gc, int c) {
     button->SetActive(layer != LayerSwitch::None);
     if (layer != LayerSwitch::None) gc.SetUiSprite(button, ui_sprite::Layer(gc.GetDoll().Layer(layer)));
 }
-
-void SlideBy(GameController& gc, GameObject* object, float dy, void (GameController::*onDone)()) {
-    if (!object) return;
-    Tween& t = gc.GetEngine().Tweens().LocalMoveY(*object, object->LocalPosition().y + dy, kSlideSeconds).SetEase(Ease::OutCirc);
-    if (onDone) t.OnComplete([&gc, onDone] { (gc.*onDone)(); });
-}
 }  // namespace
 
 InfoController* GameController::Info() const { return GO_WindowInfo ? GO_WindowInfo->GetComponent<InfoController>() : nullptr; }
@@ -74,10 +67,7 @@ void GameController::CheckWiring() const {
         {GO_WindowOutfitCode, "GO_WindowOutfitCode"}, {GO_Background, "GO_Background"}, {DD, "DD"},
         {SL_Controller, "SL_Controller"}, {GO_SurpriseSparkle, "GO_SurpriseSparkle"}};
     for (const auto& [reference, name] : required) Wired(reference, std::string("the editor's ") + name);
-    toolbar_.CheckWiring();
-    categoryMenu_.CheckWiring();
-    sideMenu_.CheckWiring();
-    colourWindow_.CheckWiring();
+    menus_.CheckWiring();
     doll_.CheckWiring();
     stickers_.CheckWiring();
 }
@@ -95,11 +85,11 @@ void GameController::Start() {
     };
     sheet("UI/UI", Spr_ImagesUI);
     stickers_.LoadSheets(resources);
-    for (GameObject* o : {categoryMenu_.Trash(), toolbar_.Button(ToolbarButton::Layer), GO_WindowSetting,
+    for (GameObject* o : {GetCategoryMenu().Trash(), GetToolbar().Button(ToolbarButton::Layer), GO_WindowSetting,
                           GO_WindowTutorial, GO_WindowMoreApps, GO_WindowInfo, GO_WindowOutfitCode,
-                          colourWindow_.Window()})
+                          GetColourWindow().Window()})
         if (o) o->SetActive(false);
-    sideMenu_.Close();
+    GetSideMenu().Close();
     tinting_.ClearColours();
     PD_Data.clear();
     for (int i = 0; i < iCategoryCount; ++i) PD_Data.push_back(NuvelData::Load(resources, CategoryLetter(i)));
@@ -123,7 +113,7 @@ void GameController::Start() {
 
 void GameController::Update() {
     const bool back = GetEngine().BackPressed();
-    if (sideMenu_.IsOpen() && back) OnClickMenu();
+    if (GetSideMenu().IsOpen() && back) OnClickMenu();
     ShowSelection();
 }
 
@@ -138,45 +128,29 @@ void GameController::OnDestroy() {
 
 void GameController::OnClickMenu() {
     if (SC_Sounds) SC_Sounds->PlayClick();
-    if (sideMenu_.IsOpen()) {
+    if (GetSideMenu().IsOpen()) {
         CloseSideMenu();
         return;
     }
     Singleton* s = S_Singleton;
-    if (s) sideMenu_.Open([s](const std::string& english) { return s->Text(english); });
-    else sideMenu_.Open(nullptr);
+    if (s) GetSideMenu().Open([s](const std::string& english) { return s->Text(english); });
+    else GetSideMenu().Open(nullptr);
 }
 
-void GameController::CloseSideMenu() { sideMenu_.Close(); }
-
-void GameController::SlideClothesMenu(bool opening, void (GameController::*onDone)()) {
-    categoryMenu_.SetState(opening ? ClothesMenu::Opening : ClothesMenu::Closing);
-    const float move = opening ? 305 : -305;
-    const float dollY = opening ? 155 : 30;
-    const float colourY = opening ? 240 : 120;
-    TweenManager& tweens = GetEngine().Tweens();
-    if (GO_GameObjects) tweens.LocalMoveY(*GO_GameObjects, dollY, kSlideSeconds).SetEase(Ease::OutCirc);
-    if (GameObject* window = colourWindow_.Window())
-        tweens.LocalMoveY(*window, colourY, kSlideSeconds).SetEase(Ease::OutCirc);
-    using B = ToolbarButton;
-    for (B b : {B::Colour, B::Menu, B::Layer, B::Mirror, B::Toggle, B::Delete, B::Undo, B::Redo, B::Surprise, B::Lock})
-        SlideBy(*this, toolbar_.Button(b), move, nullptr);
-    SlideBy(*this, categoryMenu_.Trash(), move, nullptr);
-    SlideBy(*this, categoryMenu_.Strip(), move, nullptr);
-    SlideBy(*this, categoryMenu_.Area(), move, onDone);
-}
+void GameController::CloseSideMenu() { GetSideMenu().Close(); }
 
 void GameController::OnClickToggleMenu() {
-    if (categoryMenu_.Sliding()) return;
+    if (GetCategoryMenu().Sliding()) return;
     if (SC_Sounds) SC_Sounds->PlayClick();
-    SlideClothesMenu(categoryMenu_.State() == ClothesMenu::Closed, &GameController::CallbackToggleMenu);
+    menus_.Slide(GetEngine().Tweens(), GO_GameObjects, GetCategoryMenu().State() == ClothesMenu::Closed,
+                 [this] { CallbackToggleMenu(); });
 }
 
 void GameController::CallbackToggleMenu() {
     StartRoutine([](GameController* self) -> Routine {
         co_await WaitSeconds(kSlideEndWait);
-        CategoryMenu& menu = self->categoryMenu_;
-        GameObject* toggle = self->toolbar_.Button(ToolbarButton::Toggle);
+        CategoryMenu& menu = self->GetCategoryMenu();
+        GameObject* toggle = self->GetToolbar().Button(ToolbarButton::Toggle);
         if (menu.State() == ClothesMenu::Opening) {
             menu.SetState(ClothesMenu::Open);
             self->SetUiSprite(toggle, ui_sprite::kSlideOpen);
@@ -191,14 +165,14 @@ void GameController::OnClickCategory(int c) {
     if (SC_Sounds) SC_Sounds->PlayClick();
     const int old = iCurrentCategory;
     ShowTab(*this, old, false);
-    categoryMenu_.HidePanel(old);
+    GetCategoryMenu().HidePanel(old);
     iCurrentCategory = c;
     ShowTab(*this, c, true);
-    categoryMenu_.ShowPanel(c);
+    GetCategoryMenu().ShowPanel(c);
     ShowColourControls(*this, c);
     ShowLayerButton(*this, c);
-    toolbar_.Show({ToolbarButton::Undo, ToolbarButton::Redo}, IsSingle(c));
-    toolbar_.Show({ToolbarButton::Lock}, CategoryMenu::Lockable(c));
+    GetToolbar().Show({ToolbarButton::Undo, ToolbarButton::Redo}, IsSingle(c));
+    GetToolbar().Show({ToolbarButton::Lock}, CategoryMenu::Lockable(c));
     surprise_.ShowLocks();
     undo_.Clear();
 }
@@ -212,17 +186,17 @@ void GameController::OnClickInit() {
 }
 
 void GameController::Init() {
-    colourWindow_.SetOpen(false);
-    if (GameObject* window = colourWindow_.Window()) window->SetActive(false);
-    toolbar_.Show({ToolbarButton::Colour}, true);
-    colourWindow_.ShowPanel(ColourPanel::Skin);
+    GetColourWindow().SetOpen(false);
+    if (GameObject* window = GetColourWindow().Window()) window->SetActive(false);
+    GetToolbar().Show({ToolbarButton::Colour}, true);
+    GetColourWindow().ShowPanel(ColourPanel::Skin);
     for (int slot = 0; slot < kColourSlotCount; ++slot) doll_.SetColour(slot, 0);
     tinting_.ApplyColorSkin();
     for (int part = 0; part < kHairPartCount; ++part) {
         GameObject* base = doll_.HairBase(part);
         if (auto* image = base ? base->GetComponent<Image>() : nullptr) image->color = {1, 1, 1, 1};
     }
-    toolbar_.Show({ToolbarButton::Layer}, false);
+    GetToolbar().Show({ToolbarButton::Layer}, false);
     doll_.SetLayer(LayerSwitch::Shirt, 1);
     doll_.SetLayer(LayerSwitch::Shoes, 0);
     doll_.SetLayer(LayerSwitch::Necklace, 1);
@@ -231,23 +205,23 @@ void GameController::Init() {
     for (int c = 0; c < kSingleCount; ++c)
         if (GameObject* o = doll_.Worn(c); o && !Category(c).alwaysWorn) o->SetActive(false);
     undo_.Clear();
-    categoryMenu_.UnlockAll();  // a reset starts over: nothing is kept from a surprise any more
+    GetCategoryMenu().UnlockAll();  // a reset starts over: nothing is kept from a surprise any more
     InitMultiItems();
-    categoryMenu_.HidePanel(iCurrentCategory);
+    GetCategoryMenu().HidePanel(iCurrentCategory);
     ShowTab(*this, iCurrentCategory, false);
     ShowTab(*this, kEyebrows, true);
     for (int c : {kFrontHair, kMouth, kEyes, kEyebrows}) {
         iCurrentCategory = c;
         ApplyClothes(doll_.Worn(c), 0);
     }
-    categoryMenu_.ShowPanel(kEyebrows);
+    GetCategoryMenu().ShowPanel(kEyebrows);
     // The tab strip comes back to the tab in use.
-    GameObject* strip = categoryMenu_.Strip();
+    GameObject* strip = GetCategoryMenu().Strip();
     if (auto* tabs = strip ? strip->GetComponent<ScrollRect>() : nullptr) tabs->SetNormalizedPosition(0);
-    if (ScrollRect* colours = colourWindow_.Scroll()) colours->SetNormalizedPosition(0);
+    if (ScrollRect* colours = GetColourWindow().Scroll()) colours->SetNormalizedPosition(0);
     ShowColourControls(*this, kEyebrows);
     ShowLayerButton(*this, kEyebrows);
-    toolbar_.Show({ToolbarButton::Undo, ToolbarButton::Redo, ToolbarButton::Lock}, true);
+    GetToolbar().Show({ToolbarButton::Undo, ToolbarButton::Redo, ToolbarButton::Lock}, true);
     surprise_.ShowLocks();
     ApplyBackground(0);
 }

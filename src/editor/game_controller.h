@@ -6,7 +6,7 @@
 
 #include "catalogue/categories.h"
 #include "editor/doll.h"
-#include "editor/menus.h"
+#include "editor/editor_menus.h"
 #include "editor/nuvel_data.h"
 #include "editor/sticker_set.h"
 #include "editor/surprise.h"
@@ -64,10 +64,10 @@ public:
     Capture* CP_Capture = nullptr;
 
     // The editor's menus.
-    Toolbar& GetToolbar() { return toolbar_; }
-    CategoryMenu& GetCategoryMenu() { return categoryMenu_; }
-    SideMenu& GetSideMenu() { return sideMenu_; }
-    ColourWindow& GetColourWindow() { return colourWindow_; }
+    Toolbar& GetToolbar() { return menus_.GetToolbar(); }
+    CategoryMenu& GetCategoryMenu() { return menus_.GetCategoryMenu(); }
+    SideMenu& GetSideMenu() { return menus_.GetSideMenu(); }
+    ColourWindow& GetColourWindow() { return menus_.GetColourWindow(); }
 
     // Scene, menus and the reset (game_controller.cpp).
     void Start() override;
@@ -173,19 +173,13 @@ private:
     Vec2 V_ClothesMirror{1, 1};
     int iItemLayout = -1;  // the dragged item's place among its siblings
     SurpriseOutfit surprise_{*this};
-    Toolbar toolbar_;
-    CategoryMenu categoryMenu_;
-    SideMenu sideMenu_;
-    ColourWindow colourWindow_;
+    EditorMenus menus_;
     Doll doll_;
     Tinting tinting_{*this, doll_, PD_Data};
     StickerSet stickers_;
     // What wearing or loading an item of category c does after its picture is set.
     void FollowUp(int c, const std::string& sCode, bool loading);
     UndoControl undo_{*this};
-    // Slides the clothes menu and what moves with it open or closed; onDone follows the menu's slide.
-    void SlideClothesMenu(bool opening, void (GameController::*onDone)());
-    void HideEditorWidgets();
     // Reports every reference the scene must set but did not (a wiring fault: a stop in debug builds).
     void CheckWiring() const;
 

@@ -56,7 +56,7 @@ void GameController::ShowSelection() {
     } else if (c == kBackgrounds) {
         chosen = iBackgroundIndex;
     }
-    if (GameObject* items = categoryMenu_.Panel(c)) {
+    if (GameObject* items = GetCategoryMenu().Panel(c)) {
         const Sprite* slot = look::Ui(GetEngine(), "ItemSlot");
         const Sprite* selected = look::Ui(GetEngine(), "ItemSlotSelected");
         for (const auto& child : items->Children()) {
@@ -69,7 +69,7 @@ void GameController::ShowSelection() {
     // The colour panel shown: the skin colour, or the colour of the hair of the tab in use.
     const int part = IsCategory(c) ? Category(c).hairPart : -1;
     const int colour = doll_.Colour(part + 1);
-    for (GameObject* panel : {colourWindow_.Panel(ColourPanel::Skin), colourWindow_.Panel(ColourPanel::Hair)}) {
+    for (GameObject* panel : {GetColourWindow().Panel(ColourPanel::Skin), GetColourWindow().Panel(ColourPanel::Hair)}) {
         if (!panel || !panel->ActiveSelf()) continue;
         for (const auto& child : panel->Children())
             if (GameObject* ring = child->FindChild("Selected"))

@@ -38,7 +38,7 @@ constexpr float kSparkleSeconds = 0.6f;
 void GameController::OnClickLock() {
     if (!surprise_.ToolbarFree() || !CategoryMenu::Lockable(iCurrentCategory)) return;
     if (SC_Sounds) SC_Sounds->PlayClick();
-    surprise_.SetLocked(iCurrentCategory, !categoryMenu_.Locked(iCurrentCategory));
+    surprise_.SetLocked(iCurrentCategory, !GetCategoryMenu().Locked(iCurrentCategory));
 }
 
 void GameController::OnClickSurprise() {

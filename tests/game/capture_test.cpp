@@ -34,6 +34,44 @@ TEST(FullScreenTest, TheDollSlidesDownBeforeTheCancelButtonShowsAndEverythingCom
     EXPECT_FALSE(game.Shown("GO_ButtonPicture"));
 }
 
+// Leaving the full-screen view or the save/load window brings back the editor's controls as the tab in
+// use showed them: the colour button (and the colour window the player had open) on a tab with a colour
+// panel, the layer button on a tab with a layer switch, the lock on a lockable tab.
+TEST(FullScreenTest, TheViewAndTheSaveLoadWindowGiveBackTheControlsOfTheTabInUse) {
+    const char* const widgets[] = {"GO_ButtonUndo", "GO_ButtonRedo", "GO_ButtonMirror", "GO_ButtonLayer",
+                                   "GO_ButtonToggle", "GO_ButtonDelete", "GO_ButtonColor", "GO_ButtonMenu",
+                                   "GO_ButtonSurprise", "GO_ButtonLock", "GO_WindowColor", "GO_MenuCategory",
+                                   "GO_MenuClothes"};
+    for (const bool fullScreen : {true, false}) {
+        for (const int c : {kCoats, kFrontHair, kTops, kPets, kBackgrounds}) {
+            Game game;
+            GameController& gc = game.Editor();
+            gc.OnClickCategory(c);
+            if (HasColourPanel(c)) gc.OnClickColor();  // the colour window open
+            game.H().Frames(1);
+            auto shown = [&] {
+                std::vector<bool> on;
+                for (const char* w : widgets) on.push_back(game.Shown(w));
+                return on;
+            };
+            const std::vector<bool> before = shown();
+            if (fullScreen) {
+                gc.CP_Capture->OnClickFullScreen();
+                game.H().Seconds(0.5);
+                gc.CP_Capture->OnClickFullScreenCancel();
+            } else {
+                game.OpenSaveLoad(gc);
+                game.H().Seconds(0.5);
+                game.Tap("ButtonSaveLoadExit");
+            }
+            game.H().Seconds(0.5);
+            const std::vector<bool> after = shown();
+            for (size_t i = 0; i < after.size(); ++i)
+                EXPECT_EQ(after[i], before[i]) << widgets[i] << " on tab " << c << (fullScreen ? " after the view" : " after the window");
+        }
+    }
+}
+
 TEST(PictureTest, APictureIsStoredUnderItsTimeStampAndTheViewCannotBeLeftMeanwhile) {
     Game game;
     GameController& gc = game.Editor();
