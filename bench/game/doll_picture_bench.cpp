@@ -65,7 +65,7 @@ GameController& DressedDoll(Harness& h, int stickers) {
         gc.iCurrentCategory = c;
         gc.bMirrorToggle = c == kTops;
         const int items = static_cast<int>(gc.PD_Data[c].Llist.size());
-        if (items > 0) gc.ApplyClothes(gc.GetDoll().Worn(c), (c * 7) % items);
+        if (items > 0) gc.GetWardrobe().ApplyClothes(gc.GetDoll().Worn(c), (c * 7) % items);
     }
     gc.bMirrorToggle = false;
     gc.GetDoll().SetColour(0, 2);
@@ -78,7 +78,7 @@ GameController& DressedDoll(Harness& h, int stickers) {
         gc.iCurrentCategory = c;
         for (int i = 0; i < stickers; ++i) {
             GameObject* sticker = gc.Stickers(c)->Place(e);
-            gc.ChangeItemsName();
+            gc.GetWardrobe().ChangeItemsName();
             sticker->SetLocalPosition(static_cast<float>(i % 4) * 150 - 225, static_cast<float>(i / 4) * 200 - 300);
         }
     }

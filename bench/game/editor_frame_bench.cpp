@@ -26,13 +26,13 @@ void BM_EditorFrameWith1500Stickers(benchmark::State& state) {
     GameController& gc = *e.Find("GameController")->GetComponent<GameController>();
     for (int c : kSingles) {
         gc.iCurrentCategory = c;
-        if (!gc.PD_Data[c].Llist.empty()) gc.ApplyClothes(gc.GetDoll().Worn(c), 0);
+        if (!gc.PD_Data[c].Llist.empty()) gc.GetWardrobe().ApplyClothes(gc.GetDoll().Worn(c), 0);
     }
     for (int c : kStickers) {
         gc.iCurrentCategory = c;
         for (int i = 0; i < 300; ++i) {
             GameObject* sticker = gc.Stickers(c)->Place(e);
-            gc.ChangeItemsName();
+            gc.GetWardrobe().ChangeItemsName();
             sticker->SetLocalPosition(static_cast<float>(i % 20) * 30 - 300, static_cast<float>(i / 20) * 40 - 300);
         }
     }

@@ -12,31 +12,33 @@ void GameController::OnClickBackground() {
     const int i = SelectedButtonIndex();
     if (SC_Sounds) SC_Sounds->PlayClick();
     undo_.DropOutfit();
-    ApplyBackground(i);
+    wardrobe_.ApplyBackground(i);
     PopSelectedButton();
 }
 
-void GameController::ApplyBackground(int i) {
-    if (!GO_Background) return;
+void Wardrobe::ApplyBackground(int i) {
+    GameObject* background = gc_.GO_Background;
+    if (!background) return;
+    Tinting& tinting = gc_.GetTinting();
     const std::string code = Entry(kBackgrounds, i).sCode;
-    auto* image = GO_Background->GetComponent<Image>();
-    auto* animator = GO_Background->GetComponent<Animator>();
+    auto* image = background->GetComponent<Image>();
+    auto* animator = background->GetComponent<Animator>();
     if (animator) animator->SetAnimation(nullptr);
     if (!image) return;
     if (!code.empty() && code[0] == '#') {
         image->sprite = nullptr;
-        ui::ParseHtmlColor(code, &tinting_.C_Background);
-        image->color = tinting_.C_Background;
+        ui::ParseHtmlColor(code, &tinting.C_Background);
+        image->color = tinting.C_Background;
         image->drawMode = DrawMode::Filled;
         image->fillAmount = 1;
     } else {
         image->color = {1, 1, 1, 1};
         image->drawMode = DrawMode::Tiled;
-        Resources& resources = GetEngine().GetResources();
+        Resources& resources = gc_.GetEngine().GetResources();
         if (code.size() > 4 && code[4] == '0') image->sprite = resources.LoadSpriteAlone("Images/X/" + code);
         else if (animator) animator->SetAnimation(resources.LoadAnimationAlone("ImagesAni/X/" + code));
     }
-    iBackgroundIndex = i;
+    gc_.iBackgroundIndex = i;
 }
 
 }  // namespace velnora

@@ -29,7 +29,7 @@ void GameController::DragEnd(GameObject* icon, bool edit) {
         } else {
             if (StickerLayer* layer = Stickers(c)) layer->Remove(icon->Name());
             GetEngine().Destroy(icon);
-            ChangeItemsName();
+            wardrobe_.ChangeItemsName();
         }
         bDelete = false;
     }

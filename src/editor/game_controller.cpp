@@ -94,9 +94,7 @@ void GameController::Start() {
     PD_Data.clear();
     for (int i = 0; i < iCategoryCount; ++i) PD_Data.push_back(NuvelData::Load(resources, CategoryLetter(i)));
     doll_.ClearMirrors();
-    V_ClothesSize = V_ClothesColliderSize = V_ClothesColliderOffset = {};
-    V_ClothesPosition = {};
-    V_ClothesMirror = {1, 1};
+    wardrobe_.ClearScratch();
     ShowTab(*this, kEyebrows, true);
     if (S_Singleton) {
         S_Singleton->ShowBannerAD();
@@ -200,19 +198,19 @@ void GameController::Init() {
     doll_.SetLayer(LayerSwitch::Shirt, 1);
     doll_.SetLayer(LayerSwitch::Shoes, 0);
     doll_.SetLayer(LayerSwitch::Necklace, 1);
-    AdjustLayer();
+    wardrobe_.AdjustLayer();
     // Every optional garment comes off.
     for (int c = 0; c < kSingleCount; ++c)
         if (GameObject* o = doll_.Worn(c); o && !Category(c).alwaysWorn) o->SetActive(false);
     undo_.Clear();
     GetCategoryMenu().UnlockAll();  // a reset starts over: nothing is kept from a surprise any more
-    InitMultiItems();
+    wardrobe_.InitMultiItems();
     GetCategoryMenu().HidePanel(iCurrentCategory);
     ShowTab(*this, iCurrentCategory, false);
     ShowTab(*this, kEyebrows, true);
     for (int c : {kFrontHair, kMouth, kEyes, kEyebrows}) {
         iCurrentCategory = c;
-        ApplyClothes(doll_.Worn(c), 0);
+        wardrobe_.ApplyClothes(doll_.Worn(c), 0);
     }
     GetCategoryMenu().ShowPanel(kEyebrows);
     // The tab strip comes back to the tab in use.
@@ -223,7 +221,7 @@ void GameController::Init() {
     ShowLayerButton(*this, kEyebrows);
     GetToolbar().Show({ToolbarButton::Undo, ToolbarButton::Redo, ToolbarButton::Lock}, true);
     surprise_.ShowLocks();
-    ApplyBackground(0);
+    wardrobe_.ApplyBackground(0);
 }
 
 void GameController::OnClickExit() {

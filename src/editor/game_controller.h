@@ -12,6 +12,7 @@
 #include "editor/surprise.h"
 #include "editor/tinting.h"
 #include "editor/undo.h"
+#include "editor/wardrobe.h"
 #include "engine/component.h"
 #include "platform/types.h"
 
@@ -92,19 +93,14 @@ public:
 
     // Wearing (wearing.cpp).
     void OnClickItem();
-    void ApplyClothes(GameObject* GO_Category, int iClickedIndex);
-    void LoadClothes(GameObject* GO_Category, int iCategory, int iIndex, int iPositionX, int iPositionY);
-    int NuvelDataCode(GameObject* GO_Category) const;
-    bool NuvelDataMirror(GameObject* GO_Category) const;
+    // The wear operations and their scratch values (wardrobe.h).
+    Wardrobe& GetWardrobe() { return wardrobe_; }
+    const Wardrobe& GetWardrobe() const { return wardrobe_; }
     // The doll: worn objects, hair and coat layers, body, mirror flags, layer switches and colours.
     Doll& GetDoll() { return doll_; }
     const Doll& GetDoll() const { return doll_; }
     // The index of the selected button ("Button_" + index).
     int SelectedButtonIndex() const;
-    const Contents& Entry(int iCategory, int iIndex) const;
-    // The catalogue entry an object shows, looked up in category c's list and, for the two bottoms
-    // lists, in the other one too: {category, index}, the index -1 when neither list holds it.
-    std::pair<int, int> WornEntry(GameObject* object, int c) const;
 
     // What the panels show as chosen: the worn item, the background and the colour (selection.cpp).
     void ShowSelection();
@@ -120,13 +116,11 @@ public:
 
     // Backgrounds (backgrounds.cpp).
     void OnClickBackground();
-    void ApplyBackground(int iClickedIndex);
     int GetBackgroundIndex() const { return iBackgroundIndex; }
 
     // Mirror, layers and deletion (layers.cpp).
     void OnClickMirror();
     void OnClickLayer();
-    void AdjustLayer();
     void OnClickDelete();
     void DeleteAllItems();
 
@@ -146,11 +140,8 @@ public:
     // The placed stickers of sticker category c, or null for any other category (sticker_set.h).
     StickerLayer* Stickers(int c) { return stickers_.Layer(c); }
     const StickerLayer* Stickers(int c) const { return stickers_.Layer(c); }
+    StickerSet& GetStickers() { return stickers_; }
     void OnClickMultiItems();
-    void ChangeItemsName();
-    void LoadChangeItemsName(int iCategory);
-    void InitMultiItems();
-    void LoadMultiItems(int iCategory, int iIndex, int iPositionX, int iPositionY, const std::string& sText);
 
     // Drag and trash (drag.cpp).
     void DragBegin(GameObject* GO_Icon);
@@ -166,19 +157,13 @@ public:
     void SetUiSprite(GameObject* object, const std::string& name) const;
 
 private:
-    // Scratch values of the wear, load and layer operations: a sticker takes the depth the renumbering
-    // left in V_ClothesPosition, and a loaded bubble's text box the one before it.
-    Vec2 V_ClothesSize, V_ClothesColliderSize, V_ClothesColliderOffset;
-    Vec3 V_ClothesPosition;
-    Vec2 V_ClothesMirror{1, 1};
     int iItemLayout = -1;  // the dragged item's place among its siblings
     SurpriseOutfit surprise_{*this};
     EditorMenus menus_;
     Doll doll_;
     Tinting tinting_{*this, doll_, PD_Data};
     StickerSet stickers_;
-    // What wearing or loading an item of category c does after its picture is set.
-    void FollowUp(int c, const std::string& sCode, bool loading);
+    Wardrobe wardrobe_{*this};
     UndoControl undo_{*this};
     // Reports every reference the scene must set but did not (a wiring fault: a stop in debug builds).
     void CheckWiring() const;

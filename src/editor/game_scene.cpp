@@ -100,11 +100,11 @@ void DressAsAuthored(Engine& engine, GameController& gc) {
     gc.GetDoll().ClearMirrors();
     for (int c : {kFrontHair, kMouth, kEyes, kEyebrows}) {
         gc.iCurrentCategory = c;
-        gc.ApplyClothes(gc.GetDoll().Worn(c), 0);
+        gc.GetWardrobe().ApplyClothes(gc.GetDoll().Worn(c), 0);
     }
     gc.iCurrentCategory = 0;
     gc.GetTinting().ApplyColorSkin();
-    gc.ApplyBackground(0);
+    gc.GetWardrobe().ApplyBackground(0);
 }
 
 }  // namespace velnora

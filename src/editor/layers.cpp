@@ -21,13 +21,14 @@ void GameController::OnClickLayer() {
         doll_.SetLayer(layer, doll_.Layer(layer) != 0 ? 0 : 1);
         SetUiSprite(GetToolbar().Button(ToolbarButton::Layer), ui_sprite::Layer(doll_.Layer(layer)));
     }
-    AdjustLayer();
+    wardrobe_.AdjustLayer();
 }
 
-void GameController::AdjustLayer() {
-    const int shirtOver = doll_.Layer(LayerSwitch::Shirt), shoesOver = doll_.Layer(LayerSwitch::Shoes);
-    GameObject *socks = doll_.Worn(kSocks), *shirt = doll_.Worn(kTops), *pants = doll_.Worn(kBottoms),
-               *shoes = doll_.Worn(kShoes);
+void Wardrobe::AdjustLayer() {
+    const Doll& doll = gc_.GetDoll();
+    const int shirtOver = doll.Layer(LayerSwitch::Shirt), shoesOver = doll.Layer(LayerSwitch::Shoes);
+    GameObject *socks = doll.Worn(kSocks), *shirt = doll.Worn(kTops), *pants = doll.Worn(kBottoms),
+               *shoes = doll.Worn(kShoes);
     const bool known = (shirtOver == 0 || shirtOver == 1) && (shoesOver == 0 || shoesOver == 1);
     if (known && socks && shirt && pants && shoes) {
         GameObject* order[3];
@@ -44,9 +45,9 @@ void GameController::AdjustLayer() {
             order[i]->SetLocalPosition(V_ClothesPosition);
         }
     }
-    GameObject *necklace = doll_.Worn(kNecklaces), *bag = doll_.Worn(kBags), *coat = doll_.Worn(kCoats);
+    GameObject *necklace = doll.Worn(kNecklaces), *bag = doll.Worn(kBags), *coat = doll.Worn(kCoats);
     if (!necklace || !bag || !coat) return;
-    if (doll_.Layer(LayerSwitch::Necklace) != 0) {
+    if (doll.Layer(LayerSwitch::Necklace) != 0) {
         necklace->SetSiblingIndex(bag->SiblingIndex() - 1);
         coat->SetSiblingIndex(necklace->SiblingIndex() - 1);
     } else {

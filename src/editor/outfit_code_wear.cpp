@@ -64,7 +64,7 @@ WearAnswer WearOutfitCode(GameController& gc, const std::string& sText) {
         const GarmentMember& m = members[i];
         if (entries[i] < 0) continue;
         const int c = GarmentCategory(m, *(d.*m.code));
-        const Contents& e = gc.Entry(c, entries[i]);
+        const Contents& e = gc.GetWardrobe().Entry(c, entries[i]);
         const bool mirrored = d.*m.mirror;
         outfit.mirror[static_cast<std::size_t>(c)] = mirrored;
         OutfitRecord::Worn& worn = outfit.worn[static_cast<std::size_t>(m.category)];

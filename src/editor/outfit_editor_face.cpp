@@ -67,7 +67,7 @@ void OutfitEditorFace::ApplyColorSkin() {
 }
 
 void OutfitEditorFace::LoadClothes(GameObject* part, int c, int index, int x, int y) {
-    gc_.LoadClothes(part, c, index, x, y);
+    gc_.GetWardrobe().LoadClothes(part, c, index, x, y);
 }
 
 void OutfitEditorFace::ApplyLayers(const LayerSwitches& layers) {
@@ -75,11 +75,11 @@ void OutfitEditorFace::ApplyLayers(const LayerSwitches& layers) {
     doll.SetLayer(LayerSwitch::Shirt, layers.shirt);
     doll.SetLayer(LayerSwitch::Shoes, layers.shoes);
     doll.SetLayer(LayerSwitch::Necklace, layers.necklace);
-    gc_.AdjustLayer();
+    gc_.GetWardrobe().AdjustLayer();
 }
 
 void OutfitEditorFace::InitMultiItems() {
-    gc_.InitMultiItems();
+    gc_.GetWardrobe().InitMultiItems();
 }
 
 void OutfitEditorFace::AddStickerMirror(int c, bool mirrored) {
@@ -87,15 +87,15 @@ void OutfitEditorFace::AddStickerMirror(int c, bool mirrored) {
 }
 
 void OutfitEditorFace::LoadMultiItems(int c, int index, int x, int y, const std::string& sText) {
-    gc_.LoadMultiItems(c, index, x, y, sText);
+    gc_.GetWardrobe().LoadMultiItems(c, index, x, y, sText);
 }
 
 void OutfitEditorFace::LoadChangeItemsName(int c) {
-    gc_.LoadChangeItemsName(c);
+    gc_.GetWardrobe().LoadChangeItemsName(c);
 }
 
 void OutfitEditorFace::ApplyBackground(int i) {
-    gc_.ApplyBackground(i);
+    gc_.GetWardrobe().ApplyBackground(i);
 }
 
 bool OutfitEditorFace::GetSaveLoad() const {

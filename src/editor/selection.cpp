@@ -32,14 +32,14 @@ int FindIn(const NuvelData& data, const std::string& code, bool hair) {
 
 }  // namespace
 
-std::pair<int, int> GameController::WornEntry(GameObject* object, int c) const {
-    if (!object || c < 0 || c >= static_cast<int>(PD_Data.size())) return {c, -1};
+std::pair<int, int> Wardrobe::WornEntry(GameObject* object, int c) const {
+    if (!object || c < 0 || c >= static_cast<int>(gc_.PD_Data.size())) return {c, -1};
     std::string code = ShownCode(*object);
     if (code.size() > 4 && code[4] != '0') code[4] = '1';
     const bool hair = Category(c).hairPart >= 0;
-    if (const int i = FindIn(PD_Data[c], code, hair); i >= 0) return {c, i};
+    if (const int i = FindIn(gc_.PD_Data[c], code, hair); i >= 0) return {c, i};
     if (const int other = OtherList(c); other >= 0) {
-        if (const int i = FindIn(PD_Data[other], code, false); i >= 0) return {other, i};
+        if (const int i = FindIn(gc_.PD_Data[other], code, false); i >= 0) return {other, i};
     }
     return {c, -1};
 }
@@ -50,7 +50,7 @@ void GameController::ShowSelection() {
     if (IsSingle(c)) {
         GameObject* object = doll_.Worn(c);
         if (object && object->ActiveSelf()) {
-            const auto [list, index] = WornEntry(object, c);
+            const auto [list, index] = wardrobe_.WornEntry(object, c);
             if (list == c) chosen = index;
         }
     } else if (c == kBackgrounds) {

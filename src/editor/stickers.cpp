@@ -22,27 +22,28 @@ void GameController::OnClickMultiItems() {
     if (SC_Sounds) SC_Sounds->PlayClick();
     GameObject* sticker = layer->Place(GetEngine());
     if (!sticker) return;
-    ChangeItemsName();
-    ApplyClothes(sticker, i);
+    wardrobe_.ChangeItemsName();
+    wardrobe_.ApplyClothes(sticker, i);
 }
 
-void GameController::ChangeItemsName() { LoadChangeItemsName(iCurrentCategory); }
+void Wardrobe::ChangeItemsName() { LoadChangeItemsName(gc_.iCurrentCategory); }
 
-void GameController::LoadChangeItemsName(int k) {
-    if (StickerLayer* layer = Stickers(k))
+void Wardrobe::LoadChangeItemsName(int k) {
+    if (StickerLayer* layer = gc_.Stickers(k))
         if (const std::optional<Vec3> last = layer->Renumber()) V_ClothesPosition = *last;
 }
 
-void GameController::InitMultiItems() { stickers_.Clear(GetEngine()); }
+void Wardrobe::InitMultiItems() { gc_.GetStickers().Clear(gc_.GetEngine()); }
 
-void GameController::LoadMultiItems(int k, int i, int px, int py, const std::string& sText) {
-    StickerLayer* layer = Stickers(k);
-    GameObject* sticker = layer ? layer->Place(GetEngine()) : nullptr;
+void Wardrobe::LoadMultiItems(int k, int i, int px, int py, const std::string& sText) {
+    StickerLayer* layer = gc_.Stickers(k);
+    GameObject* sticker = layer ? layer->Place(gc_.GetEngine()) : nullptr;
     if (!sticker) return;
     V_ClothesMirror.x = layer->LastMirror() ? -1.0f : 1.0f;
     sticker->SetLocalScale({V_ClothesMirror.x, 1});
     if (Category(k).pairedEntries)
-        if (InputField* field = FitTextBox(*sticker, Entry(k, i + 1), V_ClothesPosition.z, V_ClothesMirror.x, tinting_.C_Font))
+        if (InputField* field = FitTextBox(*sticker, Entry(k, i + 1), V_ClothesPosition.z, V_ClothesMirror.x,
+                                           gc_.GetTinting().C_Font))
             field->SetValue(sText);
     LoadClothes(sticker, k, i, px, py);
 }

@@ -133,11 +133,12 @@ void SurpriseOutfit::Dress() {
         }
         const int pick = random_.Pick(first + second);
         gc.iCurrentCategory = pick < first ? c : kTrousers;
-        gc.ApplyClothes(object, pick < first ? pick : pick - first);
+        gc.GetWardrobe().ApplyClothes(object, pick < first ? pick : pick - first);
     }
     gc.iCurrentCategory = current;
     gc.bMirrorToggle = mirrorToggle;
-    if (!menu.Locked(kBackgrounds) && listSize(kBackgrounds) > 0) gc.ApplyBackground(random_.Pick(listSize(kBackgrounds)));
+    if (!menu.Locked(kBackgrounds) && listSize(kBackgrounds) > 0)
+        gc.GetWardrobe().ApplyBackground(random_.Pick(listSize(kBackgrounds)));
 }
 
 }  // namespace velnora

@@ -36,8 +36,9 @@ void UndoControl::ClearRedo() {
 void UndoControl::Remember(UndoSide side, GameObject* object) {
     if (!object) return;
     const int c = gc_.iCurrentCategory;
-    UndoRecord record{c, gc_.NuvelDataCode(object), gc_.NuvelDataMirror(object), std::nullopt};
-    if (const auto [list, index] = gc_.WornEntry(object, c); index >= 0) {
+    const Wardrobe& wardrobe = gc_.GetWardrobe();
+    UndoRecord record{c, wardrobe.NuvelDataCode(object), wardrobe.NuvelDataMirror(object), std::nullopt};
+    if (const auto [list, index] = wardrobe.WornEntry(object, c); index >= 0) {
         record.list = list;
         record.index = index;
     }
@@ -65,7 +66,7 @@ void UndoControl::Restore(UndoSide side) {
     // The recorded garment may come from the other bottoms list: it is worn from the list it came from.
     const auto bottoms = [](int k) { return k == kBottoms || k == kTrousers; };
     gc_.iCurrentCategory = bottoms(record.list) && bottoms(c) ? record.list : c;
-    gc_.ApplyClothes(object, record.index);
+    gc_.GetWardrobe().ApplyClothes(object, record.index);
     gc_.iCurrentCategory = c;
     if (object && RestoresPosition(c) && record.position) object->SetLocalPosition(*record.position);
     stack_.Forget(side);

@@ -16,10 +16,10 @@
 
 namespace velnora {
 
-const Contents& GameController::Entry(int c, int i) const {
+const Contents& Wardrobe::Entry(int c, int i) const {
     static const Contents kNone;
-    if (c < 0 || c >= static_cast<int>(PD_Data.size())) return kNone;
-    const auto& list = PD_Data[c].Llist;
+    if (c < 0 || c >= static_cast<int>(gc_.PD_Data.size())) return kNone;
+    const auto& list = gc_.PD_Data[c].Llist;
     return i >= 0 && i < static_cast<int>(list.size()) ? list[i] : kNone;
 }
 
@@ -44,7 +44,7 @@ void GameController::OnClickItem() {
         undo_.DropOutfit();
         GameObject* object = doll_.Worn(c);
         if (Category(c).alwaysWorn || (object && object->ActiveSelf())) undo_.Remember(UndoSide::Undo, object);
-        ApplyClothes(object, i);
+        wardrobe_.ApplyClothes(object, i);
         PopSelectedButton();
     }
     undo_.ClearRedo();
@@ -123,9 +123,15 @@ void SetCollider(GameObject* object, Vec2 size, Vec2 offset) {
 }
 }  // namespace
 
-void GameController::ApplyClothes(GameObject* object, int i) {
+void Wardrobe::ClearScratch() {
+    V_ClothesSize = V_ClothesColliderSize = V_ClothesColliderOffset = {};
+    V_ClothesPosition = {};
+    V_ClothesMirror = {1, 1};
+}
+
+void Wardrobe::ApplyClothes(GameObject* object, int i) {
     if (!object) return;
-    const int c = iCurrentCategory;
+    const int c = gc_.iCurrentCategory;
     if (!IsCategory(c)) return;
     const CategoryInfo& info = Category(c);
     if (info.pairedEntries) i = 2 * i;
@@ -138,33 +144,36 @@ void GameController::ApplyClothes(GameObject* object, int i) {
         V_ClothesColliderOffset = {static_cast<float>(e.iOffsetX), static_cast<float>(e.iOffsetY)};
         SetCollider(object, V_ClothesColliderSize, V_ClothesColliderOffset);
     }
-    const bool negate = bMirrorToggle && info.mirrorPlacement;
+    const bool negate = gc_.bMirrorToggle && info.mirrorPlacement;
     V_ClothesPosition.x = negate ? -static_cast<float>(e.iXPosition) : static_cast<float>(e.iXPosition);
     V_ClothesPosition.y = static_cast<float>(e.iYPosition);
     if (!IsSticker(c)) V_ClothesPosition.z = CategoryDepth(c);
     object->SetLocalPosition(V_ClothesPosition);
-    V_ClothesMirror.x = bMirrorToggle ? -1.0f : 1.0f;
+    V_ClothesMirror.x = gc_.bMirrorToggle ? -1.0f : 1.0f;
     object->SetLocalScale({V_ClothesMirror.x, 1});
-    if (IsSingle(c)) doll_.SetMirror(c, bMirrorToggle);
-    else if (StickerLayer* layer = Stickers(c)) layer->AddMirror(bMirrorToggle);
-    if (info.pairedEntries) FitTextBox(*object, Entry(c, i + 1), V_ClothesPosition.z, V_ClothesMirror.x, tinting_.C_Font);
-    if (IsSticker(c)) AttachStickerHandlers(object, DD);
-    SetSpriteOrAnimation(GetEngine().GetResources(), stickers_.Sheet(c), object, c, code);
+    if (IsSingle(c)) gc_.GetDoll().SetMirror(c, gc_.bMirrorToggle);
+    else if (StickerLayer* layer = gc_.Stickers(c)) layer->AddMirror(gc_.bMirrorToggle);
+    if (info.pairedEntries)
+        FitTextBox(*object, Entry(c, i + 1), V_ClothesPosition.z, V_ClothesMirror.x, gc_.GetTinting().C_Font);
+    if (IsSticker(c)) AttachStickerHandlers(object, gc_.DD);
+    SetSpriteOrAnimation(gc_.GetEngine().GetResources(), gc_.GetStickers().Sheet(c), object, c, code);
     object->SetActive(true);
     FollowUp(c, code, false);
 }
 
-void GameController::FollowUp(int c, const std::string& sCode, bool loading) {
+void Wardrobe::FollowUp(int c, const std::string& sCode, bool loading) {
+    const Doll& doll = gc_.GetDoll();
+    Tinting& tinting = gc_.GetTinting();
     switch (Category(c).followUp) {
         case WearFollowUp::Layers: AdjustLayer(); break;
-        case WearFollowUp::PlaceFaceDecoration: PlaceFaceDecoration(doll_, sCode); break;
-        case WearFollowUp::HairColour: HairFollowUp(doll_, tinting_, c, sCode, loading); break;
-        case WearFollowUp::CoatColour: CoatFollowUp(doll_, tinting_, sCode); break;
+        case WearFollowUp::PlaceFaceDecoration: PlaceFaceDecoration(doll, sCode); break;
+        case WearFollowUp::HairColour: HairFollowUp(doll, tinting, c, sCode, loading); break;
+        case WearFollowUp::CoatColour: CoatFollowUp(doll, tinting, sCode); break;
         case WearFollowUp::None: break;
     }
 }
 
-void GameController::LoadClothes(GameObject* object, int k, int i, int px, int py) {
+void Wardrobe::LoadClothes(GameObject* object, int k, int i, int px, int py) {
     if (!object || !IsCategory(k)) return;
     const Contents& e = Entry(k, i);
     object->SetSize({static_cast<float>(e.iWidth), static_cast<float>(e.iHeight)});
@@ -176,25 +185,25 @@ void GameController::LoadClothes(GameObject* object, int k, int i, int px, int p
     if (!IsSticker(k)) V_ClothesPosition.z = CategoryDepth(k);
     object->SetLocalPosition(V_ClothesPosition);
     if (IsSingle(k)) {
-        V_ClothesMirror.x = doll_.Mirror(k) ? -1.0f : 1.0f;
+        V_ClothesMirror.x = gc_.GetDoll().Mirror(k) ? -1.0f : 1.0f;
         object->SetLocalScale({V_ClothesMirror.x, 1});
     } else {
-        AttachStickerHandlers(object, DD);
+        AttachStickerHandlers(object, gc_.DD);
     }
-    SetSpriteOrAnimation(GetEngine().GetResources(), stickers_.Sheet(k), object, k, e.sCode);
+    SetSpriteOrAnimation(gc_.GetEngine().GetResources(), gc_.GetStickers().Sheet(k), object, k, e.sCode);
     object->SetActive(true);
     FollowUp(k, e.sCode, true);
 }
 
-int GameController::NuvelDataCode(GameObject* object) const {
+int Wardrobe::NuvelDataCode(GameObject* object) const {
     const auto* image = object ? object->GetComponent<Image>() : nullptr;
     if (!image) return 0;
     std::string name = image->SpriteName();
     if (name.size() > 4 && name[4] != '0') name[4] = '1';
-    const int c = iCurrentCategory;
-    if (c < 0 || c >= static_cast<int>(PD_Data.size())) return 0;
+    const int c = gc_.iCurrentCategory;
+    if (c < 0 || c >= static_cast<int>(gc_.PD_Data.size())) return 0;
     const bool hair = Category(c).hairPart >= 0;
-    const auto& list = PD_Data[c].Llist;
+    const auto& list = gc_.PD_Data[c].Llist;
     for (size_t i = 0; i < list.size(); ++i) {
         const std::string& code = list[i].sCode;
         if (hair ? code.substr(0, 5) == name.substr(0, 5) : code == name) return static_cast<int>(i);
@@ -202,7 +211,7 @@ int GameController::NuvelDataCode(GameObject* object) const {
     return 0;
 }
 
-bool GameController::NuvelDataMirror(GameObject* object) const {
+bool Wardrobe::NuvelDataMirror(GameObject* object) const {
     return object && static_cast<int>(object->LocalScale().x) != 1;
 }
 

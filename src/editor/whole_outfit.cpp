@@ -27,7 +27,7 @@ OutfitRecord TakeOutfit(const GameController& gc) {
         OutfitRecord::Worn& worn = outfit.worn[c];
         if (!object) continue;
         worn.shown = Category(c).alwaysWorn || object->ActiveSelf();
-        const auto [list, index] = gc.WornEntry(object, c);
+        const auto [list, index] = gc.GetWardrobe().WornEntry(object, c);
         worn.list = list;
         worn.index = index < 0 ? 0 : index;
         worn.position = object->LocalPosition();
@@ -57,16 +57,17 @@ void WearOutfit(GameController& gc, const OutfitRecord& outfit) {
             object->SetActive(false);
             continue;
         }
-        gc.LoadClothes(object, worn.list, worn.index, WholePlace(worn.position.x), WholePlace(worn.position.y));
+        gc.GetWardrobe().LoadClothes(object, worn.list, worn.index, WholePlace(worn.position.x),
+                                     WholePlace(worn.position.y));
         object->SetLocalPosition(worn.position);
     }
     doll.SetLayer(LayerSwitch::Shirt, outfit.layerShirt);
     doll.SetLayer(LayerSwitch::Shoes, outfit.layerShoes);
     doll.SetLayer(LayerSwitch::Necklace, outfit.layerNecklace);
-    gc.AdjustLayer();
+    gc.GetWardrobe().AdjustLayer();
     if (const LayerSwitch layer = TabLayer(gc.iCurrentCategory); layer != LayerSwitch::None)
         gc.SetUiSprite(gc.GetToolbar().Button(ToolbarButton::Layer), ui_sprite::Layer(doll.Layer(layer)));
-    gc.ApplyBackground(outfit.background);
+    gc.GetWardrobe().ApplyBackground(outfit.background);
 }
 
 }  // namespace velnora

@@ -113,7 +113,7 @@ TEST(EditorTest, ResetAsksFirstAndPutsTheDefaultFaceOnMirroredWhenTheMirrorIsOn)
     doll.SetLayer(LayerSwitch::Shirt, 0);
     doll.SetLayer(LayerSwitch::Shoes, 1);
     doll.SetLayer(LayerSwitch::Necklace, 0);
-    gc.AdjustLayer();
+    gc.GetWardrobe().AdjustLayer();
     gc.OnClickMirror();
     gc.OnClickInit();
     game.H().Frames(1);

@@ -42,7 +42,7 @@ TEST(LayerTest, TheLayerSwitchesStackTopBottomsAndShoesRightAfterTheSocks) {
     for (const Case& c : cases) {
         doll.SetLayer(LayerSwitch::Shirt, c.shirt);
         doll.SetLayer(LayerSwitch::Shoes, c.shoes);
-        gc.AdjustLayer();
+        gc.GetWardrobe().AdjustLayer();
         EXPECT_EQ(AfterSocks(gc), c.order) << c.shirt << c.shoes;
         EXPECT_EQ(Depths(AfterSocks(gc)), (std::vector<float>{2, 3, 4})) << c.shirt << c.shoes;
     }
@@ -50,7 +50,7 @@ TEST(LayerTest, TheLayerSwitchesStackTopBottomsAndShoesRightAfterTheSocks) {
     const std::vector<GameObject*> before = AfterSocks(gc);
     doll.SetLayer(LayerSwitch::Shirt, 2);
     doll.SetLayer(LayerSwitch::Shoes, 0);
-    gc.AdjustLayer();
+    gc.GetWardrobe().AdjustLayer();
     EXPECT_EQ(AfterSocks(gc), before);
 }
 
@@ -60,7 +60,7 @@ TEST(LayerTest, TheNecklaceSwitchPutsItOverOrUnderTheCoatBelowTheBag) {
     Doll& doll = gc.GetDoll();
     for (int value : {0, 1}) {
         doll.SetLayer(LayerSwitch::Necklace, value);
-        gc.AdjustLayer();
+        gc.GetWardrobe().AdjustLayer();
         const int bag = doll.Worn(kBags)->SiblingIndex();
         GameObject* over = value != 0 ? doll.Worn(kNecklaces) : doll.Worn(kCoats);
         GameObject* under = value != 0 ? doll.Worn(kCoats) : doll.Worn(kNecklaces);

@@ -37,7 +37,7 @@ SaveData Outfit(const GameController& gc) {
 
 void Wear(GameController& gc, int c, int i) {
     gc.iCurrentCategory = c;
-    gc.ApplyClothes(gc.GetDoll().Worn(c), i);
+    gc.GetWardrobe().ApplyClothes(gc.GetDoll().Worn(c), i);
 }
 
 // A table over the catalogue: each entry of every wearable category, each skin colour, each hair colour
@@ -55,15 +55,15 @@ TEST(OutfitCodeTest, EveryCatalogueEntryComesBackFromItsCode) {
             const std::string code = CodeOf(gc);
             Wear(gc, c, (i + 1) % n);
             ASSERT_EQ(WearOutfitCode(gc, code), WearAnswer::Worn) << c << " " << i;
-            EXPECT_EQ(gc.WornEntry(doll.Worn(c), c), std::make_pair(c, i)) << "category " << c << " entry " << i;
+            EXPECT_EQ(gc.GetWardrobe().WornEntry(doll.Worn(c), c), std::make_pair(c, i)) << "category " << c << " entry " << i;
             EXPECT_TRUE(doll.Worn(c)->ActiveSelf()) << c << " " << i;
         }
     }
     const int backgrounds = static_cast<int>(gc.PD_Data[kBackgrounds].Llist.size());
     for (int i = 0; i < backgrounds; ++i) {
-        gc.ApplyBackground(i);
+        gc.GetWardrobe().ApplyBackground(i);
         const std::string code = CodeOf(gc);
-        gc.ApplyBackground((i + 1) % backgrounds);
+        gc.GetWardrobe().ApplyBackground((i + 1) % backgrounds);
         ASSERT_EQ(WearOutfitCode(gc, code), WearAnswer::Worn);
         EXPECT_EQ(gc.GetBackgroundIndex(), i);
     }
@@ -100,8 +100,8 @@ TEST(OutfitCodeTest, AMirroredOutfitWithEveryLayerAndColourSwitchedComesBackWhol
     doll.SetLayer(LayerSwitch::Shirt, 0);
     doll.SetLayer(LayerSwitch::Shoes, 1);
     doll.SetLayer(LayerSwitch::Necklace, 0);
-    gc.AdjustLayer();
-    gc.ApplyBackground(static_cast<int>(gc.PD_Data[kBackgrounds].Llist.size()) - 1);
+    gc.GetWardrobe().AdjustLayer();
+    gc.GetWardrobe().ApplyBackground(static_cast<int>(gc.PD_Data[kBackgrounds].Llist.size()) - 1);
     const SaveData before = Outfit(gc);
     const std::string code = CodeOf(gc);
 
@@ -159,7 +159,7 @@ TEST(OutfitCodeTest, WearingATypedOrPastedCodeChangesTheDollAndKeepsTheStickers)
     GameController& gc = game.Editor();
     Wear(gc, kTops, 5);
     Wear(gc, kShoes, 2);
-    gc.ApplyBackground(4);
+    gc.GetWardrobe().ApplyBackground(4);
     const SaveData wanted = Outfit(gc);
     const std::string code = CodeOf(gc);
     std::string typed;  // as a person copies it down: lower case, in groups

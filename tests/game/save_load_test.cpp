@@ -37,7 +37,7 @@ void DressUp(Game& game, GameController& gc) {
     gc.OnClickCategory(kShoes);
     game.TapItem(gc, 1);
     gc.GetDoll().SetLayer(LayerSwitch::Shoes, 1);
-    gc.AdjustLayer();
+    gc.GetWardrobe().AdjustLayer();
     gc.GetDoll().SetColour(0, 2);
     gc.GetTinting().ApplyColorSkin();
     gc.OnClickCategory(kPets);
@@ -218,7 +218,7 @@ TEST_F(SaveLoadTest, SavingOverAnOutfitAsksFirstAndLeavesNoTraceOfRemovedSticker
     const std::string first = store.GetString("SaveData0", "empty");
     game.Tap("ButtonSaveLoadExit");
     gc.OnClickCategory(kSpeechBubbles);
-    gc.InitMultiItems();
+    gc.GetWardrobe().InitMultiItems();
     game.H().Frames(1);
     game.OpenSaveLoad(gc);
     game.Tap("ButtonSave");
@@ -331,7 +331,7 @@ TEST_F(SaveLoadTest, AStoredOutfitPutsEveryGarmentMemberOnItsOwnPart) {
         EXPECT_FLOAT_EQ(part->LocalPosition().y, w.y) << w.code;
         EXPECT_FLOAT_EQ(part->LocalScale().x, w.mirrored ? -1 : 1) << w.code;
         EXPECT_EQ(gc.GetDoll().Mirror(w.c), w.mirrored) << w.code;
-        const auto [list, index] = gc.WornEntry(part, w.c);
+        const auto [list, index] = gc.GetWardrobe().WornEntry(part, w.c);
         ASSERT_EQ(list, w.c) << w.code;
         ASSERT_GE(index, 0) << w.code;
         EXPECT_EQ(gc.PD_Data[list].Llist[index].sCode.substr(0, std::strlen(w.code)), w.code);

@@ -100,7 +100,7 @@ TEST(StickerTest, ABubblesTextBoxTakesItsEntryAndReadsTheRightWayRound) {
             ASSERT_EQ(gc.Stickers(kSpeechBubbles)->Objects().size(), 1u) << what;
             GameObject* bubble = gc.Stickers(kSpeechBubbles)->Objects()[0];
             auto* field = bubble->GetComponentInChildren<InputField>();
-            const Contents& box = gc.Entry(kSpeechBubbles, 3);
+            const Contents& box = gc.GetWardrobe().Entry(kSpeechBubbles, 3);
             GameObject* t = field->Owner();
             EXPECT_FLOAT_EQ(bubble->LocalScale().x, mirrored ? -1 : 1) << what;
             EXPECT_FLOAT_EQ(t->LocalScale().x, mirrored ? -1 : 1) << what;

@@ -74,7 +74,7 @@ void Dress(Game& game, GameController& gc) {
     gc.GetTinting().ApplyColorHair(1);
     doll.SetLayer(LayerSwitch::Shirt, 0);
     doll.SetLayer(LayerSwitch::Shoes, 1);
-    gc.AdjustLayer();
+    gc.GetWardrobe().AdjustLayer();
     gc.OnClickCategory(kEyebrows);
 }
 
@@ -146,7 +146,7 @@ TEST(SurpriseTest, EverySurpriseIsAWearableOutfit) {
         }
         // The bottoms come from one list or the other.
         if (doll.Worn(kBottoms)->ActiveSelf()) {
-            const auto [list, index] = gc.WornEntry(doll.Worn(kBottoms), kBottoms);
+            const auto [list, index] = gc.GetWardrobe().WornEntry(doll.Worn(kBottoms), kBottoms);
             ASSERT_GE(index, 0);
             wornLists.insert(list);
         }
@@ -167,7 +167,7 @@ TEST(SurpriseTest, EverySurpriseIsAWearableOutfit) {
         }
         // The face decoration over the body or under the socks, by its variant letter.
         if (doll.Worn(kFaceDecoration)->ActiveSelf()) {
-            const std::string code = d[kFaceDecoration].Llist[gc.WornEntry(doll.Worn(kFaceDecoration), kFaceDecoration).second].sCode;
+            const std::string code = d[kFaceDecoration].Llist[gc.GetWardrobe().WornEntry(doll.Worn(kFaceDecoration), kFaceDecoration).second].sCode;
             const int expected = code[5] == 'D' ? doll.Body()->SiblingIndex() + 1 : doll.Worn(kSocks)->SiblingIndex() - 1;
             ASSERT_EQ(doll.Worn(kFaceDecoration)->SiblingIndex(), expected) << code;
         }
@@ -223,7 +223,7 @@ TEST(SurpriseTest, UndoPutsTheWholeOutfitBackInOneStepThenWorksPerCategory) {
     const std::string browsBefore = Looks(doll.Worn(kEyebrows));
     std::string othersBefore;
     for (int c = 1; c < kSingleCount; ++c) othersBefore += Kept(gc, c);
-    game.TapItem(gc, gc.WornEntry(doll.Worn(kEyebrows), kEyebrows).second == 1 ? 2 : 1);
+    game.TapItem(gc, gc.GetWardrobe().WornEntry(doll.Worn(kEyebrows), kEyebrows).second == 1 ? 2 : 1);
     ASSERT_NE(Looks(doll.Worn(kEyebrows)), browsBefore);
     game.Tap("GO_ButtonUndo");
     EXPECT_EQ(Looks(doll.Worn(kEyebrows)), browsBefore);

@@ -67,7 +67,7 @@ TEST(WearingTest, MirrorNegatesTheCatalogueXOfWornItemsAndRecordsTheFlag) {
     EXPECT_FLOAT_EQ(doll.Worn(kHairExtension)->LocalPosition().x, static_cast<float>(-e.iXPosition));
     EXPECT_FLOAT_EQ(doll.Worn(kHairExtension)->LocalScale().x, -1);
     EXPECT_TRUE(doll.Mirror(kHairExtension));
-    EXPECT_TRUE(gc.NuvelDataMirror(doll.Worn(kHairExtension)));
+    EXPECT_TRUE(gc.GetWardrobe().NuvelDataMirror(doll.Worn(kHairExtension)));
     EXPECT_FLOAT_EQ(doll.Worn(kHairExtension)->LocalPosition().z, 7);
 }
 
@@ -97,12 +97,12 @@ TEST(WearingTest, AnimationFramesAndTintedLayersAreRecognisedAsTheirItem) {
     game.TapItem(gc, animated);
     game.H().Seconds(0.3);  // past the first frame
     EXPECT_NE(Sprite(doll.Worn(kEyebrows))[4], '1');
-    EXPECT_EQ(gc.NuvelDataCode(doll.Worn(kEyebrows)), animated);
+    EXPECT_EQ(gc.GetWardrobe().NuvelDataCode(doll.Worn(kEyebrows)), animated);
     gc.OnClickCategory(kBackHair);
     doll.SetColour(2, 1);
     game.TapItem(gc, 3);
     EXPECT_EQ(Sprite(doll.Worn(kBackHair)).back(), 'B');
-    EXPECT_EQ(gc.NuvelDataCode(doll.Worn(kBackHair)), 3);
+    EXPECT_EQ(gc.GetWardrobe().NuvelDataCode(doll.Worn(kBackHair)), 3);
 }
 
 TEST(UndoTest, UndoAndRedoSwapTheLastTwoItemsOfTheTab) {
@@ -112,10 +112,10 @@ TEST(UndoTest, UndoAndRedoSwapTheLastTwoItemsOfTheTab) {
     game.TapItem(gc, 2);
     game.TapItem(gc, 5);
     gc.OnClickUndo();
-    EXPECT_EQ(gc.NuvelDataCode(gc.GetDoll().Worn(kMouth)), 2);
+    EXPECT_EQ(gc.GetWardrobe().NuvelDataCode(gc.GetDoll().Worn(kMouth)), 2);
     EXPECT_NE(gc.GetUndoStack().Record(UndoSide::Redo), nullptr);
     gc.OnClickRedo();
-    EXPECT_EQ(gc.NuvelDataCode(gc.GetDoll().Worn(kMouth)), 5);
+    EXPECT_EQ(gc.GetWardrobe().NuvelDataCode(gc.GetDoll().Worn(kMouth)), 5);
     gc.OnClickUndo();
     game.TapItem(gc, 7);  // a new item after an undo drops the redo
     EXPECT_EQ(gc.GetUndoStack().Record(UndoSide::Redo), nullptr);
@@ -129,7 +129,7 @@ TEST(UndoTest, TheButtonsShowWhatCanBeUndoneAndASwitchOfTabClearsBoth) {
     game.TapItem(gc, 1);  // no shoes were worn: nothing to record
     EXPECT_EQ(Sprite(gc.GetToolbar().Button(ToolbarButton::Undo)), "UndoUnavailable");
     gc.OnClickUndo();
-    EXPECT_EQ(gc.NuvelDataCode(gc.GetDoll().Worn(kShoes)), 1);
+    EXPECT_EQ(gc.GetWardrobe().NuvelDataCode(gc.GetDoll().Worn(kShoes)), 1);
     game.TapItem(gc, 2);
     game.TapItem(gc, 3);
     EXPECT_EQ(Sprite(gc.GetToolbar().Button(ToolbarButton::Undo)), "UndoAvailable");
@@ -145,7 +145,7 @@ TEST(UndoTest, TheButtonsShowWhatCanBeUndoneAndASwitchOfTabClearsBoth) {
     EXPECT_EQ(Sprite(gc.GetToolbar().Button(ToolbarButton::Redo)), "RedoUnavailable");
     const size_t mark = game.Mark();
     gc.OnClickUndo();  // the records went with the tab change
-    EXPECT_EQ(gc.NuvelDataCode(gc.GetDoll().Worn(kShoes)), 3);
+    EXPECT_EQ(gc.GetWardrobe().NuvelDataCode(gc.GetDoll().Worn(kShoes)), 3);
     EXPECT_EQ(game.SoundsSince(mark), (std::vector<std::string>{"Click"}));
 }
 
@@ -160,13 +160,13 @@ TEST(UndoTest, UndoTakesTheRecordedMirrorStateAndTheButtonKeepsIt) {
     gc.OnClickMirror();   // off
     game.TapItem(gc, 3);  // records socks 2, mirrored
     gc.OnClickUndo();
-    EXPECT_EQ(gc.NuvelDataCode(doll.Worn(kSocks)), 2);
+    EXPECT_EQ(gc.GetWardrobe().NuvelDataCode(doll.Worn(kSocks)), 2);
     EXPECT_FLOAT_EQ(doll.Worn(kSocks)->LocalScale().x, -1);
     EXPECT_TRUE(doll.Mirror(kSocks));
     EXPECT_TRUE(gc.bMirrorToggle);
     EXPECT_EQ(Sprite(gc.GetToolbar().Button(ToolbarButton::Mirror)), "MirrorOn");
     gc.OnClickRedo();  // socks 3 were not mirrored
-    EXPECT_EQ(gc.NuvelDataCode(doll.Worn(kSocks)), 3);
+    EXPECT_EQ(gc.GetWardrobe().NuvelDataCode(doll.Worn(kSocks)), 3);
     EXPECT_FLOAT_EQ(doll.Worn(kSocks)->LocalScale().x, 1);
     EXPECT_EQ(Sprite(gc.GetToolbar().Button(ToolbarButton::Mirror)), "MirrorOff");
 }
@@ -181,10 +181,10 @@ TEST(UndoTest, DraggableGarmentsComeBackWhereTheyWere) {
     game.TapItem(gc, 2);
     doll.Worn(kTops)->SetLocalPosition(-30, 10);
     gc.OnClickUndo();
-    EXPECT_EQ(gc.NuvelDataCode(doll.Worn(kTops)), 1);
+    EXPECT_EQ(gc.GetWardrobe().NuvelDataCode(doll.Worn(kTops)), 1);
     EXPECT_FLOAT_EQ(doll.Worn(kTops)->LocalPosition().x, 40);
     gc.OnClickRedo();
-    EXPECT_EQ(gc.NuvelDataCode(doll.Worn(kTops)), 2);
+    EXPECT_EQ(gc.GetWardrobe().NuvelDataCode(doll.Worn(kTops)), 2);
     EXPECT_FLOAT_EQ(doll.Worn(kTops)->LocalPosition().x, -30);
     // A hair extension comes back at its catalogue place, not where it had been moved.
     gc.OnClickCategory(kHairExtension);
