@@ -1,5 +1,6 @@
 #include "shell/sounds_controller.h"
 #include "editor/game_controller.h"
+#include "editor/selection.h"
 #include "engine/animator.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -9,11 +10,11 @@
 namespace velnora {
 
 void GameController::OnClickBackground() {
-    const int i = SelectedButtonIndex();
+    const int i = SelectedButtonIndex(eventSystem);
     if (SC_Sounds) SC_Sounds->PlayClick();
     undo_.DropOutfit();
     wardrobe_.ApplyBackground(i);
-    PopSelectedButton();
+    PopSelectedButton(*this);
 }
 
 void Wardrobe::ApplyBackground(int i) {

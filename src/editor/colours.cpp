@@ -1,5 +1,6 @@
 #include "shell/sounds_controller.h"
 #include "editor/game_controller.h"
+#include "editor/selection.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
 
@@ -12,10 +13,10 @@ void GameController::OnClickColor() {
 }
 
 void GameController::OnClickColorItem() {
-    const int a = SelectedButtonIndex();
+    const int a = SelectedButtonIndex(eventSystem);
     if (SC_Sounds) SC_Sounds->PlayClick();
     const int c = iCurrentCategory;
-    PopSelectedButton();
+    PopSelectedButton(*this);
     const ColourPanel panel = Category(c).colourPanel;
     if (panel != ColourPanel::None) undo_.DropOutfit();
     if (panel == ColourPanel::Skin) {

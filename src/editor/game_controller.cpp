@@ -4,6 +4,7 @@
 #include "shell/singleton.h"
 #include "shell/sounds_controller.h"
 #include "catalogue/categories.h"
+#include "editor/selection.h"
 #include "editor/ui_sprites.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -112,7 +113,7 @@ void GameController::Start() {
 void GameController::Update() {
     const bool back = GetEngine().BackPressed();
     if (GetSideMenu().IsOpen() && back) OnClickMenu();
-    ShowSelection();
+    ShowSelection(*this);
 }
 
 void GameController::OnDestroy() {

@@ -80,8 +80,6 @@ public:
     void OnClickCategory(int iClickedCategory);
     void OnClickInit();
     void Init();
-    int GetMaxItemCount() const { return iMaxItemCount; }
-    bool GetSaveLoad() const { return bSaveLoad; }
     void OnClickExit();
     void Exit();
     void OnClickSetting();
@@ -99,13 +97,6 @@ public:
     // The doll: worn objects, hair and coat layers, body, mirror flags, layer switches and colours.
     Doll& GetDoll() { return doll_; }
     const Doll& GetDoll() const { return doll_; }
-    // The index of the selected button ("Button_" + index).
-    int SelectedButtonIndex() const;
-
-    // What the panels show as chosen: the worn item, the background and the colour (selection.cpp).
-    void ShowSelection();
-    // A short pop of the button just tapped.
-    void PopSelectedButton();
 
     // Colours (colours.cpp).
     void OnClickColor();
@@ -116,7 +107,6 @@ public:
 
     // Backgrounds (backgrounds.cpp).
     void OnClickBackground();
-    int GetBackgroundIndex() const { return iBackgroundIndex; }
 
     // Mirror, layers and deletion (layers.cpp).
     void OnClickMirror();

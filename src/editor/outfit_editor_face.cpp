@@ -10,7 +10,7 @@ std::span<const Contents> OutfitEditorFace::Entries(int c) const {
 }
 
 int OutfitEditorFace::GetMaxItemCount() const {
-    return gc_.GetMaxItemCount();
+    return gc_.iMaxItemCount;
 }
 
 std::string OutfitEditorFace::GetColorSkinCode(int i) const {
@@ -43,7 +43,7 @@ LayerSwitches OutfitEditorFace::Layers() const {
 }
 
 int OutfitEditorFace::GetBackgroundIndex() const {
-    return gc_.GetBackgroundIndex();
+    return gc_.iBackgroundIndex;
 }
 
 const std::vector<GameObject*>& OutfitEditorFace::Stickers(int c) const {
@@ -99,7 +99,7 @@ void OutfitEditorFace::ApplyBackground(int i) {
 }
 
 bool OutfitEditorFace::GetSaveLoad() const {
-    return gc_.GetSaveLoad();
+    return gc_.bSaveLoad;
 }
 
 void OutfitEditorFace::SaveLoadExit() {

@@ -1,3 +1,5 @@
+#include "editor/selection.h"
+
 #include "shell/look.h"
 #include "editor/game_controller.h"
 #include "engine/animator.h"
@@ -44,21 +46,21 @@ std::pair<int, int> Wardrobe::WornEntry(GameObject* object, int c) const {
     return {c, -1};
 }
 
-void GameController::ShowSelection() {
-    const int c = iCurrentCategory;
+void ShowSelection(GameController& gc) {
+    const int c = gc.iCurrentCategory;
     int chosen = -1;
     if (IsSingle(c)) {
-        GameObject* object = doll_.Worn(c);
+        GameObject* object = gc.GetDoll().Worn(c);
         if (object && object->ActiveSelf()) {
-            const auto [list, index] = wardrobe_.WornEntry(object, c);
+            const auto [list, index] = gc.GetWardrobe().WornEntry(object, c);
             if (list == c) chosen = index;
         }
     } else if (c == kBackgrounds) {
-        chosen = iBackgroundIndex;
+        chosen = gc.iBackgroundIndex;
     }
-    if (GameObject* items = GetCategoryMenu().Panel(c)) {
-        const Sprite* slot = look::Ui(GetEngine(), "ItemSlot");
-        const Sprite* selected = look::Ui(GetEngine(), "ItemSlotSelected");
+    if (GameObject* items = gc.GetCategoryMenu().Panel(c)) {
+        const Sprite* slot = look::Ui(gc.GetEngine(), "ItemSlot");
+        const Sprite* selected = look::Ui(gc.GetEngine(), "ItemSlotSelected");
         for (const auto& child : items->Children()) {
             auto* image = child->GetComponent<Image>();
             if (!image || child->Name().rfind("Button_", 0) != 0) continue;
@@ -68,8 +70,8 @@ void GameController::ShowSelection() {
     }
     // The colour panel shown: the skin colour, or the colour of the hair of the tab in use.
     const int part = IsCategory(c) ? Category(c).hairPart : -1;
-    const int colour = doll_.Colour(part + 1);
-    for (GameObject* panel : {GetColourWindow().Panel(ColourPanel::Skin), GetColourWindow().Panel(ColourPanel::Hair)}) {
+    const int colour = gc.GetDoll().Colour(part + 1);
+    for (GameObject* panel : {gc.GetColourWindow().Panel(ColourPanel::Skin), gc.GetColourWindow().Panel(ColourPanel::Hair)}) {
         if (!panel || !panel->ActiveSelf()) continue;
         for (const auto& child : panel->Children())
             if (GameObject* ring = child->FindChild("Selected"))
@@ -77,11 +79,24 @@ void GameController::ShowSelection() {
     }
 }
 
-void GameController::PopSelectedButton() {
-    GameObject* button = eventSystem ? eventSystem->CurrentSelected() : nullptr;
+void PopSelectedButton(GameController& gc) {
+    GameObject* button = gc.eventSystem ? gc.eventSystem->CurrentSelected() : nullptr;
     if (!button || button->Name().rfind("Button_", 0) != 0) return;
     button->SetLocalScale({0.86f, 0.86f});
-    GetEngine().Tweens().Scale(*button, {1, 1}, 0.22f).SetEase(Ease::OutCirc);
+    gc.GetEngine().Tweens().Scale(*button, {1, 1}, 0.22f).SetEase(Ease::OutCirc);
+}
+
+int SelectedButtonIndex(const EventSystem* events) {
+    const GameObject* selected = events ? events->CurrentSelected() : nullptr;
+    if (!selected) return 0;
+    const std::string& name = selected->Name();
+    const std::string prefix = "Button_";
+    if (name.rfind(prefix, 0) != 0) return 0;
+    try {
+        return std::stoi(name.substr(prefix.size()));
+    } catch (...) {
+        return 0;
+    }
 }
 
 }  // namespace velnora

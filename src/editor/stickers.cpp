@@ -1,6 +1,7 @@
 #include "shell/sounds_controller.h"
 #include "editor/drag_drop_controller.h"
 #include "editor/game_controller.h"
+#include "editor/selection.h"
 #include "engine/engine.h"
 #include "engine/event_trigger.h"
 #include "engine/game_object.h"
@@ -12,7 +13,7 @@
 namespace velnora {
 
 void GameController::OnClickMultiItems() {
-    const int i = SelectedButtonIndex();
+    const int i = SelectedButtonIndex(eventSystem);
     StickerLayer* layer = Stickers(iCurrentCategory);
     if (!layer) return;
     if (layer->Count() >= iMaxItemCount) {

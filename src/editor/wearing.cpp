@@ -3,6 +3,7 @@
 #include "shell/sounds_controller.h"
 #include "editor/drag_drop_controller.h"
 #include "editor/game_controller.h"
+#include "editor/selection.h"
 #include "engine/animator.h"
 #include "engine/collider.h"
 #include "engine/engine.h"
@@ -23,21 +24,8 @@ const Contents& Wardrobe::Entry(int c, int i) const {
     return i >= 0 && i < static_cast<int>(list.size()) ? list[i] : kNone;
 }
 
-int GameController::SelectedButtonIndex() const {
-    const GameObject* selected = eventSystem ? eventSystem->CurrentSelected() : nullptr;
-    if (!selected) return 0;
-    const std::string& name = selected->Name();
-    const std::string prefix = "Button_";
-    if (name.rfind(prefix, 0) != 0) return 0;
-    try {
-        return std::stoi(name.substr(prefix.size()));
-    } catch (...) {
-        return 0;
-    }
-}
-
 void GameController::OnClickItem() {
-    const int i = SelectedButtonIndex();
+    const int i = SelectedButtonIndex(eventSystem);
     if (SC_Sounds) SC_Sounds->PlayClick();
     const int c = iCurrentCategory;
     if (IsSingle(c)) {
@@ -45,7 +33,7 @@ void GameController::OnClickItem() {
         GameObject* object = doll_.Worn(c);
         if (Category(c).alwaysWorn || (object && object->ActiveSelf())) undo_.Remember(UndoSide::Undo, object);
         wardrobe_.ApplyClothes(object, i);
-        PopSelectedButton();
+        PopSelectedButton(*this);
     }
     undo_.ClearRedo();
 }

@@ -99,14 +99,21 @@ TEST(ControlsTest, ChosenItemsAndColoursAreMarked) {
     };
     gc.OnClickCategory(kTops);
     game.H().Frames(1);
-    EXPECT_EQ(marked(7), std::vector<int>{}) << "no top worn";
+    EXPECT_EQ(marked(kTops), std::vector<int>{}) << "no top worn";
     game.TapItem(gc, 3);
-    EXPECT_EQ(marked(7), std::vector<int>{3});
+    EXPECT_EQ(marked(kTops), std::vector<int>{3});
     game.TapItem(gc, 5);
-    EXPECT_EQ(marked(7), std::vector<int>{5});
+    EXPECT_EQ(marked(kTops), std::vector<int>{5});
+    // The two bottoms lists dress one object: only the list the garment came from marks it.
+    gc.OnClickCategory(kTrousers);
+    game.TapItem(gc, 1);
+    EXPECT_EQ(marked(kTrousers), std::vector<int>{1});
+    gc.OnClickCategory(kBottoms);
+    game.H().Frames(1);
+    EXPECT_EQ(marked(kBottoms), std::vector<int>{}) << "trousers are worn, no skirt";
     gc.OnClickCategory(kBackgrounds);
     game.TapItem(gc, 2);
-    EXPECT_EQ(marked(23), std::vector<int>{2});
+    EXPECT_EQ(marked(kBackgrounds), std::vector<int>{2});
 
     gc.OnClickCategory(kEyebrows);
     gc.OnClickColor();

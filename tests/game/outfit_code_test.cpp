@@ -65,7 +65,7 @@ TEST(OutfitCodeTest, EveryCatalogueEntryComesBackFromItsCode) {
         const std::string code = CodeOf(gc);
         gc.GetWardrobe().ApplyBackground((i + 1) % backgrounds);
         ASSERT_EQ(WearOutfitCode(gc, code), WearAnswer::Worn);
-        EXPECT_EQ(gc.GetBackgroundIndex(), i);
+        EXPECT_EQ(Face(gc).GetBackgroundIndex(), i);
     }
     const int skins = static_cast<int>(gc.PD_Data[kSkinColours].Llist.size());
     const int hairs = static_cast<int>(gc.PD_Data[kHairColours].Llist.size()) / 2;

@@ -74,7 +74,7 @@ TEST_F(SaveLoadTest, OpensOnTheRememberedSlotsPageAndClosesByButtonOrBackKey) {
     store.Flush();
     auto [game, gc, sl] = Open();
     game.OpenSaveLoad(gc);
-    EXPECT_TRUE(gc.GetSaveLoad());
+    EXPECT_TRUE(Face(gc).GetSaveLoad());
     EXPECT_TRUE(game.Shown("GO_SaveLoad"));
     EXPECT_FALSE(game.Shown("GO_MenuClothes"));
     EXPECT_EQ(sl.IF_Page->Value(), "2");
@@ -83,7 +83,7 @@ TEST_F(SaveLoadTest, OpensOnTheRememberedSlotsPageAndClosesByButtonOrBackKey) {
     EXPECT_TRUE(sl.GO_DataSelected[2]->ActiveSelf());
     EXPECT_FALSE(sl.GO_DataSelected[0]->ActiveSelf());
     game.Tap("ButtonSaveLoadExit");
-    EXPECT_FALSE(gc.GetSaveLoad());
+    EXPECT_FALSE(Face(gc).GetSaveLoad());
     EXPECT_FALSE(game.Shown("GO_SaveLoad"));
     EXPECT_TRUE(game.Shown("GO_MenuClothes"));
     EXPECT_FALSE(sl.GO_DataSelected[2]->ActiveSelf());
@@ -103,7 +103,7 @@ TEST_F(SaveLoadTest, OpeningWithTheClothesMenuClosedSlidesItOpenFirst) {
     game.H().Seconds(0.6);
     ASSERT_EQ(gc.GetCategoryMenu().State(), ClothesMenu::Closed);
     game.OpenSaveLoad(gc);
-    EXPECT_TRUE(gc.GetSaveLoad());  // dragging is off from the start of the slide
+    EXPECT_TRUE(Face(gc).GetSaveLoad());  // dragging is off from the start of the slide
     game.H().Seconds(0.4);
     EXPECT_FALSE(game.Shown("GO_SaveLoad"));
     game.H().Seconds(0.2);
@@ -203,7 +203,7 @@ TEST_F(SaveLoadTest, ASavedOutfitSurvivesARestartAndLoadsBackExactly) {
     ASSERT_EQ(gc.Stickers(kSpeechBubbles)->Objects().size(), 2u);
     EXPECT_EQ(gc.Stickers(kSpeechBubbles)->Objects()[0]->GetComponentInChildren<InputField>()->Value(), "hello there");
     EXPECT_TRUE(gc.GetDoll().Mirror(kTops));
-    EXPECT_EQ(gc.GetBackgroundIndex(), 3);
+    EXPECT_EQ(Face(gc).GetBackgroundIndex(), 3);
     // Saving the loaded doll again writes the same record.
     again.Tap("Slot_2");
     again.Tap("ButtonSave");
@@ -250,7 +250,7 @@ TEST_F(SaveLoadTest, LoadingReplacesStickersHidesAbsentPartsAndSplitsTheBottomsM
     const Doll& doll = gc.GetDoll();
     DressUp(game, gc);
     SaveData d;
-    d.InitItems(gc.GetMaxItemCount());
+    d.InitItems(Face(gc).GetMaxItemCount());
     d.sEyebrow = "A0000";
     d.sEye = "B0000";
     d.sMouth = "C0000";

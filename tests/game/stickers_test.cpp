@@ -131,9 +131,9 @@ TEST(BackgroundTest, AColourStopsTheAnimationAndAPictureIsShownUntinted) {
     EXPECT_EQ(image->SpriteName(), "X0010");
     EXPECT_EQ(image->color, (Color{1, 1, 1, 1}));
     EXPECT_EQ(animator->GetAnimation(), nullptr);
-    EXPECT_EQ(gc.GetBackgroundIndex(), IndexOf(gc, 23, "X0010"));
+    EXPECT_EQ(Face(gc).GetBackgroundIndex(), IndexOf(gc, 23, "X0010"));
     gc.Init();
-    EXPECT_EQ(gc.GetBackgroundIndex(), 0);
+    EXPECT_EQ(Face(gc).GetBackgroundIndex(), 0);
     EXPECT_EQ(image->SpriteName(), gc.PD_Data[kBackgrounds].Llist[0].sCode);
 }
 
