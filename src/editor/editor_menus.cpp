@@ -1,5 +1,6 @@
 #include "editor/editor_menus.h"
 
+#include "shell/doll_stage.h"
 #include "engine/easing.h"
 #include "engine/game_object.h"
 #include "engine/tween.h"
@@ -35,12 +36,12 @@ void EditorMenus::ShowWidgets(int c) const {
     Show(categoryMenu_.Area(), true);
 }
 
-void EditorMenus::Slide(TweenManager& tweens, GameObject* dollGroup, bool opening, std::function<void()> onDone) {
+void EditorMenus::Slide(TweenManager& tweens, GameObject* dollGroup, bool opening, bool bannerBand,
+                        std::function<void()> onDone) {
     categoryMenu_.SetState(opening ? ClothesMenu::Opening : ClothesMenu::Closing);
     const float move = opening ? 305 : -305;
-    const float dollY = opening ? 155 : 30;
     const float colourY = opening ? 240 : 120;
-    if (dollGroup) tweens.LocalMoveY(*dollGroup, dollY, kSlideSeconds).SetEase(Ease::OutCirc);
+    if (dollGroup) SlideDoll(tweens, *dollGroup, DollStageFor(opening, bannerBand), kSlideSeconds);
     if (GameObject* window = colourWindow_.Window())
         tweens.LocalMoveY(*window, colourY, kSlideSeconds).SetEase(Ease::OutCirc);
     auto slideBy = [&tweens, move](GameObject* object) -> Tween* {

@@ -24,9 +24,10 @@ public:
     // (the window if the player had it open), the layer button where it has a layer switch, the lock
     // where it can be locked. The undo and redo buttons are left to the caller.
     void ShowWidgets(int c) const;
-    // Slides the clothes menu and what moves with it (the doll's group, the colour window and the
-    // toolbar) open or closed; onDone follows the menu's slide.
-    void Slide(TweenManager& tweens, GameObject* dollGroup, bool opening, std::function<void()> onDone);
+    // Slides the clothes menu and what moves with it (the doll's group to its stage, doll_stage.h, the
+    // colour window and the toolbar) open or closed; onDone follows the menu's slide.
+    void Slide(TweenManager& tweens, GameObject* dollGroup, bool opening, bool bannerBand,
+               std::function<void()> onDone);
     // Reports every object of the menus the scene did not set (a wiring fault).
     void CheckWiring() const;
 

@@ -1,6 +1,7 @@
 #include "editor/game_controller.h"
 
 #include "base/check.h"
+#include "shell/doll_stage.h"
 #include "shell/singleton.h"
 #include "shell/sounds_controller.h"
 #include "catalogue/categories.h"
@@ -99,6 +100,7 @@ void GameController::Start() {
     ShowTab(*this, kEyebrows, true);
     if (S_Singleton) {
         S_Singleton->ShowBannerAD();
+        if (GO_GameObjects) StageDoll(*GO_GameObjects, DollStageFor(true, S_Singleton->ShowsBannerBand()));
         S_Singleton->StartCountAdFullTime();
         if (S_Singleton->bTutorial) {
             S_Singleton->SetTutorial(false);
@@ -142,7 +144,7 @@ void GameController::OnClickToggleMenu() {
     if (GetCategoryMenu().Sliding()) return;
     if (SC_Sounds) SC_Sounds->PlayClick();
     menus_.Slide(GetEngine().Tweens(), GO_GameObjects, GetCategoryMenu().State() == ClothesMenu::Closed,
-                 [this] { CallbackToggleMenu(); });
+                 S_Singleton && S_Singleton->ShowsBannerBand(), [this] { CallbackToggleMenu(); });
 }
 
 void GameController::CallbackToggleMenu() {

@@ -1,3 +1,4 @@
+#include "shell/singleton.h"
 #include "shell/sounds_controller.h"
 #include "editor/game_controller.h"
 #include "editor/ui_sprites.h"
@@ -22,7 +23,8 @@ void GameController::OnClickSaveLoad() {
     }
     // The window sits where the open clothes menu leaves the doll, so the menu opens first.
     if (GameObject* area = GetCategoryMenu().Area()) area->SetActive(true);
-    menus_.Slide(GetEngine().Tweens(), GO_GameObjects, true, [this] { CallbackSaveLoad(); });
+    menus_.Slide(GetEngine().Tweens(), GO_GameObjects, true, S_Singleton && S_Singleton->ShowsBannerBand(),
+                 [this] { CallbackSaveLoad(); });
 }
 
 void GameController::CallbackSaveLoad() {

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "shell/sounds_controller.h"
+#include "editor/wear_feedback.h"
 #include "editor/drag_drop_controller.h"
 #include "editor/game_controller.h"
 #include "editor/selection.h"
@@ -34,6 +35,7 @@ void GameController::OnClickItem() {
         if (Category(c).alwaysWorn || (object && object->ActiveSelf())) undo_.Remember(UndoSide::Undo, object);
         wardrobe_.ApplyClothes(object, i);
         PopSelectedButton(*this);
+        if (GameObject* worn = doll_.Worn(c); worn && worn->ActiveInHierarchy()) PlayWearFeedback(*this, *worn);
     }
     undo_.ClearRedo();
 }
