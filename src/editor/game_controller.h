@@ -1,7 +1,5 @@
 #pragma once
-#include <array>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "catalogue/categories.h"
@@ -14,7 +12,6 @@
 #include "editor/undo.h"
 #include "editor/wardrobe.h"
 #include "engine/component.h"
-#include "platform/types.h"
 
 namespace velnora {
 
@@ -29,9 +26,10 @@ class SoundsController;
 struct Sprite;
 
 // The dress-up editor's controller: the OnClick... operations the scene's buttons call, over the parts
-// it owns (the doll, the sticker layers, the undo stack, the toolbar and the menus) and the catalogue.
-// Its operations are split over the files of this folder by concern (scene and menus, wearing, colours,
-// backgrounds, stickers, layers and deletion, undo, surprise outfits and locks).
+// it owns (the menus, the doll and her colours, the wear operations, the sticker kinds, undo and the
+// surprise) and the catalogue. Its operations are split over the files of this folder by concern (scene
+// and menus, wearing, colours, backgrounds, stickers, layers and deletion, undo, surprise outfits and
+// locks).
 class GameController : public Behaviour {
 public:
     // References and sheets.
@@ -64,11 +62,29 @@ public:
     bool bSaveLoad = false;
     Capture* CP_Capture = nullptr;
 
-    // The editor's menus.
+    // The parts, each with its own state behind a small face: the menus (editor_menus.h); the doll's worn
+    // objects, hair and coat layers, body, mirror flags, layer switches and colours (doll.h), and her
+    // colours on her pictures with the colours of the moment (tinting.h); the wear operations and their
+    // scratch values (wardrobe.h); the sticker kinds (sticker_set.h); what the edits record and the undo
+    // and redo buttons put back (undo.h); the surprise, its random source, the tabs' locks and when the
+    // toolbar takes a tap (surprise.h).
     Toolbar& GetToolbar() { return menus_.GetToolbar(); }
     CategoryMenu& GetCategoryMenu() { return menus_.GetCategoryMenu(); }
     SideMenu& GetSideMenu() { return menus_.GetSideMenu(); }
     ColourWindow& GetColourWindow() { return menus_.GetColourWindow(); }
+    Doll& GetDoll() { return doll_; }
+    const Doll& GetDoll() const { return doll_; }
+    Tinting& GetTinting() { return tinting_; }
+    const Tinting& GetTinting() const { return tinting_; }
+    Wardrobe& GetWardrobe() { return wardrobe_; }
+    const Wardrobe& GetWardrobe() const { return wardrobe_; }
+    StickerSet& GetStickers() { return stickers_; }
+    // The placed stickers of sticker category c, or null for any other category.
+    StickerLayer* Stickers(int c) { return stickers_.Layer(c); }
+    const StickerLayer* Stickers(int c) const { return stickers_.Layer(c); }
+    UndoControl& GetUndo() { return undo_; }
+    const UndoStack& GetUndoStack() const { return undo_.Stack(); }
+    SurpriseOutfit& GetSurprise() { return surprise_; }
 
     // Scene, menus and the reset (game_controller.cpp).
     void Start() override;
@@ -89,23 +105,10 @@ public:
     void CloseSideMenu();
     InfoController* Info() const;
 
-    // Wearing (wearing.cpp).
+    // Wearing (wearing.cpp), colours (colours.cpp) and backgrounds (backgrounds.cpp).
     void OnClickItem();
-    // The wear operations and their scratch values (wardrobe.h).
-    Wardrobe& GetWardrobe() { return wardrobe_; }
-    const Wardrobe& GetWardrobe() const { return wardrobe_; }
-    // The doll: worn objects, hair and coat layers, body, mirror flags, layer switches and colours.
-    Doll& GetDoll() { return doll_; }
-    const Doll& GetDoll() const { return doll_; }
-
-    // Colours (colours.cpp).
     void OnClickColor();
     void OnClickColorItem();
-    // The doll's colours on her pictures, and the colours of the moment (tinting.h).
-    Tinting& GetTinting() { return tinting_; }
-    const Tinting& GetTinting() const { return tinting_; }
-
-    // Backgrounds (backgrounds.cpp).
     void OnClickBackground();
 
     // Mirror, layers and deletion (layers.cpp).
@@ -114,23 +117,11 @@ public:
     void OnClickDelete();
     void DeleteAllItems();
 
-    // Undo and redo (undo.cpp): what the edits record and the two buttons put back (undo.h).
-    UndoControl& GetUndo() { return undo_; }
-    const UndoStack& GetUndoStack() const { return undo_.Stack(); }
+    // Undo and redo (undo.cpp), the surprise and the lock (surprise.cpp), stickers (stickers.cpp).
     void OnClickUndo();
     void OnClickRedo();
-
-    // Surprise outfits and locks (surprise.cpp): the surprise and its random source, the tabs' locks and
-    // when the toolbar takes a tap (surprise.h).
-    SurpriseOutfit& GetSurprise() { return surprise_; }
     void OnClickSurprise();
     void OnClickLock();
-
-    // Stickers (stickers.cpp).
-    // The placed stickers of sticker category c, or null for any other category (sticker_set.h).
-    StickerLayer* Stickers(int c) { return stickers_.Layer(c); }
-    const StickerLayer* Stickers(int c) const { return stickers_.Layer(c); }
-    StickerSet& GetStickers() { return stickers_; }
     void OnClickMultiItems();
 
     // Drag and trash (drag.cpp).
