@@ -13,7 +13,7 @@ void Show(GameObject* o, bool shown) {
 }
 }  // namespace
 
-void CaptureLink::CloseSideMenu() { gc_.CloseSideMenu(); }
+void CaptureLink::CloseSideMenu() { gc_.GetSideMenu().Close(); }
 
 void CaptureLink::HideEditorWidgets() { gc_.menus_.HideWidgets(); }
 

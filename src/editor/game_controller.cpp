@@ -22,7 +22,7 @@ constexpr float kDragThresholdUnits = 720.0f / 6.5f * 0.5f;
 constexpr double kSlideEndWait = 0.2;
 
 void ShowTab(GameController& gc, int c, bool selected) {
-    if (Image* tab = gc.GetCategoryMenu().Tab(c)) gc.SetUiSprite(tab->Owner(), TabSpriteName(c, selected));
+    if (Image* tab = gc.GetCategoryMenu().Tab(c)) gc.Ui().Show(tab->Owner(), TabSpriteName(c, selected));
 }
 
 void ShowColourControls(GameController& gc, int c) {
@@ -45,21 +45,11 @@ void ShowLayerButton(GameController& gc, int c) {
     if (!button) return;
     const LayerSwitch layer = TabLayer(c);
     button->SetActive(layer != LayerSwitch::None);
-    if (layer != LayerSwitch::None) gc.SetUiSprite(button, ui_sprite::Layer(gc.GetDoll().Layer(layer)));
+    if (layer != LayerSwitch::None) gc.Ui().Show(button, ui_sprite::Layer(gc.GetDoll().Layer(layer)));
 }
 }  // namespace
 
 InfoController* GameController::Info() const { return GO_WindowInfo ? GO_WindowInfo->GetComponent<InfoController>() : nullptr; }
-
-void GameController::SetUiSprite(GameObject* object, const std::string& name) const {
-    auto* image = object ? object->GetComponent<Image>() : nullptr;
-    if (!image) return;
-    for (const Sprite* sprite : Spr_ImagesUI)
-        if (sprite->name == name) {
-            image->sprite = sprite;
-            return;
-        }
-}
 
 void GameController::CheckWiring() const {
     const std::pair<const void*, const char*> required[] = {
@@ -82,10 +72,7 @@ void GameController::Start() {
     S_Singleton = Singleton::instance;
     if (S_Singleton) S_Singleton->PlayMusic();
     Resources& resources = engine.GetResources();
-    auto sheet = [&](const char* path, std::vector<const Sprite*>& into) {
-        if (const SpriteSheet* s = resources.LoadSheetAlone(path)) into = s->sprites;
-    };
-    sheet("UI/UI", Spr_ImagesUI);
+    ui_.Load(resources);
     stickers_.LoadSheets(resources);
     for (GameObject* o : {GetCategoryMenu().Trash(), GetToolbar().Button(ToolbarButton::Layer), GO_WindowSetting,
                           GO_WindowTutorial, GO_WindowMoreApps, GO_WindowInfo, GO_WindowOutfitCode,
@@ -94,7 +81,7 @@ void GameController::Start() {
     GetSideMenu().Close();
     tinting_.ClearColours();
     PD_Data.clear();
-    for (int i = 0; i < iCategoryCount; ++i) PD_Data.push_back(NuvelData::Load(resources, CategoryLetter(i)));
+    for (int i = 0; i < kCategoryCount; ++i) PD_Data.push_back(NuvelData::Load(resources, CategoryLetter(i)));
     doll_.ClearMirrors();
     wardrobe_.ClearScratch();
     ShowTab(*this, kEyebrows, true);
@@ -122,7 +109,7 @@ void GameController::OnDestroy() {
     S_Singleton = nullptr;
     SC_Sounds = nullptr;
     eventSystem = nullptr;
-    Spr_ImagesUI.clear();
+    ui_.Forget();
     PD_Data.clear();
     stickers_.Forget();
 }
@@ -130,15 +117,13 @@ void GameController::OnDestroy() {
 void GameController::OnClickMenu() {
     if (SC_Sounds) SC_Sounds->PlayClick();
     if (GetSideMenu().IsOpen()) {
-        CloseSideMenu();
+        GetSideMenu().Close();
         return;
     }
     Singleton* s = S_Singleton;
     if (s) GetSideMenu().Open([s](const std::string& english) { return s->Text(english); });
     else GetSideMenu().Open(nullptr);
 }
-
-void GameController::CloseSideMenu() { GetSideMenu().Close(); }
 
 void GameController::OnClickToggleMenu() {
     if (GetCategoryMenu().Sliding()) return;
@@ -154,10 +139,10 @@ void GameController::CallbackToggleMenu() {
         GameObject* toggle = self->GetToolbar().Button(ToolbarButton::Toggle);
         if (menu.State() == ClothesMenu::Opening) {
             menu.SetState(ClothesMenu::Open);
-            self->SetUiSprite(toggle, ui_sprite::kSlideOpen);
+            self->Ui().Show(toggle, ui_sprite::kSlideOpen);
         } else if (menu.State() == ClothesMenu::Closing) {
             menu.SetState(ClothesMenu::Closed);
-            self->SetUiSprite(toggle, ui_sprite::kSlideClosed);
+            self->Ui().Show(toggle, ui_sprite::kSlideClosed);
         }
     }(this));
 }
@@ -179,7 +164,7 @@ void GameController::OnClickCategory(int c) {
 }
 
 void GameController::OnClickInit() {
-    CloseSideMenu();
+    GetSideMenu().Close();
     if (InfoController* info = Info()) {
         if (SC_Sounds) SC_Sounds->PlayClick();
         info->Ask(kResetQuestion, [this] { Init(); });
@@ -228,7 +213,7 @@ void GameController::Init() {
 }
 
 void GameController::OnClickExit() {
-    CloseSideMenu();
+    GetSideMenu().Close();
     if (InfoController* info = Info()) {
         if (SC_Sounds) SC_Sounds->PlayClick();
         info->Ask(kExitQuestion, [this] { Exit(); });
@@ -247,7 +232,7 @@ void OpenPopup(GameController& gc, GameObject* window) {
     if (!window || !gc.S_Singleton) return;
     gc.GetEngine().GetTime().timeScale = 0;
     if (gc.SC_Sounds) gc.SC_Sounds->PlayClick();
-    gc.CloseSideMenu();
+    gc.GetSideMenu().Close();
     window->SetActive(true);
 }
 }  // namespace

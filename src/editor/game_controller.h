@@ -9,6 +9,7 @@
 #include "editor/sticker_set.h"
 #include "editor/surprise.h"
 #include "editor/tinting.h"
+#include "editor/ui_sheet.h"
 #include "editor/undo.h"
 #include "editor/wardrobe.h"
 #include "engine/component.h"
@@ -37,7 +38,6 @@ public:
     SoundsController* SC_Sounds = nullptr;
     EventSystem* eventSystem = nullptr;
     GameObject* GO_BannerAds = nullptr;
-    std::vector<const Sprite*> Spr_ImagesUI;
 
     // The scene: the doll's group (what the clothes menu's slide moves), the background, the surprise's
     // flash, the drag controller and the popup windows.
@@ -49,7 +49,6 @@ public:
     // The catalogue, the tab in use, the background shown, the mirror button's state, how many stickers
     // of a kind the doll holds at most, and whether the dragged item is over the trash.
     std::vector<NuvelData> PD_Data;
-    int iCategoryCount = kCategoryCount;
     int iCurrentCategory = 0;
     int iBackgroundIndex = 0;
     bool bMirrorToggle = false;
@@ -62,12 +61,13 @@ public:
     bool bSaveLoad = false;
     Capture* CP_Capture = nullptr;
 
-    // The parts, each with its own state behind a small face: the menus (editor_menus.h); the doll's worn
-    // objects, hair and coat layers, body, mirror flags, layer switches and colours (doll.h), and her
-    // colours on her pictures with the colours of the moment (tinting.h); the wear operations and their
-    // scratch values (wardrobe.h); the sticker kinds (sticker_set.h); what the edits record and the undo
-    // and redo buttons put back (undo.h); the surprise, its random source, the tabs' locks and when the
-    // toolbar takes a tap (surprise.h).
+    // The parts, each with its own state behind a small face: the UI sheet (ui_sheet.h); the menus
+    // (editor_menus.h); the doll's worn objects, hair and coat layers, body, mirror flags, layer switches
+    // and colours (doll.h), and her colours on her pictures with the colours of the moment (tinting.h);
+    // the wear operations and their scratch values (wardrobe.h); the sticker kinds (sticker_set.h); what
+    // the edits record and the undo and redo buttons put back (undo.h); the surprise, its random source,
+    // the tabs' locks and when the toolbar takes a tap (surprise.h).
+    const UiSheet& Ui() const { return ui_; }
     Toolbar& GetToolbar() { return menus_.GetToolbar(); }
     CategoryMenu& GetCategoryMenu() { return menus_.GetCategoryMenu(); }
     SideMenu& GetSideMenu() { return menus_.GetSideMenu(); }
@@ -102,7 +102,6 @@ public:
     void OnClickTutorial();
     void OnClickMoreApps();
     void OnClickOutfitCode();
-    void CloseSideMenu();
     InfoController* Info() const;
 
     // Wearing (wearing.cpp), colours (colours.cpp) and backgrounds (backgrounds.cpp).
@@ -134,12 +133,10 @@ public:
     void CallbackSaveLoad();
     void SaveLoadExit();
 
-    // Shows the UI sheet's picture of that name on an object's image (ui_sprites.h, TabSpriteName).
-    void SetUiSprite(GameObject* object, const std::string& name) const;
-
 private:
     int iItemLayout = -1;  // the dragged item's place among its siblings
     SurpriseOutfit surprise_{*this};
+    UiSheet ui_;
     EditorMenus menus_;
     Doll doll_;
     Tinting tinting_{*this, doll_, PD_Data};

@@ -11,7 +11,7 @@ namespace velnora {
 void GameController::OnClickMirror() {
     if (SC_Sounds) SC_Sounds->PlayClick();
     bMirrorToggle = !bMirrorToggle;
-    SetUiSprite(GetToolbar().Button(ToolbarButton::Mirror), ui_sprite::Mirror(bMirrorToggle));
+    Ui().Show(GetToolbar().Button(ToolbarButton::Mirror), ui_sprite::Mirror(bMirrorToggle));
 }
 
 void GameController::OnClickLayer() {
@@ -19,7 +19,7 @@ void GameController::OnClickLayer() {
     if (const LayerSwitch layer = TabLayer(iCurrentCategory); layer != LayerSwitch::None) {
         undo_.DropOutfit();
         doll_.SetLayer(layer, doll_.Layer(layer) != 0 ? 0 : 1);
-        SetUiSprite(GetToolbar().Button(ToolbarButton::Layer), ui_sprite::Layer(doll_.Layer(layer)));
+        Ui().Show(GetToolbar().Button(ToolbarButton::Layer), ui_sprite::Layer(doll_.Layer(layer)));
     }
     wardrobe_.AdjustLayer();
 }

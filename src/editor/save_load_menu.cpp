@@ -13,7 +13,7 @@ constexpr double kWindowDelaySeconds = 0.2;
 }  // namespace
 
 void GameController::OnClickSaveLoad() {
-    CloseSideMenu();
+    GetSideMenu().Close();
     if (SC_Sounds) SC_Sounds->PlayClick();
     bSaveLoad = true;
     if (GetCategoryMenu().State() != ClothesMenu::Closed) {
@@ -31,7 +31,7 @@ void GameController::CallbackSaveLoad() {
     StartRoutine([](GameController* self) -> Routine {
         co_await WaitSeconds(kWindowDelaySeconds);
         self->GetCategoryMenu().SetState(ClothesMenu::Open);
-        self->SetUiSprite(self->GetToolbar().Button(ToolbarButton::Toggle), ui_sprite::kSlideOpen);
+        self->Ui().Show(self->GetToolbar().Button(ToolbarButton::Toggle), ui_sprite::kSlideOpen);
         self->menus_.HideWidgets();
         if (self->SL_Controller) self->SL_Controller->InitSaveLoad();
     }(this));

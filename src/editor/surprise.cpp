@@ -74,7 +74,7 @@ void SurpriseOutfit::ShowLocks() {
     CategoryMenu& menu = gc_.GetCategoryMenu();
     menu.ShowLocks();
     if (GameObject* lock = gc_.GetToolbar().Button(ToolbarButton::Lock))
-        gc_.SetUiSprite(lock, ui_sprite::Lock(menu.Locked(gc_.iCurrentCategory)));
+        gc_.Ui().Show(lock, ui_sprite::Lock(menu.Locked(gc_.iCurrentCategory)));
 }
 
 void SurpriseOutfit::Celebrate() {

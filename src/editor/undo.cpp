@@ -17,9 +17,9 @@ bool AlwaysRecorded(int c) { return IsSingle(c) && Category(c).alwaysWorn; }
 
 void UndoControl::ShowState() {
     Toolbar& toolbar = gc_.GetToolbar();
-    gc_.SetUiSprite(toolbar.Button(ToolbarButton::Undo),
+    gc_.Ui().Show(toolbar.Button(ToolbarButton::Undo),
                     stack_.Available(UndoSide::Undo) ? ui_sprite::kUndoAvailable : ui_sprite::kUndoUnavailable);
-    gc_.SetUiSprite(toolbar.Button(ToolbarButton::Redo),
+    gc_.Ui().Show(toolbar.Button(ToolbarButton::Redo),
                     stack_.Available(UndoSide::Redo) ? ui_sprite::kRedoAvailable : ui_sprite::kRedoUnavailable);
 }
 
@@ -58,7 +58,7 @@ void UndoControl::Restore(UndoSide side) {
     if (!held || !IsSingle(c)) return;
     const UndoRecord record = *held;
     gc_.bMirrorToggle = record.mirror;
-    gc_.SetUiSprite(gc_.GetToolbar().Button(ToolbarButton::Mirror), ui_sprite::Mirror(gc_.bMirrorToggle));
+    gc_.Ui().Show(gc_.GetToolbar().Button(ToolbarButton::Mirror), ui_sprite::Mirror(gc_.bMirrorToggle));
     Doll& doll = gc_.GetDoll();
     doll.SetMirror(c, gc_.bMirrorToggle);
     GameObject* object = doll.Worn(c);

@@ -66,7 +66,7 @@ void WearOutfit(GameController& gc, const OutfitRecord& outfit) {
     doll.SetLayer(LayerSwitch::Necklace, outfit.layerNecklace);
     gc.GetWardrobe().AdjustLayer();
     if (const LayerSwitch layer = TabLayer(gc.iCurrentCategory); layer != LayerSwitch::None)
-        gc.SetUiSprite(gc.GetToolbar().Button(ToolbarButton::Layer), ui_sprite::Layer(doll.Layer(layer)));
+        gc.Ui().Show(gc.GetToolbar().Button(ToolbarButton::Layer), ui_sprite::Layer(doll.Layer(layer)));
     gc.GetWardrobe().ApplyBackground(outfit.background);
 }
 

@@ -201,7 +201,7 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguage) {
         GameController& gc = game.Editor();
         gc.OnClickMenu();
         Check(game, tag + " side menu", overflows);
-        gc.CloseSideMenu();
+        gc.GetSideMenu().Close();
         gc.OnClickSetting();
         Check(game, tag + " settings", overflows);
         game.H().Back();
