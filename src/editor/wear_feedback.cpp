@@ -13,7 +13,7 @@ namespace velnora {
 namespace {
 
 constexpr float kBounceSeconds = 0.25f, kSparkleSeconds = 0.45f;
-constexpr float kSparkleSize = 150;
+constexpr float kSparkleSize = 220;
 constexpr const char* kSparkleName = "GO_WearSparkle";
 
 // The sparkle lives in the doll's group, made the first time an item goes on.
