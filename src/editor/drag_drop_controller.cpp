@@ -42,7 +42,7 @@ void DragDropController::OnPointerDown() {
     icon = GetEngine().Find(R_Hit.back()->Owner()->Name());
     if (!icon) return;
     if (T_Trash) T_Trash->SetObjectName(icon->Name());
-    GC_Controller->DragBegin(icon);
+    GC_Controller->GetDrag().DragBegin(icon);
 }
 
 void DragDropController::OnDragBegin() {
@@ -82,7 +82,7 @@ void DragDropController::OnPointerUp() {
     if (Refused()) return;
     if (icon && GC_Controller && !icon->IsDestroyed()) {
         const bool edit = !bSpeechBubbleMove && icon->Name().find("Image_SpeechBubble") != std::string::npos;
-        GC_Controller->DragEnd(icon, edit);
+        GC_Controller->GetDrag().DragEnd(icon, edit);
     }
     icon = nullptr;
     if (T_Trash) T_Trash->SetObjectName("");
@@ -100,12 +100,12 @@ void Trash::OnTriggerEnter2D(BoxCollider2D& other) {
     if (other.Owner()->Name() != sObjectName || sObjectName.empty()) return;
     if (auto* animator = Owner()->GetComponentInChildren<Animator>()) animator->SetEnabled(false);
     SetAreaColour(*this, "#DC3232C8");
-    if (GC_Controller) GC_Controller->DeleteIcon(true);
+    if (GC_Controller) GC_Controller->GetDrag().DeleteIcon(true);
 }
 
 void Trash::OnTriggerExit2D(BoxCollider2D&) {
     SetAreaColour(*this, "#781919C8");
-    if (GC_Controller) GC_Controller->DeleteIcon(false);
+    if (GC_Controller) GC_Controller->GetDrag().DeleteIcon(false);
 }
 
 void SpeechBubbleDisable::DisableSpeechBubble() {

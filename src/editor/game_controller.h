@@ -4,6 +4,7 @@
 
 #include "catalogue/categories.h"
 #include "editor/doll.h"
+#include "editor/item_drag.h"
 #include "editor/editor_menus.h"
 #include "editor/nuvel_data.h"
 #include "editor/sticker_set.h"
@@ -46,14 +47,13 @@ public:
     GameObject *GO_WindowSetting = nullptr, *GO_WindowTutorial = nullptr, *GO_WindowMoreApps = nullptr,
                *GO_WindowInfo = nullptr, *GO_WindowOutfitCode = nullptr;
 
-    // The catalogue, the tab in use, the background shown, the mirror button's state, how many stickers
-    // of a kind the doll holds at most, and whether the dragged item is over the trash.
+    // The catalogue, the tab in use, the background shown, the mirror button's state and how many
+    // stickers of a kind the doll holds at most.
     std::vector<NuvelData> PD_Data;
     int iCurrentCategory = 0;
     int iBackgroundIndex = 0;
     bool bMirrorToggle = false;
     int iMaxItemCount = 300;
-    bool bDelete = false;
 
     // Storage and capture. The capture part (the full-screen view, pictures, movies, sharing) sits on
     // this object and reaches the editor through CaptureLink (capture_link.h).
@@ -66,7 +66,7 @@ public:
     // and colours (doll.h), and her colours on her pictures with the colours of the moment (tinting.h);
     // the wear operations and their scratch values (wardrobe.h); the sticker kinds (sticker_set.h); what
     // the edits record and the undo and redo buttons put back (undo.h); the surprise, its random source,
-    // the tabs' locks and when the toolbar takes a tap (surprise.h).
+    // the tabs' locks and when the toolbar takes a tap (surprise.h); the item the finger holds (item_drag.h).
     const UiSheet& Ui() const { return ui_; }
     Toolbar& GetToolbar() { return menus_.GetToolbar(); }
     CategoryMenu& GetCategoryMenu() { return menus_.GetCategoryMenu(); }
@@ -85,6 +85,7 @@ public:
     UndoControl& GetUndo() { return undo_; }
     const UndoStack& GetUndoStack() const { return undo_.Stack(); }
     SurpriseOutfit& GetSurprise() { return surprise_; }
+    ItemDrag& GetDrag() { return drag_; }
 
     // Scene, menus and the reset (game_controller.cpp).
     void Start() override;
@@ -123,18 +124,12 @@ public:
     void OnClickLock();
     void OnClickMultiItems();
 
-    // Drag and trash (drag.cpp).
-    void DragBegin(GameObject* GO_Icon);
-    void DragEnd(GameObject* GO_Icon, bool bSpeechBubbleEdit);
-    void DeleteIcon(bool bFlag) { bDelete = bFlag; }
-
     // The save/load window's opening and closing (save_load_menu.cpp).
     void OnClickSaveLoad();
     void CallbackSaveLoad();
     void SaveLoadExit();
 
 private:
-    int iItemLayout = -1;  // the dragged item's place among its siblings
     SurpriseOutfit surprise_{*this};
     UiSheet ui_;
     EditorMenus menus_;
@@ -143,6 +138,7 @@ private:
     StickerSet stickers_;
     Wardrobe wardrobe_{*this};
     UndoControl undo_{*this};
+    ItemDrag drag_{*this};
     // Reports every reference the scene must set but did not (a wiring fault: a stop in debug builds).
     void CheckWiring() const;
 

@@ -38,15 +38,16 @@ TEST(DragTest, AShirtDroppedOnTheTrashIsTakenOffAndTheAreaShowsItWasOver) {
     for (int i = 1; i <= 10; ++i) game.H().PointerMove(start + (Vec2{trash.cx, trash.cy} - start) * (i / 10.0f));
     game.H().Frames(1);
     EXPECT_EQ(AreaColour(gc), Html("#DC3232C8"));
-    EXPECT_TRUE(gc.bDelete);
+    EXPECT_TRUE(gc.GetDrag().OverTrash());
     game.H().PointerMove({trash.cx, 200});  // out again
     game.H().Frames(1);
     EXPECT_EQ(AreaColour(gc), Html("#781919C8"));
-    EXPECT_FALSE(gc.bDelete);
+    EXPECT_FALSE(gc.GetDrag().OverTrash());
     game.H().PointerMove({trash.cx, trash.cy});
     game.H().Frames(1);
     game.H().PointerUp({trash.cx, trash.cy});
     EXPECT_FALSE(doll.Worn(kTops)->ActiveSelf());
+    EXPECT_FALSE(gc.GetDrag().OverTrash()) << "the next item let go elsewhere stays on";
     EXPECT_EQ(doll.Worn(kTops)->SiblingIndex(), layout);
     EXPECT_FALSE(game.Shown("GO_TrashArea"));
     EXPECT_TRUE(game.Shown("GO_MenuCategory"));
@@ -81,6 +82,17 @@ TEST(DragTest, PetsThrownAwayLeaveTheOthersRenumberedWithTheirMirrorFlags) {
     EXPECT_EQ(pets.Mirrors(), (std::vector<bool>{false, true}));
     EXPECT_FLOAT_EQ(pets.Objects()[1]->LocalScale().x, -1);
     EXPECT_EQ(game.E().FindAllWithTag("Pet").size(), 2u);
+
+    // The first pet, moved and let go away from the trash, goes back to the first place of its group.
+    const Vec2 first = Centre(pets.Objects()[0]);
+    game.H().PointerDown(first);
+    EXPECT_EQ(pets.Objects()[0]->SiblingIndex(), pets.Objects()[0]->Parent()->ChildCount() - 1);
+    game.H().PointerMove(first + Vec2{0, 60});
+    game.H().Frames(1);
+    game.H().PointerUp(first + Vec2{0, 60});
+    game.H().Frames(1);
+    EXPECT_EQ(pets.Objects()[0]->SiblingIndex(), 0);
+    EXPECT_TRUE(pets.Objects()[0]->ActiveSelf());
 }
 
 TEST(DragTest, NothingMovesWhileAPopupIsOpen) {

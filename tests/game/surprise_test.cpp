@@ -260,8 +260,8 @@ TEST(SurpriseTest, AnyOtherEditEndsTheOutfitStep) {
         {"the delete button", kSocks, [](GameController& gc) { gc.OnClickDelete(); }},
         {"the layer button", kTops, [](GameController& gc) { gc.OnClickLayer(); }},
         {"a garment moved", kBags, [](GameController& gc) {
-             gc.DragBegin(gc.GetDoll().Worn(kBags));
-             gc.DragEnd(gc.GetDoll().Worn(kBags), false);
+             gc.GetDrag().DragBegin(gc.GetDoll().Worn(kBags));
+             gc.GetDrag().DragEnd(gc.GetDoll().Worn(kBags), false);
          }},
     };
     Game game;
