@@ -1,6 +1,7 @@
 #include "editor/editor_menus.h"
 
 #include "shell/doll_stage.h"
+#include "shell/singleton.h"
 #include "engine/easing.h"
 #include "engine/game_object.h"
 #include "engine/tween.h"
@@ -36,17 +37,19 @@ void EditorMenus::ShowWidgets(int c) const {
     Show(categoryMenu_.Area(), true);
 }
 
-void EditorMenus::Slide(TweenManager& tweens, GameObject* dollGroup, bool opening, bool bannerBand,
+void EditorMenus::Slide(TweenManager& tweens, GameObject* dollGroup, bool opening, const Singleton* settings,
                         std::function<void()> onDone) {
+    const bool bannerBand = settings && settings->ShowsBannerBand();
+    const float seconds = settings && settings->ReducedMotion() ? 0 : kSlideSeconds;
     categoryMenu_.SetState(opening ? ClothesMenu::Opening : ClothesMenu::Closing);
     const float move = opening ? 305 : -305;
     const float colourY = opening ? 240 : 120;
-    if (dollGroup) SlideDoll(tweens, *dollGroup, DollStageFor(opening, bannerBand), kSlideSeconds);
+    if (dollGroup) SlideDoll(tweens, *dollGroup, DollStageFor(opening, bannerBand), seconds);
     if (GameObject* window = colourWindow_.Window())
-        tweens.LocalMoveY(*window, colourY, kSlideSeconds).SetEase(Ease::OutCirc);
-    auto slideBy = [&tweens, move](GameObject* object) -> Tween* {
+        tweens.LocalMoveY(*window, colourY, seconds).SetEase(Ease::OutCirc);
+    auto slideBy = [&tweens, move, seconds](GameObject* object) -> Tween* {
         if (!object) return nullptr;
-        return &tweens.LocalMoveY(*object, object->LocalPosition().y + move, kSlideSeconds).SetEase(Ease::OutCirc);
+        return &tweens.LocalMoveY(*object, object->LocalPosition().y + move, seconds).SetEase(Ease::OutCirc);
     };
     using B = ToolbarButton;
     for (B b : {B::Colour, B::Menu, B::Layer, B::Mirror, B::Toggle, B::Delete, B::Undo, B::Redo, B::Surprise, B::Lock})

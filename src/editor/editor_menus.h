@@ -6,6 +6,7 @@
 namespace velnora {
 
 class GameObject;
+class Singleton;
 class TweenManager;
 
 // The editor's menus together: the toolbar, the category menu, the side menu and the colour window, and
@@ -25,8 +26,9 @@ public:
     // where it can be locked. The undo and redo buttons are left to the caller.
     void ShowWidgets(int c) const;
     // Slides the clothes menu and what moves with it (the doll's group to its stage, doll_stage.h, the
-    // colour window and the toolbar) open or closed; onDone follows the menu's slide.
-    void Slide(TweenManager& tweens, GameObject* dollGroup, bool opening, bool bannerBand,
+    // colour window and the toolbar) open or closed; onDone follows the menu's slide. The settings say
+    // whether a banner's band is shown and whether the player wants reduced motion (no slide time).
+    void Slide(TweenManager& tweens, GameObject* dollGroup, bool opening, const Singleton* settings,
                std::function<void()> onDone);
     // Reports every object of the menus the scene did not set (a wiring fault).
     void CheckWiring() const;

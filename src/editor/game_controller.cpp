@@ -129,7 +129,7 @@ void GameController::OnClickToggleMenu() {
     if (GetCategoryMenu().Sliding()) return;
     if (SC_Sounds) SC_Sounds->PlayClick();
     menus_.Slide(GetEngine().Tweens(), GO_GameObjects, GetCategoryMenu().State() == ClothesMenu::Closed,
-                 S_Singleton && S_Singleton->ShowsBannerBand(), [this] { CallbackToggleMenu(); });
+                 S_Singleton, [this] { CallbackToggleMenu(); });
 }
 
 void GameController::CallbackToggleMenu() {

@@ -23,7 +23,7 @@ void GameController::OnClickSaveLoad() {
     }
     // The window sits where the open clothes menu leaves the doll, so the menu opens first.
     if (GameObject* area = GetCategoryMenu().Area()) area->SetActive(true);
-    menus_.Slide(GetEngine().Tweens(), GO_GameObjects, true, S_Singleton && S_Singleton->ShowsBannerBand(),
+    menus_.Slide(GetEngine().Tweens(), GO_GameObjects, true, S_Singleton,
                  [this] { CallbackSaveLoad(); });
 }
 

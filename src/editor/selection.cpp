@@ -2,6 +2,7 @@
 
 #include "shell/look.h"
 #include "editor/game_controller.h"
+#include "shell/singleton.h"
 #include "engine/animator.h"
 #include "engine/easing.h"
 #include "engine/engine.h"
@@ -82,6 +83,7 @@ void ShowSelection(GameController& gc) {
 void PopSelectedButton(GameController& gc) {
     GameObject* button = gc.eventSystem ? gc.eventSystem->CurrentSelected() : nullptr;
     if (!button || button->Name().rfind("Button_", 0) != 0) return;
+    if (gc.S_Singleton && gc.S_Singleton->ReducedMotion()) return;
     button->SetLocalScale({0.86f, 0.86f});
     gc.GetEngine().Tweens().Scale(*button, {1, 1}, 0.22f).SetEase(Ease::OutCirc);
 }

@@ -78,6 +78,7 @@ void SurpriseOutfit::ShowLocks() {
 }
 
 void SurpriseOutfit::Celebrate() {
+    if (gc_.S_Singleton && gc_.S_Singleton->ReducedMotion()) return;
     TweenManager& tweens = gc_.GetEngine().Tweens();
     const Doll& body = gc_.GetDoll();
     if (GameObject* doll = body.Body() ? body.Body()->Parent() : nullptr) {
