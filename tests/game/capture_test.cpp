@@ -14,7 +14,7 @@ TEST(FullScreenTest, TheDollSlidesDownBeforeTheCancelButtonShowsAndEverythingCom
     Game game;
     GameController& gc = game.Editor();
     Capture& capture = game.CapturePart();
-    gc.OnClickCategory(7);
+    gc.OnClickCategory(kTops);
     gc.OnClickMenu();
     game.Tap("ButtonFullScreen");
     EXPECT_TRUE(capture.GetFullScreen());

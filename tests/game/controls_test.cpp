@@ -81,7 +81,7 @@ TEST(ControlsTest, ListsOpenAtTheirFirstItem) {
     tabs->SetNormalizedPosition(1);
     gc.Init();
     game.H().Frames(1);
-    const Rect strip = gc.GetCategoryMenu().Strip()->WorldRect(), tab0 = gc.GetCategoryMenu().Tab(0)->Owner()->WorldRect();
+    const Rect strip = gc.GetCategoryMenu().Strip()->WorldRect(), tab0 = gc.GetCategoryMenu().Tab(kTabs.front())->Owner()->WorldRect();
     EXPECT_GE(tab0.cx - tab0.w / 2, strip.cx - strip.w / 2);
     EXPECT_LT(tab0.cx + tab0.w / 2, strip.cx + strip.w / 2);
 }

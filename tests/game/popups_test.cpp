@@ -50,7 +50,7 @@ TEST(PopupsTest, EveryPopupHoldsTheEditorStill) {
         EXPECT_TRUE(gc.GetDoll().Worn(kTops)->ActiveSelf()) << c.name;
         EXPECT_TRUE(game.SoundsSince(mark).empty()) << c.name;
         EXPECT_FALSE(gc.GO_SurpriseSparkle->ActiveSelf()) << c.name;
-        EXPECT_FALSE(gc.GetCategoryMenu().LockBadge(7)->ActiveSelf()) << c.name;
+        EXPECT_FALSE(gc.GetCategoryMenu().LockBadge(kTops)->ActiveSelf()) << c.name;
     }
     EXPECT_EQ(covered.size(), static_cast<std::size_t>(kPopupCount)) << "every popup has its case";
 }

@@ -113,7 +113,7 @@ TEST(SharingTest, ASecondShareReplacesTheFirstScreenshot) {
     game.H().Seconds(0.3);
     game.H().Back();  // leave the view
     game.H().Frames(2);
-    gc.OnClickCategory(23);
+    gc.OnClickCategory(kBackgrounds);
     game.TapItem(gc, 3);  // another background: another picture
     PressShare(game, gc);
     game.H().Seconds(0.3);

@@ -26,13 +26,13 @@ SaveData Dressed(GameController& gc) {
     d.sEye = "B0000";
     d.sMouth = "C0000";
     d.sHairFront = "E0000O";
-    d.sShirt = gc.PD_Data[7].Llist[0].sCode;
-    d.sPants = gc.PD_Data[9].Llist[0].sCode;
-    d.sShoes = gc.PD_Data[12].Llist[0].sCode;
-    d.sSocks = gc.PD_Data[11].Llist[0].sCode;
-    d.sPose = gc.PD_Data[10].Llist[0].sCode;
-    d.sAccNecklace = gc.PD_Data[13].Llist[0].sCode;
-    d.sAccBag = gc.PD_Data[15].Llist[0].sCode;
+    d.sShirt = gc.PD_Data[kTops].Llist[0].sCode;
+    d.sPants = gc.PD_Data[kTrousers].Llist[0].sCode;
+    d.sShoes = gc.PD_Data[kShoes].Llist[0].sCode;
+    d.sSocks = gc.PD_Data[kSocks].Llist[0].sCode;
+    d.sPose = gc.PD_Data[kCoats].Llist[0].sCode;
+    d.sAccNecklace = gc.PD_Data[kNecklaces].Llist[0].sCode;
+    d.sAccBag = gc.PD_Data[kBags].Llist[0].sCode;
     return d;
 }
 
@@ -86,8 +86,8 @@ TEST(SlotPreviewTest, LayerSwitchesOrderTheGarments) {
 TEST(SlotPreviewTest, FaceDecorationFollowsItsDepthMark) {
     Game game;
     GameController& gc = game.Editor();
-    const std::string over = FirstCode(gc, 3, [](const std::string& s) { return s.size() > 5 && s[5] == 'D'; });
-    const std::string under = FirstCode(gc, 3, [](const std::string& s) { return s.size() > 5 && s[5] != 'D'; });
+    const std::string over = FirstCode(gc, kFaceDecoration, [](const std::string& s) { return s.size() > 5 && s[5] == 'D'; });
+    const std::string under = FirstCode(gc, kFaceDecoration, [](const std::string& s) { return s.size() > 5 && s[5] != 'D'; });
     ASSERT_FALSE(over.empty());
     ASSERT_FALSE(under.empty());
     SaveData d = Dressed(gc);
@@ -105,8 +105,8 @@ TEST(SlotPreviewTest, FaceDecorationFollowsItsDepthMark) {
 TEST(SlotPreviewTest, CoatWithASkinPartShowsItsLineOverASkinTintedBase) {
     Game game;
     GameController& gc = game.Editor();
-    const std::string hands = FirstCode(gc, 10, [](const std::string& s) { return s.size() > 5 && s[5] == 'H'; });
-    const std::string plain = FirstCode(gc, 10, [](const std::string& s) { return s.size() > 5 && s[5] != 'H'; });
+    const std::string hands = FirstCode(gc, kCoats, [](const std::string& s) { return s.size() > 5 && s[5] == 'H'; });
+    const std::string plain = FirstCode(gc, kCoats, [](const std::string& s) { return s.size() > 5 && s[5] != 'H'; });
     ASSERT_FALSE(hands.empty());
     ASSERT_FALSE(plain.empty());
     SaveData d = Dressed(gc);
@@ -131,7 +131,7 @@ std::vector<std::string> FillDifferentTops(Game& game, GameController& gc, SaveL
     std::vector<std::string> tops;
     for (int slot = 0; slot < 9; ++slot) {
         SaveData d = Dressed(gc);
-        d.sShirt = gc.PD_Data[7].Llist[static_cast<std::size_t>(slot + 3)].sCode;
+        d.sShirt = gc.PD_Data[kTops].Llist[static_cast<std::size_t>(slot + 3)].sCode;
         tops.push_back(*d.sShirt);
         sl.WriteSlot(slot, EncodeSaveText(d));
     }

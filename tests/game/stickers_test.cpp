@@ -71,7 +71,7 @@ TEST(StickerTest, PlacedStickersAreNumberedAndStackedInTheirKindsBandAndAResetRe
     game.TapItem(gc, 0);
     gc.Init();
     game.H().Frames(1);
-    for (int c = 18; c <= 22; ++c) {
+    for (int c : kStickers) {
         EXPECT_TRUE(gc.Stickers(c)->Objects().empty()) << c;
         EXPECT_TRUE(gc.Stickers(c)->Mirrors().empty()) << c;
         EXPECT_TRUE(game.E().FindAllWithTag(gc.Stickers(c)->Info().tag).empty()) << c;
@@ -120,18 +120,18 @@ TEST(BackgroundTest, AColourStopsTheAnimationAndAPictureIsShownUntinted) {
     gc.OnClickCategory(kBackgrounds);
     auto* image = gc.GO_Background->GetComponent<Image>();
     auto* animator = gc.GO_Background->GetComponent<Animator>();
-    game.TapItem(gc, IndexOf(gc, 23, "X0171"));
+    game.TapItem(gc, IndexOf(gc, kBackgrounds, "X0171"));
     ASSERT_NE(animator->GetAnimation(), nullptr);
     EXPECT_EQ(image->drawMode, DrawMode::Tiled);
-    game.TapItem(gc, IndexOf(gc, 23, "#2e2a4f"));
+    game.TapItem(gc, IndexOf(gc, kBackgrounds, "#2e2a4f"));
     EXPECT_EQ(animator->GetAnimation(), nullptr);
     EXPECT_EQ(image->sprite, nullptr);
     EXPECT_EQ(image->color, Html("#2e2a4f"));
-    game.TapItem(gc, IndexOf(gc, 23, "X0010"));
+    game.TapItem(gc, IndexOf(gc, kBackgrounds, "X0010"));
     EXPECT_EQ(image->SpriteName(), "X0010");
     EXPECT_EQ(image->color, (Color{1, 1, 1, 1}));
     EXPECT_EQ(animator->GetAnimation(), nullptr);
-    EXPECT_EQ(Face(gc).GetBackgroundIndex(), IndexOf(gc, 23, "X0010"));
+    EXPECT_EQ(Face(gc).GetBackgroundIndex(), IndexOf(gc, kBackgrounds, "X0010"));
     gc.Init();
     EXPECT_EQ(Face(gc).GetBackgroundIndex(), 0);
     EXPECT_EQ(image->SpriteName(), gc.PD_Data[kBackgrounds].Llist[0].sCode);
@@ -143,7 +143,7 @@ TEST(ColourTest, ASkinColourReTintsOnlyCoatsThatFollowTheSkin) {
     const Doll& doll = gc.GetDoll();
     gc.OnClickCategory(kCoats);
     ASSERT_TRUE(gc.GetColourWindow().Panel(ColourPanel::Skin)->ActiveSelf());
-    game.TapItem(gc, IndexOf(gc, 10, "K0130S"));  // a skin-coloured part that keeps its first tint
+    game.TapItem(gc, IndexOf(gc, kCoats, "K0130S"));  // a skin-coloured part that keeps its first tint
     const Color first = Colour(doll.Worn(kCoats));
     EXPECT_EQ(first, Html(gc.GetTinting().GetColorSkinCode(0)));
     EXPECT_TRUE(doll.CoatLine()->ActiveSelf());
@@ -151,11 +151,11 @@ TEST(ColourTest, ASkinColourReTintsOnlyCoatsThatFollowTheSkin) {
     EXPECT_EQ(doll.Colour(0), 3);
     EXPECT_EQ(doll.Skin()->color, Html(gc.GetTinting().GetColorSkinCode(3)));
     EXPECT_EQ(Colour(doll.Worn(kCoats)), first);
-    game.TapItem(gc, IndexOf(gc, 10, "K0110H"));  // follows later changes
+    game.TapItem(gc, IndexOf(gc, kCoats, "K0110H"));  // follows later changes
     EXPECT_EQ(Colour(doll.Worn(kCoats)), Html(gc.GetTinting().GetColorSkinCode(3)));
     TapColour(game, gc, 1);
     EXPECT_EQ(Colour(doll.Worn(kCoats)), Html(gc.GetTinting().GetColorSkinCode(1)));
-    game.TapItem(gc, IndexOf(gc, 10, "K0000O"));  // its own colours: untinted, no line
+    game.TapItem(gc, IndexOf(gc, kCoats, "K0000O"));  // its own colours: untinted, no line
     EXPECT_EQ(Colour(doll.Worn(kCoats)), (Color{1, 1, 1, 1}));
     EXPECT_FALSE(doll.CoatLine()->ActiveSelf());
     TapColour(game, gc, 2);

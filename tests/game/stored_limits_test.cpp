@@ -19,9 +19,9 @@ SaveData Decoded(const std::string& text) {
 TEST(StoredLimitsTest, ExtremeColourIndicesFallBackAndFarPositionsAreClampedOnLoadAndSavedAsLoaded) {
     Game game;
     GameController& gc = game.Editor();
-    gc.OnClickCategory(5);
+    gc.OnClickCategory(kBackHair);
     game.TapItem(gc, 2);  // a back hair, so both hairs can be coloured
-    gc.OnClickCategory(20);
+    gc.OnClickCategory(kPets);
     game.TapItem(gc, 0);  // a pet
     gc.OnClickMenu();
     game.Tap("ButtonSaveLoad");

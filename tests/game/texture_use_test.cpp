@@ -33,7 +33,7 @@ std::vector<std::vector<std::string>> EditorViews(Game& game, float density) {
     game.H().Backend().renderer.density = density;
     GameController& gc = game.Editor();
     std::vector<std::vector<std::string>> views;
-    for (int c : {0, 4, 10, 14, 18, 23}) {
+    for (int c : {kEyebrows, kFrontHair, kCoats, kEarrings, kFrontDecorations, kBackgrounds}) {
         gc.OnClickCategory(c);
         game.H().Frames(2);
         views.push_back(DrawnPictures(game.E()));

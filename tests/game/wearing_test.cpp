@@ -23,9 +23,9 @@ TEST(WearingTest, FaceDecorationLandsAboveTheBodyOrBelowTheSocksByItsLetter) {
     GameController& gc = game.Editor();
     const Doll& doll = gc.GetDoll();
     gc.OnClickCategory(kFaceDecoration);
-    game.TapItem(gc, IndexOf(gc, 3, "D0000D"));
+    game.TapItem(gc, IndexOf(gc, kFaceDecoration, "D0000D"));
     EXPECT_EQ(doll.Worn(kFaceDecoration)->SiblingIndex(), doll.Body()->SiblingIndex() + 1);
-    game.TapItem(gc, IndexOf(gc, 3, "D0100S"));
+    game.TapItem(gc, IndexOf(gc, kFaceDecoration, "D0100S"));
     EXPECT_EQ(doll.Worn(kFaceDecoration)->SiblingIndex(), doll.Worn(kSocks)->SiblingIndex() - 1);
     EXPECT_EQ(Sprite(doll.Worn(kFaceDecoration)), "D0100S");
 }
@@ -74,7 +74,7 @@ TEST(WearingTest, MirrorNegatesTheCatalogueXOfWornItemsAndRecordsTheFlag) {
 TEST(WearingTest, DraggableGarmentsTakeTheirTouchBoxFromTheCatalogue) {
     Game game;
     GameController& gc = game.Editor();
-    for (int c : {6, 7, 8, 9, 10, 11, 12, 15, 16, 17}) {
+    for (int c : {kHairExtension, kTops, kBottoms, kTrousers, kCoats, kSocks, kShoes, kBags, kHairbands, kGlasses}) {
         gc.OnClickCategory(c);
         game.TapItem(gc, 1);
         const Contents& e = gc.PD_Data[c].Llist[1];
