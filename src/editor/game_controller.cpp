@@ -1,6 +1,7 @@
 #include "editor/game_controller.h"
 
 #include "base/check.h"
+#include "editor/back_key.h"
 #include "shell/singleton.h"
 #include "shell/sounds_controller.h"
 #include "catalogue/categories.h"
@@ -124,8 +125,7 @@ void GameController::Start() {
 }
 
 void GameController::Update() {
-    const bool back = GetEngine().BackPressed();
-    if (sideMenu_.IsOpen() && back) OnClickMenu();
+    if (GetEngine().BackPressed()) CloseEditorPanel(*this);
     ShowSelection();
 }
 
