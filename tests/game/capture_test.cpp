@@ -132,7 +132,10 @@ TEST(PictureTest, AFailedStoreIsNeverReportedAsSaved) {
     EXPECT_FALSE(gc.CP_Capture->GetPicture());
     EXPECT_EQ(gc.Info()->Txt_Info->text, kFailedImage);
     EXPECT_TRUE(game.Shown("GO_ButtonPicture"));
-    game.H().Back();  // the view can be left again
+    game.H().Back();  // the message closes first
+    game.H().RealSeconds(0.6);
+    EXPECT_TRUE(gc.CP_Capture->GetFullScreen());
+    game.H().Back();  // then the view can be left again
     EXPECT_FALSE(gc.CP_Capture->GetFullScreen());
 }
 
