@@ -36,7 +36,7 @@ const Page kPages[TutorialController::kPageCount - 1] = {
 // The last page names where pictures and movies are stored, which depends on the build and device.
 Page LastPage(Market market, int androidSdk) {
     Page page{"[ Saving Screenshots / Videos ]",
-              "In 'Menu' → 'Full Screen', the buttons at the bottom save a screenshot, a video, or the doll alone on a clear background; the 'Stickers' switch chooses whether her stickers come too. 'Menu' → 'Share' sends the scene to another app.",
+              "'Menu' → 'Full Screen': the buttons at the bottom save a screenshot, a video or the doll alone without a background; 'Stickers' chooses whether her stickers come too. 'Menu' → 'Share' sends the scene to an app.",
               {}};
     if (market == Market::AppStore)
         page.text2 = {"Screenshots are saved as JPG files, and videos are saved as GIF files in the Velnora album.\n\n"};
