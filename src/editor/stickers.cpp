@@ -2,6 +2,7 @@
 #include "editor/drag_drop_controller.h"
 #include "editor/game_controller.h"
 #include "editor/selection.h"
+#include "editor/sticker_spread.h"
 #include "engine/engine.h"
 #include "engine/event_trigger.h"
 #include "engine/game_object.h"
@@ -25,6 +26,7 @@ void GameController::OnClickMultiItems() {
     if (!sticker) return;
     wardrobe_.ChangeItemsName();
     wardrobe_.ApplyClothes(sticker, i);
+    MoveClearOfOthers(*layer, *sticker);
 }
 
 void Wardrobe::ChangeItemsName() { LoadChangeItemsName(gc_.iCurrentCategory); }
