@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "catalogue/categories.h"
@@ -36,9 +38,12 @@ public:
     void CheckWiring() const;
 
 private:
-    std::array<StickerLayer, kStickerKindCount> layers_{StickerLayer(kFrontDecorations), StickerLayer(kWings),
-                                                        StickerLayer(kPets), StickerLayer(kSpeechBubbles),
-                                                        StickerLayer(kTextLabels)};
+    // One layer for each sticker kind of the table, in its order.
+    template <std::size_t... I>
+    static std::array<StickerLayer, kStickerKindCount> EveryKind(std::index_sequence<I...>) {
+        return {StickerLayer(kStickers[I])...};
+    }
+    std::array<StickerLayer, kStickerKindCount> layers_ = EveryKind(std::make_index_sequence<kStickerKindCount>());
 };
 
 // A speech bubble's text box at its catalogue entry's size and place, at depth z, facing the way the
