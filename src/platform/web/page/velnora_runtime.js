@@ -505,7 +505,7 @@ var Velnora = (function () {
   };
   V.prefs.takeNotice = function () { var n = prefs.notice; prefs.notice = ''; return n; };
   // Why nothing can be written now: 0 nothing stops it, 1 another tab holds the store, 2 the storage is full.
-  V.prefs.blocked = function () { return prefs.readOnly ? 1 : prefs.full ? 2 : 0; };
+  V.prefs.blocked = function () { return prefs.readOnly ? 1 : prefs.full || prefs.room !== null && prefs.room <= 0 ? 2 : 0; };
   V.prefs.refusals = 0;
   function validRecord(r) {
     if (!r || typeof r.key !== 'string') return false;
