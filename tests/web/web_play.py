@@ -19,7 +19,8 @@ usage: web_play.py WEB_DIR OUT_DIR SCRIPT [--then SCRIPT] [--timeout SECONDS] [-
                    [--offered .jpg]... [--offline SCRIPT --offline-then SCRIPT] [--drop-network] [--no-waits-in SCENE,...]
 
 --throttle: DevTools' "Fast 4G" (60 ms round trips, 9 Mbit/s down, 1.5 up) and the CPU slowed 4x, for
-measuring (with SCRIPT "-" and --measure).
+measuring (with SCRIPT "-" and --measure). --touch-play: a finger on the menu's Play button once the menu
+shows (with --measure 04.Game: the time to the editor's first view).
 
 --no-waits-in: the page must never have waited for a file in those scenes (what they read is in the
 first download).
@@ -212,6 +213,7 @@ def main():
     parser.add_argument('--drop-network', action='store_true')
     parser.add_argument('--no-waits-in', default='')
     parser.add_argument('--throttle', action='store_true')
+    parser.add_argument('--touch-play', action='store_true')
     args = parser.parse_args()
 
     if not os.path.exists(os.path.join(args.web_dir, 'velnora.wasm')):
@@ -260,6 +262,11 @@ def main():
                                                               'downloadThroughput': 9e6 / 8, 'uploadThroughput': 1.5e6 / 8})
             browser.send('Emulation.setCPUThrottlingRate', {'rate': 4})
         open_phone_page(browser, url)
+        if args.touch_play:
+            browser.wait_for('window.Velnora && Velnora.timings && Velnora.timings["02.Main"]', args.timeout)
+            browser.evaluate('Velnora.timings.touch = performance.now(), true')
+            for kind, points in (('touchStart', [{'x': 360, 'y': 855}]), ('touchEnd', [])):
+                browser.send('Input.dispatchTouchEvent', {'type': kind, 'touchPoints': points})
         if args.drop_network:
             browser.wait_for('window.Velnora && Velnora.network &&'
                                         ' document.getElementById("network").style.display === "block"', args.timeout)
