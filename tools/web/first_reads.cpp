@@ -1,7 +1,9 @@
-// velnora-first-reads: lists the assets the browser page fetches before the game starts, from what the
-// game itself reads. The script (first_view.txt) plays the intro, the main menu and the editor's first
-// view on the headless backend; every asset it reads is listed once, in the order first read:
-//     velnora-first-reads ASSETS_DIR SCRIPT OUT_LIST
+// velnora-first-reads: lists the assets the browser page fetches first, from what the game itself reads.
+// The script (first_view.txt) plays the intro, the main menu and the editor's first view on the headless
+// backend; every asset it reads is listed once, in the order first read: what is read until the main
+// menu shows in FIRST_LIST (fetched before the game starts), the rest in SOON_LIST (fetched once the game
+// shows, while the player is on the menu):
+//     velnora-first-reads ASSETS_DIR SCRIPT FIRST_LIST SOON_LIST
 // Textures are named at 1x (the page takes the 2x file on a screen of density 2). Every index and data
 // file is listed, read or not: the game takes a data file it cannot read for one that does not exist,
 // so none may be on its way when read. Sounds and music are left out: the page fetches them when the
@@ -15,6 +17,7 @@
 
 #include "app/game_install.h"
 #include "engine/engine.h"
+#include "engine/scene.h"
 #include "engine/script.h"
 #include "platform/headless/headless_backend.h"
 
@@ -58,8 +61,8 @@ std::string AtOneX(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: velnora-first-reads ASSETS_DIR SCRIPT OUT_LIST\n";
+    if (argc != 5) {
+        std::cerr << "usage: velnora-first-reads ASSETS_DIR SCRIPT FIRST_LIST SOON_LIST\n";
         return 2;
     }
     std::ifstream in(argv[2]);
@@ -81,25 +84,28 @@ int main(int argc, char** argv) {
     InstallGame(engine, {});
     StartGame(engine, "01.Intro");
     ScriptRunner runner(engine, script);
+    std::size_t atMenu = 0;  // how many assets had been read when the menu showed
     while (runner.GetStatus() == ScriptRunner::Status::Running) {
         const auto events = runner.Next();
         if (runner.GetStatus() != ScriptRunner::Status::Running) break;
         engine.Step(HeadlessBackend::kFrameSeconds, events);
         runner.AfterStep();
+        if (!atMenu && engine.ActiveScene() && engine.ActiveScene()->Name() == "02.Main")
+            atMenu = files.read.size();
     }
     if (runner.GetStatus() == ScriptRunner::Status::Failed) {
         std::cerr << "velnora-first-reads: " << runner.Error() << "\n";
         return 1;
     }
-    std::ofstream out(argv[3]);
-    out << "# What the intro, the main menu and the editor's first view read (velnora-first-reads).\n";
-    out << "index/\ndata/\n";
+    std::ofstream first(argv[3]), soon(argv[4]);
+    first << "# What the intro and the main menu read (velnora-first-reads).\nindex/\ndata/\n";
+    soon << "# What the editor's first view reads besides (velnora-first-reads).\n";
     std::set<std::string> listed;
-    for (const std::string& path : files.read) {
-        const std::string name = AtOneX(path);
+    for (std::size_t i = 0; i < files.read.size(); ++i) {
+        const std::string name = AtOneX(files.read[i]);
         const bool folderListed = name.rfind("index/", 0) == 0 || name.rfind("data/", 0) == 0;
         if (folderListed || name.rfind("audio/", 0) == 0 || !listed.insert(name).second) continue;
-        out << name << "\n";
+        (i < atMenu || !atMenu ? first : soon) << name << "\n";
     }
-    return out ? 0 : 1;
+    return first && soon ? 0 : 1;
 }

@@ -83,6 +83,7 @@ var Velnora = (function () {
         downloads.delete(path);
         assets.set(path, bytes);
         V.stats.arrived++;
+        reportMeasure();
         return bytes;
       }, function (e) {
         downloads.delete(path);
@@ -763,21 +764,42 @@ var Velnora = (function () {
   };
   V.timings = { start: performance.now() };
   // ?measure=SCENE (with ?report=ADDRESS): the timings are posted once that scene is shown.
+  // ?measure=SCENE (with ?report=ADDRESS): the timings are posted once that scene is shown and every
+  // file it asked for has arrived ("SCENE settled").
+  var measured = false;
+  function reportMeasure() {
+    var name = params.get('measure');
+    if (measured || !name || !params.get('report') || V.scene !== name || downloads.size) return;
+    measured = true;
+    V.timings[name + ' settled'] = performance.now();
+    fetch(params.get('report') + '/result', { method: 'POST', body: JSON.stringify({
+      status: 'finished', script: 'measure ' + name, timings: V.timings, density: density,
+      waits: V.stats.waits, firstBytes: V.stats.firstBytes }) });
+  }
   V.sceneShown = function (name) {
     V.scene = name;
     V.timings[name] = performance.now();
     V.timings[name + ' reads'] = V.stats.reads.length;
-    if (params.get('measure') === name && params.get('report')) {
-      fetch(params.get('report') + '/result', { method: 'POST', body: JSON.stringify({
-        status: 'finished', script: 'measure ' + name, timings: V.timings, density: density,
-        waits: V.stats.waits, firstBytes: V.stats.firstBytes }) });
-    }
+    reportMeasure();
   };
   V.firstFrame = function () {
     V.timings.firstFrame = performance.now();
     document.getElementById('loading').style.display = 'none';
+    fetchSoon();
     keepOffline();
   };
+
+  // What the editor's first view reads besides the menu's files comes once the game shows, a few files
+  // at a time, while the player is on the menu.
+  var SOON_AT_ONCE = 4;
+  function fetchSoon() {
+    var rest = (manifest.soon || []).filter(function (p) { return p in manifest.files && assetWanted(p); });
+    var next = function () {
+      if (!rest.length) return;
+      fetchAsset(rest.shift()).catch(function () {}).then(next);
+    };
+    for (var i = 0; i < SOON_AT_ONCE; ++i) next();
+  }
 
   // ---- Offline -------------------------------------------------------------------------------
   // The service worker (sw.js) keeps what the page fetches. It is registered once the game shows, so
