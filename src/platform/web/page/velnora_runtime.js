@@ -56,7 +56,6 @@ var Velnora = (function () {
       })();
     });
   }
-  V.download = download;
 
   // A texture's file stays here after the engine decoded it, up to this many bytes of them (the oldest
   // go first): the engine decodes a page again after it was long undrawn, and the doll's picture reads
@@ -98,12 +97,13 @@ var Velnora = (function () {
   // The game reads synchronously; a file not here yet is fetched and reads as nothing until it has
   // arrived (the engine draws nothing in its place and asks again, see velnora_web_take_arrivals).
   V.stats = { waits: [], arrived: 0, firstBytes: 0, reads: [] };
+  var waitedFor = new Set();
   V.scene = '';
   V.readAsset = function (path) {
     if (!(path in manifest.files) || missing.has(path)) return null;
     var bytes = assets.get(path);
     if (!bytes) {
-      if (!downloads.has(path)) V.stats.waits.push({ path: path, scene: V.scene });
+      if (!waitedFor.has(path)) { waitedFor.add(path); V.stats.waits.push({ path: path, scene: V.scene }); }
       fetchAsset(path).catch(function () {});
       return null;
     }
