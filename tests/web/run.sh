@@ -13,7 +13,7 @@ python3 "$here/web_play.py" "$root/build/web" "$out/play" "$here/play_and_save.t
   --offline "$here/offline_save.txt" --offline-then "$here/offline_load.txt" \
   --same web-top.png,web-loaded.png --differ web-editor-again.png,web-loaded.png \
   --same web-top.png,web-offline-loaded.png --differ web-offline-editor.png,web-offline-loaded.png --offered .jpg || status=1
-python3 "$here/web_play.py" "$root/build/web" "$out/drop" "$here/network_drop.txt" --drop-network --timeout 300 \
+python3 "$here/web_play.py" "$root/build/web" "$out/drop" "$here/network_drop.txt" --drop-network tex/H_ --timeout 300 \
   --region 260,280,200,240 --differ drop-editor.png,drop-top.png || status=1
 python3 "$here/web_play.py" "$root/build/web" "$out/speech" "$here/speech_bubbles.txt" --lang ja --timeout 300 \
   --region 300,610,200,90 --differ web-bubbles-empty.png,web-speech.png || status=1

@@ -8,15 +8,16 @@ Exits 0 when every script finished, 1 otherwise (a page that does not load, or d
 time, is a failure). Any synchronous request of the page stops it with an error, and so fails the run.
 
 --offline SCRIPT and --offline-then SCRIPT play two more scripts as --then does, once the service
-worker holds what the page fetched, with the page's server stopped. --drop-network answers every asset request outside the first download with 503 until
-the page shows that it is retrying; the run fails when it never does.
+worker holds what the page fetched, with the page's server stopped. --drop-network PREFIX answers every asset request outside the first download with 503
+until the page is waiting for a file whose path starts with PREFIX and shows that it is retrying; the run
+fails when it never does.
 
 SCRIPT "-" plays no script: with --measure SCENE the page reports its timings once that scene is shown
 (on the page's real clock).
 
 usage: web_play.py WEB_DIR OUT_DIR SCRIPT [--then SCRIPT] [--timeout SECONDS] [--lang TAG]
                    [--region X,Y,W,H] [--same A.png,B.png]... [--differ A.png,B.png]...
-                   [--offered .jpg]... [--offline SCRIPT --offline-then SCRIPT] [--drop-network] [--no-waits-in SCENE,...]
+                   [--offered .jpg]... [--offline SCRIPT --offline-then SCRIPT] [--drop-network PREFIX] [--no-waits-in SCENE,...]
 
 --throttle: DevTools' "Fast 4G" (60 ms round trips, 9 Mbit/s down, 1.5 up) and the CPU slowed 4x, for
 measuring (with SCRIPT "-" and --measure). --touch-play: a finger on the menu's Play button once the menu
@@ -210,7 +211,7 @@ def main():
                         help='a file ending so must have been offered to the player (a download)')
     parser.add_argument('--offline')
     parser.add_argument('--offline-then')
-    parser.add_argument('--drop-network', action='store_true')
+    parser.add_argument('--drop-network', metavar='PREFIX')
     parser.add_argument('--no-waits-in', default='')
     parser.add_argument('--throttle', action='store_true')
     parser.add_argument('--touch-play', action='store_true')
@@ -268,8 +269,9 @@ def main():
             for kind, points in (('touchStart', [{'x': 360, 'y': 855}]), ('touchEnd', [])):
                 browser.send('Input.dispatchTouchEvent', {'type': kind, 'touchPoints': points})
         if args.drop_network:
-            browser.wait_for('window.Velnora && Velnora.network &&'
-                                        ' document.getElementById("network").style.display === "block"', args.timeout)
+            browser.wait_for('window.Velnora && Velnora.stats && document.getElementById("network").style.display === "block"'
+                             ' && Velnora.stats.waits.some(function (w) { return w.path.indexOf("%s") === 0; })'
+                             % args.drop_network, args.timeout)
             print('web_play: the page says it is retrying (%s retries)' % browser.evaluate('Velnora.network.retries'))
             state.refused = None
         finished = state.done.wait(args.timeout)
@@ -312,6 +314,9 @@ def main():
     for result in state.results:
         waits = result.get('waits', [])
         print('web_play: %s waited for %d file(s) (%d retries)' % (result.get('script'), len(waits), result.get('retries', 0)))
+        if result.get('missing'):
+            print('web_play: %s gave up on %s' % (result.get('script'), ', '.join(result['missing'])))
+            failed = True
         early = [w for w in waits if w.get('scene') in quiet or not w.get('scene')]
         if early:
             print('web_play: files read in %s were not in the first download: %s' % (

@@ -743,7 +743,8 @@ var Velnora = (function () {
     var report = params.get('report');
     var result = { status: status === 0 ? 'finished' : 'failed', error: error, script: params.get('script'),
                    timings: V.timings, offered: V.offered, shared: V.shared, voices: V.audio.voices(),
-                   waits: V.stats.waits, retries: V.network.retries, firstBytes: V.stats.firstBytes,
+                   waits: V.stats.waits, retries: V.network.retries, missing: Array.from(missing),
+                   firstBytes: V.stats.firstBytes,
                    reads: V.stats.reads, density: density,
                    fonts: Array.from(document.fonts).map(function (f) { return f.family + ' ' + f.weight + ' ' + f.status; }) };
     V.result = result;
