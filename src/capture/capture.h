@@ -19,6 +19,7 @@ class Singleton;
 class SoundsController;
 class Text;
 struct CutoutPlan;
+struct PictureCargo;
 struct StoreSettings;
 
 // The full-screen view and what is made from it: pictures of the screen, the doll picture, GIF movies
@@ -101,7 +102,8 @@ private:
     void CallbackFullScreenCancel();
     Routine TakePicture(std::string sPath);
     void FinishPicture(bool stored);
-    Routine MakeDollPicture(std::string sPath, std::string sStamp, std::shared_ptr<CutoutPlan> plan);
+    Routine MakeDollPicture(std::string sPath, std::string sStamp, std::shared_ptr<CutoutPlan> plan,
+                            std::shared_ptr<PictureCargo> cargo);
     void FinishDollPicture(bool stored);
     void SetupMovieRecorder();
     Routine RecordMovie();

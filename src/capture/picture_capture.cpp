@@ -2,6 +2,7 @@
 
 #include "capture/capture.h"
 #include "capture/capture_editor.h"
+#include "capture/picture_cargo.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
@@ -31,7 +32,8 @@ Routine Capture::TakePicture(std::string sPath) {
     const GalleryService gallery = Gallery();
     GalleryService::Stored stored = GalleryService::Stored::No;
     {  // the screen and its JPG are released before the wait
-        const Bytes jpg = platform.renderer ? EncodeJpeg(platform.renderer->ReadScreen()) : Bytes{};
+        const PictureCargo cargo = editor_ ? PictureCargo::Of(*editor_) : PictureCargo{};
+        const Bytes jpg = platform.renderer ? CarryInJpeg(EncodeJpeg(platform.renderer->ReadScreen()), cargo) : Bytes{};
         stored = gallery.Store(jpg, sPath, sStamp, ".jpg", MediaKind::Image);
     }
     co_await WaitSeconds(1);

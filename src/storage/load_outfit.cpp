@@ -40,6 +40,11 @@ void SaveLoadController::OnClickLoad() {
     ShowConfirmation("Outfit loaded");
 }
 
+void SaveLoadController::WearScene(const velnora::SaveData& d) {
+    SD_Data = d;
+    ApplyRecord(SD_Data);
+}
+
 namespace {
 
 // Positions live in the engine's float coordinates, which hold every whole number up to 2^24 exactly.
