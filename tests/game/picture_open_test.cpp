@@ -1,0 +1,185 @@
+// Opening a picture: the doll picture brings its whole scene to a fresh game, a JPG picture its
+// outfit code; what cannot be worn changes nothing and says why.
+#include "codec/save_record.h"
+#include "editor/picture_wear.h"
+#include "engine/input_field.h"
+#include "engine/png.h"
+#include "engine/text.h"
+#include "game_fixture.h"
+#include "picture_tag/png_text.h"
+#include "picture_tag/scene_tag.h"
+#include "popups/info_controller.h"
+#include "storage/outfit_members.h"
+
+namespace velnora::testing {
+namespace {
+
+const std::string kWorn = "The outfit in the picture is on the doll now.";
+
+SaveData Scene(const GameController& gc) {
+    SaveData d;
+    GatherScene(Face(gc), d);
+    return d;
+}
+
+SaveData Outfit(const GameController& gc) {
+    SaveData d;
+    GatherOutfit(Face(gc), d);
+    return d;
+}
+
+void Wear(GameController& gc, int c, int i) {
+    gc.iCurrentCategory = c;
+    gc.ApplyClothes(gc.GetDoll().Worn(c), i);
+}
+
+// A dressed doll with a pet, a label and a speech bubble with typed text, a tinted skin and background.
+void DressScene(Game& game, GameController& gc) {
+    Wear(gc, kTops, 5);
+    Wear(gc, kShoes, 2);
+    gc.ApplyBackground(4);
+    for (const auto& [c, item] : std::vector<std::pair<int, int>>{{kPets, 1}, {kTextLabels, 0}, {kSpeechBubbles, 0}}) {
+        gc.OnClickCategory(c);
+        game.TapItem(gc, item);
+    }
+    gc.Stickers(kSpeechBubbles)->Objects()[0]->GetComponentInChildren<InputField>()->SetValue("Hi! 👋 さようなら");
+}
+
+// The one file the gallery stored.
+Bytes StoredFile(Game& game) {
+    const auto& saved = game.H().Backend().gallery.saved;
+    EXPECT_EQ(saved.size(), 1u);
+    if (saved.empty()) return {};
+    return game.H().Backend().files.ReadFile(saved[0].path).value_or(Bytes{});
+}
+
+// The full-screen view and one of its pictures, made within the frame step.
+Bytes TakePicture(Game& game, GameController& gc, bool doll) {
+    gc.CP_Capture->SetDollPictureThread(false);
+    gc.CP_Capture->OnClickFullScreen();
+    game.H().Frames(1);
+    if (doll) gc.CP_Capture->ProcessDollPicture();
+    else gc.CP_Capture->ProcessPicture();
+    game.H().Seconds(1.5);
+    return StoredFile(game);
+}
+
+// Gives the editor the picture as a drop on the window does.
+void Open(Game& game, const Bytes& file) {
+    game.H().Backend().opened.Give({"picture", file});
+    game.H().Frames(2);
+}
+
+TEST(PictureOpenTest, TheDollPictureBringsItsWholeSceneToAFreshGame) {
+    Bytes png;
+    SaveData scene;
+    {
+        Game game;
+        GameController& gc = game.Editor();
+        DressScene(game, gc);
+        scene = Scene(gc);
+        png = TakePicture(game, gc, true);
+    }
+    ASSERT_TRUE(DecodePng(png));
+    Game fresh;
+    GameController& gc = fresh.Editor();
+    const SaveData before = Outfit(gc);
+    ASSERT_NE(Scene(gc), scene);
+    Open(fresh, png);
+    EXPECT_EQ(Scene(gc), scene);
+    EXPECT_EQ(gc.Stickers(kSpeechBubbles)->Objects()[0]->GetComponentInChildren<InputField>()->Value(), "Hi! 👋 さようなら");
+    EXPECT_EQ(gc.Info()->Txt_Info->text, kWorn);
+    // One undo step puts the outfit back, and redo the picture's.
+    gc.OnClickUndo();
+    EXPECT_EQ(Outfit(gc), before);
+    gc.OnClickRedo();
+    EXPECT_EQ(Scene(gc), scene);
+}
+
+TEST(PictureOpenTest, TheJpgPictureBringsItsOutfitAndKeepsTheStickers) {
+    Bytes jpg;
+    SaveData outfit;
+    {
+        Game game;
+        GameController& gc = game.Editor();
+        DressScene(game, gc);
+        outfit = Outfit(gc);
+        jpg = TakePicture(game, gc, false);
+    }
+    Game fresh;
+    GameController& gc = fresh.Editor();
+    gc.OnClickCategory(kPets);
+    fresh.TapItem(gc, 0);
+    const std::vector<GameObject*> pets = gc.Stickers(kPets)->Objects();
+    Open(fresh, jpg);
+    EXPECT_EQ(gc.Info()->Txt_Info->text, kWorn);
+    // The code holds the garments without their places: they are where a tap puts them.
+    const SaveData worn = Outfit(gc);
+    for (const GarmentMember& m : GarmentMembers()) EXPECT_EQ(worn.*m.code, outfit.*m.code);
+    EXPECT_EQ(worn.iBackgroundIndex, outfit.iBackgroundIndex);
+    EXPECT_EQ(gc.Stickers(kPets)->Objects(), pets);
+}
+
+// A damaged, newer, empty or foreign picture leaves the doll and the undo record as they were, and
+// the message says which it was.
+TEST(PictureOpenTest, WhatCannotBeWornChangesNothingAndSaysWhy) {
+    Game game;
+    GameController& gc = game.Editor();
+    DressScene(game, gc);
+    SaveData foreign = Scene(gc);
+    foreign.sShirt = "H9999";
+    const std::string slot = EncodeSaveText(Scene(gc));
+    const Bytes plain = EncodePng(ImageRgba{4, 4, std::vector<std::uint8_t>(64, 255)});
+    const auto tag = [&](const std::string& text) { return *AddPngText(plain, kSceneKeyword, text).value; };
+    std::string newer = SceneText(slot);
+    newer.replace(0, newer.find('\n'), "velnora-scene 2");
+    Bytes damaged = *TagPngScene(plain, slot).value;
+    damaged[damaged.size() / 2] ^= 0x10;
+    struct Case {
+        const char* what;
+        Bytes file;
+        std::string message;
+    } cases[] = {
+        {"damaged", damaged, "The outfit in this picture is damaged and cannot be worn."},
+        {"newer", tag(newer), "This picture was made by a newer version of the game.\n\nPlease update the game to wear it."},
+        {"unknown item", *TagPngScene(plain, EncodeSaveText(foreign)).value,
+         "This picture holds items this version of the game does not have."},
+        {"nothing", plain, "This picture carries no outfit."},
+        {"not a picture", Bytes{'h', 'i'}, "This picture carries no outfit."},
+    };
+    const SaveData scene = Scene(gc);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t mark = game.Mark();
+        Open(game, c.file);
+        EXPECT_EQ(Scene(gc), scene);
+        EXPECT_FALSE(gc.GetUndoStack().HoldsOutfit());
+        EXPECT_EQ(gc.Info()->Txt_Info->text, c.message);
+        EXPECT_EQ(game.SoundsSince(mark), std::vector<std::string>{"Warning"});
+        game.Tap("GO_ButtonOkay");
+        game.H().RealSeconds(0.6);
+    }
+}
+
+// A picture given while the save/load window is open waits for it to close.
+TEST(PictureOpenTest, APictureWaitsWhileTheSaveLoadWindowIsOpen) {
+    Game game;
+    GameController& gc = game.Editor();
+    DressScene(game, gc);
+    const Bytes png = TakePicture(game, gc, true);
+    gc.CP_Capture->OnClickFullScreenCancel();
+    game.H().Seconds(1);
+    gc.Init();
+    game.H().Frames(1);
+    const SaveData plain = Scene(gc);
+    gc.OnClickSaveLoad();
+    ASSERT_TRUE(gc.GetSaveLoad());
+    Open(game, png);
+    EXPECT_EQ(Scene(gc), plain);
+    game.SaveLoad().OnClickSaveLoadExit();
+    game.H().Seconds(1);
+    EXPECT_NE(Scene(gc), plain);
+}
+
+}  // namespace
+}  // namespace velnora::testing
