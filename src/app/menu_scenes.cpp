@@ -85,6 +85,13 @@ void BuildOrvaneAds(Engine& engine, GameObject& root, MenuController& menu) {
         Button* b = ui::AddButton(&root, "GO_OrvaneAd" + std::to_string(i + 1), {0, 20}, {600, 170},
                                   banner ? look::kWhite : look::kLavender, [&menu, i] { menu.OnClickAd(i + 1); }, banner);
         if (banner) look::FitSprite(b->Owner(), banner, 600);
+        // The banner's art is the game's icon and stars; its name, in the player's language, goes above the stars.
+        if (game) {
+            Text* title = ui::AddText(b->Owner(), "Txt_Title", {10, 50}, {330, 52}, game->Title(s->iLanguage), 32, look::kInk);
+            title->bold = true;
+            title->bestFit = true;
+            title->minSize = 18;
+        }
         b->Owner()->SetActive(false);
         *slots[i] = b->Owner();
     }
