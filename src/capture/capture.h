@@ -69,6 +69,11 @@ public:
     // is drawn within the frame step that starts it (the tests' deterministic runs).
     void SetDollPictureThread(bool on) { bDollPictureThread = on; }
 
+    // The QR stamp's switch (qr_switch.cpp): whether pictures of the screen carry the outfit code as a
+    // QR code, remembered; absent, and never on, in a build without QR codes.
+    void OnClickQrStamp();
+    bool QrStampOn() const;
+
     // GIF movies (movie_capture.cpp).
     void OnClickMovie();
     void ProcessMovie();
@@ -98,6 +103,7 @@ private:
     void ShowCaptureButtons(bool bShown);
     // The sticker switch shows whether the stickers go into the doll picture.
     void ShowDollStickers();
+    void ShowQrStamp();
     void CallbackFullScreen();
     void CallbackFullScreenCancel();
     Routine TakePicture(std::string sPath);
@@ -121,7 +127,8 @@ private:
     ScreenshotShare* SS_Share = nullptr;
 
     GameObject *GO_ButtonFullScreenCancel = nullptr, *GO_ButtonPicture = nullptr, *GO_ButtonMovie = nullptr,
-               *GO_ButtonDollPicture = nullptr, *GO_ButtonDollStickers = nullptr, *GO_Flash = nullptr;
+               *GO_ButtonDollPicture = nullptr, *GO_ButtonDollStickers = nullptr, *GO_Flash = nullptr,
+               *GO_ButtonQrStamp = nullptr;
     GameObject *GO_RecordingBackground = nullptr, *GO_Recording = nullptr;
     Text *Txt_Recording = nullptr, *Txt_Progress = nullptr;
 

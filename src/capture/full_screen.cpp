@@ -22,6 +22,7 @@ void Capture::OnClickFullScreen() {
     if (!bShare) {
         ShowCaptureButtons(true);
         ShowDollStickers();
+        ShowQrStamp();
     }
     editor_->HideEditorWidgets();
     editor_->ShowBanner(false);

@@ -3,6 +3,7 @@
 #include "capture/capture.h"
 #include "capture/capture_editor.h"
 #include "capture/picture_cargo.h"
+#include "capture/qr_stamp.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
@@ -33,7 +34,12 @@ Routine Capture::TakePicture(std::string sPath) {
     GalleryService::Stored stored = GalleryService::Stored::No;
     {  // the screen and its JPG are released before the wait
         const PictureCargo cargo = editor_ ? PictureCargo::Of(*editor_) : PictureCargo{};
-        const Bytes jpg = platform.renderer ? CarryInJpeg(EncodeJpeg(platform.renderer->ReadScreen()), cargo) : Bytes{};
+        Bytes jpg;
+        if (platform.renderer) {
+            ImageRgb screen = platform.renderer->ReadScreen();
+            if (cargo.code && QrStampOn()) StampQr(screen, *cargo.code);
+            jpg = CarryInJpeg(EncodeJpeg(screen), cargo);
+        }
         stored = gallery.Store(jpg, sPath, sStamp, ".jpg", MediaKind::Image);
     }
     co_await WaitSeconds(1);

@@ -2,7 +2,13 @@
 // outfit code; what cannot be worn changes nothing and says why.
 #include "codec/save_record.h"
 #include "editor/picture_wear.h"
+#include "engine/image.h"
 #include "engine/input_field.h"
+#include "engine/media/jpeg_decoder.h"
+#include "engine/media/jpeg_encoder.h"
+#include "outfit_code/outfit_code.h"
+#include "qr/qr_reader.h"
+#include "storage/outfit_code_editor.h"
 #include "engine/png.h"
 #include "engine/text.h"
 #include "game_fixture.h"
@@ -179,6 +185,79 @@ TEST(PictureOpenTest, APictureWaitsWhileTheSaveLoadWindowIsOpen) {
     game.SaveLoad().OnClickSaveLoadExit();
     game.H().Seconds(1);
     EXPECT_NE(Scene(gc), plain);
+}
+
+}  // namespace
+}  // namespace velnora::testing
+
+namespace velnora::testing {
+namespace {
+
+ImageRgb Rgb(const ImageRgba& image) {
+    ImageRgb out{image.width, image.height, {}};
+    for (std::size_t i = 0; i < image.pixels.size(); i += 4)
+        out.pixels.insert(out.pixels.end(), {image.pixels[i], image.pixels[i + 1], image.pixels[i + 2]});
+    return out;
+}
+
+// A third of the picture's size, each pixel the mean of a 3 x 3 block, as a picture is shrunk when sent on.
+ImageRgb Third(const ImageRgba& image) {
+    ImageRgb out;
+    out.width = image.width / 3;
+    out.height = image.height / 3;
+    out.pixels.resize(static_cast<std::size_t>(out.width) * out.height * 3);
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x)
+            for (int k = 0; k < 3; ++k) {
+                int sum = 0;
+                for (int dy = 0; dy < 3; ++dy)
+                    for (int dx = 0; dx < 3; ++dx)
+                        sum += image.pixels[(static_cast<std::size_t>(y * 3 + dy) * image.width + x * 3 + dx) * 4 + k];
+                out.pixels[(static_cast<std::size_t>(y) * out.width + x) * 3 + k] = static_cast<std::uint8_t>(sum / 9);
+            }
+    return out;
+}
+
+TEST(QrStampTest, TheStampStillReadsAfterQuality40AndAThirdOfTheSize) {
+    Game game;
+    GameController& gc = game.Editor();
+    DressScene(game, gc);
+    const std::string code = *OutfitCodeOf(Face(gc));
+    ASSERT_TRUE(gc.CP_Capture->QrStampOn());  // on by default
+    const Bytes jpg = TakePicture(game, gc, false);
+    const std::optional<ImageRgba> pixels = DecodeJpeg(jpg);
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(ReadQrCode(*pixels), code);
+    // Re-encoded at quality 40, then shrunk to a third and saved again.
+    const std::optional<ImageRgba> poor = DecodeJpeg(EncodeJpeg(Rgb(*pixels), 40));
+    ASSERT_TRUE(poor);
+    const Bytes sent = EncodeJpeg(Third(*poor), 90);
+    // The comment is gone with the re-encoding: the stamp alone brings the outfit back.
+    const PictureOutfit read = ReadPictureOutfit(sent, [](std::span<const std::uint8_t> f) { return ReadQrCode(f); });
+    ASSERT_TRUE(read.Ok()) << read.reason;
+    EXPECT_EQ(read.carrier, PictureOutfit::Carrier::Qr);
+    EXPECT_EQ(read.outfit, DecodeOutfitCode(code).outfit);
+}
+
+TEST(QrStampTest, TheSwitchLeavesTheStampOutAndIsRemembered) {
+    MemoryPreferences store;
+    {
+        Game game(&store);
+        GameController& gc = game.Editor();
+        gc.CP_Capture->OnClickFullScreen();
+        game.H().Frames(1);
+        EXPECT_EQ(game.Find("GO_ButtonQrStamp")->GetComponent<Image>()->SpriteName(), "QrStampOn");
+        game.Tap("GO_ButtonQrStamp");
+        EXPECT_EQ(game.Find("GO_ButtonQrStamp")->GetComponent<Image>()->SpriteName(), "QrStampOff");
+        gc.CP_Capture->OnClickFullScreenCancel();
+        game.H().Seconds(1);
+    }
+    Game game(&store);
+    GameController& gc = game.Editor();
+    EXPECT_FALSE(gc.CP_Capture->QrStampOn());
+    const Bytes jpg = TakePicture(game, gc, false);
+    EXPECT_FALSE(ReadQrCode(*DecodeJpeg(jpg)));
+    EXPECT_TRUE(ReadPictureOutfit(jpg, nullptr).Ok());  // the comment is still there
 }
 
 }  // namespace
