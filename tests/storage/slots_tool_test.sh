@@ -54,6 +54,14 @@ grep -q '^slot 2996: 0 stickers' "$work/list" || fail "list: $(cat "$work/list")
 refuse "import bad JSON" "$tool" import --data-dir "$data" 5 <"$work/wrong.json"
 "$tool" export --data-dir "$data" 5 | cmp -s - "$fixtures/full_outfit.json" || fail "a refused import changed the slot"
 refuse "export empty slot" "$tool" export --data-dir "$data" 6
+
+# A picture's scene goes into a slot whole; a damaged one, or a picture without one, writes nothing.
+pictures=$fixtures/../pictures
+"$tool" import --picture "$pictures/full_outfit_scene.png" --data-dir "$data" 11
+"$tool" export --data-dir "$data" 11 | cmp -s - "$fixtures/full_outfit.json" || fail "a picture's scene differs from its record"
+refuse "import a damaged picture" "$tool" import --picture "$pictures/damaged_scene.png" --data-dir "$data" 12
+refuse "import a picture without a scene" "$tool" import --picture "$fixtures/full_outfit.txt" --data-dir "$data" 12
+refuse "export after refused pictures" "$tool" export --data-dir "$data" 12
 refuse "slot past the last" "$tool" export --data-dir "$data" 2997
 refuse "slot with leading zero" "$tool" export --data-dir "$data" 05
 

@@ -13,6 +13,9 @@
 #include "save_data_json.h"
 #include "codec/save_record.h"
 #include "outfit_code/outfit_code.h"
+#include "picture_tag/scene_tag.h"
+#include "qr/qr_reader.h"
+#include "platform/common/picture_file.h"
 
 namespace velnora {
 namespace {
@@ -22,12 +25,13 @@ constexpr std::string_view kSlotPrefix = "SaveData";
 
 constexpr const char* kUsage =
     "usage: velnora-slots decode | encode | list --data-dir DIR | export [--code] --data-dir DIR N | "
-    "import --data-dir DIR N";
+    "import [--picture FILE] --data-dir DIR N";
 
 struct Arguments {
     std::string command;
     std::string dataDir;
     bool code = false;  // export the slot's outfit code instead of its record
+    std::string picture;  // import the scene a picture carries instead of JSON from standard input
     std::vector<std::string> rest;
 };
 
@@ -174,12 +178,27 @@ Outcome Export(const Arguments& args) {
     return std::nullopt;
 }
 
+// The whole scene a picture carries. A code alone (a JPG's comment, a QR) has no places for the
+// garments, which a slot needs: the game wears it at the catalogue's places, and a save there stores it.
+Result<SaveData> SceneOfPicture(const std::string& path) {
+    const Bytes file = ReadPictureFile(path);
+    if (file.empty()) return Result<SaveData>::Failure("cannot read " + path);
+    const PictureOutfit read = ReadPictureOutfit(file, [](std::span<const std::uint8_t> f) { return ReadQrCode(f); });
+    if (!read.Ok()) return Result<SaveData>::Failure(path + ": " + read.reason);
+    if (read.carrier != PictureOutfit::Carrier::Scene)
+        return Result<SaveData>::Failure(path + " carries only an outfit code: open it in the game and save it there");
+    return Result<SaveData>::Success(read.outfit);
+}
+
 Outcome Import(const Arguments& args) {
     int slot = 0;
     if (auto refused = SlotArgument(args, slot)) return refused;
-    const auto input = ReadAll(std::cin);
-    if (!input) return Refusal{kTooLong};
-    const auto data = SaveDataFromJson(*input);
+    Result<SaveData> data = Result<SaveData>::Failure(kTooLong);
+    if (!args.picture.empty()) {
+        data = SceneOfPicture(args.picture);
+    } else if (const auto input = ReadAll(std::cin)) {
+        data = SaveDataFromJson(*input);
+    }
     if (!data.Ok()) return Refusal{data.error};
     // Nothing goes into a slot that the game could not read back.
     const std::string text = EncodeSaveText(*data.value);
@@ -194,12 +213,15 @@ Outcome Import(const Arguments& args) {
 
 std::optional<Arguments> Parse(int argc, char** argv) {
     if (argc < 2) return std::nullopt;
-    Arguments args{argv[1], {}, false, {}};
+    Arguments args{argv[1], {}, false, {}, {}};
     for (int i = 2; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--data-dir") {
             if (++i == argc) return std::nullopt;
             args.dataDir = argv[i];
+        } else if (arg == "--picture") {
+            if (++i == argc) return std::nullopt;
+            args.picture = argv[i];
         } else if (arg == "--code") {
             args.code = true;
         } else {
@@ -213,6 +235,7 @@ Outcome Run(const Arguments& args) {
     const bool needsNoArguments = args.command == "decode" || args.command == "encode";
     if (needsNoArguments && (!args.rest.empty() || !args.dataDir.empty())) return Refusal{kUsage};
     if (args.code && args.command != "export") return Refusal{kUsage};
+    if (!args.picture.empty() && args.command != "import") return Refusal{kUsage};
     if (args.command == "decode") return Decode();
     if (args.command == "encode") return Encode();
     if (args.command == "list") return List(args);
