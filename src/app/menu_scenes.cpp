@@ -33,10 +33,10 @@ Image* Backdrop(Engine& engine, GameObject& root, const char* picture, Color fal
 // A title lettering: its picture when the content has one, else the name set in type.
 GameObject* Title(Engine& engine, GameObject* parent, const std::string& name, const std::string& text) {
     const Sprite* sprite = look::Picture(engine, "Screens/" + name.substr(3));
-    GameObject* title = ui::Node(parent, name, {0, 330}, {620, 260});
+    GameObject* title = ui::Node(parent, name, {0, 330}, {620, 320});
     if (sprite) {
         title->AddComponent<Image>()->sprite = sprite;
-        look::FitSprite(title, sprite, 620);
+        look::FitSprite(title, sprite, title->Size());  // every language's lettering in the same band
     } else {
         ui::AddText(title, "Lettering", {0, 0}, {620, 220}, text, 120, look::kRoseDeep);
     }
