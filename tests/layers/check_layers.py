@@ -18,6 +18,7 @@ LAYERS = [
     ("localisation/", 1),
     ("deflate/", 1),
     ("picture_tag/", 1),
+    ("backup/", 1),
     ("platform/", 2),
     ("engine/", 3),
     ("qr/", 3),

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "backup/backup.h"
 #include "platform/sqlite/sqlite_preferences.h"
 #include "save_data_json.h"
 #include "codec/save_record.h"
@@ -25,7 +28,7 @@ constexpr std::string_view kSlotPrefix = "SaveData";
 
 constexpr const char* kUsage =
     "usage: velnora-slots decode | encode | list --data-dir DIR | export [--code] --data-dir DIR N | "
-    "import [--picture FILE] --data-dir DIR N";
+    "import [--picture FILE] --data-dir DIR N | backup --data-dir DIR FILE | restore --data-dir DIR FILE";
 
 struct Arguments {
     std::string command;
@@ -211,6 +214,92 @@ Outcome Import(const Arguments& args) {
     return std::nullopt;
 }
 
+bool IsSlotKey(const std::string& key) {
+    return key.starts_with(kSlotPrefix) && ParseSlot(std::string_view(key).substr(kSlotPrefix.size()));
+}
+
+Outcome Backup(const Arguments& args) {
+    if (args.rest.size() != 1) return Refusal{kUsage};
+    std::optional<SqlitePreferences> store;
+    if (auto refused = OpenStore(args.dataDir, true, store)) return refused;
+    std::vector<BackupEntry> entries;
+    int slots = 0;
+    for (const std::string& key : store->StoredKeys()) {
+        const std::optional<PreferenceValue> value = store->Value(key);
+        if (!value) continue;
+        const bool slot = IsSlotKey(key);
+        if (slot && std::get_if<std::string>(&*value) && *std::get_if<std::string>(&*value) == kEmptySlotText) continue;
+        slots += slot;
+        entries.push_back({key, std::visit([](const auto& v) { return BackupValue(v); }, *value)});
+    }
+    const std::string text = WriteBackup(entries);
+    // Written beside the file and moved over it, so a failed backup never leaves half a file in its place.
+    const std::string path = args.rest[0], part = path + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        if (!out.flush()) return Refusal{"cannot write " + part};
+    }
+    std::error_code error;
+    std::filesystem::rename(part, path, error);
+    if (error) return Refusal{"cannot write " + path + ": " + error.message()};
+    std::cout << "backed up " << slots << " slots and " << entries.size() - slots << " settings\n";
+    return std::nullopt;
+}
+
+std::string SlotList(const std::vector<int>& slots) {
+    std::string out;
+    for (const int s : slots) out += (out.empty() ? "" : ", ") + std::to_string(s);
+    return out;
+}
+
+Outcome Restore(const Arguments& args) {
+    if (args.rest.size() != 1) return Refusal{kUsage};
+    std::ifstream in(args.rest[0], std::ios::binary);
+    if (!in) return Refusal{"cannot read " + args.rest[0]};
+    std::ostringstream text;
+    text << in.rdbuf();
+    BackupRead read = ReadBackup(text.str());
+    if (read.newer || read.entries.empty()) return Refusal{args.rest[0] + ": " + (read.skipped.empty() ? "it holds nothing" : read.skipped[0])};
+    std::optional<SqlitePreferences> store;
+    if (auto refused = OpenStore(args.dataDir, false, store)) return refused;
+    int slots = 0, settings = 0;
+    std::vector<int> replaced;
+    for (const BackupEntry& e : read.entries) {
+        if (!IsSlotKey(e.key)) {
+            std::visit([&](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, int>) store->SetInt(e.key, v);
+                else if constexpr (std::is_same_v<T, float>) store->SetFloat(e.key, v);
+                else if constexpr (std::is_same_v<T, bool>) store->SetBool(e.key, v);
+                else store->SetString(e.key, v);
+            }, e.value);
+            ++settings;
+            continue;
+        }
+        // Nothing goes into a slot that the game could not read back.
+        const std::string* slotText = std::get_if<std::string>(&e.value);
+        const auto data = slotText ? DecodeSlotText(*slotText) : Result<SaveData>::Failure("it is not a text");
+        if (!data.Ok()) {
+            read.skipped.push_back(e.key + ": " + data.error);
+            continue;
+        }
+        const std::string before = store->GetString(e.key, std::string(kEmptySlotText));
+        if (before != kEmptySlotText && before != *slotText) replaced.push_back(*ParseSlot(std::string_view(e.key).substr(kSlotPrefix.size())));
+        store->SetString(e.key, *slotText);
+        ++slots;
+    }
+    if (!store->Flush()) return Refusal{"the store could not be written"};
+    std::sort(replaced.begin(), replaced.end());
+    std::cout << "restored " << slots << " slots and " << settings << " settings\n";
+    if (!replaced.empty()) std::cout << "replaced the outfits of slots " << SlotList(replaced) << "\n";
+    if (read.skipped.empty()) return std::nullopt;
+    std::string skipped = "skipped " + std::to_string(read.skipped.size()) + " damaged entries:";
+    for (const std::string& s : read.skipped) skipped += " " + s + ";";
+    skipped.pop_back();
+    return Refusal{skipped};
+}
+
 std::optional<Arguments> Parse(int argc, char** argv) {
     if (argc < 2) return std::nullopt;
     Arguments args{argv[1], {}, false, {}, {}};
@@ -241,6 +330,8 @@ Outcome Run(const Arguments& args) {
     if (args.command == "list") return List(args);
     if (args.command == "export") return Export(args);
     if (args.command == "import") return Import(args);
+    if (args.command == "backup") return Backup(args);
+    if (args.command == "restore") return Restore(args);
     return Refusal{kUsage};
 }
 
