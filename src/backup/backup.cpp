@@ -101,55 +101,82 @@ std::variant<BackupEntry, std::string> ReadEntry(std::string_view line) {
 
 }  // namespace
 
+std::string BackupHeader() { return std::string(kHeader) + std::to_string(kBackupVersion) + "\n"; }
+
+std::optional<std::string> BackupLine(const BackupEntry& e) {
+    if (e.key.empty() || e.key.find_first_of("\t\r\n") != std::string::npos) return std::nullopt;
+    const std::string value = ValueText(e.value);
+    const char type = TypeOf(e.value);
+    return e.key + '\t' + type + '\t' + Hex8(Check(e.key, type, value)) + '\t' + EncodeBase64(Deflate(AsBytes(value))) + '\n';
+}
+
+std::string BackupEnd(int entryLines) { return std::string(kEnd) + std::to_string(entryLines) + "\n"; }
+
 std::string WriteBackup(const std::vector<BackupEntry>& entries) {
-    std::string body;
+    std::string text = BackupHeader();
     int count = 0;
     for (const BackupEntry& e : entries) {
-        if (e.key.empty() || e.key.find_first_of("\t\r\n") != std::string::npos) continue;
-        const std::string value = ValueText(e.value);
-        const char type = TypeOf(e.value);
-        body += e.key + '\t' + type + '\t' + Hex8(Check(e.key, type, value)) + '\t' + EncodeBase64(Deflate(AsBytes(value))) + '\n';
-        ++count;
+        if (const auto line = BackupLine(e)) {
+            text += *line;
+            ++count;
+        }
     }
-    return std::string(kHeader) + std::to_string(kBackupVersion) + "\n" + body + std::string(kEnd) + std::to_string(count) + "\n";
+    return text + BackupEnd(count);
+}
+
+std::optional<BackupEntry> BackupReader::Line(std::string_view l) {
+    if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+    ++line_;
+    if (refused_) return std::nullopt;
+    if (line_ == 1) {
+        int version = 0;
+        if (!l.starts_with(kHeader) || std::from_chars(l.data() + kHeader.size(), l.data() + l.size(), version).ec != std::errc()) {
+            refused_ = true;
+            skipped_.push_back("line 1: not a backup of this game");
+        } else if (version > kBackupVersion) {
+            refused_ = newer_ = true;
+            skipped_.push_back("line 1: made by a newer version of the game");
+        }
+        return std::nullopt;
+    }
+    if (l.empty()) return std::nullopt;
+    int n = 0;
+    if (l.starts_with(kEnd) && l.find('\t') == std::string_view::npos &&
+        std::from_chars(l.data() + kEnd.size(), l.data() + l.size(), n).ec == std::errc()) {
+        endCount_ = n;
+        return std::nullopt;
+    }
+    ++entryLines_;
+    auto entry = ReadEntry(l);
+    if (auto* e = std::get_if<BackupEntry>(&entry)) return std::move(*e);
+    skipped_.push_back("line " + std::to_string(line_) + ": " + std::get<std::string>(entry));
+    return std::nullopt;
+}
+
+void BackupReader::Finish() {
+    if (refused_) return;
+    if (line_ == 0) {
+        refused_ = true;
+        skipped_.push_back("the file is empty");
+    } else if (!endCount_) {
+        skipped_.push_back("the backup ends early: what came after line " + std::to_string(line_) + " is lost");
+    } else if (*endCount_ != entryLines_) {
+        skipped_.push_back("the backup holds " + std::to_string(entryLines_) + " entry lines, its end counts " + std::to_string(*endCount_));
+    }
 }
 
 BackupRead ReadBackup(std::string_view text) {
+    BackupReader reader;
     BackupRead read;
-    const std::size_t firstEnd = text.find('\n');
-    const std::string_view header = text.substr(0, firstEnd);
-    int version = 0;
-    if (!header.starts_with(kHeader) ||
-        std::from_chars(header.data() + kHeader.size(), header.data() + header.size(), version).ec != std::errc()) {
-        read.skipped.push_back("line 1: not a backup of this game");
-        return read;
-    }
-    if (version > kBackupVersion) {
-        read.newer = true;
-        read.skipped.push_back("line 1: made by a newer version of the game");
-        return read;
-    }
-    std::optional<int> endCount;
-    int line = 1, entryLines = 0;
-    for (std::size_t at = firstEnd == std::string_view::npos ? text.size() : firstEnd + 1; at < text.size();) {
+    for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = text.find('\n', at);
-        const std::string_view l = text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+        if (auto entry = reader.Line(text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at)))
+            read.entries.push_back(std::move(*entry));
         at = end == std::string_view::npos ? text.size() : end + 1;
-        ++line;
-        if (l.empty()) continue;
-        int n = 0;
-        if (l.starts_with(kEnd) && l.find('\t') == std::string_view::npos && std::from_chars(l.data() + kEnd.size(), l.data() + l.size(), n).ec == std::errc()) {
-            endCount = n;
-            continue;
-        }
-        ++entryLines;
-        auto entry = ReadEntry(l);
-        if (auto* e = std::get_if<BackupEntry>(&entry)) read.entries.push_back(std::move(*e));
-        else read.skipped.push_back("line " + std::to_string(line) + ": " + std::get<std::string>(entry));
     }
-    if (!endCount) read.skipped.push_back("the backup ends early: what came after line " + std::to_string(line) + " is lost");
-    else if (*endCount != entryLines)
-        read.skipped.push_back("the backup holds " + std::to_string(entryLines) + " entry lines, its end counts " + std::to_string(*endCount));
+    reader.Finish();
+    read.skipped = reader.Skipped();
+    read.newer = reader.Newer();
     return read;
 }
 

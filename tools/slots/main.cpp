@@ -4,7 +4,6 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -222,28 +221,33 @@ Outcome Backup(const Arguments& args) {
     if (args.rest.size() != 1) return Refusal{kUsage};
     std::optional<SqlitePreferences> store;
     if (auto refused = OpenStore(args.dataDir, true, store)) return refused;
-    std::vector<BackupEntry> entries;
-    int slots = 0;
+    // Written beside the file a line at a time and moved over it, so that a failed backup never
+    // leaves half a file in its place.
+    const std::string path = args.rest[0], part = path + ".part";
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    out << BackupHeader();
+    int slots = 0, lines = 0;
     for (const std::string& key : store->StoredKeys()) {
         const std::optional<PreferenceValue> value = store->Value(key);
         if (!value) continue;
         const bool slot = IsSlotKey(key);
         if (slot && std::get_if<std::string>(&*value) && *std::get_if<std::string>(&*value) == kEmptySlotText) continue;
+        const auto line = BackupLine({key, std::visit([](const auto& v) { return BackupValue(v); }, *value)});
+        if (!line) continue;
+        out << *line;
+        ++lines;
         slots += slot;
-        entries.push_back({key, std::visit([](const auto& v) { return BackupValue(v); }, *value)});
     }
-    const std::string text = WriteBackup(entries);
-    // Written beside the file and moved over it, so a failed backup never leaves half a file in its place.
-    const std::string path = args.rest[0], part = path + ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        if (!out.flush()) return Refusal{"cannot write " + part};
-    }
+    out << BackupEnd(lines);
+    out.close();
     std::error_code error;
+    if (!out) {
+        std::filesystem::remove(part, error);
+        return Refusal{"cannot write " + part};
+    }
     std::filesystem::rename(part, path, error);
     if (error) return Refusal{"cannot write " + path + ": " + error.message()};
-    std::cout << "backed up " << slots << " slots and " << entries.size() - slots << " settings\n";
+    std::cout << "backed up " << slots << " slots and " << lines - slots << " settings\n";
     return std::nullopt;
 }
 
@@ -253,51 +257,62 @@ std::string SlotList(const std::vector<int>& slots) {
     return out;
 }
 
+void Store(SqlitePreferences& store, const BackupEntry& e) {
+    std::visit([&](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, int>) store.SetInt(e.key, v);
+        else if constexpr (std::is_same_v<T, float>) store.SetFloat(e.key, v);
+        else if constexpr (std::is_same_v<T, bool>) store.SetBool(e.key, v);
+        else store.SetString(e.key, v);
+    }, e.value);
+}
+
 Outcome Restore(const Arguments& args) {
     if (args.rest.size() != 1) return Refusal{kUsage};
     std::ifstream in(args.rest[0], std::ios::binary);
     if (!in) return Refusal{"cannot read " + args.rest[0]};
-    std::ostringstream text;
-    text << in.rdbuf();
-    BackupRead read = ReadBackup(text.str());
-    if (read.newer || read.entries.empty()) return Refusal{args.rest[0] + ": " + (read.skipped.empty() ? "it holds nothing" : read.skipped[0])};
     std::optional<SqlitePreferences> store;
     if (auto refused = OpenStore(args.dataDir, false, store)) return refused;
+    // Read a line at a time; nothing reaches the disk before the last line was read and the file is
+    // known to be a backup at all.
+    BackupReader reader;
+    std::vector<std::string> skipped;
     int slots = 0, settings = 0;
     std::vector<int> replaced;
-    for (const BackupEntry& e : read.entries) {
-        if (!IsSlotKey(e.key)) {
-            std::visit([&](const auto& v) {
-                using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, int>) store->SetInt(e.key, v);
-                else if constexpr (std::is_same_v<T, float>) store->SetFloat(e.key, v);
-                else if constexpr (std::is_same_v<T, bool>) store->SetBool(e.key, v);
-                else store->SetString(e.key, v);
-            }, e.value);
+    for (std::string line; std::getline(in, line);) {
+        std::optional<BackupEntry> e = reader.Line(line);
+        if (!e) continue;
+        if (!IsSlotKey(e->key)) {
+            Store(*store, *e);
             ++settings;
             continue;
         }
         // Nothing goes into a slot that the game could not read back.
-        const std::string* slotText = std::get_if<std::string>(&e.value);
+        const std::string* slotText = std::get_if<std::string>(&e->value);
         const auto data = slotText ? DecodeSlotText(*slotText) : Result<SaveData>::Failure("it is not a text");
         if (!data.Ok()) {
-            read.skipped.push_back(e.key + ": " + data.error);
+            skipped.push_back(e->key + ": " + data.error);
             continue;
         }
-        const std::string before = store->GetString(e.key, std::string(kEmptySlotText));
-        if (before != kEmptySlotText && before != *slotText) replaced.push_back(*ParseSlot(std::string_view(e.key).substr(kSlotPrefix.size())));
-        store->SetString(e.key, *slotText);
+        const std::string before = store->GetString(e->key, std::string(kEmptySlotText));
+        if (before != kEmptySlotText && before != *slotText)
+            replaced.push_back(*ParseSlot(std::string_view(e->key).substr(kSlotPrefix.size())));
+        Store(*store, *e);
         ++slots;
     }
+    reader.Finish();
+    if (reader.Refused() || slots + settings == 0)
+        return Refusal{args.rest[0] + ": " + (reader.Skipped().empty() ? "it holds nothing" : reader.Skipped()[0])};
     if (!store->Flush()) return Refusal{"the store could not be written"};
     std::sort(replaced.begin(), replaced.end());
     std::cout << "restored " << slots << " slots and " << settings << " settings\n";
     if (!replaced.empty()) std::cout << "replaced the outfits of slots " << SlotList(replaced) << "\n";
-    if (read.skipped.empty()) return std::nullopt;
-    std::string skipped = "skipped " + std::to_string(read.skipped.size()) + " damaged entries:";
-    for (const std::string& s : read.skipped) skipped += " " + s + ";";
-    skipped.pop_back();
-    return Refusal{skipped};
+    skipped.insert(skipped.begin(), reader.Skipped().begin(), reader.Skipped().end());
+    if (skipped.empty()) return std::nullopt;
+    std::string told = "skipped " + std::to_string(skipped.size()) + " damaged entries:";
+    for (const std::string& s : skipped) told += " " + s + ";";
+    told.pop_back();
+    return Refusal{told};
 }
 
 std::optional<Arguments> Parse(int argc, char** argv) {
