@@ -85,7 +85,7 @@ PictureAnswer WearPicture(GameController& gc, std::span<const std::uint8_t> file
     const OutfitEditor* editor = sl ? sl->OE_Editor : nullptr;
     if (!editor) return PictureAnswer::Nothing;
     if (!SceneListed(gc, *editor, read.outfit)) return PictureAnswer::UnknownItem;
-    gc.PushOutfitUndo();
+    gc.PushOutfitUndo(true);
     sl->WearScene(read.outfit);
     return PictureAnswer::Worn;
 }

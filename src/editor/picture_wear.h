@@ -20,8 +20,8 @@ enum class PictureAnswer {
 // Wears what a picture file carries, in the order of trust (the PNG's scene, the JPG's code, the QR):
 // a scene as a slot's outfit is loaded, stickers and bubble texts too; a code as a typed code is worn,
 // stickers kept. Everything is checked against the catalogue before the doll changes; a refused
-// picture changes nothing. It is one undo step: undo puts back the outfit it replaced (a scene's
-// stickers stay).
+// picture changes nothing. It is one undo step: undo puts back the outfit it replaced, and for a
+// scene the stickers too.
 PictureAnswer WearPicture(GameController& gc, std::span<const std::uint8_t> file);
 
 // Takes the pictures the platform was given (a file dropped on the window, `--open`) once the editor

@@ -89,17 +89,20 @@ TEST(PictureOpenTest, TheDollPictureBringsItsWholeSceneToAFreshGame) {
     ASSERT_TRUE(DecodePng(png));
     Game fresh;
     GameController& gc = fresh.Editor();
-    const SaveData before = Outfit(gc);
-    ASSERT_NE(Scene(gc), scene);
+    gc.OnClickCategory(kPets);
+    fresh.TapItem(gc, 3);  // a sticker of its own, which the picture's replace
+    const SaveData before = Scene(gc);
+    ASSERT_NE(before, scene);
     Open(fresh, png);
     EXPECT_EQ(Scene(gc), scene);
     EXPECT_EQ(gc.Stickers(kSpeechBubbles)->Objects()[0]->GetComponentInChildren<InputField>()->Value(), "Hi! 👋 さようなら");
     EXPECT_EQ(gc.Info()->Txt_Info->text, kWorn);
-    // One undo step puts the outfit back, and redo the picture's.
+    // One undo step puts the whole scene back, stickers too, and redo the picture's.
     gc.OnClickUndo();
-    EXPECT_EQ(Outfit(gc), before);
+    EXPECT_EQ(Scene(gc), before);
     gc.OnClickRedo();
     EXPECT_EQ(Scene(gc), scene);
+    EXPECT_EQ(gc.Stickers(kSpeechBubbles)->Objects()[0]->GetComponentInChildren<InputField>()->Value(), "Hi! 👋 さようなら");
 }
 
 TEST(PictureOpenTest, TheJpgPictureBringsItsOutfitAndKeepsTheStickers) {
