@@ -27,18 +27,23 @@ std::string Hex8(std::uint32_t v) {
     return text;
 }
 
-char TypeOf(const BackupValue& v) { return "ifbs"[v.index()]; }
+char TypeOf(const BackupValue& v) {
+    return "ifbs"[v.index()];
+}
 
 std::string ValueText(const BackupValue& v) {
     switch (v.index()) {
-        case 0: return std::to_string(std::get<int>(v));
+        case 0:
+            return std::to_string(std::get<int>(v));
         case 1: {
             char text[32];
             std::snprintf(text, sizeof text, "%.9g", static_cast<double>(std::get<float>(v)));
             return text;
         }
-        case 2: return std::get<bool>(v) ? "1" : "0";
-        default: return std::get<std::string>(v);
+        case 2:
+            return std::get<bool>(v) ? "1" : "0";
+        default:
+            return std::get<std::string>(v);
     }
 }
 
@@ -101,16 +106,21 @@ std::variant<BackupEntry, std::string> ReadEntry(std::string_view line) {
 
 }  // namespace
 
-std::string BackupHeader() { return std::string(kHeader) + std::to_string(kBackupVersion) + "\n"; }
+std::string BackupHeader() {
+    return std::string(kHeader) + std::to_string(kBackupVersion) + "\n";
+}
 
 std::optional<std::string> BackupLine(const BackupEntry& e) {
     if (e.key.empty() || e.key.find_first_of("\t\r\n") != std::string::npos) return std::nullopt;
     const std::string value = ValueText(e.value);
     const char type = TypeOf(e.value);
-    return e.key + '\t' + type + '\t' + Hex8(Check(e.key, type, value)) + '\t' + EncodeBase64(Deflate(AsBytes(value))) + '\n';
+    return e.key + '\t' + type + '\t' + Hex8(Check(e.key, type, value)) + '\t' +
+           EncodeBase64(Deflate(AsBytes(value))) + '\n';
 }
 
-std::string BackupEnd(int entryLines) { return std::string(kEnd) + std::to_string(entryLines) + "\n"; }
+std::string BackupEnd(int entryLines) {
+    return std::string(kEnd) + std::to_string(entryLines) + "\n";
+}
 
 std::string WriteBackup(const std::vector<BackupEntry>& entries) {
     std::string text = BackupHeader();
@@ -130,7 +140,8 @@ std::optional<BackupEntry> BackupReader::Line(std::string_view l) {
     if (refused_) return std::nullopt;
     if (line_ == 1) {
         int version = 0;
-        if (!l.starts_with(kHeader) || std::from_chars(l.data() + kHeader.size(), l.data() + l.size(), version).ec != std::errc()) {
+        if (!l.starts_with(kHeader) ||
+            std::from_chars(l.data() + kHeader.size(), l.data() + l.size(), version).ec != std::errc()) {
             refused_ = true;
             skipped_.push_back("line 1: not a backup of this game");
         } else if (version > kBackupVersion) {
@@ -159,9 +170,11 @@ void BackupReader::Finish() {
         refused_ = true;
         skipped_.push_back("the file is empty");
     } else if (!endCount_) {
-        skipped_.push_back("the backup ends early: what came after line " + std::to_string(line_) + " is lost");
+        skipped_.push_back("the backup ends early: what came after line " + std::to_string(line_) +
+                           " is lost");
     } else if (*endCount_ != entryLines_) {
-        skipped_.push_back("the backup holds " + std::to_string(entryLines_) + " entry lines, its end counts " + std::to_string(*endCount_));
+        skipped_.push_back("the backup holds " + std::to_string(entryLines_) +
+                           " entry lines, its end counts " + std::to_string(*endCount_));
     }
 }
 
@@ -170,7 +183,8 @@ BackupRead ReadBackup(std::string_view text) {
     BackupRead read;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = text.find('\n', at);
-        if (auto entry = reader.Line(text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at)))
+        if (auto entry = reader.Line(
+                text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at)))
             read.entries.push_back(std::move(*entry));
         at = end == std::string_view::npos ? text.size() : end + 1;
     }

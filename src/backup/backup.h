@@ -31,7 +31,7 @@ std::string WriteBackup(const std::vector<BackupEntry>& entries);
 // Reads a backup a line at a time. A damaged entry (its check, its fields, its compression) is skipped
 // and told, and so is an end that is missing or counts other entries than the file holds.
 class BackupReader {
-public:
+  public:
     // One line without its break; the entry when the line is a sound one.
     std::optional<BackupEntry> Line(std::string_view line);
     // After the last line.
@@ -42,7 +42,7 @@ public:
     bool Refused() const { return refused_; }
     bool Newer() const { return newer_; }
 
-private:
+  private:
     int line_ = 0, entryLines_ = 0;
     std::optional<int> endCount_;
     bool refused_ = false, newer_ = false;

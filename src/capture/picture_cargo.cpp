@@ -5,7 +5,9 @@
 
 namespace velnora {
 
-PictureCargo PictureCargo::Of(const CaptureEditor& editor) { return {editor.SceneSlotText(), editor.OutfitCode()}; }
+PictureCargo PictureCargo::Of(const CaptureEditor& editor) {
+    return {editor.SceneSlotText(), editor.OutfitCode()};
+}
 
 Bytes CarryInPng(Bytes png, const PictureCargo& cargo) {
     if (png.empty() || cargo.sceneSlotText.empty()) return png;

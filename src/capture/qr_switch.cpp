@@ -27,7 +27,8 @@ void Capture::OnClickQrStamp() {
 
 void Capture::ShowQrStamp() {
     auto* image = GO_ButtonQrStamp ? GO_ButtonQrStamp->GetComponent<Image>() : nullptr;
-    if (const Sprite* sprite = image ? look::Ui(GetEngine(), QrStampOn() ? "QrStampOn" : "QrStampOff") : nullptr)
+    if (const Sprite* sprite =
+            image ? look::Ui(GetEngine(), QrStampOn() ? "QrStampOn" : "QrStampOff") : nullptr)
         image->sprite = sprite;
 }
 

@@ -7,7 +7,8 @@ namespace velnora {
 std::vector<std::uint8_t> Deflate(std::span<const std::uint8_t> data) {
     uLongf size = compressBound(static_cast<uLong>(data.size()));
     std::vector<std::uint8_t> out(size);
-    if (compress2(out.data(), &size, data.data(), static_cast<uLong>(data.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
+    if (compress2(out.data(), &size, data.data(), static_cast<uLong>(data.size()), Z_DEFAULT_COMPRESSION) !=
+        Z_OK)
         return {};
     out.resize(size);
     return out;
@@ -26,8 +27,10 @@ std::optional<std::vector<std::uint8_t>> Inflate(std::span<const std::uint8_t> s
         z.avail_out = sizeof chunk;
         status = inflate(&z, Z_NO_FLUSH);
         const std::size_t made = sizeof chunk - z.avail_out;
-        if (out.size() + made > limit) status = Z_BUF_ERROR;
-        else out.insert(out.end(), chunk, chunk + made);
+        if (out.size() + made > limit)
+            status = Z_BUF_ERROR;
+        else
+            out.insert(out.end(), chunk, chunk + made);
         if (status == Z_OK && made == 0 && z.avail_in == 0) status = Z_DATA_ERROR;  // the stream stops short
     }
     inflateEnd(&z);

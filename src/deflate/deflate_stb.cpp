@@ -19,7 +19,8 @@ namespace velnora {
 std::vector<std::uint8_t> Deflate(std::span<const std::uint8_t> data) {
     if (data.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return {};
     int size = 0;
-    unsigned char* made = stbi_zlib_compress(const_cast<unsigned char*>(data.data()), static_cast<int>(data.size()), &size, 8);
+    unsigned char* made =
+        stbi_zlib_compress(const_cast<unsigned char*>(data.data()), static_cast<int>(data.size()), &size, 8);
     if (!made) return {};
     std::vector<std::uint8_t> out(made, made + size);
     STBIW_FREE(made);
@@ -29,7 +30,8 @@ std::vector<std::uint8_t> Deflate(std::span<const std::uint8_t> data) {
 std::optional<std::vector<std::uint8_t>> Inflate(std::span<const std::uint8_t> stream, std::size_t limit) {
     if (stream.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return std::nullopt;
     int size = 0;
-    char* made = stbi_zlib_decode_malloc(reinterpret_cast<const char*>(stream.data()), static_cast<int>(stream.size()), &size);
+    char* made = stbi_zlib_decode_malloc(reinterpret_cast<const char*>(stream.data()),
+                                         static_cast<int>(stream.size()), &size);
     if (!made) return std::nullopt;
     std::optional<std::vector<std::uint8_t>> out;
     if (static_cast<std::size_t>(size) <= limit) out.emplace(made, made + size);

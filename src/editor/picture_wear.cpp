@@ -18,13 +18,18 @@ namespace velnora {
 namespace {
 
 int ListSize(const GameController& gc, int c) {
-    return c >= 0 && c < static_cast<int>(gc.PD_Data.size()) ? static_cast<int>(gc.PD_Data[c].Llist.size()) : 0;
+    return c >= 0 && c < static_cast<int>(gc.PD_Data.size()) ? static_cast<int>(gc.PD_Data[c].Llist.size())
+                                                             : 0;
 }
 
-bool Listed(const GameController& gc, int c, int i) { return i >= 0 && i < ListSize(gc, c); }
+bool Listed(const GameController& gc, int c, int i) {
+    return i >= 0 && i < ListSize(gc, c);
+}
 
 // A hair colour number k names the palette pair 2k-2, 2k-1; 0 is the untinted picture.
-bool HairColourListed(const GameController& gc, int k) { return k == 0 || (k > 0 && 2 * k - 1 < ListSize(gc, kHairColours)); }
+bool HairColourListed(const GameController& gc, int k) {
+    return k == 0 || (k > 0 && 2 * k - 1 < ListSize(gc, kHairColours));
+}
 
 // The catalogue has the item a stored code names (a tinted hair by its plain picture).
 bool Known(GameController& gc, const OutfitEditor& editor, int c, const std::string& sCode) {
@@ -36,7 +41,8 @@ bool Known(GameController& gc, const OutfitEditor& editor, int c, const std::str
 bool SceneListed(GameController& gc, const OutfitEditor& editor, const SaveData& d) {
     for (const GarmentMember& m : GarmentMembers()) {
         const std::string code = (d.*m.code).value_or("none");
-        if (code == "none" ? m.AlwaysWorn() : !Known(gc, editor, GarmentCategory(m, code), code)) return false;
+        if (code == "none" ? m.AlwaysWorn() : !Known(gc, editor, GarmentCategory(m, code), code))
+            return false;
     }
     for (const StickerMember& kind : StickerMembers()) {
         const int n = std::min(UsableStickerCount(d, kind), editor.GetMaxItemCount());
@@ -54,21 +60,31 @@ PictureAnswer WornCode(GameController& gc, const SaveData& outfit) {
     const Result<std::string> code = EncodeOutfitCode(outfit);
     if (!code.Ok()) return PictureAnswer::Damaged;
     switch (WearOutfitCode(gc, *code.value)) {
-        case WearAnswer::Worn: return PictureAnswer::Worn;
-        case WearAnswer::UnknownItem: return PictureAnswer::UnknownItem;
-        case WearAnswer::Newer: return PictureAnswer::Newer;
-        case WearAnswer::NotACode: break;
+        case WearAnswer::Worn:
+            return PictureAnswer::Worn;
+        case WearAnswer::UnknownItem:
+            return PictureAnswer::UnknownItem;
+        case WearAnswer::Newer:
+            return PictureAnswer::Newer;
+        case WearAnswer::NotACode:
+            break;
     }
     return PictureAnswer::Damaged;
 }
 
 const char* Told(PictureAnswer answer) {
     switch (answer) {
-        case PictureAnswer::Worn: return "The outfit in the picture is on the doll now.";
-        case PictureAnswer::Nothing: return "This picture carries no outfit.";
-        case PictureAnswer::Damaged: return "The outfit in this picture is damaged and cannot be worn.";
-        case PictureAnswer::Newer: return "This picture was made by a newer version of the game.\n\nPlease update the game to wear it.";
-        case PictureAnswer::UnknownItem: return "This picture holds items this version of the game does not have.";
+        case PictureAnswer::Worn:
+            return "The outfit in the picture is on the doll now.";
+        case PictureAnswer::Nothing:
+            return "This picture carries no outfit.";
+        case PictureAnswer::Damaged:
+            return "The outfit in this picture is damaged and cannot be worn.";
+        case PictureAnswer::Newer:
+            return "This picture was made by a newer version of the game.\n\nPlease update the game to wear "
+                   "it.";
+        case PictureAnswer::UnknownItem:
+            return "This picture holds items this version of the game does not have.";
     }
     return "";
 }
@@ -76,7 +92,8 @@ const char* Told(PictureAnswer answer) {
 }  // namespace
 
 PictureAnswer WearPicture(GameController& gc, std::span<const std::uint8_t> file) {
-    const PictureOutfit read = ReadPictureOutfit(file, [](std::span<const std::uint8_t> f) { return ReadQrCode(f); });
+    const PictureOutfit read =
+        ReadPictureOutfit(file, [](std::span<const std::uint8_t> f) { return ReadQrCode(f); });
     if (read.problem == PictureProblem::Nothing) return PictureAnswer::Nothing;
     if (read.problem == PictureProblem::Newer) return PictureAnswer::Newer;
     if (!read.Ok()) return PictureAnswer::Damaged;

@@ -27,11 +27,11 @@ PictureAnswer WearPicture(GameController& gc, std::span<const std::uint8_t> file
 // Takes the pictures the platform was given (a file dropped on the window, `--open`) once the editor
 // is free for them, wears each and tells the player what the last one came to.
 class PictureOpener : public Behaviour {
-public:
+  public:
     explicit PictureOpener(GameController& gc) : gc_(gc) {}
     void Update() override;
 
-private:
+  private:
     GameController& gc_;
 };
 

@@ -4,11 +4,14 @@ namespace velnora {
 
 namespace {
 
-constexpr std::uint8_t kMarker = 0xFF, kStart = 0xD8, kComment = 0xFE, kApp0 = 0xE0, kScan = 0xDA, kEnd = 0xD9;
+constexpr std::uint8_t kMarker = 0xFF, kStart = 0xD8, kComment = 0xFE, kApp0 = 0xE0, kScan = 0xDA,
+                       kEnd = 0xD9;
 constexpr std::size_t kMaxSegmentText = 65535 - 2;
 
 // A marker without a length: the image's start and end, the restart markers and the stuffing byte 01.
-bool StandsAlone(std::uint8_t code) { return code == kStart || code == kEnd || code == 0x01 || (code >= 0xD0 && code <= 0xD7); }
+bool StandsAlone(std::uint8_t code) {
+    return code == kStart || code == kEnd || code == 0x01 || (code >= 0xD0 && code <= 0xD7);
+}
 
 struct Segment {
     std::size_t at = 0;  // where its marker starts
@@ -44,14 +47,17 @@ bool IsJpeg(std::span<const std::uint8_t> file) {
 
 Result<PictureBytes> AddJpegComment(std::span<const std::uint8_t> jpg, std::string_view text) {
     if (!IsJpeg(jpg)) return Result<PictureBytes>::Failure("not a JPG");
-    if (text.size() > kMaxSegmentText) return Result<PictureBytes>::Failure("the comment is longer than a segment holds");
+    if (text.size() > kMaxSegmentText)
+        return Result<PictureBytes>::Failure("the comment is longer than a segment holds");
     const std::vector<Segment> segments = Segments(jpg);
     // JFIF wants its header first after the start of image.
     std::size_t at = 2;
-    if (!segments.empty() && segments.front().code == kApp0) at = segments.front().at + 4 + segments.front().data.size();
+    if (!segments.empty() && segments.front().code == kApp0)
+        at = segments.front().at + 4 + segments.front().data.size();
     PictureBytes out(jpg.begin(), jpg.begin() + static_cast<std::ptrdiff_t>(at));
     const std::size_t length = text.size() + 2;
-    out.insert(out.end(), {kMarker, kComment, static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length)});
+    out.insert(out.end(), {kMarker, kComment, static_cast<std::uint8_t>(length >> 8),
+                           static_cast<std::uint8_t>(length)});
     out.insert(out.end(), text.begin(), text.end());
     out.insert(out.end(), jpg.begin() + static_cast<std::ptrdiff_t>(at), jpg.end());
     return Result<PictureBytes>::Success(std::move(out));

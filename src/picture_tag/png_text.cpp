@@ -70,11 +70,14 @@ bool IsPng(std::span<const std::uint8_t> file) {
     return file.size() >= kSignature.size() && std::equal(kSignature.begin(), kSignature.end(), file.begin());
 }
 
-Result<PictureBytes> AddPngText(std::span<const std::uint8_t> png, std::string_view keyword, std::string_view text) {
-    if (!KeywordOk(keyword)) return Result<PictureBytes>::Failure("a text chunk's keyword is 1 to 79 characters");
+Result<PictureBytes> AddPngText(std::span<const std::uint8_t> png, std::string_view keyword,
+                                std::string_view text) {
+    if (!KeywordOk(keyword))
+        return Result<PictureBytes>::Failure("a text chunk's keyword is 1 to 79 characters");
     if (!IsPng(png)) return Result<PictureBytes>::Failure("not a PNG");
     const std::vector<Chunk> chunks = Chunks(png);
-    const auto data = std::find_if(chunks.begin(), chunks.end(), [](const Chunk& c) { return c.type == "IDAT"; });
+    const auto data =
+        std::find_if(chunks.begin(), chunks.end(), [](const Chunk& c) { return c.type == "IDAT"; });
     if (chunks.empty() || chunks.front().type != "IHDR" || data == chunks.end())
         return Result<PictureBytes>::Failure("the PNG has no header or no picture data");
     const std::vector<std::uint8_t> packed =
@@ -108,10 +111,12 @@ std::optional<Result<std::string>> FindPngText(std::span<const std::uint8_t> png
         std::size_t at = end + 1;
         if (d.size() < at + 2) return R::Failure("the picture's outfit chunk is cut short");
         const bool compressed = d[at] == 1;
-        if (d[at] > 1 || d[at + 1] != 0) return R::Failure("the picture's outfit chunk has an unknown compression");
+        if (d[at] > 1 || d[at + 1] != 0)
+            return R::Failure("the picture's outfit chunk has an unknown compression");
         at += 2;
         for (int field = 0; field < 2; ++field) {
-            const auto zero = std::find(d.begin() + static_cast<std::ptrdiff_t>(at), d.end(), std::uint8_t{0});
+            const auto zero =
+                std::find(d.begin() + static_cast<std::ptrdiff_t>(at), d.end(), std::uint8_t{0});
             if (zero == d.end()) return R::Failure("the picture's outfit chunk is cut short");
             at = static_cast<std::size_t>(zero - d.begin()) + 1;
         }

@@ -19,7 +19,8 @@ bool IsPng(std::span<const std::uint8_t> file);
 // The PNG with one more iTXt chunk under `keyword` (1 to 79 Latin-1 characters), its text compressed,
 // before the picture data, so that a reader finds it without reading the pixels. Refused when the bytes
 // are not a PNG with a header and picture data.
-Result<PictureBytes> AddPngText(std::span<const std::uint8_t> png, std::string_view keyword, std::string_view text);
+Result<PictureBytes> AddPngText(std::span<const std::uint8_t> png, std::string_view keyword,
+                                std::string_view text);
 
 // The first iTXt chunk under `keyword`, its text uncompressed (at most `limit` bytes). Nothing when the
 // file holds none; a failure, with the reason, when the chunk is there but damaged (its CRC, its

@@ -47,7 +47,8 @@ PictureOutfit ReadScene(std::string_view text) {
     const auto header = TakeLine(text);
     int version = 0;
     if (!header || !header->starts_with(kHeader) ||
-        std::from_chars(header->data() + kHeader.size(), header->data() + header->size(), version).ec != std::errc() ||
+        std::from_chars(header->data() + kHeader.size(), header->data() + header->size(), version).ec !=
+            std::errc() ||
         version < 1)
         return Refused(PictureProblem::Damaged, "the picture's scene has no version line");
     if (version > kSceneTagVersion)
@@ -61,7 +62,8 @@ PictureOutfit ReadScene(std::string_view text) {
         if (line->starts_with(kRecord)) record = line->substr(kRecord.size());
     if (!record) return Refused(PictureProblem::Damaged, "the picture's scene holds no record");
     Result<SaveData> data = DecodeSaveText(*record);
-    if (!data.Ok()) return Refused(PictureProblem::Damaged, "the picture's record cannot be read: " + data.error);
+    if (!data.Ok())
+        return Refused(PictureProblem::Damaged, "the picture's record cannot be read: " + data.error);
     PictureOutfit read;
     read.carrier = PictureOutfit::Carrier::Scene;
     read.outfit = std::move(*data.value);
@@ -72,8 +74,10 @@ PictureOutfit ReadScene(std::string_view text) {
 PictureOutfit ReadCode(std::string_view code, PictureOutfit::Carrier carrier) {
     const OutfitCodeRead read = DecodeOutfitCode(code);
     if (read.problem == OutfitCodeProblem::Newer)
-        return Refused(PictureProblem::Newer, "the picture's outfit code was made by a newer version of the game");
-    if (!read.Ok()) return Refused(PictureProblem::Damaged, "the picture's outfit code is damaged: " + read.reason);
+        return Refused(PictureProblem::Newer,
+                       "the picture's outfit code was made by a newer version of the game");
+    if (!read.Ok())
+        return Refused(PictureProblem::Damaged, "the picture's outfit code is damaged: " + read.reason);
     PictureOutfit out;
     out.carrier = carrier;
     out.outfit = read.outfit;
@@ -104,7 +108,8 @@ PictureOutfit ReadPictureOutfit(std::span<const std::uint8_t> file, const QrRead
     }
     for (const std::string& comment : JpegComments(file))
         if (std::string_view(comment).starts_with(kOutfitCommentPrefix))
-            return ReadCode(std::string_view(comment).substr(kOutfitCommentPrefix.size()), PictureOutfit::Carrier::Code);
+            return ReadCode(std::string_view(comment).substr(kOutfitCommentPrefix.size()),
+                            PictureOutfit::Carrier::Code);
     if (qr && (IsPng(file) || IsJpeg(file)))
         if (const auto text = qr(file)) return ReadCode(*text, PictureOutfit::Carrier::Qr);
     return Refused(PictureProblem::Nothing, "the picture carries no outfit");

@@ -15,7 +15,7 @@ struct OpenedPicture {
 
 // Where the game takes the pictures it was given; a backend gives them.
 class IOpenedPictures {
-public:
+  public:
     virtual ~IOpenedPictures() = default;
     // The pictures given since the last call, oldest first.
     virtual std::vector<OpenedPicture> TakeOpened() = 0;
@@ -23,11 +23,11 @@ public:
 
 // What every backend keeps them in until the game takes them.
 class OpenedPictureQueue final : public IOpenedPictures {
-public:
+  public:
     void Give(OpenedPicture picture) { waiting_.push_back(std::move(picture)); }
     std::vector<OpenedPicture> TakeOpened() override { return std::exchange(waiting_, {}); }
 
-private:
+  private:
     std::vector<OpenedPicture> waiting_;
 };
 

@@ -5,9 +5,17 @@
 
 namespace velnora {
 
-bool QrCodesAvailable() { return false; }
-std::optional<QrModules> MakeQrCode(std::string_view) { return std::nullopt; }
-std::optional<std::string> ReadQrCode(std::span<const std::uint8_t>) { return std::nullopt; }
-std::optional<std::string> ReadQrCode(const ImageRgba&) { return std::nullopt; }
+bool QrCodesAvailable() {
+    return false;
+}
+std::optional<QrModules> MakeQrCode(std::string_view) {
+    return std::nullopt;
+}
+std::optional<std::string> ReadQrCode(std::span<const std::uint8_t>) {
+    return std::nullopt;
+}
+std::optional<std::string> ReadQrCode(const ImageRgba&) {
+    return std::nullopt;
+}
 
 }  // namespace velnora

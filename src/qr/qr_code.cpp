@@ -6,12 +6,15 @@
 
 namespace velnora {
 
-bool QrCodesAvailable() { return true; }
+bool QrCodesAvailable() {
+    return true;
+}
 
 std::optional<QrModules> MakeQrCode(std::string_view text) {
     try {
         // Error correction from the lowest up: the library raises it as far as the smallest size allows.
-        const qrcodegen::QrCode qr = qrcodegen::QrCode::encodeText(std::string(text).c_str(), qrcodegen::QrCode::Ecc::LOW);
+        const qrcodegen::QrCode qr =
+            qrcodegen::QrCode::encodeText(std::string(text).c_str(), qrcodegen::QrCode::Ecc::LOW);
         QrModules out;
         out.size = qr.getSize();
         out.dark.reserve(static_cast<std::size_t>(out.size) * out.size);

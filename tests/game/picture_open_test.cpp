@@ -6,15 +6,15 @@
 #include "engine/input_field.h"
 #include "engine/media/jpeg_decoder.h"
 #include "engine/media/jpeg_encoder.h"
-#include "outfit_code/outfit_code.h"
-#include "qr/qr_reader.h"
-#include "storage/outfit_code_editor.h"
 #include "engine/png.h"
 #include "engine/text.h"
 #include "game_fixture.h"
+#include "outfit_code/outfit_code.h"
 #include "picture_tag/png_text.h"
 #include "picture_tag/scene_tag.h"
 #include "popups/info_controller.h"
+#include "qr/qr_reader.h"
+#include "storage/outfit_code_editor.h"
 #include "storage/outfit_members.h"
 
 namespace velnora::testing {
@@ -44,11 +44,15 @@ void DressScene(Game& game, GameController& gc) {
     Wear(gc, kTops, 5);
     Wear(gc, kShoes, 2);
     gc.ApplyBackground(4);
-    for (const auto& [c, item] : std::vector<std::pair<int, int>>{{kPets, 1}, {kTextLabels, 0}, {kSpeechBubbles, 0}}) {
+    for (const auto& [c, item] :
+         std::vector<std::pair<int, int>>{{kPets, 1}, {kTextLabels, 0}, {kSpeechBubbles, 0}}) {
         gc.OnClickCategory(c);
         game.TapItem(gc, item);
     }
-    gc.Stickers(kSpeechBubbles)->Objects()[0]->GetComponentInChildren<InputField>()->SetValue("Hi! 👋 さようなら");
+    gc.Stickers(kSpeechBubbles)
+        ->Objects()[0]
+        ->GetComponentInChildren<InputField>()
+        ->SetValue("Hi! 👋 さようなら");
 }
 
 // The one file the gallery stored.
@@ -64,8 +68,10 @@ Bytes TakePicture(Game& game, GameController& gc, bool doll) {
     gc.CP_Capture->SetDollPictureThread(false);
     gc.CP_Capture->OnClickFullScreen();
     game.H().Frames(1);
-    if (doll) gc.CP_Capture->ProcessDollPicture();
-    else gc.CP_Capture->ProcessPicture();
+    if (doll)
+        gc.CP_Capture->ProcessDollPicture();
+    else
+        gc.CP_Capture->ProcessPicture();
     game.H().Seconds(1.5);
     return StoredFile(game);
 }
@@ -95,14 +101,16 @@ TEST(PictureOpenTest, TheDollPictureBringsItsWholeSceneToAFreshGame) {
     ASSERT_NE(before, scene);
     Open(fresh, png);
     EXPECT_EQ(Scene(gc), scene);
-    EXPECT_EQ(gc.Stickers(kSpeechBubbles)->Objects()[0]->GetComponentInChildren<InputField>()->Value(), "Hi! 👋 さようなら");
+    EXPECT_EQ(gc.Stickers(kSpeechBubbles)->Objects()[0]->GetComponentInChildren<InputField>()->Value(),
+              "Hi! 👋 さようなら");
     EXPECT_EQ(gc.Info()->Txt_Info->text, kWorn);
     // One undo step puts the whole scene back, stickers too, and redo the picture's.
     gc.OnClickUndo();
     EXPECT_EQ(Scene(gc), before);
     gc.OnClickRedo();
     EXPECT_EQ(Scene(gc), scene);
-    EXPECT_EQ(gc.Stickers(kSpeechBubbles)->Objects()[0]->GetComponentInChildren<InputField>()->Value(), "Hi! 👋 さようなら");
+    EXPECT_EQ(gc.Stickers(kSpeechBubbles)->Objects()[0]->GetComponentInChildren<InputField>()->Value(),
+              "Hi! 👋 さようなら");
 }
 
 TEST(PictureOpenTest, TheJpgPictureBringsItsOutfitAndKeepsTheStickers) {
@@ -150,7 +158,8 @@ TEST(PictureOpenTest, WhatCannotBeWornChangesNothingAndSaysWhy) {
         std::string message;
     } cases[] = {
         {"damaged", damaged, "The outfit in this picture is damaged and cannot be worn."},
-        {"newer", tag(newer), "This picture was made by a newer version of the game.\n\nPlease update the game to wear it."},
+        {"newer", tag(newer),
+         "This picture was made by a newer version of the game.\n\nPlease update the game to wear it."},
         {"unknown item", *TagPngScene(plain, EncodeSaveText(foreign)).value,
          "This picture holds items this version of the game does not have."},
         {"nothing", plain, "This picture carries no outfit."},
@@ -215,8 +224,12 @@ ImageRgb Third(const ImageRgba& image) {
                 int sum = 0;
                 for (int dy = 0; dy < 3; ++dy)
                     for (int dx = 0; dx < 3; ++dx)
-                        sum += image.pixels[(static_cast<std::size_t>(y * 3 + dy) * image.width + x * 3 + dx) * 4 + k];
-                out.pixels[(static_cast<std::size_t>(y) * out.width + x) * 3 + k] = static_cast<std::uint8_t>(sum / 9);
+                        sum +=
+                            image.pixels[(static_cast<std::size_t>(y * 3 + dy) * image.width + x * 3 + dx) *
+                                             4 +
+                                         k];
+                out.pixels[(static_cast<std::size_t>(y) * out.width + x) * 3 + k] =
+                    static_cast<std::uint8_t>(sum / 9);
             }
     return out;
 }
@@ -236,7 +249,8 @@ TEST(QrStampTest, TheStampStillReadsAfterQuality40AndAThirdOfTheSize) {
     ASSERT_TRUE(poor);
     const Bytes sent = EncodeJpeg(Third(*poor), 90);
     // The comment is gone with the re-encoding: the stamp alone brings the outfit back.
-    const PictureOutfit read = ReadPictureOutfit(sent, [](std::span<const std::uint8_t> f) { return ReadQrCode(f); });
+    const PictureOutfit read =
+        ReadPictureOutfit(sent, [](std::span<const std::uint8_t> f) { return ReadQrCode(f); });
     ASSERT_TRUE(read.Ok()) << read.reason;
     EXPECT_EQ(read.carrier, PictureOutfit::Carrier::Qr);
     EXPECT_EQ(read.outfit, DecodeOutfitCode(code).outfit);

@@ -29,7 +29,8 @@ ImageRgba Picture() {
     ImageRgba image;
     image.width = 5;
     image.height = 3;
-    for (int i = 0; i < 15; ++i) image.pixels.insert(image.pixels.end(), {std::uint8_t(i * 17), 40, 200, std::uint8_t(i * 9)});
+    for (int i = 0; i < 15; ++i)
+        image.pixels.insert(image.pixels.end(), {std::uint8_t(i * 17), 40, 200, std::uint8_t(i * 9)});
     return image;
 }
 
@@ -46,12 +47,14 @@ ImageRgb RgbPicture() {
 PictureBytes ChangeChunk(PictureBytes png, const char* type, std::size_t offset, bool forge) {
     std::size_t at = 8;
     while (at + 12 <= png.size()) {
-        const std::uint32_t length = std::uint32_t{png[at]} << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3];
+        const std::uint32_t length =
+            std::uint32_t{png[at]} << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3];
         if (std::string(png.begin() + at + 4, png.begin() + at + 8) == type) {
             png[at + 8 + offset] ^= 0x20;
             if (forge) {
                 const std::uint32_t crc = Crc32(std::span(png).subspan(at + 4, 4 + length));
-                for (int k = 0; k < 4; ++k) png[at + 8 + length + k] = static_cast<std::uint8_t>(crc >> (24 - 8 * k));
+                for (int k = 0; k < 4; ++k)
+                    png[at + 8 + length + k] = static_cast<std::uint8_t>(crc >> (24 - 8 * k));
             }
             return png;
         }
@@ -62,7 +65,8 @@ PictureBytes ChangeChunk(PictureBytes png, const char* type, std::size_t offset,
 }
 
 TEST(SceneTag, APngCarriesTheWholeSceneAndStillDecodes) {
-    for (const char* name : {"full_outfit.txt", "max_stickers.txt", "coloured_hair.txt", "default_doll.txt"}) {
+    for (const char* name :
+         {"full_outfit.txt", "max_stickers.txt", "coloured_hair.txt", "default_doll.txt"}) {
         SCOPED_TRACE(name);
         const std::string slot = Fixture(name);
         const Result<SaveData> expected = DecodeSaveText(slot);
@@ -93,7 +97,9 @@ TEST(SceneTag, TheLargestSceneIsCompressed) {
 TEST(SceneTag, RefusesDamagedForgedAndNewerScenes) {
     const std::string slot = Fixture("full_outfit.txt");
     const PictureBytes tagged = *TagPngScene(EncodePng(Picture()), slot).value;
-    const auto tag = [](const std::string& text) { return *AddPngText(EncodePng(Picture()), kSceneKeyword, text).value; };
+    const auto tag = [](const std::string& text) {
+        return *AddPngText(EncodePng(Picture()), kSceneKeyword, text).value;
+    };
     std::string wrongCrc = SceneText(slot);
     wrongCrc[wrongCrc.find("crc32 ") + 6] ^= 1;
     std::string newer = SceneText(slot);
@@ -105,7 +111,8 @@ TEST(SceneTag, RefusesDamagedForgedAndNewerScenes) {
         PictureProblem problem;
     } cases[] = {
         {"a changed byte", ChangeChunk(tagged, "iTXt", 30, false), PictureProblem::Damaged},
-        {"a changed byte under a new chunk CRC", ChangeChunk(tagged, "iTXt", 30, true), PictureProblem::Damaged},
+        {"a changed byte under a new chunk CRC", ChangeChunk(tagged, "iTXt", 30, true),
+         PictureProblem::Damaged},
         {"a changed record under a new chunk CRC", tag(wrongCrc), PictureProblem::Damaged},
         {"a record no game reads, checked right", tag(badRecord), PictureProblem::Damaged},
         {"no version line", tag("record " + slot + "\n"), PictureProblem::Damaged},
@@ -145,7 +152,8 @@ TEST(SceneTag, AJpgCarriesTheOutfitCodeInAComment) {
 
     std::string damaged = code;
     damaged[10] = damaged[10] == 'A' ? 'B' : 'A';
-    EXPECT_EQ(ReadPictureOutfit(*TagJpegOutfitCode(jpg, damaged).value, nullptr).problem, PictureProblem::Damaged);
+    EXPECT_EQ(ReadPictureOutfit(*TagJpegOutfitCode(jpg, damaged).value, nullptr).problem,
+              PictureProblem::Damaged);
     EXPECT_EQ(ReadPictureOutfit(*AddJpegComment(jpg, "a comment of someone else").value, nullptr).problem,
               PictureProblem::Nothing);
 }
@@ -159,7 +167,8 @@ TEST(SceneTag, AQrCodeIsTheLastCarrierRead) {
         ++asked;
         return code;
     };
-    EXPECT_EQ(ReadPictureOutfit(*TagPngScene(EncodePng(Picture()), slot).value, qr).carrier, PictureOutfit::Carrier::Scene);
+    EXPECT_EQ(ReadPictureOutfit(*TagPngScene(EncodePng(Picture()), slot).value, qr).carrier,
+              PictureOutfit::Carrier::Scene);
     EXPECT_EQ(ReadPictureOutfit(*TagJpegOutfitCode(EncodeJpeg(RgbPicture()), code).value, qr).carrier,
               PictureOutfit::Carrier::Code);
     EXPECT_EQ(asked, 0);

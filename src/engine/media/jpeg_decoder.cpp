@@ -15,7 +15,9 @@ struct ErrorTrap {
     std::jmp_buf jump;
 };
 
-void JumpOnError(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorTrap*>(info->err)->jump, 1); }
+void JumpOnError(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<ErrorTrap*>(info->err)->jump, 1);
+}
 void Quiet(j_common_ptr) {}
 
 // Only plain C objects live across the jump; `out` is sized before it and filled row by row.
@@ -33,7 +35,8 @@ bool Decompress(const Bytes& data, ImageRgba& out) {
     jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_EXT_RGBA;
-    if (info.image_width > static_cast<unsigned>(kMaxPictureSide) || info.image_height > static_cast<unsigned>(kMaxPictureSide) ||
+    if (info.image_width > static_cast<unsigned>(kMaxPictureSide) ||
+        info.image_height > static_cast<unsigned>(kMaxPictureSide) ||
         static_cast<long long>(info.image_width) * info.image_height > kMaxPicturePixels) {
         jpeg_destroy_decompress(&info);
         return false;
