@@ -9,6 +9,7 @@
 #include "platform/opened_pictures.h"
 #include "popups/info_controller.h"
 #include "qr/qr_reader.h"
+#include "shell/singleton.h"
 #include "storage/outfit_editor.h"
 #include "storage/outfit_members.h"
 #include "storage/save_load_controller.h"
@@ -109,8 +110,10 @@ PictureAnswer WearPicture(GameController& gc, std::span<const std::uint8_t> file
 
 void PictureOpener::Update() {
     IOpenedPictures* opened = GetEngine().GetPlatform().openedPictures;
-    // Not while the save/load window or the full-screen view has the screen: the picture waits.
-    if (!opened || gc_.GetSaveLoad() || (gc_.CP_Capture && gc_.CP_Capture->InUse())) return;
+    // Not while a popup (the first start's tutorial, a question), the save/load window or the full-screen
+    // view has the screen: the picture waits for the editor.
+    const bool popup = gc_.S_Singleton && gc_.S_Singleton->Popups().AnyOpen();
+    if (!opened || popup || gc_.GetSaveLoad() || (gc_.CP_Capture && gc_.CP_Capture->InUse())) return;
     std::optional<PictureAnswer> last;
     for (const OpenedPicture& picture : opened->TakeOpened()) last = WearPicture(gc_, picture.bytes);
     if (!last) return;

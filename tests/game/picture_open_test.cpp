@@ -73,6 +73,8 @@ Bytes TakePicture(Game& game, GameController& gc, bool doll) {
     else
         gc.CP_Capture->ProcessPicture();
     game.H().Seconds(1.5);
+    game.Tap("GO_ButtonOkay");  // the message that the picture was saved
+    game.H().RealSeconds(0.6);
     return StoredFile(game);
 }
 
@@ -177,6 +179,32 @@ TEST(PictureOpenTest, WhatCannotBeWornChangesNothingAndSaysWhy) {
         game.Tap("GO_ButtonOkay");
         game.H().RealSeconds(0.6);
     }
+}
+
+// A picture given at the first start (`--open` on a fresh data folder) waits for the tutorial to close.
+TEST(PictureOpenTest, APictureWaitsForTheFirstStartsTutorial) {
+    std::string slot;
+    {
+        Game dressed;
+        DressScene(dressed, dressed.Editor());
+        slot = EncodeSaveText(Scene(dressed.Editor()));
+    }
+    const Bytes png =
+        *TagPngScene(EncodePng(ImageRgba{4, 4, std::vector<std::uint8_t>(64, 255)}), slot).value;
+    Game game;
+    game.H().Backend().opened.Give({"picture", png});
+    game.Start("04.Game");
+    ASSERT_TRUE(game.Shown("GO_WindowTutorial"));
+    GameController& gc = *game.Find("GameController")->GetComponent<GameController>();
+    const SaveData plain = Scene(gc);
+    game.H().Frames(3);
+    EXPECT_EQ(Scene(gc), plain);
+    game.Tap("ButtonClose");
+    game.H().RealSeconds(0.6);
+    ASSERT_FALSE(game.Shown("GO_WindowTutorial"));
+    game.H().Frames(2);
+    EXPECT_EQ(gc.Info()->Txt_Info->text, kWorn);
+    EXPECT_NE(Scene(gc), plain);
 }
 
 // A picture given while the save/load window is open waits for it to close.
