@@ -83,7 +83,7 @@ void Capture::ProcessDollPicture() {
     const std::string sStamp = TimeStamp(platform.system ? platform.system->Now() : std::time(nullptr));
     // Planned now, as the doll is on screen; drawn away from the scene.
     StartRoutine(MakeDollPicture(Gallery().Folder(MediaKind::Image), sStamp, std::make_shared<CutoutPlan>(PlanDollPicture()),
-                                 std::make_shared<PictureCargo>(PictureCargo::Of(*editor_))));
+                                 std::make_shared<PictureCargo>(PictureCargo::SceneOf(*editor_))));
 }
 
 Routine Capture::MakeDollPicture(std::string sPath, std::string sStamp, std::shared_ptr<CutoutPlan> plan,

@@ -33,7 +33,7 @@ Routine Capture::TakePicture(std::string sPath) {
     const GalleryService gallery = Gallery();
     GalleryService::Stored stored = GalleryService::Stored::No;
     {  // the screen and its JPG are released before the wait
-        const PictureCargo cargo = editor_ ? PictureCargo::Of(*editor_) : PictureCargo{};
+        const PictureCargo cargo = editor_ ? PictureCargo::CodeOf(*editor_) : PictureCargo{};
         Bytes jpg;
         if (platform.renderer) {
             ImageRgb screen = platform.renderer->ReadScreen();

@@ -5,7 +5,11 @@
 
 namespace velnora {
 
-PictureCargo PictureCargo::Of(const CaptureEditor& editor) {
+PictureCargo PictureCargo::CodeOf(const CaptureEditor& editor) {
+    return {{}, editor.OutfitCode()};
+}
+
+PictureCargo PictureCargo::SceneOf(const CaptureEditor& editor) {
     return {editor.SceneSlotText(), editor.OutfitCode()};
 }
 

@@ -14,7 +14,9 @@ struct PictureCargo {
     std::string sceneSlotText;        // the whole scene, as a slot would hold it
     std::optional<std::string> code;  // the outfit code, where the doll has one
 
-    static PictureCargo Of(const CaptureEditor& editor);
+    // The code alone for a JPG, which carries no scene; both for the doll picture.
+    static PictureCargo CodeOf(const CaptureEditor& editor);
+    static PictureCargo SceneOf(const CaptureEditor& editor);
 };
 
 // The finished file with its carrier added: the PNG the scene chunk, the JPG the code's comment. A
