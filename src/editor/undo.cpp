@@ -3,6 +3,7 @@
 #include "shell/sounds_controller.h"
 #include "capture/capture.h"
 #include "editor/game_controller.h"
+#include "editor/scene_undo.h"
 #include "editor/ui_sprites.h"
 #include "editor/whole_outfit.h"
 #include "engine/game_object.h"
@@ -76,8 +77,10 @@ void UndoControl::Restore(UndoSide side) {
 void GameController::OnClickUndo() { undo_.Restore(UndoSide::Undo); }
 void GameController::OnClickRedo() { undo_.Restore(UndoSide::Redo); }
 
-void UndoControl::PushOutfit() {
-    stack_.PushOutfit(TakeOutfit(gc_));
+void UndoControl::PushOutfit(bool withStickers) {
+    OutfitRecord before = TakeOutfit(gc_);
+    if (withStickers) before.stickers = SceneStickers(gc_);
+    stack_.PushOutfit(before);
     ShowState();
     ShowButtons();
 }
@@ -97,7 +100,9 @@ void UndoControl::ShowButtons() {
 
 // The whole outfit as the wear operations put it back: undo of a whole-outfit change.
 void UndoControl::RestoreOutfit(UndoSide side) {
-    WearOutfit(gc_, stack_.SwapOutfit(side, TakeOutfit(gc_)));
+    OutfitRecord now = TakeOutfit(gc_);
+    if (stack_.HoldsStickers(side)) now.stickers = SceneStickers(gc_);
+    WearOutfit(gc_, stack_.SwapOutfit(side, now));
     ShowState();
 }
 

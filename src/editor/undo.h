@@ -26,8 +26,9 @@ public:
     // whole outfit back instead.
     void Restore(UndoSide side);
     // Records the outfit as it is now as one undo step, before a change of the whole outfit (a surprise,
-    // a worn outfit code): the next undo puts all of it back, and redo the change.
-    void PushOutfit();
+    // a worn outfit code): the next undo puts all of it back, and redo the change. With the stickers,
+    // undo puts them back too (a picture's scene).
+    void PushOutfit(bool withStickers = false);
     // Forgets the whole-outfit step: after any other edit, undo works per category again.
     void DropOutfit();
     // The undo and redo buttons belong to the garment tabs; a whole-outfit step shows them on every tab.

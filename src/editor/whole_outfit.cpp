@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "editor/game_controller.h"
+#include "editor/scene_undo.h"
 #include "editor/ui_sprites.h"
 #include "engine/game_object.h"
 
@@ -68,6 +69,7 @@ void WearOutfit(GameController& gc, const OutfitRecord& outfit) {
     if (const LayerSwitch layer = TabLayer(gc.iCurrentCategory); layer != LayerSwitch::None)
         gc.Ui().Show(gc.GetToolbar().Button(ToolbarButton::Layer), ui_sprite::Layer(doll.Layer(layer)));
     gc.GetWardrobe().ApplyBackground(outfit.background);
+    if (outfit.stickers) WearSceneStickers(gc, *outfit.stickers);
 }
 
 }  // namespace velnora
