@@ -86,8 +86,10 @@ TEST(SlotPreviewTest, LayerSwitchesOrderTheGarments) {
 TEST(SlotPreviewTest, FaceDecorationFollowsItsDepthMark) {
     Game game;
     GameController& gc = game.Editor();
-    const std::string over = FirstCode(gc, kFaceDecoration, [](const std::string& s) { return s.size() > 5 && s[5] == 'D'; });
-    const std::string under = FirstCode(gc, kFaceDecoration, [](const std::string& s) { return s.size() > 5 && s[5] != 'D'; });
+    const std::string over = FirstCode(gc, kFaceDecoration,
+                                          [](const std::string& s) { return s.size() > 5 && s[5] == 'D'; });
+    const std::string under = FirstCode(gc, kFaceDecoration,
+                                          [](const std::string& s) { return s.size() > 5 && s[5] != 'D'; });
     ASSERT_FALSE(over.empty());
     ASSERT_FALSE(under.empty());
     SaveData d = Dressed(gc);
@@ -105,8 +107,10 @@ TEST(SlotPreviewTest, FaceDecorationFollowsItsDepthMark) {
 TEST(SlotPreviewTest, CoatWithASkinPartShowsItsLineOverASkinTintedBase) {
     Game game;
     GameController& gc = game.Editor();
-    const std::string hands = FirstCode(gc, kCoats, [](const std::string& s) { return s.size() > 5 && s[5] == 'H'; });
-    const std::string plain = FirstCode(gc, kCoats, [](const std::string& s) { return s.size() > 5 && s[5] != 'H'; });
+    const std::string hands = FirstCode(gc, kCoats,
+                                          [](const std::string& s) { return s.size() > 5 && s[5] == 'H'; });
+    const std::string plain = FirstCode(gc, kCoats,
+                                          [](const std::string& s) { return s.size() > 5 && s[5] != 'H'; });
     ASSERT_FALSE(hands.empty());
     ASSERT_FALSE(plain.empty());
     SaveData d = Dressed(gc);

@@ -74,7 +74,8 @@ TEST(WearingTest, MirrorNegatesTheCatalogueXOfWornItemsAndRecordsTheFlag) {
 TEST(WearingTest, DraggableGarmentsTakeTheirTouchBoxFromTheCatalogue) {
     Game game;
     GameController& gc = game.Editor();
-    for (int c : {kHairExtension, kTops, kBottoms, kTrousers, kCoats, kSocks, kShoes, kBags, kHairbands, kGlasses}) {
+    for (int c :
+         {kHairExtension, kTops, kBottoms, kTrousers, kCoats, kSocks, kShoes, kBags, kHairbands, kGlasses}) {
         gc.OnClickCategory(c);
         game.TapItem(gc, 1);
         const Contents& e = gc.PD_Data[c].Llist[1];
