@@ -219,6 +219,7 @@ void GameController::Init() {
     toolbar_.Show({ToolbarButton::Colour}, true);
     colourWindow_.ShowPanel(ColourPanel::Skin);
     for (int slot = 0; slot < kColourSlotCount; ++slot) doll_.SetColour(slot, 0);
+    doll_.Garments().Clear();
     tinting_.ApplyColorSkin();
     for (int part = 0; part < kHairPartCount; ++part) {
         GameObject* base = doll_.HairBase(part);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "catalogue/categories.h"
+#include "catalogue/colour_zones.h"
 #include "platform/types.h"
 
 namespace velnora {
@@ -20,6 +21,7 @@ struct OutfitRecord {
     std::array<Worn, kSingleCount> worn{};  // by category; the two bottoms lists share the bottoms' entry
     std::vector<bool> mirror;
     std::array<int, 4> colours{};  // by colour slot: skin, front, back and extension hair
+    OutfitColours garmentColours;
     int layerShirt = 1, layerShoes = 0, layerNecklace = 1;
     int background = 0;
 };
