@@ -31,9 +31,11 @@ const Sprite* Pill(Engine& engine, Color colour) {
 
 const Sprite* Picture(Engine& engine, const std::string& path) { return engine.GetResources().LoadSpriteAlone(path); }
 
-void FitSprite(GameObject* object, const Sprite* sprite, float box) {
+void FitSprite(GameObject* object, const Sprite* sprite, float box) { FitSprite(object, sprite, Vec2{box, box}); }
+
+void FitSprite(GameObject* object, const Sprite* sprite, Vec2 box) {
     if (!sprite || sprite->width <= 0 || sprite->height <= 0) return;
-    const float scale = std::min(box / sprite->width, box / sprite->height);
+    const float scale = std::min(box.x / sprite->width, box.y / sprite->height);
     object->SetSize({sprite->width * scale, sprite->height * scale});
 }
 

@@ -37,6 +37,8 @@ const Sprite* Pill(Engine& engine, Color colour);
 inline Color TintFor(const Sprite* sprite, Color fallback) { return sprite ? kWhite : fallback; }
 // Scales an image's object so its sprite fits inside the box, keeping its proportions.
 void FitSprite(GameObject* object, const Sprite* sprite, float box);
+// The same within a box of its own width and height.
+void FitSprite(GameObject* object, const Sprite* sprite, Vec2 box);
 
 inline constexpr float kToolbarButton = 104;  // the round toolbar buttons' width
 // A round toolbar button showing the UI sheet's picture `picture`, or (when that is null or missing) the

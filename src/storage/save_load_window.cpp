@@ -148,8 +148,9 @@ void BuildSaveLoadWindow(Engine& engine, SaveLoadController& sl, GameObject* can
     const Sprite* picture = look::Ui(engine, "SaveLoadWindow");
     GameObject* window =
         ui::AddImage(panel, "SaveLoadWindow", {0, 40}, {704, 1060}, look::TintFor(picture, look::kCream), picture)->Owner();
-    AddHeaderBand(window, 1064, 110);
-    Text* title = ui::AddText(window, "Title", {-30, 440}, {460, 70}, "Save / Load", 40, look::kInk);
+    GameObject* header = AddHeaderBand(window, 1064, 110);
+    // Centred in the band, as the other windows' titles are.
+    Text* title = ui::AddText(window, "Title", {-30, header->LocalPosition().y}, {460, 70}, "Save / Load", 40, look::kInk);
     title->bestFit = true;
     title->minSize = 22;
     FollowLanguage(title, "Save / Load");
