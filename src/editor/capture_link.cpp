@@ -1,6 +1,7 @@
 #include "editor/capture_link.h"
 
 #include "catalogue/categories.h"
+#include "catalogue/colour_zones.h"
 #include "editor/game_controller.h"
 #include "engine/game_object.h"
 #include "shell/singleton.h"
@@ -30,6 +31,7 @@ void CaptureLink::ShowEditorWidgets() {
     }
     if (TabLayer(c) != LayerSwitch::None) toolbar.Show({B::Layer}, true);
     toolbar.Show({B::Lock}, CategoryMenu::Lockable(c));
+    toolbar.Show({B::ItemColour}, HasColourZones(c));
     toolbar.Show({B::Toggle, B::Mirror, B::Surprise}, true);
     Show(gc_.categoryMenu_.Strip(), true);
     Show(gc_.categoryMenu_.Area(), true);

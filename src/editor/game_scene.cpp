@@ -75,6 +75,7 @@ void BuildGameScene(Engine& engine, GameObject& root) {
     BuildToolbar(engine, *gc, canvas);
     capture->BuildView(engine, canvas);
     BuildCategoryMenu(engine, *gc, canvas);
+    BuildItemColourPanel(engine, *gc, canvas);
     BuildSideMenu(engine, *gc, canvas);
     gc->SL_Controller->OE_Editor = controllerObject->AddComponent<OutfitEditorFace>(*gc);
     gc->SL_Controller->SC_Sounds = gc->SC_Sounds;

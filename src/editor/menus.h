@@ -15,8 +15,8 @@ class Image;
 class ScrollRect;
 class Text;
 
-enum class ToolbarButton { Undo, Redo, Mirror, Layer, Toggle, Delete, Colour, Menu, Surprise, Lock };
-inline constexpr int kToolbarButtonCount = 10;
+enum class ToolbarButton { Undo, Redo, Mirror, Layer, Toggle, Delete, Colour, Menu, Surprise, Lock, ItemColour };
+inline constexpr int kToolbarButtonCount = 11;
 
 // The layer switch the layer button switches on category c's tab (None on most tabs).
 constexpr LayerSwitch TabLayer(int c) { return IsCategory(c) ? Category(c).layerSwitch : LayerSwitch::None; }

@@ -12,7 +12,7 @@ constexpr double kWindowDelaySeconds = 0.2;
 
 void GameController::HideEditorWidgets() {
     using B = ToolbarButton;
-    toolbar_.Show({B::Delete, B::Undo, B::Redo, B::Menu, B::Colour, B::Layer, B::Toggle, B::Mirror, B::Surprise, B::Lock},
+    toolbar_.Show({B::Delete, B::Undo, B::Redo, B::Menu, B::Colour, B::Layer, B::Toggle, B::Mirror, B::Surprise, B::Lock, B::ItemColour},
                   false);
     for (GameObject* o : {colourWindow_.Window(), categoryMenu_.Strip(), categoryMenu_.Area()})
         if (o) o->SetActive(false);
