@@ -12,6 +12,7 @@
 #include "storage/outfit_editor.h"
 #include "storage/outfit_members.h"
 #include "storage/save_load_controller.h"
+#include "storage/slot_colours.h"
 
 namespace velnora {
 
@@ -123,6 +124,7 @@ void SaveLoadController::SaveData() {
     // A record taken over from a load may have come from an older, shorter store.
     ResizeStickerArrays(d, editor.GetMaxItemCount());
     WriteSlot(iCurrentData, EncodeSaveText(d));
+    if (S_Singleton) StoreSlotColours(S_Singleton->Preferences(), iCurrentData, editor.GetGarmentColours());
     L_SlotState[iCurrentData] = SlotState::Outfit;
     // Written to disk at once: a saved outfit must not depend on a later flush that a killed app never
     // makes. A failed write stays pending, is tried again, and the player is told; the slot says it is not
