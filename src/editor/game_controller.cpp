@@ -1,6 +1,7 @@
 #include "editor/game_controller.h"
 
 #include "base/check.h"
+#include "shell/doll_stage.h"
 #include "shell/singleton.h"
 #include "shell/sounds_controller.h"
 #include "catalogue/categories.h"
@@ -114,6 +115,7 @@ void GameController::Start() {
     ShowTab(*this, kEyebrows, true);
     if (S_Singleton) {
         S_Singleton->ShowBannerAD();
+        if (GO_GameObjects) StageDoll(*GO_GameObjects, DollStageFor(true, S_Singleton->ShowsBannerBand()));
         S_Singleton->StartCountAdFullTime();
         if (S_Singleton->bTutorial) {
             S_Singleton->SetTutorial(false);
@@ -156,10 +158,10 @@ void GameController::CloseSideMenu() { sideMenu_.Close(); }
 void GameController::SlideClothesMenu(bool opening, void (GameController::*onDone)()) {
     categoryMenu_.SetState(opening ? ClothesMenu::Opening : ClothesMenu::Closing);
     const float move = opening ? 305 : -305;
-    const float dollY = opening ? 155 : 30;
+    const DollStage stage = DollStageFor(opening, S_Singleton && S_Singleton->ShowsBannerBand());
     const float colourY = opening ? 240 : 120;
     TweenManager& tweens = GetEngine().Tweens();
-    if (GO_GameObjects) tweens.LocalMoveY(*GO_GameObjects, dollY, kSlideSeconds).SetEase(Ease::OutCirc);
+    if (GO_GameObjects) SlideDoll(tweens, *GO_GameObjects, stage, kSlideSeconds);
     if (GameObject* window = colourWindow_.Window())
         tweens.LocalMoveY(*window, colourY, kSlideSeconds).SetEase(Ease::OutCirc);
     using B = ToolbarButton;

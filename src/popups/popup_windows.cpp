@@ -74,10 +74,12 @@ Controller* AddPopup(const Frame& f, SoundsController* sounds) {
 GameObject* LabelledButton(Engine& engine, GameObject* window, const std::string& name, Vec2 at, Color colour,
                            const std::string& label, std::function<void()> onClick) {
     const Sprite* pill = look::Ui(engine, colour == look::kLavender ? "PillSmallMint" : "PillSmallRose");
-    Button* b = ui::AddButton(window, name, at, {224, 108}, look::TintFor(pill, colour), std::move(onClick), pill);
-    Text* text = ui::AddText(b->Owner(), "Label", {0, 0}, {200, 70}, label, 34, look::kWhite);
+    constexpr Vec2 kSize{224, 108};
+    constexpr float kFont = 34;
+    Button* b = ui::AddButton(window, name, at, kSize, look::TintFor(pill, colour), std::move(onClick), pill);
+    Text* text = ui::AddText(b->Owner(), "Label", {0, 0}, look::PillLabel(pill, kSize), label, kFont, look::kWhite);
     text->bestFit = true;
-    text->minSize = 20;
+    text->minSize = kFont * look::kLeastLabelShare;
     FollowLanguage(text, label);
     return b->Owner();
 }
@@ -175,10 +177,12 @@ GameObject* BuildMoreApps(Engine& engine, GameObject& canvas, SoundsController* 
         if (!icon) picture->color = look::kLavender;
         *titles[i] = ui::AddText(row, "Txt_Title" + n, {95, 45}, {330, 90}, "", 34, look::kInk);
         (*titles[i])->bestFit = true;
-        Button* play = ui::AddButton(row, "ButtonPlay" + n, {95, -50}, {260, 100}, look::TintFor(pill, look::kMint),
+        constexpr Vec2 kPlay{260, 100};
+        Button* play = ui::AddButton(row, "ButtonPlay" + n, {95, -50}, kPlay, look::TintFor(pill, look::kMint),
                                      [more, i] { more->OnClickAd(i + 1); }, pill);
-        *labels[i] = ui::AddText(play->Owner(), "Txt_Button" + n, {0, 0}, {230, 64}, "", 30, look::kInk);
+        *labels[i] = ui::AddText(play->Owner(), "Txt_Button" + n, {0, 0}, look::PillLabel(pill, kPlay), "", 30, look::kInk);
         (*labels[i])->bestFit = true;
+        (*labels[i])->minSize = 30 * look::kLeastLabelShare;
     }
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->content = content;

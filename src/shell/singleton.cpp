@@ -183,6 +183,11 @@ void Singleton::SetOrvaneAds(int iParam) {
 
 IAdverts* Singleton::Adverts() const { return GetEngine().GetPlatform().adverts; }
 
+bool Singleton::ShowsBannerBand() const {
+    const IAdverts* ads = Adverts();
+    return ads && ads->ShowsBanners();
+}
+
 // The advert start-up: the unit ids of the build, the tracking question on iOS, then the adverts;
 // the services layer starts in every build.
 void Singleton::StartAdverts() {

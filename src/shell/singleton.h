@@ -88,6 +88,8 @@ public:
     // `iAdFullTime` seconds of game time (frozen while a popup is open).
     void AdInit();
     void ShowBannerAD();
+    // A banner covers the top of the editor in this build (the doll stands clear of it).
+    bool ShowsBannerBand() const;
     void HideBannerAD();
     void RefreshInterAd();
     void ShowInterstitialAD();
