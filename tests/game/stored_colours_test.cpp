@@ -60,6 +60,15 @@ TEST(StoredColours, ASavedOutfitKeepsItsColoursBesideAnUnchangedRecordAcrossARes
     Game again(&store);
     GameController& gc = again.Editor();
     again.OpenSaveLoad(gc);
+    again.H().Frames(3);
+    // The slots' previews wear the colours too: the top's main cloth on slot 1, its drawn one on slot 2.
+    auto topZone = [&](int k) {
+        GameObject* doll = again.Find("Slot_" + std::to_string(k))->FindChild("GO_DataDoll");
+        return doll->FindChild("GO_DataPart7")->FindChild("GO_DataZone1");
+    };
+    EXPECT_TRUE(topZone(1)->ActiveSelf());
+    EXPECT_FLOAT_EQ(topZone(1)->GetComponent<Image>()->color.b, (kSwatches[26].rgb & 0xFF) / 255.0f);
+    EXPECT_FALSE(topZone(2)->ActiveSelf());
     again.Tap("Slot_1");
     again.Tap("ButtonLoad");
     EXPECT_TRUE(Colours(gc) == worn);
