@@ -4,7 +4,9 @@
 
 #include "app/game_install.h"
 #include "shell/singleton.h"
+#include "catalogue/colour_zones.h"
 #include "editor/game_controller.h"
+#include "editor/garment_colour_edits.h"
 #include "engine/engine.h"
 #include "engine/event_system.h"
 #include "engine/game_object.h"
@@ -90,6 +92,45 @@ void BM_FirstSurpriseTapAndItsFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstSurpriseTapAndItsFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// A garment of every category with colour zones worn with both zones coloured (two-zone items where there
+// are), in an idle editor frame step; and a colour change with the frame that shows it.
+GameController& RecolouredOutfit(Harness& h) {
+    GameController& gc = OpenEditor(h);
+    for (int c = 0; c < kSingleCount; ++c) {
+        if (!HasColourZones(c) || c == kTrousers) continue;
+        const auto& list = gc.PD_Data[c].Llist;
+        int item = 0;
+        for (int i = 0; i < static_cast<int>(list.size()); ++i)
+            if (list[i].sZones.size() == kColourZoneCount) item = i;
+        gc.iCurrentCategory = c;
+        gc.ApplyClothes(gc.GetDoll().Worn(c), item);
+        SetGarmentColour(gc, c, 0, 0x3355aa, true);
+        SetGarmentColour(gc, c, 1, 0xf2c450, true);
+    }
+    gc.iCurrentCategory = kTops;
+    h.Frames(2);
+    return gc;
+}
+
+void BM_EditorFrameFullOutfitRecoloured(benchmark::State& state) {
+    Harness h(VELNORA_TEST_ASSETS);
+    RecolouredOutfit(h);
+    for (auto _ : state) h.GetEngine().Step(1.0 / 60);
+    state.counters["quads"] = static_cast<double>(h.Backend().renderer.LastQuadCount());
+}
+BENCHMARK(BM_EditorFrameFullOutfitRecoloured)->Unit(benchmark::kMicrosecond);
+
+void BM_ColourChangeAndItsFrame(benchmark::State& state) {
+    Harness h(VELNORA_TEST_ASSETS);
+    GameController& gc = RecolouredOutfit(h);
+    std::uint32_t colour = 0;
+    for (auto _ : state) {
+        SetGarmentColour(gc, kTops, 0, colour += 0x010203, false);
+        h.GetEngine().Step(1.0 / 60);
+    }
+}
+BENCHMARK(BM_ColourChangeAndItsFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace velnora

@@ -2,6 +2,8 @@
 // the surprise and its locks.
 #include "catalogue/colour_zones.h"
 #include "editor/garment_colour_edits.h"
+#include "capture/capture.h"
+#include "engine/cutout.h"
 #include "engine/image.h"
 #include "game_fixture.h"
 
@@ -114,6 +116,26 @@ TEST(GarmentColours, TheSurpriseColoursEveryUnlockedCategoryFromOneSchemeAndALoc
     }
     EXPECT_GT(recoloured, 2);
     EXPECT_LT(recoloured, 8);
+}
+
+// The transparent doll picture (and so every picture drawn from the doll's tree) shows the colours.
+TEST(GarmentColours, TheDollPictureWearsTheColours) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.CP_Capture->SetDollPictureThread(false);
+    Wear(game, gc, kTops, 0);
+    auto bluePixels = [&] {
+        CutoutInfo info;
+        const std::optional<ImageRgba> png = DrawCutout(gc.CP_Capture->PlanDollPicture(), *game.E().GetPlatform().files, 0, &info);
+        int n = 0;
+        for (std::size_t i = 0; png && i < png->pixels.size(); i += 4)
+            n += png->pixels[i + 3] == 255 && png->pixels[i + 2] > png->pixels[i] + 80 && png->pixels[i + 2] > png->pixels[i + 1] + 60;
+        return n;
+    };
+    const int drawn = bluePixels();
+    SetGarmentColour(gc, kTops, 0, kBlue, true);
+    game.H().Frames(1);
+    EXPECT_GT(bluePixels(), drawn + 2000);
 }
 
 }  // namespace
