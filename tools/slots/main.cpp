@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/sqlite/sqlite_preferences.h"
 #include "save_data_json.h"
 #include "codec/save_record.h"
+#include "codec/slot_colours_text.h"
 #include "outfit_code/outfit_code.h"
 
 namespace velnora {
@@ -156,6 +159,29 @@ Outcome SlotArgument(const Arguments& args, int& slot) {
     return std::nullopt;
 }
 
+// The JSON key that carries a slot's garment colours (its stored text) beside the record's members.
+constexpr const char* kColoursKey = "sGarmentColours";
+
+// The slot's garment colours: none when it has no entry; refused when its entry is damaged (the game
+// would show that slot in its drawn colours).
+Outcome SlotColours(const SqlitePreferences& store, int slot, std::optional<std::string>& text, OutfitColours& colours) {
+    if (!store.HasKey(SlotColoursKey(slot))) return std::nullopt;
+    text = store.GetString(SlotColoursKey(slot), "");
+    const std::optional<OutfitColours> read = DecodeSlotColours(*text);
+    if (!read) return Refusal{"slot " + std::to_string(slot) + ": its garment colours are damaged"};
+    colours = *read;
+    return std::nullopt;
+}
+
+// The record's JSON with the colours' key added as its last member.
+std::string WithColours(std::string json, const std::string& colours) {
+    const std::size_t close = json.rfind('}');
+    std::size_t end = close;
+    while (end > 0 && (json[end - 1] == '\n' || json[end - 1] == ' ')) --end;
+    json.replace(end, close - end, ",\n  \"" + std::string(kColoursKey) + "\": \"" + colours + "\"\n");
+    return json;
+}
+
 Outcome Export(const Arguments& args) {
     int slot = 0;
     if (auto refused = SlotArgument(args, slot)) return refused;
@@ -163,22 +189,36 @@ Outcome Export(const Arguments& args) {
     if (auto refused = OpenStore(args.dataDir, true, store)) return refused;
     const auto data = DecodeSlotText(store->GetString(SlotKey(slot), std::string(kEmptySlotText)));
     if (!data.Ok()) return Refusal{"slot " + std::to_string(slot) + ": " + data.error};
+    std::optional<std::string> coloursText;
+    OutfitColours colours;
+    if (auto refused = SlotColours(*store, slot, coloursText, colours)) return refused;
     if (args.code) {
         // The same code the game shows for this outfit once it is loaded.
-        const Result<std::string> code = EncodeOutfitCode(*data.value);
+        const Result<std::string> code = EncodeOutfitCode(*data.value, colours);
         if (!code.Ok()) return Refusal{"slot " + std::to_string(slot) + " has no outfit code: " + code.error};
         std::cout << *code.value << '\n';
         return std::nullopt;
     }
-    std::cout << SaveDataToJson(*data.value);
+    const std::string json = SaveDataToJson(*data.value);
+    std::cout << (coloursText ? WithColours(json, *coloursText) : json);
     return std::nullopt;
 }
 
 Outcome Import(const Arguments& args) {
     int slot = 0;
     if (auto refused = SlotArgument(args, slot)) return refused;
-    const auto input = ReadAll(std::cin);
+    auto input = ReadAll(std::cin);
     if (!input) return Refusal{kTooLong};
+    // The colours come out of the JSON before the record is read from it.
+    std::optional<OutfitColours> colours;
+    nlohmann::json parsed = nlohmann::json::parse(*input, nullptr, false);
+    if (parsed.is_object() && parsed.contains(kColoursKey)) {
+        const nlohmann::json& text = parsed[kColoursKey];
+        colours = text.is_string() ? DecodeSlotColours(text.get<std::string>()) : std::nullopt;
+        if (!colours || colours->Drawn()) return Refusal{std::string(kColoursKey) + " is not a slot's garment colours"};
+        parsed.erase(kColoursKey);
+        *input = parsed.dump();
+    }
     const auto data = SaveDataFromJson(*input);
     if (!data.Ok()) return Refusal{data.error};
     // Nothing goes into a slot that the game could not read back.
@@ -188,6 +228,8 @@ Outcome Import(const Arguments& args) {
     std::optional<SqlitePreferences> store;
     if (auto refused = OpenStore(args.dataDir, false, store)) return refused;
     store->SetString(SlotKey(slot), text);
+    if (colours) store->SetString(SlotColoursKey(slot), EncodeSlotColours(*colours));
+    else store->DeleteKey(SlotColoursKey(slot));
     if (!store->Flush()) return Refusal{"the store could not be written"};
     return std::nullopt;
 }
