@@ -44,7 +44,9 @@ void Capture::Start() {
 }
 
 void Capture::Update() {
-    if (bFullScreen && !bPicture && !bMovie && GetEngine().BackPressed()) OnClickFullScreenCancel();
+    // A popup over the view (the picture's or the movie's message) takes the key for itself.
+    const bool popup = S_Singleton && S_Singleton->Popups().AnyOpen();
+    if (bFullScreen && !bPicture && !bMovie && !popup && GetEngine().BackPressed()) OnClickFullScreenCancel();
 }
 
 void Capture::OnDestroy() {

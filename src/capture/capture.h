@@ -108,6 +108,9 @@ private:
     void CallbackProcessMovie();
     Routine SaveMovie();
     void FinishMovie(bool saved);
+    static constexpr const char* kRecordingText = "Recording 4 seconds of the scene...";
+    static constexpr const char* kSavingText = "Saving the GIF file...";
+    void ShowPhase(const char* english);
     Routine ShareCoroutine();
     void RequestShareScreenshot();
     void OnScreenshotTakenDelegate(const ImageRgb& texture);

@@ -66,7 +66,7 @@ void Capture::BuildView(Engine& engine, GameObject* canvas) {
     auto* window = GO_Recording->AddComponent<Image>();
     window->sprite = look::Ui(engine, "PopupWindowSmall");
     window->color = look::TintFor(window->sprite, look::kCream);
-    Text* title = ui::AddText(GO_Recording, "Txt_RecordingTitle", {-30, 172}, {420, 64}, "Recording", 34, look::kWhite);
+    Text* title = ui::AddText(GO_Recording, "Txt_RecordingTitle", {-30, 172}, {420, 64}, "Recording", 34, look::kInk);
     title->bestFit = true;
     title->minSize = 22;
     FollowLanguage(title, "Recording");

@@ -22,7 +22,8 @@ void Show(GameObject* o, bool shown) {
 
 void MoveDoll(Engine& engine, const Singleton* singleton, GameObject& doll, bool menuOpen, std::function<void()> done) {
     const DollStage stage = DollStageFor(menuOpen, singleton && singleton->ShowsBannerBand());
-    SlideDoll(engine.Tweens(), doll, stage, kSlideSeconds).OnComplete(std::move(done));
+    const float seconds = singleton && singleton->ReducedMotion() ? 0 : kSlideSeconds;
+    SlideDoll(engine.Tweens(), doll, stage, seconds).OnComplete(std::move(done));
 }
 }  // namespace
 

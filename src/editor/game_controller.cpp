@@ -1,6 +1,7 @@
 #include "editor/game_controller.h"
 
 #include "base/check.h"
+#include "editor/back_key.h"
 #include "shell/doll_stage.h"
 #include "shell/singleton.h"
 #include "shell/sounds_controller.h"
@@ -50,9 +51,12 @@ void ShowLayerButton(GameController& gc, int c) {
     if (layer != LayerSwitch::None) gc.SetUiSprite(button, ui_sprite::Layer(gc.GetDoll().Layer(layer)));
 }
 
+// Under reduced motion a slide takes no time: what it moves is where it goes at the next step.
+float SlideSeconds(const GameController& gc) { return gc.S_Singleton && gc.S_Singleton->ReducedMotion() ? 0 : kSlideSeconds; }
+
 void SlideBy(GameController& gc, GameObject* object, float dy, void (GameController::*onDone)()) {
     if (!object) return;
-    Tween& t = gc.GetEngine().Tweens().LocalMoveY(*object, object->LocalPosition().y + dy, kSlideSeconds).SetEase(Ease::OutCirc);
+    Tween& t = gc.GetEngine().Tweens().LocalMoveY(*object, object->LocalPosition().y + dy, SlideSeconds(gc)).SetEase(Ease::OutCirc);
     if (onDone) t.OnComplete([&gc, onDone] { (gc.*onDone)(); });
 }
 }  // namespace
@@ -128,8 +132,7 @@ void GameController::Start() {
 }
 
 void GameController::Update() {
-    const bool back = GetEngine().BackPressed();
-    if (sideMenu_.IsOpen() && back) OnClickMenu();
+    if (GetEngine().BackPressed()) CloseEditorPanel(*this);
     ShowSelection();
 }
 
@@ -161,9 +164,9 @@ void GameController::SlideClothesMenu(bool opening, void (GameController::*onDon
     const DollStage stage = DollStageFor(opening, S_Singleton && S_Singleton->ShowsBannerBand());
     const float colourY = opening ? 240 : 120;
     TweenManager& tweens = GetEngine().Tweens();
-    if (GO_GameObjects) SlideDoll(tweens, *GO_GameObjects, stage, kSlideSeconds);
+    if (GO_GameObjects) SlideDoll(tweens, *GO_GameObjects, stage, SlideSeconds(*this));
     if (GameObject* window = colourWindow_.Window())
-        tweens.LocalMoveY(*window, colourY, kSlideSeconds).SetEase(Ease::OutCirc);
+        tweens.LocalMoveY(*window, colourY, SlideSeconds(*this)).SetEase(Ease::OutCirc);
     using B = ToolbarButton;
     for (B b : {B::Colour, B::Menu, B::Layer, B::Mirror, B::Toggle, B::Delete, B::Undo, B::Redo, B::Surprise, B::Lock, B::ItemColour})
         SlideBy(*this, toolbar_.Button(b), move, nullptr);

@@ -1,4 +1,5 @@
 #include "shell/sounds_controller.h"
+#include "catalogue/colour_zones.h"
 #include "editor/game_controller.h"
 #include "editor/ui_sprites.h"
 #include "engine/game_object.h"
@@ -55,6 +56,7 @@ void GameController::SaveLoadExit() {
     }
     if (TabLayer(c) != LayerSwitch::None) toolbar_.Show({B::Layer}, true);
     toolbar_.Show({B::Lock}, CategoryMenu::Lockable(c));
+    toolbar_.Show({B::ItemColour}, HasColourZones(c));
     toolbar_.Show({B::Toggle, B::Mirror, B::Surprise}, true);
     for (GameObject* o : {categoryMenu_.Strip(), categoryMenu_.Area()})
         if (o) o->SetActive(true);

@@ -8,6 +8,7 @@
 #include "engine/tween.h"
 #include "engine/ui_builder.h"
 #include "shell/look.h"
+#include "shell/singleton.h"
 
 namespace velnora {
 namespace {
@@ -31,6 +32,7 @@ GameObject* Sparkle(GameController& gc) {
 }  // namespace
 
 void PlayWearFeedback(GameController& gc, const GameObject& worn) {
+    if (gc.S_Singleton && gc.S_Singleton->ReducedMotion()) return;
     TweenManager& tweens = gc.GetEngine().Tweens();
     const Doll& doll = gc.GetDoll();
     if (GameObject* figure = doll.Body() ? doll.Body()->Parent() : nullptr) {

@@ -79,6 +79,7 @@ void Singleton::fInit() {
     engine.textLanguage = LanguageCode(iLanguage);
     iCurrentData = prefs.GetInt("CurrentData", 0);
     bTutorial = prefs.GetBool("Tutorial", true);
+    bReducedMotion = prefs.GetBool("ReducedMotion", false);
     popups_.CloseAll();
     AS_Music = Owner()->GetComponent<AudioSource>();
     if (AS_Music) AS_Music->ignoreListenerVolume = true;
@@ -167,6 +168,17 @@ void Singleton::SetCurrentData(int iParam) {
     iCurrentData = iParam;
     Preferences().SetInt("CurrentData", iParam);
     FlushPreferences(false);
+}
+
+void Singleton::SetReducedMotion(bool bParam) {
+    bReducedMotion = bParam;
+    Preferences().SetBool("ReducedMotion", bParam);
+    FlushPreferences(false);
+}
+
+bool Singleton::ReducedMotion() const {
+    const ISystem* system = GetEngine().GetPlatform().system;
+    return bReducedMotion || (system && system->PrefersReducedMotion());
 }
 
 void Singleton::SetTutorial(bool bParam) {

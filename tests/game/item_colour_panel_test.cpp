@@ -46,6 +46,27 @@ TEST(ItemColourPanel, OnlyAGarmentsTabHasTheButtonAndItOpensForTheWornItemsZones
     game.H().Seconds(0.5);
     EXPECT_FALSE(game.Shown("GO_WindowItemColour"));
     EXPECT_FALSE(Panel(game).IsOpen());
+    // The save/load window hides the button with the rest of the toolbar, and gives it back.
+    game.OpenSaveLoad(gc);
+    game.H().Seconds(0.5);
+    EXPECT_FALSE(game.Shown("ButtonItemColour"));
+    game.Tap("ButtonSaveLoadExit");
+    EXPECT_TRUE(game.Shown("ButtonItemColour"));
+}
+
+// On the coats' tab the skin strip may be open under the panel: the back key closes the panel only.
+TEST(ItemColourPanel, TheBackKeyClosesThePanelAloneOverTheSkinStrip) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.OnClickCategory(kCoats);
+    gc.OnClickColor();
+    ASSERT_TRUE(gc.GetColourWindow().IsOpen());
+    OpenFor(game, gc, kCoats, 1);
+    ASSERT_TRUE(Panel(game).IsOpen());
+    game.H().Back();
+    game.H().Seconds(0.5);
+    EXPECT_FALSE(Panel(game).IsOpen());
+    EXPECT_TRUE(gc.GetColourWindow().IsOpen());
 }
 
 TEST(ItemColourPanel, SwatchesColourTheChosenZoneWithANameInThePlayersLanguageAndTheDrawnColoursComeBack) {
