@@ -94,8 +94,9 @@ void BM_FirstSurpriseTapAndItsFrame(benchmark::State& state) {
 BENCHMARK(BM_FirstSurpriseTapAndItsFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // A garment of every category with colour zones worn with both zones coloured (two-zone items where there
-// are), in an idle editor frame step; and a colour change with the frame that shows it.
-GameController& RecolouredOutfit(Harness& h) {
+// are), in an idle editor frame step; and a colour change with the frame that shows it. `drawnBytes` gets
+// the texture memory of the same outfit in its drawn colours.
+GameController& RecolouredOutfit(Harness& h, std::size_t* drawnBytes = nullptr) {
     GameController& gc = OpenEditor(h);
     for (int c = 0; c < kSingleCount; ++c) {
         if (!HasColourZones(c) || c == kTrousers) continue;
@@ -105,6 +106,11 @@ GameController& RecolouredOutfit(Harness& h) {
             if (list[i].sZones.size() == kColourZoneCount) item = i;
         gc.iCurrentCategory = c;
         gc.ApplyClothes(gc.GetDoll().Worn(c), item);
+    }
+    h.Frames(3);
+    if (drawnBytes) *drawnBytes = h.Backend().renderer.TextureBytes();
+    for (int c = 0; c < kSingleCount; ++c) {
+        if (!HasColourZones(c) || c == kTrousers) continue;
         SetGarmentColour(gc, c, 0, 0x3355aa, true);
         SetGarmentColour(gc, c, 1, 0xf2c450, true);
     }
@@ -113,13 +119,19 @@ GameController& RecolouredOutfit(Harness& h) {
     return gc;
 }
 
+// At density 1 and 2; the counters give the texture memory in MB with the drawn and with the coloured outfit.
 void BM_EditorFrameFullOutfitRecoloured(benchmark::State& state) {
     Harness h(VELNORA_TEST_ASSETS);
-    RecolouredOutfit(h);
+    h.Backend().renderer.density = static_cast<float>(state.range(0));
+    std::size_t drawn = 0;
+    RecolouredOutfit(h, &drawn);
+    h.Frames(3);
     for (auto _ : state) h.GetEngine().Step(1.0 / 60);
     state.counters["quads"] = static_cast<double>(h.Backend().renderer.LastQuadCount());
+    state.counters["texMB_drawn"] = static_cast<double>(drawn) / 1e6;
+    state.counters["texMB_coloured"] = static_cast<double>(h.Backend().renderer.TextureBytes()) / 1e6;
 }
-BENCHMARK(BM_EditorFrameFullOutfitRecoloured)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditorFrameFullOutfitRecoloured)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_ColourChangeAndItsFrame(benchmark::State& state) {
     Harness h(VELNORA_TEST_ASSETS);
