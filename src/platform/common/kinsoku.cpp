@@ -1,135 +1,28 @@
 #include "platform/common/kinsoku.h"
 
-#include <algorithm>
-#include <iterator>
+#include <string_view>
 
 namespace velnora {
 
 namespace {
 
-constexpr char32_t kNoStart[] = {
-    // Closing brackets and quotes.
-    U')',
-    U']',
-    U'}',
-    U'»',
-    U'”',
-    U'’',
-    U'）',
-    U'］',
-    U'｝',
-    U'」',
-    U'』',
-    U'】',
-    U'〕',
-    U'〉',
-    U'》',
-    U'〗',
-    U'〙',
-    U'〟',
-    U'｣',
-    // Punctuation.
-    U'!',
-    U',',
-    U'.',
-    U':',
-    U';',
-    U'?',
-    U'、',
-    U'。',
-    U'，',
-    U'．',
-    U'！',
-    U'？',
-    U'：',
-    U'；',
-    U'・',
-    U'…',
-    U'‥',
-    U'‼',
-    U'⁇',
-    U'⁈',
-    U'⁉',
-    U'｡',
-    U'､',
-    U'･',
-    // The prolonged sound mark and the iteration marks.
-    U'ー',
-    U'ｰ',
-    U'々',
-    U'〻',
-    U'ゝ',
-    U'ゞ',
-    U'ヽ',
-    U'ヾ',
-    // Small hiragana and katakana, full and half width.
-    U'ぁ',
-    U'ぃ',
-    U'ぅ',
-    U'ぇ',
-    U'ぉ',
-    U'っ',
-    U'ゃ',
-    U'ゅ',
-    U'ょ',
-    U'ゎ',
-    U'ゕ',
-    U'ゖ',
-    U'ァ',
-    U'ィ',
-    U'ゥ',
-    U'ェ',
-    U'ォ',
-    U'ッ',
-    U'ャ',
-    U'ュ',
-    U'ョ',
-    U'ヮ',
-    U'ヵ',
-    U'ヶ',
-    U'ㇰ',
-    U'ㇱ',
-    U'ㇲ',
-    U'ㇳ',
-    U'ㇴ',
-    U'ㇵ',
-    U'ㇶ',
-    U'ㇷ',
-    U'ㇸ',
-    U'ㇹ',
-    U'ㇺ',
-    U'ㇻ',
-    U'ㇼ',
-    U'ㇽ',
-    U'ㇾ',
-    U'ㇿ',
-    U'ｧ',
-    U'ｨ',
-    U'ｩ',
-    U'ｪ',
-    U'ｫ',
-    U'ｬ',
-    U'ｭ',
-    U'ｮ',
-    U'ｯ',
-};
+// Closing brackets and quotes; punctuation; the prolonged sound mark and the iteration marks; small kana.
+constexpr std::u32string_view kNoStart =
+    U")]}»”’）］｝」』】〕〉》〗〙〟｣"
+    U"!,.:;?、。，．！？：；・…‥‼⁇⁈⁉｡､･"
+    U"ーｰ々〻ゝゞヽヾ"
+    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿｧｨｩｪｫｬｭｮｯ";
 
-constexpr char32_t kNoEnd[] = {U'(',  U'[',  U'{',  U'«',  U'“',  U'‘',  U'（', U'［', U'｛', U'「',
-                               U'『', U'【', U'〔', U'〈', U'《', U'〖', U'〘', U'〝', U'｢'};
-
-template <std::size_t N>
-bool OneOf(char32_t c, const char32_t (&set)[N]) {
-    return std::find(std::begin(set), std::end(set), c) != std::end(set);
-}
+constexpr std::u32string_view kNoEnd = U"([{«“‘„‚（［｛「『【〔〈《〖〘〝｢";
 
 }  // namespace
 
 bool MayNotStartLine(char32_t c) {
-    return OneOf(c, kNoStart);
+    return kNoStart.find(c) != std::u32string_view::npos;
 }
 
 bool MayNotEndLine(char32_t c) {
-    return OneOf(c, kNoEnd);
+    return kNoEnd.find(c) != std::u32string_view::npos;
 }
 
 }  // namespace velnora

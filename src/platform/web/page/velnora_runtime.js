@@ -96,7 +96,7 @@ var Velnora = (function () {
   }
 
   // Closing punctuation and small kana never start a line; opening punctuation never ends one.
-  var NO_START = /^[\s)\]}»"'”’、。，．,.!?！？:;：；…ー々ゝゞぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ）」』】〉》〕]/;
+  var NO_START = /^[\s)\]}»"'”’、。，．,.!?！？:;：；…‥ーｰ々〻ゝゞヽヾぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰ-ㇿｧ-ｯ）］｝」』】〉》〕〗〙｣]/;
   var NO_END = /[(\[{«“‘（「『【〈《〔]$/;
 
   function segmentsOf(text, language) {
