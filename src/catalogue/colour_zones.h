@@ -14,7 +14,9 @@ inline constexpr int kColourZoneCount = 2;
 
 // The categories whose items carry colour zones: the garments and accessories from the tops to the
 // glasses, both bottoms lists included.
-constexpr bool HasColourZones(int c) { return c >= kTops && c <= kGlasses; }
+constexpr bool HasColourZones(int c) {
+    return c >= kTops && c <= kGlasses;
+}
 
 // A zone's colour, 0xRRGGBB; none keeps the drawn colours.
 using ZoneColour = std::optional<std::uint32_t>;

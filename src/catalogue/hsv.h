@@ -16,12 +16,24 @@ inline std::uint32_t ToRgb(Hsv c) {
     const double chroma = v * s, x = chroma * (1 - std::fabs(std::fmod(h, 2.0) - 1)), m = v - chroma;
     double r = 0, g = 0, b = 0;
     switch (static_cast<int>(h)) {
-        case 0: r = chroma, g = x; break;
-        case 1: r = x, g = chroma; break;
-        case 2: g = chroma, b = x; break;
-        case 3: g = x, b = chroma; break;
-        case 4: r = x, b = chroma; break;
-        default: r = chroma, b = x; break;
+        case 0:
+            r = chroma, g = x;
+            break;
+        case 1:
+            r = x, g = chroma;
+            break;
+        case 2:
+            g = chroma, b = x;
+            break;
+        case 3:
+            g = x, b = chroma;
+            break;
+        case 4:
+            r = x, b = chroma;
+            break;
+        default:
+            r = chroma, b = x;
+            break;
     }
     auto byte = [m](double value) { return static_cast<std::uint32_t>(std::lround((value + m) * 255)); };
     return byte(r) << 16 | byte(g) << 8 | byte(b);
@@ -32,9 +44,12 @@ inline Hsv ToHsv(std::uint32_t rgb) {
     const double hi = std::max({r, g, b}), lo = std::min({r, g, b}), d = hi - lo;
     double h = 0;
     if (d > 0) {
-        if (hi == r) h = 60 * std::fmod((g - b) / d + 6, 6.0);
-        else if (hi == g) h = 60 * ((b - r) / d + 2);
-        else h = 60 * ((r - g) / d + 4);
+        if (hi == r)
+            h = 60 * std::fmod((g - b) / d + 6, 6.0);
+        else if (hi == g)
+            h = 60 * ((b - r) / d + 2);
+        else
+            h = 60 * ((r - g) / d + 4);
     }
     return {h, hi > 0 ? d / hi : 0, hi};
 }

@@ -12,6 +12,7 @@ struct Swatch {
 };
 
 inline constexpr int kSwatchCount = 48;
+// clang-format off: one swatch a line
 inline constexpr std::array<Swatch, kSwatchCount> kSwatches = {{
     {"Rose", 0xf7b6c8},
     {"Blush", 0xf9d3dc},
@@ -62,5 +63,6 @@ inline constexpr std::array<Swatch, kSwatchCount> kSwatches = {{
     {"Chocolate", 0x7d5441},
     {"Espresso", 0x5e3d2e},
 }};
+// clang-format on
 
 }  // namespace velnora

@@ -17,8 +17,10 @@ bool ParseZone(std::string_view text, ZoneColour& out) {
     if (text.size() != 6) return false;
     std::uint32_t rgb = 0;
     for (char c : text) {
-        if (!std::isxdigit(static_cast<unsigned char>(c)) || std::isupper(static_cast<unsigned char>(c))) return false;
-        rgb = rgb * 16 + static_cast<std::uint32_t>(std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : c - 'a' + 10);
+        if (!std::isxdigit(static_cast<unsigned char>(c)) || std::isupper(static_cast<unsigned char>(c)))
+            return false;
+        rgb = rgb * 16 + static_cast<std::uint32_t>(
+                             std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : c - 'a' + 10);
     }
     out = rgb;
     return true;
@@ -26,7 +28,9 @@ bool ParseZone(std::string_view text, ZoneColour& out) {
 
 }  // namespace
 
-std::string SlotColoursKey(int iSlot) { return "SaveColours" + std::to_string(iSlot); }
+std::string SlotColoursKey(int iSlot) {
+    return "SaveColours" + std::to_string(iSlot);
+}
 
 std::string EncodeSlotColours(const OutfitColours& colours) {
     std::string out(kPrefix);

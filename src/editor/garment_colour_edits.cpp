@@ -46,7 +46,8 @@ Hsv Accent(SurpriseRandom& random, double hue) {
 
 }  // namespace
 
-void PickSurpriseColours(SurpriseRandom& random, GarmentColours& colours, const std::array<bool, kSingleCount>& locked) {
+void PickSurpriseColours(SurpriseRandom& random, GarmentColours& colours,
+                         const std::array<bool, kSingleCount>& locked) {
     const auto scheme = static_cast<Scheme>(random.Pick(kSchemeCount));
     const double hue = random.Pick(360);
     for (int c = 0; c < kSingleCount; ++c) {

@@ -23,6 +23,7 @@ void ResetGarmentColours(GameController& gc, int c);
 // The surprise's colours: one scheme for the whole outfit (the drawn colours, one hue in several
 // lightnesses, neighbouring hues, or a hue with its opposite as the accent), every category with zones
 // coloured from it unless `locked` keeps its colours.
-void PickSurpriseColours(SurpriseRandom& random, GarmentColours& colours, const std::array<bool, kSingleCount>& locked);
+void PickSurpriseColours(SurpriseRandom& random, GarmentColours& colours,
+                         const std::array<bool, kSingleCount>& locked);
 
 }  // namespace velnora

@@ -14,7 +14,8 @@ Color ColourOf(std::uint32_t rgb) {
 }  // namespace
 
 std::string ClothPictureOf(int c, const std::string& code) {
-    const bool skinPart = Category(c).followUp == WearFollowUp::CoatColour && code.size() > 5 && code[5] != 'O';
+    const bool skinPart =
+        Category(c).followUp == WearFollowUp::CoatColour && code.size() > 5 && code[5] != 'O';
     return skinPart ? code.substr(0, 5) + "C" : code;
 }
 
@@ -45,7 +46,8 @@ void GarmentColours::Show(int c, const Contents& entry, const GameObject* cloth,
         if (!shown || !image) continue;
         const std::string name = picture + "_" + std::to_string(zone + 1);
         if (animated && animator) {
-            animator->SetAnimationWith(resources.LoadAnimationAlone("ImagesAni/" + letter + "/" + name), *leader);
+            animator->SetAnimationWith(resources.LoadAnimationAlone("ImagesAni/" + letter + "/" + name),
+                                       *leader);
         } else {
             image->sprite = resources.LoadSpriteAlone("Images/" + letter + "/" + name);
         }

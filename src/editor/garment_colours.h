@@ -15,7 +15,7 @@ class Resources;
 // zone's colour and shown only while the zone has one. A category keeps its colours when it wears
 // another item, as a hair part keeps its colour.
 class GarmentColours {
-public:
+  public:
     const OutfitColours& All() const { return colours_; }
     void SetAll(const OutfitColours& colours) { colours_ = colours; }
     const ZoneColours& Of(int c) const { return colours_.Of(c); }
@@ -25,7 +25,9 @@ public:
 
     // The layers of category c (the bottoms' two lists share theirs), children of the object that shows
     // its cloth, so they move and mirror with it.
-    void SetLayers(int c, std::array<GameObject*, kColourZoneCount> layers) { layers_[OutfitColours::Slot(c)] = layers; }
+    void SetLayers(int c, std::array<GameObject*, kColourZoneCount> layers) {
+        layers_[OutfitColours::Slot(c)] = layers;
+    }
     GameObject* Layer(int c, int zone) const;
 
     // Shows category c's colours over `cloth`, which wears the item `entry` (shown on its own picture, a
@@ -33,7 +35,7 @@ public:
     // item, the others hidden.
     void Show(int c, const Contents& entry, const GameObject* cloth, Resources& resources) const;
 
-private:
+  private:
     OutfitColours colours_;
     std::array<std::array<GameObject*, kColourZoneCount>, kSingleCount> layers_{};
 };

@@ -109,10 +109,15 @@ void ItemColourPanel::Close() {
     GameObject* window = widgets.window;
     if (!window) return;
     if (widgets.hex) widgets.hex->Blur();
-    if (gc && gc->GO_GameObjects) GetEngine().Tweens().LocalMoveY(*gc->GO_GameObjects, dollY_, kSlideSeconds).SetEase(Ease::OutCirc);
-    GetEngine().Tweens().LocalMoveY(*window, widgets.hiddenY, kSlideSeconds).SetEase(Ease::OutCirc).OnComplete([this] {
-        if (!open_ && widgets.window) widgets.window->SetActive(false);
-    });
+    if (gc && gc->GO_GameObjects)
+        GetEngine().Tweens().LocalMoveY(*gc->GO_GameObjects, dollY_, kSlideSeconds).SetEase(Ease::OutCirc);
+    GetEngine()
+        .Tweens()
+        .LocalMoveY(*window, widgets.hiddenY, kSlideSeconds)
+        .SetEase(Ease::OutCirc)
+        .OnComplete([this] {
+            if (!open_ && widgets.window) widgets.window->SetActive(false);
+        });
 }
 
 void ItemColourPanel::Update() {
@@ -210,7 +215,8 @@ void ItemColourPanel::OnClickPaste() {
     if (!open_) return;
     if (gc->SC_Sounds) gc->SC_Sounds->PlayClick();
     IClipboard* clipboard = GetEngine().GetPlatform().clipboard;
-    if (const std::optional<std::string> text = clipboard ? clipboard->GetText() : std::nullopt) OnHexEntered(*text);
+    if (const std::optional<std::string> text = clipboard ? clipboard->GetText() : std::nullopt)
+        OnHexEntered(*text);
 }
 
 void ItemColourPanel::Refresh(const std::string& english) {
@@ -246,7 +252,8 @@ void ItemColourPanel::Refresh(const std::string& english) {
         GameObject* recent = widgets.recents[i];
         if (!recent) continue;
         recent->SetActive(i < recentCount_);
-        if (auto* image = recent->FindChild("Swatch") ? recent->FindChild("Swatch")->GetComponent<Image>() : nullptr)
+        if (auto* image =
+                recent->FindChild("Swatch") ? recent->FindChild("Swatch")->GetComponent<Image>() : nullptr)
             image->color = ColourOf(recents_[i]);
     }
 }

@@ -21,7 +21,7 @@ class Text;
 // which gives the item its drawn colours back. It slides up from the bottom edge, raising the doll so that
 // the item shows above it, and down again; the back key closes it.
 class ItemColourPanel : public Behaviour {
-public:
+  public:
     static constexpr int kRecentCount = 8;
 
     // The widgets the layout made, which the panel shows its state on.
@@ -67,7 +67,7 @@ public:
     void ShowButtonFor(int c) const;
     void Update() override;
 
-private:
+  private:
     void Apply(std::uint32_t rgb, bool newStep, const std::string& english);
     void Remember(std::uint32_t rgb);
     void Refresh(const std::string& english);

@@ -67,8 +67,9 @@ void BuildHeader(Engine& engine, ItemColourPanel& panel, GameObject* window) {
     Button* original = Pill(engine, window, "ButtonColourDefault", {120, 290}, {170, 84}, look::kButter,
                             [p] { p->OnClickDefault(); });
     Label(original->Owner(), "Txt_ColourDefault", {140, 50}, "Original", 24);
-    ui::AddButton(window, "ButtonColourClose", {292, 290}, {88, 88}, look::kWhite, [p] { p->Close(); },
-                  look::Ui(engine, "ButtonClose"));
+    ui::AddButton(
+        window, "ButtonColourClose", {292, 290}, {88, 88}, look::kWhite, [p] { p->Close(); },
+        look::Ui(engine, "ButtonClose"));
     panel.widgets.name = ui::AddText(window, "Txt_ColourName", {0, 222}, {600, 44}, "", 28, look::kInk);
     panel.widgets.name->bestFit = true;
     panel.widgets.name->minSize = 16;
@@ -84,12 +85,14 @@ void BuildSwatches(Engine& engine, ItemColourPanel& panel, GameObject* window) {
     scroll->horizontal = true;
     scroll->vertical = false;
     const float width = columns * kSwatchPitch + 8;
-    GameObject* content = ui::Node(area, "GO_SwatchList", {(width - view) / 2, 0}, {width, kSwatchRows * kSwatchPitch});
+    GameObject* content =
+        ui::Node(area, "GO_SwatchList", {(width - view) / 2, 0}, {width, kSwatchRows * kSwatchPitch});
     for (int i = 0; i < kSwatchCount; ++i) {
         const int column = i / kSwatchRows, row = i % kSwatchRows;
         const Vec2 at{-width / 2 + 4 + kSwatchPitch * (column + 0.5f), kSwatchPitch * (1 - row)};
-        Button* b = ui::AddButton(content, "Swatch_" + std::to_string(i), at, {84, 84}, look::kWhite,
-                                  [p, i] { p->OnClickSwatch(i); }, look::Ui(engine, "ItemSlot"));
+        Button* b = ui::AddButton(
+            content, "Swatch_" + std::to_string(i), at, {84, 84}, look::kWhite,
+            [p, i] { p->OnClickSwatch(i); }, look::Ui(engine, "ItemSlot"));
         Swatch(engine, b->Owner(), {64, 64}, ui::Hex(kSwatches[i].rgb));
     }
     scroll->content = content;
@@ -104,32 +107,39 @@ void BuildPicker(Engine& engine, ItemColourPanel& panel, GameObject* window) {
     for (int x = 0; x < kPickerColumns; ++x)
         for (int y = 0; y < kPickerRows; ++y) {
             const Hsv hsv{360.0 * (x + 0.5) / kPickerColumns, (y + 0.5) / kPickerRows, 1};
-            ui::AddImage(field->Owner(), "Cell", {-size.x / 2 + cell.x * (x + 0.5f), -size.y / 2 + cell.y * (y + 0.5f)},
+            ui::AddImage(field->Owner(), "Cell",
+                         {-size.x / 2 + cell.x * (x + 0.5f), -size.y / 2 + cell.y * (y + 0.5f)},
                          {cell.x + 0.5f, cell.y + 0.5f}, ui::Hex(ToRgb(hsv)))
                 ->raycastTarget = false;
         }
     const Sprite* ring = look::Ui(engine, "ColorSwatchSelected");
-    panel.widgets.pickerMark = ui::AddImage(field->Owner(), "Mark", {0, 0}, {34, 34}, look::TintFor(ring, look::kInk), ring);
+    panel.widgets.pickerMark =
+        ui::AddImage(field->Owner(), "Mark", {0, 0}, {34, 34}, look::TintFor(ring, look::kInk), ring);
     panel.widgets.pickerMark->raycastTarget = false;
-    Draggable(field->Owner(), [p](Vec2 at, bool first) { p->PickHueSaturation(at.x, at.y, first); }, [] {});
+    Draggable(
+        field->Owner(), [p](Vec2 at, bool first) { p->PickHueSaturation(at.x, at.y, first); }, [] {});
 
     const Vec2 strip{430, 40};
     Image* value = ui::AddImage(window, "ButtonColourValue", {-125, -232}, strip, look::kWhite);
     const float step = strip.x / panel.widgets.valueCells.size();
     for (std::size_t i = 0; i < panel.widgets.valueCells.size(); ++i) {
-        panel.widgets.valueCells[i] = ui::AddImage(value->Owner(), "Cell", {-strip.x / 2 + step * (i + 0.5f), 0},
-                                                   {step + 0.5f, strip.y}, look::kWhite);
+        panel.widgets.valueCells[i] =
+            ui::AddImage(value->Owner(), "Cell", {-strip.x / 2 + step * (i + 0.5f), 0},
+                         {step + 0.5f, strip.y}, look::kWhite);
         panel.widgets.valueCells[i]->raycastTarget = false;
     }
     panel.widgets.valueMark = ui::AddImage(value->Owner(), "Mark", {0, 0}, {10, 52}, look::kInk);
     panel.widgets.valueMark->raycastTarget = false;
-    Draggable(value->Owner(), [p](Vec2 at, bool first) { p->PickValue(at.x, first); }, [] {});
+    Draggable(
+        value->Owner(), [p](Vec2 at, bool first) { p->PickValue(at.x, first); }, [] {});
 }
 
 void BuildHexAndRecents(Engine& engine, ItemColourPanel& panel, GameObject* window) {
     ItemColourPanel* p = &panel;
     const Sprite* box = look::Ui(engine, "InputField");
-    GameObject* hex = ui::AddImage(window, "InputColourHex", {225, -120}, {220, 80}, look::TintFor(box, look::kWhite), box)->Owner();
+    GameObject* hex =
+        ui::AddImage(window, "InputColourHex", {225, -120}, {220, 80}, look::TintFor(box, look::kWhite), box)
+            ->Owner();
     auto* input = hex->AddComponent<InputField>();
     input->textComponent = ui::AddText(hex, "Text", {0, 0}, {190, 60}, "", 30, look::kInk);
     input->multiLine = false;
@@ -137,13 +147,16 @@ void BuildHexAndRecents(Engine& engine, ItemColourPanel& panel, GameObject* wind
     input->selectAllOnFocus = true;
     input->onEndEdit = [p](const std::string& text) { p->OnHexEntered(text); };
     panel.widgets.hex = input;
-    Button* copy = Pill(engine, window, "ButtonColourCopy", {170, -218}, {108, 72}, look::kSky, [p] { p->OnClickCopy(); });
+    Button* copy = Pill(engine, window, "ButtonColourCopy", {170, -218}, {108, 72}, look::kSky,
+                        [p] { p->OnClickCopy(); });
     Label(copy->Owner(), "Txt_Copy", {92, 44}, "Copy", 22);
-    Button* paste = Pill(engine, window, "ButtonColourPaste", {282, -218}, {108, 72}, look::kLavender, [p] { p->OnClickPaste(); });
+    Button* paste = Pill(engine, window, "ButtonColourPaste", {282, -218}, {108, 72}, look::kLavender,
+                         [p] { p->OnClickPaste(); });
     Label(paste->Owner(), "Txt_Paste", {92, 44}, "Paste", 22);
     for (int i = 0; i < ItemColourPanel::kRecentCount; ++i) {
-        Button* b = ui::AddButton(window, "Recent_" + std::to_string(i), {-300.0f + 76 * i, -300}, {68, 68},
-                                  look::kWhite, [p, i] { p->OnClickRecent(i); }, look::Ui(engine, "ItemSlot"));
+        Button* b = ui::AddButton(
+            window, "Recent_" + std::to_string(i), {-300.0f + 76 * i, -300}, {68, 68}, look::kWhite,
+            [p, i] { p->OnClickRecent(i); }, look::Ui(engine, "ItemSlot"));
         Swatch(engine, b->Owner(), {52, 52}, look::kWhite);
         b->Owner()->SetActive(false);
         panel.widgets.recents[i] = b->Owner();
@@ -157,8 +170,9 @@ void BuildItemColourPanel(Engine& engine, GameController& gc, GameObject* canvas
     panel->gc = &gc;
     ItemColourPanel* p = panel;
     const float right = kCanvasWidth / 2 - 6 - look::kToolbarButton / 2;
-    GameObject* button = look::IconButton(engine, canvas, "ButtonItemColour", {right, -kCanvasHeight / 2 + 315 + 60 + 520},
-                                          "Colour", "ButtonColor", [p] { p->OnClickOpen(); });
+    GameObject* button =
+        look::IconButton(engine, canvas, "ButtonItemColour", {right, -kCanvasHeight / 2 + 315 + 60 + 520},
+                         "Colour", "ButtonColor", [p] { p->OnClickOpen(); });
     if (auto* image = button->GetComponent<Image>()) image->color = look::kLavender;
     button->SetActive(false);
     gc.GetToolbar().SetButton(ToolbarButton::ItemColour, button);

@@ -5,8 +5,10 @@
 namespace velnora {
 
 void StoreSlotColours(IPreferences& store, int iSlot, const OutfitColours& colours) {
-    if (colours.Drawn()) store.DeleteKey(SlotColoursKey(iSlot));
-    else store.SetString(SlotColoursKey(iSlot), EncodeSlotColours(colours));
+    if (colours.Drawn())
+        store.DeleteKey(SlotColoursKey(iSlot));
+    else
+        store.SetString(SlotColoursKey(iSlot), EncodeSlotColours(colours));
 }
 
 OutfitColours StoredSlotColours(const IPreferences& store, int iSlot) {

@@ -19,8 +19,8 @@ std::string Svg(const std::string& body) {
 }
 
 std::string Rect(int x, int y, int w, int h, const std::string& fill, const std::string& extra = "") {
-    return "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" + std::to_string(w) +
-           "\" height=\"" + std::to_string(h) + "\" fill=\"" + fill + "\"" + extra + "/>";
+    return "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
+           std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" fill=\"" + fill + "\"" + extra + "/>";
 }
 
 // A top: pink cloth 100 x 100 at (200, 300) with a cel shadow on its right quarter, a shine stripe, a
@@ -48,15 +48,20 @@ Layers Picture(const AreaFixture& area, const std::string& area_name, const std:
     return out;
 }
 
-int Alpha(std::uint32_t p) { return static_cast<int>(p >> 24); }
-int Grey(std::uint32_t p) { return Alpha(p) ? static_cast<int>((p & 0xFF) * 255 / Alpha(p)) : 0; }
+int Alpha(std::uint32_t p) {
+    return static_cast<int>(p >> 24);
+}
+int Grey(std::uint32_t p) {
+    return Alpha(p) ? static_cast<int>((p & 0xFF) * 255 / Alpha(p)) : 0;
+}
 
 TEST(ColourZones, TonesAreTheDrawingsOwn) {
     struct Case {
         const char *fill, *shade, *line, *light;
     };
-    for (const Case& c : {Case{kPink, "#cb889a", "#6a4556", "#fbdee6"}, Case{kNavy, "#1c2a67", "#1b1b3f", "#a4aac5"},
-                          Case{"#fbfaf8", "#cecdcb", "#6b646c", "#fdfdfc"}}) {
+    for (const Case& c :
+         {Case{kPink, "#cb889a", "#6a4556", "#fbdee6"}, Case{kNavy, "#1c2a67", "#1b1b3f", "#a4aac5"},
+          Case{"#fbfaf8", "#cecdcb", "#6b646c", "#fdfdfc"}}) {
         EXPECT_EQ(ShadeOf(c.fill), c.shade) << c.fill;
         EXPECT_EQ(LineOf(c.fill), c.line) << c.fill;
         EXPECT_EQ(LightOf(c.fill), c.light) << c.fill;

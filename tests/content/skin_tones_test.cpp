@@ -32,7 +32,8 @@ double Difference(const Lab& a, const Lab& b) {
 }
 
 TEST(SkinTones, TwentyFourOrMoreFromVeryLightToDeepAndNeighboursDistinct) {
-    Result<AreaManifest> area = ReadManifest(std::filesystem::path(VELNORA_CONTENT_DIR) / "Y_skin_colours" / "manifest.json");
+    Result<AreaManifest> area =
+        ReadManifest(std::filesystem::path(VELNORA_CONTENT_DIR) / "Y_skin_colours" / "manifest.json");
     ASSERT_TRUE(area.Ok()) << area.error;
     std::vector<Lab> tones;
     for (const ManifestItem& item : area.value->items) tones.push_back(ToLab(item.colour));

@@ -1,8 +1,8 @@
 // Colour for every garment: each zone of the worn item takes a colour on the doll, at once; undo, reset,
 // the surprise and its locks.
+#include "capture/capture.h"
 #include "catalogue/colour_zones.h"
 #include "editor/garment_colour_edits.h"
-#include "capture/capture.h"
 #include "engine/cutout.h"
 #include "engine/image.h"
 #include "game_fixture.h"
@@ -14,8 +14,9 @@ constexpr std::uint32_t kBlue = 0x1030e0, kGreen = 0x10c020;
 
 // The screen pixels that are clearly `rgb`'s hue family: its strongest channel well above the others.
 int PixelsLeaning(const ImageRgb& screen, std::uint32_t rgb) {
-    const int main = ((rgb >> 16) & 0xFF) > (rgb & 0xFF) ? (((rgb >> 16) & 0xFF) > ((rgb >> 8) & 0xFF) ? 0 : 1)
-                                                          : ((rgb & 0xFF) > ((rgb >> 8) & 0xFF) ? 2 : 1);
+    const int main = ((rgb >> 16) & 0xFF) > (rgb & 0xFF)
+                         ? (((rgb >> 16) & 0xFF) > ((rgb >> 8) & 0xFF) ? 0 : 1)
+                         : ((rgb & 0xFF) > ((rgb >> 8) & 0xFF) ? 2 : 1);
     int n = 0;
     for (std::size_t i = 0; i < screen.pixels.size(); i += 3) {
         const int v = screen.pixels[i + main];
@@ -62,7 +63,8 @@ TEST(GarmentColours, EveryCategoryShowsEachZonesColourInTheSameFrameAndItsDrawnC
         }
         ResetGarmentColours(gc, c);
         game.H().Frames(1);
-        EXPECT_TRUE(game.H().Screenshot().pixels == drawn.pixels) << Category(c).label << ": back to the drawn colours";
+        EXPECT_TRUE(game.H().Screenshot().pixels == drawn.pixels)
+            << Category(c).label << ": back to the drawn colours";
         gc.GetDoll().Worn(c)->SetActive(false);  // so that it hides nothing of the next one
     }
 }
@@ -126,10 +128,12 @@ TEST(GarmentColours, TheDollPictureWearsTheColours) {
     Wear(game, gc, kTops, 0);
     auto bluePixels = [&] {
         CutoutInfo info;
-        const std::optional<ImageRgba> png = DrawCutout(gc.CP_Capture->PlanDollPicture(), *game.E().GetPlatform().files, 0, &info);
+        const std::optional<ImageRgba> png =
+            DrawCutout(gc.CP_Capture->PlanDollPicture(), *game.E().GetPlatform().files, 0, &info);
         int n = 0;
         for (std::size_t i = 0; png && i < png->pixels.size(); i += 4)
-            n += png->pixels[i + 3] == 255 && png->pixels[i + 2] > png->pixels[i] + 80 && png->pixels[i + 2] > png->pixels[i + 1] + 60;
+            n += png->pixels[i + 3] == 255 && png->pixels[i + 2] > png->pixels[i] + 80 &&
+                 png->pixels[i + 2] > png->pixels[i + 1] + 60;
         return n;
     };
     const int drawn = bluePixels();

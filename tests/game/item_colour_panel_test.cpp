@@ -1,7 +1,7 @@
 // The colour panel of a worn garment: its zones, swatches, picker, hex field, last colours, the drawn
 // colours button, its slide and the back key.
-#include "catalogue/swatches.h"
 #include "editor/item_colour_panel.h"
+#include "catalogue/swatches.h"
 #include "engine/input_field.h"
 #include "engine/text.h"
 #include "game_fixture.h"
@@ -9,7 +9,9 @@
 namespace velnora::testing {
 namespace {
 
-ItemColourPanel& Panel(Game& game) { return *game.E().Find("ItemColourPanel")->GetComponent<ItemColourPanel>(); }
+ItemColourPanel& Panel(Game& game) {
+    return *game.E().Find("ItemColourPanel")->GetComponent<ItemColourPanel>();
+}
 
 // The first item of category c with that many zones.
 int ItemWith(GameController& gc, int c, std::size_t zones) {
@@ -92,8 +94,9 @@ TEST(ItemColourPanel, TheLastEightColoursComeFirstOnceEachAndATypedHexIsAColour)
     for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 3}) game.Tap("Swatch_" + std::to_string(i));
     ItemColourPanel& panel = Panel(game);
     ASSERT_EQ(panel.RecentCount(), 8);
-    const std::array<std::uint32_t, 8> expected = {kSwatches[3].rgb, kSwatches[8].rgb, kSwatches[7].rgb, kSwatches[6].rgb,
-                                                   kSwatches[5].rgb, kSwatches[4].rgb, kSwatches[2].rgb, kSwatches[1].rgb};
+    const std::array<std::uint32_t, 8> expected = {kSwatches[3].rgb, kSwatches[8].rgb, kSwatches[7].rgb,
+                                                   kSwatches[6].rgb, kSwatches[5].rgb, kSwatches[4].rgb,
+                                                   kSwatches[2].rgb, kSwatches[1].rgb};
     EXPECT_EQ(panel.Recents(), expected);
     game.Tap("Recent_7");
     EXPECT_EQ(gc.GetDoll().Garments().Of(kTops)[0], kSwatches[1].rgb);

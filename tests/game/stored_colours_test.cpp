@@ -6,10 +6,10 @@
 #include "editor/garment_colour_edits.h"
 #include "editor/outfit_code_wear.h"
 #include "engine/image.h"
+#include "game_fixture.h"
 #include "outfit_code/outfit_code.h"
 #include "storage/outfit_code_editor.h"
 #include "storage/slot_colours.h"
-#include "game_fixture.h"
 
 namespace velnora::testing {
 namespace {
@@ -19,7 +19,9 @@ std::string Shirt(const std::string& text) {
     return read.Ok() ? read.value->sShirt.value_or("") : "";
 }
 
-const OutfitColours& Colours(GameController& gc) { return gc.GetDoll().Garments().All(); }
+const OutfitColours& Colours(GameController& gc) {
+    return gc.GetDoll().Garments().All();
+}
 
 void Dress(Game& game, GameController& gc) {
     for (auto [c, item] : {std::pair{kTops, 4}, std::pair{kShoes, 4}, std::pair{kHairbands, 3}}) {

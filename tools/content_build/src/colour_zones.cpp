@@ -27,7 +27,9 @@ std::string Format(const Rgb& rgb) {
 }
 
 // Rounds as the generators do: halves to even.
-int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
+int Round(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
 
 Rgb Mix(const Rgb& a, const Rgb& b, double t) {
     Rgb out{};
@@ -45,11 +47,17 @@ Rgb Shade(const Rgb& c) {
     return Mix(saturated, kBlack, kShadeDarkening);
 }
 
-double Lightness(double r, double g, double b) { return 0.299 * r + 0.587 * g + 0.114 * b; }
+double Lightness(double r, double g, double b) {
+    return 0.299 * r + 0.587 * g + 0.114 * b;
+}
 
-std::uint32_t Channel(std::uint32_t pixel, int shift) { return (pixel >> shift) & 0xFFu; }
+std::uint32_t Channel(std::uint32_t pixel, int shift) {
+    return (pixel >> shift) & 0xFFu;
+}
 
-std::string Quoted(const std::string& colour) { return "\"" + colour + "\""; }
+std::string Quoted(const std::string& colour) {
+    return "\"" + colour + "\"";
+}
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -58,9 +66,15 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 
 }  // namespace
 
-std::string ShadeOf(const std::string& fill) { return Format(Shade(Parse(fill))); }
-std::string LineOf(const std::string& fill) { return Format(Mix(Shade(Parse(fill)), kLineTone, kLineDarkening)); }
-std::string LightOf(const std::string& fill) { return Format(Mix(Parse(fill), kWhite, kShineLightening)); }
+std::string ShadeOf(const std::string& fill) {
+    return Format(Shade(Parse(fill)));
+}
+std::string LineOf(const std::string& fill) {
+    return Format(Mix(Shade(Parse(fill)), kLineTone, kLineDarkening));
+}
+std::string LightOf(const std::string& fill) {
+    return Format(Mix(Parse(fill), kWhite, kShineLightening));
+}
 
 std::vector<std::string> PickZoneColours(const std::string& svg, const Image& picture) {
     static const std::regex kColour("=\"(#[0-9a-f]{6})\"");
@@ -88,7 +102,8 @@ std::vector<std::string> PickZoneColours(const std::string& svg, const Image& pi
     constexpr int kSecondPixels = 40;
     std::vector<std::string> zones;
     if (!ranked.empty()) zones.push_back(ranked[0].second);
-    if (ranked.size() > 1 && ranked[1].first >= std::max<double>(kSecondPixels, kSecondShare * ranked[0].first))
+    if (ranked.size() > 1 &&
+        ranked[1].first >= std::max<double>(kSecondPixels, kSecondShare * ranked[0].first))
         zones.push_back(ranked[1].second);
     return zones;
 }
