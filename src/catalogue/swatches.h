@@ -12,7 +12,8 @@ struct Swatch {
 };
 
 inline constexpr int kSwatchCount = 48;
-// clang-format off: one swatch a line
+// One swatch a line.
+// clang-format off
 inline constexpr std::array<Swatch, kSwatchCount> kSwatches = {{
     {"Rose", 0xf7b6c8},
     {"Blush", 0xf9d3dc},
