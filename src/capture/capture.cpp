@@ -70,7 +70,7 @@ void Capture::WhenPermitted(void (Capture::*process)()) {
 }
 
 void Capture::ShowCaptureButtons(bool bShown) {
-    for (GameObject* o : {GO_ButtonPicture, GO_ButtonMovie, GO_ButtonDollPicture, GO_ButtonDollStickers})
+    for (GameObject* o : {GO_ButtonPicture, GO_ButtonMovie, GO_ButtonDollPicture, GO_ButtonDollStickers, GO_ButtonQrStamp})
         if (o) o->SetActive(bShown);
 }
 

@@ -4,6 +4,8 @@
 
 #include "capture/capture.h"
 #include "capture/capture_editor.h"
+#include "capture/picture_cargo.h"
+#include "capture/qr_stamp.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
@@ -41,7 +43,12 @@ Routine Capture::TakePicture(std::string sPath) {
     const GalleryService gallery = Gallery();
     GalleryService::Stored stored = GalleryService::Stored::No;
     {  // the picture and its JPG are released before the wait
-        const Bytes jpg = shot->value().width > 0 ? EncodeJpeg(shot->value()) : Bytes{};
+        const PictureCargo cargo = editor_ ? PictureCargo::CodeOf(*editor_) : PictureCargo{};
+        Bytes jpg;
+        if (ImageRgb& picture = shot->value(); picture.width > 0) {
+            if (cargo.code && QrStampOn()) StampQr(picture, *cargo.code);
+            jpg = CarryInJpeg(EncodeJpeg(picture), cargo);
+        }
         shot->reset();
         stored = gallery.Store(jpg, sPath, sStamp, ".jpg", MediaKind::Image);
     }

@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "capture/permission_check.h"
+#include "capture/qr_stamp.h"
 #include "engine/text.h"
 #include "game_fixture.h"
 #include "picture_compare.h"
@@ -144,6 +145,7 @@ TEST(PictureTest, AFailedStoreIsNeverReportedAsSaved) {
 TEST(PictureTest, ThePictureLeavesOutTheViewsLeaveButton) {
     Game game;
     GameController& gc = game.Editor();
+    game.H().Backend().Preferences()->SetInt(kQrStampKey, 0);  // the QR stamp's corner is tested on its own
     EnterView(game, gc);
     game.Tap("GO_ButtonPicture");
     game.H().Seconds(0.1);  // taken: the flash is gone, the capture buttons still hidden

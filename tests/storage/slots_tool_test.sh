@@ -54,6 +54,14 @@ grep -q '^slot 2996: 0 stickers' "$work/list" || fail "list: $(cat "$work/list")
 refuse "import bad JSON" "$tool" import --data-dir "$data" 5 <"$work/wrong.json"
 "$tool" export --data-dir "$data" 5 | cmp -s - "$fixtures/full_outfit.json" || fail "a refused import changed the slot"
 refuse "export empty slot" "$tool" export --data-dir "$data" 6
+
+# A picture's scene goes into a slot whole; a damaged one, or a picture without one, writes nothing.
+pictures=$fixtures/../pictures
+"$tool" import --picture "$pictures/full_outfit_scene.png" --data-dir "$data" 11
+"$tool" export --data-dir "$data" 11 | cmp -s - "$fixtures/full_outfit.json" || fail "a picture's scene differs from its record"
+refuse "import a damaged picture" "$tool" import --picture "$pictures/damaged_scene.png" --data-dir "$data" 12
+refuse "import a picture without a scene" "$tool" import --picture "$fixtures/full_outfit.txt" --data-dir "$data" 12
+refuse "export after refused pictures" "$tool" export --data-dir "$data" 12
 refuse "slot past the last" "$tool" export --data-dir "$data" 2997
 refuse "slot with leading zero" "$tool" export --data-dir "$data" 05
 
@@ -75,21 +83,48 @@ refuse "code of an outfit no code holds" "$tool" export --code --data-dir "$data
 refuse "code with another command" "$tool" list --code --data-dir "$data"
 
 # Garment colours travel beside the record: in the JSON as one more key, and into the slot's colour key.
+colours=$work/colours
+mkdir "$colours"
 sed '$d' "$fixtures/outfit_code.json" | sed '$s/$/,/' >"$work/coloured.json"
 printf '  "sGarmentColours": "1|H:2a5d8f,f2c450;M:-,b03a68"\n}\n' >>"$work/coloured.json"
-"$tool" import --data-dir "$data" 10 <"$work/coloured.json"
-"$tool" export --data-dir "$data" 10 | cmp -s - "$work/coloured.json" || fail "coloured export differs from import"
-"$tool" export --code --data-dir "$data" 10 | grep -q '^2' || fail "the code of a coloured slot is not of version 2"
+"$tool" import --data-dir "$colours" 10 <"$work/coloured.json"
+"$tool" export --data-dir "$colours" 10 | cmp -s - "$work/coloured.json" || fail "coloured export differs from import"
+"$tool" export --code --data-dir "$colours" 10 | grep -q '^2' || fail "the code of a coloured slot is not of version 2"
 sed 's/2a5d8f/2a5d8/' "$work/coloured.json" >"$work/bad_colours.json"
-refuse "import damaged colours" "$tool" import --data-dir "$data" 10 <"$work/bad_colours.json"
-"$tool" import --data-dir "$data" 10 <"$fixtures/outfit_code.json"
-"$tool" export --data-dir "$data" 10 | cmp -s - "$fixtures/outfit_code.json" || fail "an import without colours kept the old ones"
+refuse "import damaged colours" "$tool" import --data-dir "$colours" 10 <"$work/bad_colours.json"
+"$tool" import --data-dir "$colours" 10 <"$fixtures/outfit_code.json"
+"$tool" export --data-dir "$colours" 10 | cmp -s - "$fixtures/outfit_code.json" || fail "an import without colours kept the old ones"
 
 # Listing and exporting only read.
 cp "$data/preferences.db" "$work/before.db"
 "$tool" list --data-dir "$data" >/dev/null
 "$tool" export --data-dir "$data" 5 >/dev/null
 cmp -s "$data/preferences.db" "$work/before.db" || fail "list or export changed the store"
+
+# A backup of every filled slot and setting restores into a fresh folder equal, slot for slot.
+"$tool" backup --data-dir "$data" "$work/all.backup" >"$work/backed"
+grep -q '^backed up 5 slots and 0 settings$' "$work/backed" || fail "backup: $(cat "$work/backed")"
+restored=$work/restored
+mkdir "$restored"
+"$tool" restore --data-dir "$restored" "$work/all.backup" >"$work/said"
+grep -q '^restored 5 slots' "$work/said" || fail "restore: $(cat "$work/said")"
+for slot in 5 8 9 11 2996; do
+  "$tool" export --data-dir "$data" $slot >"$work/a.json"
+  "$tool" export --data-dir "$restored" $slot | cmp -s - "$work/a.json" || fail "slot $slot differs after restore"
+done
+# One damaged entry: the others are restored, the damaged one is named, and the exit says so.
+awk 'NR == 3 { sub(/A/, "B") } { print }' "$work/all.backup" >"$work/damaged.backup"
+partial=$work/partial
+mkdir "$partial"
+if "$tool" restore --data-dir "$partial" "$work/damaged.backup" >"$work/said" 2>"$work/err"; then fail "a damaged backup restored silently"; fi
+grep -q '^restored 4 slots' "$work/said" || fail "damaged restore: $(cat "$work/said")"
+grep -q 'line 3: ' "$work/err" || fail "damaged restore does not name the line: $(cat "$work/err")"
+[ "$("$tool" list --data-dir "$partial" | wc -l)" -eq 4 ] || fail "damaged restore: the sound slots are not all back"
+# A restore over filled slots names those it replaced.
+"$tool" import --data-dir "$partial" 5 <"$fixtures/default_doll.json"
+"$tool" restore --data-dir "$partial" "$work/all.backup" >"$work/said"
+grep -q '^replaced the outfits of slots 5$' "$work/said" || fail "restore over slots: $(cat "$work/said")"
+refuse "restore what is no backup" "$tool" restore --data-dir "$partial" "$fixtures/full_outfit.txt"
 
 printf 'this is not a database, and it must stay as it is' >"$data/preferences.db"
 rm -f "$data/preferences.db-wal" "$data/preferences.db-shm"
