@@ -210,6 +210,14 @@ void PutColours(BitWriter& out, const OutfitColours& colours) {
     });
 }
 
+constexpr int kZoneCount = [] {
+    int n = 0;
+    for (int c = 0; c < kSingleCount; ++c) n += HasColourZones(c) && c != kTrousers ? kColourZoneCount : 0;
+    return n;
+}();
+static_assert((5 * kOutfitCodeLength + kZoneCount * (kColourKindBits + kFreeColourBits) + 4) / 5 == kLongestOutfitCodeLength,
+              "the longest code is every zone a free colour");
+
 // Reads the colours within the first `end` bits; a swatch number past the palette, a free colour that
 // is a swatch's (written as the swatch) or a field past the end is no code.
 bool TakeColours(BitReader& in, std::size_t end, OutfitColours& colours) {

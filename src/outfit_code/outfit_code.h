@@ -14,6 +14,8 @@ namespace velnora {
 // with garment colours (version 2). Layout, alphabet and check: docs/outfit_codes.md.
 inline constexpr int kOutfitCodeVersion = 2;
 inline constexpr std::size_t kOutfitCodeLength = 54;
+// The longest code: version 2 with every zone of every garment a free colour.
+inline constexpr std::size_t kLongestOutfitCodeLength = 158;
 
 // The code of a record's outfit: every garment's item (or none), its mirror flag, the four colour
 // indices, the three layer switches and the background. Refused, with the reason, when the record holds

@@ -324,6 +324,8 @@ TEST(OutfitCodeColours, EveryColourOfEveryZoneComesBackAndAnOutfitInItsDrawnColo
         EXPECT_EQ(read.outfit.sShirt, SampleOutfit().sShirt);
         EXPECT_EQ(read.outfit.iBackgroundIndex, SampleOutfit().iBackgroundIndex);
     }
+    // Every zone a free colour is the longest code there is.
+    EXPECT_EQ(EncodedWith(everything).size(), kLongestOutfitCodeLength);
     // Swatches are short: ten garments in two swatches each take 32 characters more than none.
     OutfitColours swatches;
     for (int c = 0; c < kSingleCount; ++c)
