@@ -1,6 +1,7 @@
 #include "editor/capture_link.h"
 
 #include "catalogue/categories.h"
+#include "catalogue/colour_zones.h"
 #include "codec/save_record.h"
 #include "editor/game_controller.h"
 #include "engine/game_object.h"

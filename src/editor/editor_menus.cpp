@@ -1,6 +1,7 @@
 #include "editor/editor_menus.h"
 
 #include "shell/doll_stage.h"
+#include "catalogue/colour_zones.h"
 #include "shell/singleton.h"
 #include "engine/easing.h"
 #include "engine/game_object.h"
@@ -18,7 +19,8 @@ void Show(GameObject* o, bool shown) {
 
 void EditorMenus::HideWidgets() const {
     using B = ToolbarButton;
-    toolbar_.Show({B::Delete, B::Undo, B::Redo, B::Menu, B::Colour, B::Layer, B::Toggle, B::Mirror, B::Surprise, B::Lock},
+    toolbar_.Show({B::Delete, B::Undo, B::Redo, B::Menu, B::Colour, B::Layer, B::Toggle, B::Mirror, B::Surprise, B::Lock,
+                   B::ItemColour},
                   false);
     for (GameObject* o : {colourWindow_.Window(), categoryMenu_.Strip(), categoryMenu_.Area()}) Show(o, false);
 }
@@ -32,6 +34,7 @@ void EditorMenus::ShowWidgets(int c) const {
     }
     if (TabLayer(c) != LayerSwitch::None) toolbar_.Show({B::Layer}, true);
     toolbar_.Show({B::Lock}, CategoryMenu::Lockable(c));
+    toolbar_.Show({B::ItemColour}, HasColourZones(c));
     toolbar_.Show({B::Toggle, B::Mirror, B::Surprise}, true);
     Show(categoryMenu_.Strip(), true);
     Show(categoryMenu_.Area(), true);
@@ -52,7 +55,8 @@ void EditorMenus::Slide(TweenManager& tweens, GameObject* dollGroup, bool openin
         return &tweens.LocalMoveY(*object, object->LocalPosition().y + move, seconds).SetEase(Ease::OutCirc);
     };
     using B = ToolbarButton;
-    for (B b : {B::Colour, B::Menu, B::Layer, B::Mirror, B::Toggle, B::Delete, B::Undo, B::Redo, B::Surprise, B::Lock})
+    for (B b : {B::Colour, B::Menu, B::Layer, B::Mirror, B::Toggle, B::Delete, B::Undo, B::Redo, B::Surprise, B::Lock,
+              B::ItemColour})
         slideBy(toolbar_.Button(b));
     slideBy(categoryMenu_.Trash());
     slideBy(categoryMenu_.Strip());

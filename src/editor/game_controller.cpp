@@ -7,6 +7,7 @@
 #include "shell/sounds_controller.h"
 #include "catalogue/categories.h"
 #include "editor/selection.h"
+#include "catalogue/colour_zones.h"
 #include "editor/ui_sprites.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -30,6 +31,7 @@ void ShowColourControls(GameController& gc, int c) {
     ColourWindow& colourWindow = gc.GetColourWindow();
     Toolbar& toolbar = gc.GetToolbar();
     const ColourPanel panel = Category(c).colourPanel;
+    toolbar.Show({ToolbarButton::ItemColour}, HasColourZones(c));
     GameObject* window = colourWindow.Window();
     if (panel != ColourPanel::None) {
         if (window && colourWindow.IsOpen()) window->SetActive(true);
@@ -177,6 +179,7 @@ void GameController::Init() {
     GetToolbar().Show({ToolbarButton::Colour}, true);
     GetColourWindow().ShowPanel(ColourPanel::Skin);
     for (int slot = 0; slot < kColourSlotCount; ++slot) doll_.SetColour(slot, 0);
+    doll_.Garments().Clear();
     tinting_.ApplyColorSkin();
     for (int part = 0; part < kHairPartCount; ++part) {
         GameObject* base = doll_.HairBase(part);

@@ -1,5 +1,6 @@
 #include "shell/singleton.h"
 #include "shell/sounds_controller.h"
+#include "catalogue/colour_zones.h"
 #include "editor/game_controller.h"
 #include "editor/ui_sprites.h"
 #include "engine/engine.h"

@@ -4,6 +4,7 @@
 #include "shell/sounds_controller.h"
 #include "capture/capture.h"
 #include "editor/game_controller.h"
+#include "editor/garment_colour_edits.h"
 #include "editor/ui_sprites.h"
 #include "engine/easing.h"
 #include "engine/engine.h"
@@ -140,6 +141,10 @@ void SurpriseOutfit::Dress() {
     gc.bMirrorToggle = mirrorToggle;
     if (!menu.Locked(kBackgrounds) && listSize(kBackgrounds) > 0)
         gc.GetWardrobe().ApplyBackground(random_.Pick(listSize(kBackgrounds)));
+    std::array<bool, kSingleCount> locked{};
+    for (int c = 0; c < kSingleCount; ++c) locked[c] = menu.Locked(c);
+    PickSurpriseColours(random_, doll.Garments(), locked);
+    for (int c = 0; c < kSingleCount; ++c) ShowGarmentColours(gc, c);
 }
 
 }  // namespace velnora

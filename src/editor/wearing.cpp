@@ -5,6 +5,7 @@
 #include "editor/drag_drop_controller.h"
 #include "editor/game_controller.h"
 #include "editor/selection.h"
+#include "editor/garment_colour_edits.h"
 #include "engine/animator.h"
 #include "engine/collider.h"
 #include "engine/engine.h"
@@ -161,6 +162,7 @@ void Wardrobe::FollowUp(int c, const std::string& sCode, bool loading) {
         case WearFollowUp::CoatColour: CoatFollowUp(doll, tinting, sCode); break;
         case WearFollowUp::None: break;
     }
+    ShowGarmentColours(gc_, c);
 }
 
 void Wardrobe::LoadClothes(GameObject* object, int k, int i, int px, int py) {

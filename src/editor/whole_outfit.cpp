@@ -36,6 +36,7 @@ OutfitRecord TakeOutfit(const GameController& gc) {
     outfit.mirror.resize(kSingleCount);
     for (int c = 0; c < kSingleCount; ++c) outfit.mirror[c] = doll.Mirror(c);
     for (int slot = 0; slot < kColourSlotCount; ++slot) outfit.colours[slot] = doll.Colour(slot);
+    outfit.garmentColours = doll.Garments().All();
     outfit.layerShirt = doll.Layer(LayerSwitch::Shirt);
     outfit.layerShoes = doll.Layer(LayerSwitch::Shoes);
     outfit.layerNecklace = doll.Layer(LayerSwitch::Necklace);
@@ -48,6 +49,7 @@ void WearOutfit(GameController& gc, const OutfitRecord& outfit) {
     if (outfit.mirror.size() == kSingleCount)
         for (int c = 0; c < kSingleCount; ++c) doll.SetMirror(c, outfit.mirror[c]);
     for (int slot = 0; slot < kColourSlotCount; ++slot) doll.SetColour(slot, outfit.colours[slot]);
+    doll.Garments().SetAll(outfit.garmentColours);
     gc.GetTinting().ApplyColorSkin();
     for (int c = 0; c < kSingleCount; ++c) {
         if (c == kTrousers) continue;
