@@ -14,7 +14,7 @@ if [ ! -d "$fixtures" ]; then
 fi
 build=$root/build/fuzz
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j 6
+cmake --build "$build" -j "$(nproc)"
 seeds=$build/seeds
 corpus=$build/corpus
 mkdir -p "$seeds" "$corpus"
