@@ -61,20 +61,20 @@ GameController& DressedDoll(Harness& h, int stickers) {
     h.Frames(3);
     e.FindAny("GO_WindowTutorial")->SetActive(false);
     GameController& gc = *e.Find("GameController")->GetComponent<GameController>();
-    for (int c = 0; c < 18; ++c) {
+    for (int c : kSingles) {
         gc.iCurrentCategory = c;
-        gc.bMirrorToggle = c == 7;
+        gc.bMirrorToggle = c == kTops;
         const int items = static_cast<int>(gc.PD_Data[c].Llist.size());
-        if (items > 0) gc.ApplyClothes(gc.CategoryObject(c), (c * 7) % items);
+        if (items > 0) gc.ApplyClothes(gc.GetDoll().Worn(c), (c * 7) % items);
     }
     gc.bMirrorToggle = false;
-    gc.iColorSkinIndex = 2;
+    gc.GetDoll().SetColour(0, 2);
     gc.ApplyColorSkin();
-    gc.iColorHairFrontIndex = gc.iColorHairBackIndex = gc.iColorHairAddIndex = 3;
-    gc.ApplyColorHair(0, gc.GO_HairFrontBase, gc.GO_HairFrontLine, gc.GO_HairFrontAcc);
-    gc.ApplyColorHair(1, gc.GO_HairBackBase, gc.GO_HairBackLine, gc.GO_HairBackAcc);
-    gc.ApplyColorHair(2, gc.GO_HairAddBase, gc.GO_HairAddLine, gc.GO_HairAddAcc);
-    for (int c = 18; c <= 22; ++c) {
+    for (int slot = 1; slot <= 3; ++slot) gc.GetDoll().SetColour(slot, 3);
+    gc.ApplyColorHair(0);
+    gc.ApplyColorHair(1);
+    gc.ApplyColorHair(2);
+    for (int c : kStickers) {
         gc.iCurrentCategory = c;
         for (int i = 0; i < stickers; ++i) {
             GameObject* sticker = gc.Stickers(c)->Place(e);

@@ -24,11 +24,11 @@ void BM_EditorFrameWith1500Stickers(benchmark::State& state) {
     h.Frames(3);
     e.FindAny("GO_WindowTutorial")->SetActive(false);
     GameController& gc = *e.Find("GameController")->GetComponent<GameController>();
-    for (int c = 0; c < 18; ++c) {
+    for (int c : kSingles) {
         gc.iCurrentCategory = c;
-        if (!gc.PD_Data[c].Llist.empty()) gc.ApplyClothes(gc.CategoryObject(c), 0);
+        if (!gc.PD_Data[c].Llist.empty()) gc.ApplyClothes(gc.GetDoll().Worn(c), 0);
     }
-    for (int c = 18; c <= 22; ++c) {
+    for (int c : kStickers) {
         gc.iCurrentCategory = c;
         for (int i = 0; i < 300; ++i) {
             GameObject* sticker = gc.Stickers(c)->Place(e);

@@ -1,13 +1,22 @@
 #!/bin/sh
 # Encodes the same PNG frames with velnora-gif and with ffmpeg (a palette made for each frame, no
 # dithering, repeat count 1), then prints for both the file size, the PSNR against the source frames,
-# the frame count and the delays. Needs ffmpeg and ffprobe.
+# the frame count and the delays. Needs ffmpeg and ffprobe. Refuses frames that mostly stand still: a
+# movie of a still picture measures only the first frame's encoding.
 #   bench/gif/compare_ffmpeg.sh VELNORA_GIF FRAMES_DIR [OUT_DIR]
 set -eu
 tool=$1
 frames=$2
 out=${3:-$(mktemp -d)}
 mkdir -p "$out"
+
+count=$(ls "$frames"/*.png | wc -l)
+moved=$(md5sum "$frames"/*.png | awk 'NR > 1 && $1 != last { n++ } { last = $1 } END { print n + 0 }')
+echo "frames: $count, $moved of them unlike the one before"
+if [ $((2 * moved)) -lt $((count - 1)) ]; then
+  echo "compare_ffmpeg: the frames mostly stand still; the recording shows nothing that moves" >&2
+  exit 1
+fi
 
 "$tool" --fps 10 --quality 15 -o "$out/velnora.gif" "$frames"/*.png
 ffmpeg -v error -y -framerate 10 -i "$frames/%03d.png" \

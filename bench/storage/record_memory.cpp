@@ -22,7 +22,9 @@ using Bytes = std::vector<std::uint8_t>;
 // The largest message a slot text can carry.
 constexpr std::size_t kMessageBytes = velnora::kMaxSaveTextBytes / 4 * 3;
 
-void U8(Bytes& b, std::uint8_t v) { b.push_back(v); }
+void U8(Bytes& b, std::uint8_t v) {
+    b.push_back(v);
+}
 void I32(Bytes& b, std::int32_t v) {
     for (int i = 0; i < 4; ++i) U8(b, static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
 }
@@ -69,7 +71,8 @@ const std::vector<std::string_view> kStringArrays = {"sEtcFront",     "sEtcBack"
 // One array of strings of `length` entries, all of them one run of nulls, held by the first `members`
 // string-array members.
 std::string NullRun(std::size_t members, std::int32_t length) {
-    const std::vector<std::string_view> names(kStringArrays.begin(), kStringArrays.begin() + static_cast<long>(members));
+    const std::vector<std::string_view> names(kStringArrays.begin(),
+                                              kStringArrays.begin() + static_cast<long>(members));
     Bytes b = Start(names, 6);
     for (std::size_t i = 0; i < members; ++i) {
         U8(b, 9);
@@ -136,7 +139,9 @@ long PeakKilobytes(const Shape& shape) {
         const std::string text = shape.make();
         const auto decoded = velnora::DecodeSaveText(text);
         std::printf("%-38s %8zu bytes  %-70s", shape.name, text.size(),
-                    decoded.Ok() ? "read" : ("refused: " + decoded.error.substr(0, decoded.error.find(" (at"))).c_str());
+                    decoded.Ok()
+                        ? "read"
+                        : ("refused: " + decoded.error.substr(0, decoded.error.find(" (at"))).c_str());
         std::fflush(stdout);
         _exit(0);
     }

@@ -110,7 +110,7 @@ void FlushOneSlotInFullStore(benchmark::State& state) {
 }
 BENCHMARK(FlushOneSlotInFullStore)->Unit(benchmark::kMillisecond);
 
-// Opening checks the whole file for damage, so it grows with the store.
+// Opening reads the header, the schema and the keys' index: what the start reads anyway.
 void OpenFullStore(benchmark::State& state) {
     const std::string dir = TheFullStore().Dir();
     for (auto _ : state) {
@@ -119,6 +119,13 @@ void OpenFullStore(benchmark::State& state) {
     }
 }
 BENCHMARK(OpenFullStore)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The check of every page, which the game runs on the worker after its first frame.
+void CheckWholeOfFullStore(benchmark::State& state) {
+    SqlitePreferences store(TheFullStore().Dir());
+    for (auto _ : state) benchmark::DoNotOptimize(store.CheckWhole());
+}
+BENCHMARK(CheckWholeOfFullStore)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void ReadEverySlotOfFullStore(benchmark::State& state) {
     SqlitePreferences store(TheFullStore().Dir());

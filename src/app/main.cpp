@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sqlite/sqlite_preferences.h"
+#include "shell/singleton.h"
 
 #ifndef VELNORA_DEFAULT_ASSETS
 #define VELNORA_DEFAULT_ASSETS "assets"
@@ -59,13 +62,46 @@ void ReportStore(const SqlitePreferences& prefs) {
     if (!prefs.OpenProblem().empty()) LogWarning(prefs.OpenProblem());
 }
 
+// The store's whole check, which its opening leaves out so that the start reads only what it shows: it
+// runs on the worker once the first frame is drawn, and a damaged store is set aside then as opening
+// would have, the player told over the main menu. Made before the engine, so that it outlives the job.
+class StoreCheckAfterFirstFrame {
+  public:
+    explicit StoreCheckAfterFirstFrame(SqlitePreferences* prefs) : prefs_(prefs) {}
+
+    void AfterStep(Engine& engine) {
+        if (!prefs_ || done_) return;
+        if (!job_) {
+            reported_ = prefs_->OpenProblem();
+            job_ = engine.Background().Post([this] { verdict_ = prefs_->CheckWhole(); });
+            return;
+        }
+        if (!job_->Done()) return;
+        done_ = true;
+        if (verdict_ == SqlitePreferences::WholeCheck::Damaged) prefs_->SetAsideDamaged();
+        if (prefs_->OpenProblem() != reported_) ReportStore(*prefs_);
+        // Before the game has taken its start-up notice, it takes this one with it.
+        if (Singleton::instance) Singleton::instance->TakeStoreNotice();
+    }
+
+  private:
+    SqlitePreferences* prefs_;
+    std::shared_ptr<const WorkerJob> job_;
+    SqlitePreferences::WholeCheck verdict_ = SqlitePreferences::WholeCheck::NotRun;
+    std::string reported_;  // what opening already said on the console
+    bool done_ = false;
+};
+
 int RunHeadless(const CommandLine& options, const std::string& script) {
     std::unique_ptr<IPreferences> prefs;
+    SqlitePreferences* sqlite = nullptr;
     if (!options.dataDir.empty()) {
         auto store = std::make_unique<SqlitePreferences>(options.dataDir);
         ReportStore(*store);
+        sqlite = store.get();
         prefs = std::move(store);
     }
+    StoreCheckAfterFirstFrame check(sqlite);
     HeadlessBackend backend(AssetsDir(options), std::move(prefs));
     if (!options.systemLanguage.empty()) backend.system.language = options.systemLanguage;
     Engine engine(backend.GetPlatform());
@@ -77,6 +113,7 @@ int RunHeadless(const CommandLine& options, const std::string& script) {
         if (runner.GetStatus() != ScriptRunner::Status::Running) break;
         engine.Step(HeadlessBackend::kFrameSeconds, events);
         runner.AfterStep();
+        check.AfterStep(engine);
     }
     backend.Preferences()->Flush();
     return Finish(&runner);
@@ -95,6 +132,7 @@ int RunWindow(const CommandLine& options, const std::string& script) {
     }
     SqlitePreferences prefs(backend->GetPlatform().files->DataDir());
     ReportStore(prefs);
+    StoreCheckAfterFirstFrame check(&prefs);
     backend->SetPreferences(&prefs);
     NoAdverts noAdverts;
     PreviewAdverts previewAdverts;  // outlives the engine, which holds its overlay
@@ -109,6 +147,7 @@ int RunWindow(const CommandLine& options, const std::string& script) {
     while (!engine.QuitRequested()) {
         events.clear();
         if (!backend->PumpEvents(events)) break;
+        if (backend->TakeScreenLost()) engine.Redraw();
         if (runner) {
             auto scripted = runner->Next();
             if (runner->GetStatus() != ScriptRunner::Status::Running) break;
@@ -116,7 +155,9 @@ int RunWindow(const CommandLine& options, const std::string& script) {
         }
         engine.Step(dt, events);
         if (runner) runner->AfterStep();
-        dt = backend->WaitForNextFrame();
+        check.AfterStep(engine);
+        dt = backend->WaitForNextFrame(runner ? std::min(engine.IdleSeconds(), runner->IdleSeconds())
+                                              : engine.IdleSeconds());
     }
     prefs.Flush();
     return Finish(runner.get());
@@ -127,6 +168,9 @@ int RunWindow(const CommandLine& options, const std::string& script) {
 
 int main(int argc, char** argv) {
     using namespace velnora;
+    // A write past the file-size limit then fails like one on a full disk (and is told as one), instead
+    // of the signal ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string error;
     const auto options = ParseCommandLine(argc, argv, &error);
     if (!options) {
@@ -146,8 +190,11 @@ int main(int argc, char** argv) {
     }
     std::string script;
     if (!options->scriptFile.empty()) {
-        std::ifstream in(options->scriptFile);
-        if (!std::filesystem::is_regular_file(options->scriptFile, fsError) || !in) {
+        // Only a plain file is opened: opening a pipe would wait for a writer that may never come.
+        const bool plain = std::filesystem::is_regular_file(options->scriptFile, fsError);
+        std::ifstream in;
+        if (plain) in.open(options->scriptFile);
+        if (!plain || !in) {
             LogError(std::string("cannot read script ") + options->scriptFile);
             return 1;
         }

@@ -14,6 +14,7 @@
 #include "engine/slider.h"
 #include "engine/text.h"
 #include "engine/ui_builder.h"
+#include "localisation/languages.h"
 #include "popups/popup_windows.h"
 
 namespace velnora {
@@ -122,17 +123,11 @@ void BuildMainScene(Engine& engine, GameObject& root) {
     GameObject* sounds = root.AddChild("SoundsController");
     menu->SC_Sounds = SoundsController::Build(*sounds);
 
-    GameObject* titles = ui::Node(&root, "Titles");
-    menu->GO_TitleE = Title(engine, titles, "GO_TitleE", "Velnora");
-    menu->GO_TitleJ = Title(engine, titles, "GO_TitleJ", "ヴェルノラ");
-    menu->GO_TitleK = Title(engine, titles, "GO_TitleK", "벨노라");
-    menu->GO_TitleCN = Title(engine, titles, "GO_TitleCN", "薇诺拉");
-    menu->GO_TitleTW = Title(engine, titles, "GO_TitleTW", "薇諾拉");
-    menu->GO_TitleS = Title(engine, titles, "GO_TitleS", "Velnora");
-    menu->GO_TitleP = Title(engine, titles, "GO_TitleP", "Velnora");
-    menu->GO_TitleR = Title(engine, titles, "GO_TitleR", "Велнора");
-    menu->GO_TitleT = Title(engine, titles, "GO_TitleT", "เวลโนรา");
-    menu->GO_TitleV = Title(engine, titles, "GO_TitleV", "Velnora");
+    menu->GO_Titles = ui::Node(&root, "Titles");
+    for (int i = 0; i < kLanguageCount; ++i) {
+        const std::string name = "GO_Title" + std::string(Language(i).title);
+        if (!menu->GO_Titles->FindChild(name)) Title(engine, menu->GO_Titles, name, std::string(Language(i).titleLettering));
+    }
 
     // Buttons are placed from the bottom edge of the canvas.
     GameObject* bottom = ui::Node(&root, "Bottom", {0, -kCanvasHeight / 2});

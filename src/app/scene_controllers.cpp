@@ -11,6 +11,7 @@
 #include "engine/image.h"
 #include "engine/slider.h"
 #include "engine/text.h"
+#include "localisation/languages.h"
 
 namespace velnora {
 
@@ -50,18 +51,7 @@ Routine LogoPresentation::Present() {
 }
 
 GameObject* MenuController::TitleFor(int iLanguage) const {
-    switch (iLanguage) {
-        case 1: return GO_TitleJ;
-        case 2: return GO_TitleK;
-        case 3: return GO_TitleCN;
-        case 4: return GO_TitleTW;
-        case 7: return GO_TitleS;
-        case 8: return GO_TitleP;
-        case 9: return GO_TitleR;
-        case 10: return GO_TitleT;
-        case 11: return GO_TitleV;
-        default: return GO_TitleE;
-    }
+    return GO_Titles ? GO_Titles->FindChild("GO_Title" + std::string(Language(iLanguage).title)) : nullptr;
 }
 
 void MenuController::Start() {

@@ -33,9 +33,7 @@ public:
     GameObject *GO_WindowReview = nullptr, *GO_ButtonReview = nullptr, *GO_ButtonExit = nullptr,
                *GO_ButtonOtherGames = nullptr;
     Text* Txt_Privacy = nullptr;
-    GameObject *GO_TitleE = nullptr, *GO_TitleJ = nullptr, *GO_TitleK = nullptr, *GO_TitleCN = nullptr,
-               *GO_TitleTW = nullptr, *GO_TitleS = nullptr, *GO_TitleP = nullptr, *GO_TitleR = nullptr,
-               *GO_TitleT = nullptr, *GO_TitleV = nullptr;
+    GameObject* GO_Titles = nullptr;  // a title GO_Title<title> for each title of the language table
     GameObject *GO_OrvaneAd1 = nullptr, *GO_OrvaneAd2 = nullptr, *GO_OrvaneAd3 = nullptr;
     int iOrvaneAdsMax = 3;
     Vec2 V_Position;
@@ -54,7 +52,7 @@ public:
     void OnClickOtherGames();
     // A cross-promotion banner, with 1, 2 or 3: the sibling game's store page.
     void OnClickAd(int iFlag);
-    GameObject* TitleFor(int iLanguage) const;
+    GameObject* TitleFor(int iLanguage) const;  // null when the scene lacks it
 
 private:
     Routine CallLoading();

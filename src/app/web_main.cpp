@@ -25,7 +25,7 @@ struct Game {
     std::unique_ptr<WebBackend> backend;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<ScriptRunner> runner;
-    double lastMs = 0;
+    double lastMs = 0;  // when the last step ran
     bool drawn = false;
     std::string scene;
     bool ended = false;
@@ -73,8 +73,14 @@ void Step(double seconds) {
     if (game->engine->QuitRequested()) End(0, "");
 }
 
+// An animation frame of the page. While the game shows nothing new and no input came, frames pass without
+// a step until the engine's idle time is over; the canvas keeps its picture.
 EM_BOOL Frame(double nowMs, void*) {
-    const double seconds = game->lastMs > 0 ? (nowMs - game->lastMs) / 1000.0 : 1.0 / 60;
+    if (game->backend->TakeCanvasResized()) game->engine->Redraw();
+    const bool first = game->lastMs <= 0;  // of the run, or since the page was shown again
+    const double seconds = first ? 1.0 / 60 : (nowMs - game->lastMs) / 1000.0;
+    if (!first && !game->runner && !game->backend->HasEvents() && seconds < game->engine->IdleSeconds())
+        return EM_TRUE;
     game->lastMs = nowMs;
     if (game->runner) {
         // A script runs on its own clock: a slow page takes several of its steps in one animation frame

@@ -1,6 +1,7 @@
 #include "capture/capture.h"
 #include "capture/screenshot_share.h"
 #include "engine/game_object.h"
+#include "localisation/languages.h"
 #include "shell/singleton.h"
 
 namespace velnora {
@@ -8,12 +9,9 @@ namespace velnora {
 std::string ShareText(Market market, int iLanguage, const StoreSettings& store) {
     std::string sHashtag = "#Velnora";
     const std::string* sLink = &store.sShareDefault;
-    if (iLanguage == 2) {
-        sHashtag = store.sHashtagKorean;
-        sLink = &store.sShareKorean;
-    } else if (iLanguage == 1) {
-        sHashtag = store.sHashtagJapanese;
-        sLink = &store.sShareJapanese;
+    if (!Language(iLanguage).shareKey.empty()) {
+        sHashtag = store.sHashtags[static_cast<std::size_t>(iLanguage)];
+        sLink = &store.sShareLinks[static_cast<std::size_t>(iLanguage)];
     }
     if (market == Market::GooglePlay) sLink = &store.sShareGooglePlay;
     else if (market != Market::OneStore && market != Market::AppStore) return sHashtag;

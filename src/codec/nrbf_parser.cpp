@@ -1,13 +1,13 @@
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "base/utf8.h"
 #include "codec/byte_reader.h"
 #include "codec/nrbf_message.h"
-#include "base/utf8.h"
 
 namespace velnora::nrbf {
 namespace {
@@ -398,7 +398,8 @@ class Parser {
     bool ReadPrimitiveEntries(Object& object) {
         const auto count = static_cast<std::size_t>(object.length);
         if (count > in_.Remaining()) return Fail("an array longer than the rest of the message");
-        const bool kept = object.elementType == PrimitiveType::Int32 || object.elementType == PrimitiveType::Boolean;
+        const bool kept =
+            object.elementType == PrimitiveType::Int32 || object.elementType == PrimitiveType::Boolean;
         if (kept && !Charge(count, sizeof(std::int32_t))) return false;
         // Numbers and flags, the only arrays a record holds, are read in one block each.
         if (object.elementType == PrimitiveType::Int32) {
@@ -534,7 +535,8 @@ class Parser {
         std::int32_t twice = 0;
         // The direct index only when it is small beside the ids and the memory left; sorting needs none.
         const std::uint64_t indexBytes = (static_cast<std::uint64_t>(highest) + 1) * sizeof(std::uint32_t);
-        if (lowest > 0 && static_cast<std::uint64_t>(highest) <= ids.size() * 4 + 1024 && indexBytes <= memoryLeft_) {
+        if (lowest > 0 && static_cast<std::uint64_t>(highest) <= ids.size() * 4 + 1024 &&
+            indexBytes <= memoryLeft_) {
             memoryLeft_ -= indexBytes;
             auto& index = message_.idIndex;
             index.assign(static_cast<std::size_t>(highest) + 1, 0);

@@ -22,4 +22,13 @@ struct MemberInfo {
 // Every member in declaration order, as the stored form lists them.
 const std::array<MemberInfo, kSaveDataMemberCount>& SaveDataMembers();
 
+// The member of that stored name if it has type T, or null.
+template <typename T>
+T SaveData::*MemberNamed(std::string_view name) {
+    for (const MemberInfo& member : SaveDataMembers())
+        if (member.name == name)
+            if (T SaveData::* const* pointer = std::get_if<T SaveData::*>(&member.pointer)) return *pointer;
+    return nullptr;
+}
+
 }  // namespace velnora

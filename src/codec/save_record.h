@@ -15,6 +15,9 @@ inline constexpr std::string_view kEmptySlotText = "empty";
 
 // The record as one binary message, without padding.
 std::vector<std::uint8_t> WriteSaveRecord(const SaveData& data);
+// The same into a buffer the caller keeps (its old content is replaced), so that writing one record
+// after another reuses its memory.
+void WriteSaveRecordInto(const SaveData& data, std::vector<std::uint8_t>& out);
 
 // Any well-formed message whose root is a SaveData record; members are matched by name, members it does
 // not know are skipped and missing ones keep their initial values.

@@ -162,8 +162,8 @@ Result<SaveData> ReadSaveRecord(std::span<const std::uint8_t> bytes) {
         const auto slot = static_cast<std::size_t>(member - SaveDataMembers().data());
         if (seen[slot]) return R::Failure("member " + std::string(names[i]) + " appears twice");
         seen[slot] = true;
-        std::string error =
-            std::visit(MemberFiller(message, data, member->name, root->values[i], memoryLeft), member->pointer);
+        std::string error = std::visit(MemberFiller(message, data, member->name, root->values[i], memoryLeft),
+                                       member->pointer);
         if (!error.empty()) return R::Failure(std::move(error));
     }
     return R::Success(std::move(data));

@@ -214,10 +214,16 @@ class RecordWriter {
 
 }  // namespace
 
-std::vector<std::uint8_t> WriteSaveRecord(const SaveData& data) {
-    std::vector<std::uint8_t> out = Preamble();
+void WriteSaveRecordInto(const SaveData& data, std::vector<std::uint8_t>& out) {
+    const std::vector<std::uint8_t>& preamble = Preamble();
+    out.assign(preamble.begin(), preamble.end());
     out.reserve(out.size() + 64 * 1024);
     RecordWriter(data, out).Write();
+}
+
+std::vector<std::uint8_t> WriteSaveRecord(const SaveData& data) {
+    std::vector<std::uint8_t> out;
+    WriteSaveRecordInto(data, out);
     return out;
 }
 

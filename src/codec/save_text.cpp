@@ -7,7 +7,11 @@
 namespace velnora {
 
 std::string EncodeSaveText(const SaveData& data) {
-    return EncodeBase64(WriteSaveRecord(data));
+    // As in decoding, the message's buffer is kept between calls: it grows once to the largest record
+    // written, instead of growing anew (and, past the heap's threshold, being mapped anew) every call.
+    thread_local std::vector<std::uint8_t> bytes;
+    WriteSaveRecordInto(data, bytes);
+    return EncodeBase64(bytes);
 }
 
 Result<SaveData> DecodeSaveText(std::string_view text) {

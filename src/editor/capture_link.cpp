@@ -18,18 +18,21 @@ void CaptureLink::CloseSideMenu() { gc_.CloseSideMenu(); }
 void CaptureLink::HideEditorWidgets() { gc_.HideEditorWidgets(); }
 
 void CaptureLink::ShowEditorWidgets() {
-    Show(gc_.GO_ButtonDelete, true);
+    using B = ToolbarButton;
+    const Toolbar& toolbar = gc_.toolbar_;
+    toolbar.Show({B::Delete}, true);
     gc_.ShowUndoButtons();
-    Show(gc_.GO_ButtonMenu, true);
+    toolbar.Show({B::Menu}, true);
     const int c = gc_.iCurrentCategory;
     if (HasColourPanel(c)) {
-        if (gc_.bColorToggle) Show(gc_.GO_WindowColor, true);
-        Show(gc_.GO_ButtonColor, true);
+        if (gc_.colourWindow_.IsOpen()) Show(gc_.colourWindow_.Window(), true);
+        toolbar.Show({B::Colour}, true);
     }
-    if (gc_.LayerValue(c)) Show(gc_.GO_ButtonLayer, true);
-    Show(gc_.GO_ButtonLock, GameController::Lockable(c));
-    for (GameObject* o : {gc_.GO_ButtonToggle, gc_.GO_ButtonMirror, gc_.GO_ButtonSurprise, gc_.GO_MenuCategory, gc_.GO_MenuClothes})
-        Show(o, true);
+    if (GameController::TabLayer(c) != LayerSwitch::None) toolbar.Show({B::Layer}, true);
+    toolbar.Show({B::Lock}, CategoryMenu::Lockable(c));
+    toolbar.Show({B::Toggle, B::Mirror, B::Surprise}, true);
+    Show(gc_.categoryMenu_.Strip(), true);
+    Show(gc_.categoryMenu_.Area(), true);
 }
 
 void CaptureLink::ShowBanner(bool shown) {
@@ -40,8 +43,7 @@ void CaptureLink::ShowBanner(bool shown) {
     Show(gc_.GO_BannerAds, shown);
 }
 
-// 1: open and still; 0 closed, 2 and 3 sliding.
-bool CaptureLink::ClothesMenuOpen() const { return gc_.iMenuClothes == 1; }
+bool CaptureLink::ClothesMenuOpen() const { return gc_.categoryMenu_.State() == ClothesMenu::Open; }
 
 GameObject* CaptureLink::DollGroup() const { return gc_.GO_GameObjects; }
 

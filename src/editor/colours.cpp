@@ -43,28 +43,10 @@ int GameController::HairPaletteEntry(int iColor, int iPart) {
     return entry >= 0 && entry <= std::numeric_limits<int>::max() ? static_cast<int>(entry) : -1;
 }
 
-void GameController::SetColorCode(int iFlag, int iColorIndex) {
-    switch (iFlag) {
-        case 1: iColorHairFrontIndex = iColorIndex; break;
-        case 2: iColorHairBackIndex = iColorIndex; break;
-        case 3: iColorHairAddIndex = iColorIndex; break;
-        default: iColorSkinIndex = iColorIndex; break;
-    }
-}
-
-int GameController::GetColorIndex(int iParam) const {
-    switch (iParam) {
-        case 1: return iColorHairFrontIndex;
-        case 2: return iColorHairBackIndex;
-        case 3: return iColorHairAddIndex;
-        default: return iColorSkinIndex;
-    }
-}
-
 void GameController::OnClickColor() {
     if (SC_Sounds) SC_Sounds->PlayClick();
-    bColorToggle = !bColorToggle;
-    if (GO_WindowColor) GO_WindowColor->SetActive(bColorToggle);
+    colourWindow_.SetOpen(!colourWindow_.IsOpen());
+    if (GameObject* window = colourWindow_.Window()) window->SetActive(colourWindow_.IsOpen());
 }
 
 void GameController::OnClickColorItem() {
@@ -75,37 +57,36 @@ void GameController::OnClickColorItem() {
     const ColourPanel panel = Category(c).colourPanel;
     if (panel != ColourPanel::None) DropOutfitUndo();
     if (panel == ColourPanel::Skin) {
-        iColorSkinIndex = a;
+        doll_.SetColour(0, a);
         ApplyColorSkin();
     } else if (panel == ColourPanel::Hair) {
-        const int flag = Category(c).hairPart;
-        SetColorCode(flag + 1, a);
-        GameObject* const bases[] = {GO_HairFrontBase, GO_HairBackBase, GO_HairAddBase};
-        GameObject* const lines[] = {GO_HairFrontLine, GO_HairBackLine, GO_HairAddLine};
-        GameObject* const accs[] = {GO_HairFrontAcc, GO_HairBackAcc, GO_HairAddAcc};
+        const int part = Category(c).hairPart;
+        doll_.SetColour(part + 1, a);
         if (a != 0) {
-            ApplyColorHair(flag, bases[flag], lines[flag], accs[flag]);
+            ApplyColorHair(part);
         } else {
-            const auto* image = bases[flag] ? bases[flag]->GetComponent<Image>() : nullptr;
-            ApplyColorHairOriginal(flag, image ? image->SpriteName() : "");
+            GameObject* base = doll_.HairBase(part);
+            const auto* image = base ? base->GetComponent<Image>() : nullptr;
+            ApplyColorHairOriginal(part, image ? image->SpriteName() : "");
         }
     }
 }
 
 void GameController::ApplyColorSkin() {
-    C_Skin = ParseOr(GetColorSkinCode(iColorSkinIndex), {1, 1, 1, 1});
-    if (Img_Skin) Img_Skin->color = C_Skin;
-    if (GO_PoseBase && GO_PoseBase->ActiveSelf()) {
-        const auto* image = GO_PoseBase->GetComponent<Image>();
+    C_Skin = ParseOr(GetColorSkinCode(doll_.Colour(0)), {1, 1, 1, 1});
+    if (Image* skin = doll_.Skin()) skin->color = C_Skin;
+    if (GameObject* coat = doll_.Worn(kCoats); coat && coat->ActiveSelf()) {
+        const auto* image = coat->GetComponent<Image>();
         const std::string& name = image ? image->SpriteName() : std::string();
-        if (name.size() > 5 && name[5] == 'H') Tint(GO_PoseBase, C_Skin);
+        if (name.size() > 5 && name[5] == 'H') Tint(coat, C_Skin);
     }
 }
 
-void GameController::ApplyHairColor(int flag, const std::string& sCode, GameObject* base, GameObject* line, GameObject* acc) {
+void GameController::ApplyHairColor(int flag, const std::string& sCode) {
+    GameObject *base = doll_.HairBase(flag), *line = doll_.HairLine(flag), *acc = doll_.HairAcc(flag);
     if (!base || !line || sCode.size() < 5) return;
     Resources& resources = GetEngine().GetResources();
-    const std::string letter(1, CategoryLetter(kFrontHair + flag));
+    const std::string letter(1, CategoryLetter(HairCategory(flag)));
     const std::string prefix5 = sCode.substr(0, 5);
     const std::string still = "Images/" + letter + "/" + prefix5, animated = "ImagesAni/" + letter + "/" + prefix5;
     line->SetSize(base->Size());
@@ -129,21 +110,22 @@ void GameController::ApplyHairColor(int flag, const std::string& sCode, GameObje
             acc->SetActive(accessory != nullptr);
         }
     }
-    const int k = GetColorIndex(flag + 1);
+    const int k = doll_.Colour(flag + 1);
     Tint(base, ParseOr(GetColorHairCode(HairPaletteEntry(k, 0)), {1, 1, 1, 1}));
     C_Hair = ParseOr(GetColorHairCode(HairPaletteEntry(k, 1)), {1, 1, 1, 1});
     Tint(line, C_Hair);
 }
 
-void GameController::ApplyColorHair(int flag, GameObject* base, GameObject* line, GameObject* acc) {
+void GameController::ApplyColorHair(int flag) {
+    GameObject *base = doll_.HairBase(flag), *line = doll_.HairLine(flag), *acc = doll_.HairAcc(flag);
     const auto* image = base ? base->GetComponent<Image>() : nullptr;
     if (!image || !line) return;
     const std::string name = image->SpriteName();
     if (name.size() < 5) return;
     Resources& resources = GetEngine().GetResources();
-    const std::string letter(1, CategoryLetter(kFrontHair + flag));
+    const std::string letter(1, CategoryLetter(HairCategory(flag)));
     const std::string stem = name.substr(0, 4);
-    const int k = GetColorIndex(flag + 1);
+    const int k = doll_.Colour(flag + 1);
     line->SetSize(base->Size());
     if (acc) acc->SetSize(base->Size());
     const Color baseColour = ParseOr(GetColorHairCode(HairPaletteEntry(k, 0)), {1, 1, 1, 1});
@@ -172,18 +154,15 @@ void GameController::ApplyColorHair(int flag, GameObject* base, GameObject* line
 }
 
 void GameController::ApplyColorHairOriginal(int flag, const std::string& sCode) {
-    GameObject* const bases[] = {GO_HairFrontBase, GO_HairBackBase, GO_HairAddBase};
-    GameObject* const lines[] = {GO_HairFrontLine, GO_HairBackLine, GO_HairAddLine};
-    GameObject* const accs[] = {GO_HairFrontAcc, GO_HairBackAcc, GO_HairAddAcc};
-    GameObject* base = bases[flag];
+    GameObject *base = doll_.HairBase(flag), *line = doll_.HairLine(flag), *acc = doll_.HairAcc(flag);
     if (!base || sCode.size() < 5) return;
     Resources& resources = GetEngine().GetResources();
-    const std::string letter(1, CategoryLetter(kFrontHair + flag));
+    const std::string letter(1, CategoryLetter(HairCategory(flag)));
     const std::string stem = sCode.substr(0, 4);
     if (sCode[4] == '0') {
         ClearAnimation(base);
-        ClearAnimation(lines[flag]);
-        ClearAnimation(accs[flag]);
+        ClearAnimation(line);
+        ClearAnimation(acc);
         const Sprite* original = resources.LoadSpriteAlone("Images/" + letter + "/" + stem + "0O");
         SetSprite(base, original ? original : resources.LoadSpriteAlone("Images/" + letter + "/" + stem + "0S"));
     } else {
@@ -191,26 +170,27 @@ void GameController::ApplyColorHairOriginal(int flag, const std::string& sCode) 
         SetAnimation(base, original ? original : resources.LoadAnimationAlone("ImagesAni/" + letter + "/" + stem + "1S"));
     }
     Tint(base, {1, 1, 1, 1});
-    if (lines[flag]) lines[flag]->SetActive(false);
-    if (accs[flag]) accs[flag]->SetActive(false);
-    SetColorCode(flag + 1, 0);
+    if (line) line->SetActive(false);
+    if (acc) acc->SetActive(false);
+    doll_.SetColour(flag + 1, 0);
 }
 
 void GameController::ApplyPoseColor(const std::string& sCode) {
-    if (!GO_PoseBase || !GO_PoseLine || sCode.size() < 5) return;
+    GameObject *coat = doll_.Worn(kCoats), *line = doll_.CoatLine();
+    if (!coat || !line || sCode.size() < 5) return;
     Resources& resources = GetEngine().GetResources();
-    GO_PoseLine->SetSize(GO_PoseBase->Size());
+    line->SetSize(coat->Size());
     const std::string prefix5 = sCode.substr(0, 5);
-    const auto* baseAnimator = GO_PoseBase->GetComponent<Animator>();
+    const auto* baseAnimator = coat->GetComponent<Animator>();
     if (baseAnimator && baseAnimator->GetAnimation()) {
-        SetAnimation(GO_PoseLine, resources.LoadAnimationAlone("ImagesAni/K/" + prefix5 + "C"));
+        SetAnimation(line, resources.LoadAnimationAlone("ImagesAni/K/" + prefix5 + "C"));
     } else {
-        ClearAnimation(GO_PoseLine);
-        SetSprite(GO_PoseLine, resources.LoadSpriteAlone("Images/K/" + prefix5 + "C"));
+        ClearAnimation(line);
+        SetSprite(line, resources.LoadSpriteAlone("Images/K/" + prefix5 + "C"));
     }
-    GO_PoseLine->SetActive(true);
-    C_Skin = ParseOr(GetColorSkinCode(iColorSkinIndex), {1, 1, 1, 1});
-    Tint(GO_PoseBase, C_Skin);
+    line->SetActive(true);
+    C_Skin = ParseOr(GetColorSkinCode(doll_.Colour(0)), {1, 1, 1, 1});
+    Tint(coat, C_Skin);
 }
 
 }  // namespace velnora

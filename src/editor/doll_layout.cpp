@@ -35,14 +35,19 @@ GameObject* WornObject(GameObject* parent, const std::string& name, bool draggab
     return o;
 }
 
+// The object category c is worn on; the categories with a touch box can be dragged.
+GameObject* Wear(Doll& doll, GameObject* parent, int c, const std::string& name, DragDropController* dd) {
+    GameObject* o = WornObject(parent, name, Category(c).touchBox, dd);
+    doll.SetWorn(c, o);
+    return o;
+}
+
 // A hair part: the base object with its line and accessory layers as children, so they move and
 // mirror with it.
-GameObject* HairPart(GameObject* parent, const std::string& name, bool draggable, DragDropController* dd,
-                     GameObject** line, GameObject** acc) {
-    GameObject* base = WornObject(parent, "GO_Hair" + name + "Base", draggable, dd);
-    *line = WornObject(base, "GO_Hair" + name + "Line", false, dd);
-    *acc = WornObject(base, "GO_Hair" + name + "Acc", false, dd);
-    return base;
+void HairPart(Doll& doll, GameObject* parent, int part, const std::string& name, DragDropController* dd) {
+    GameObject* base = Wear(doll, parent, HairCategory(part), "GO_Hair" + name + "Base", dd);
+    GameObject* line = WornObject(base, "GO_Hair" + name + "Line", false, dd);
+    doll.SetHairLayers(part, line, WornObject(base, "GO_Hair" + name + "Acc", false, dd));
 }
 
 void PlaceBodyPart(Engine& engine, GameObject* o, const NuvelData& body, const std::string& code) {
@@ -75,10 +80,10 @@ void BuildDoll(Engine& engine, GameController& gc, GameObject* gameObjects) {
 
     // The authored order, bottom to top. The layer rules need the socks before the top, bottoms and
     // shoes, the coat and necklace before the bag, and the face decoration between body and socks.
-    gc.GO_HairBackBase = HairPart(doll, "Back", false, dd, &gc.GO_HairBackLine, &gc.GO_HairBackAcc);
+    Doll& d = gc.GetDoll();
+    HairPart(d, doll, 1, "Back", dd);
     GameObject* body = doll->AddChild("GO_Body");
-    gc.Img_Skin = body->AddComponent<Image>();
-    gc.Img_Skin->raycastTarget = false;
+    body->AddComponent<Image>()->raycastTarget = false;
     GameObject* bodyLine = body->AddChild("BodyLine");
     bodyLine->AddComponent<Image>()->raycastTarget = false;
     const NuvelData bodyData = NuvelData::LoadPath(engine.GetResources(), "Data/Body");
@@ -87,24 +92,24 @@ void BuildDoll(Engine& engine, GameController& gc, GameObject* gameObjects) {
     // The line layer is placed on the board like the skin: make its position relative to the body.
     const Vec3 bp = body->LocalPosition(), lp = bodyLine->LocalPosition();
     bodyLine->SetLocalPosition(lp.x - bp.x, lp.y - bp.y);
-    gc.GO_Body = body;
-    gc.GO_Eye = WornObject(doll, "GO_Eye", false, dd);
-    gc.GO_Eyebrow = WornObject(doll, "GO_Eyebrow", false, dd);
-    gc.GO_Mouth = WornObject(doll, "GO_Mouth", false, dd);
-    gc.GO_FaceAdorment = WornObject(doll, "GO_FaceAdorment", false, dd);
-    gc.GO_Socks = WornObject(doll, "GO_Socks", true, dd);
-    gc.GO_Shoes = WornObject(doll, "GO_Shoes", true, dd);
-    gc.GO_Pants = WornObject(doll, "GO_Pants", true, dd);
-    gc.GO_Shirt = WornObject(doll, "GO_Shirt", true, dd);
-    gc.GO_PoseBase = WornObject(doll, "GO_PoseBase", true, dd);
-    gc.GO_PoseLine = WornObject(gc.GO_PoseBase, "GO_PoseLine", false, dd);
-    gc.GO_AccNecklace = WornObject(doll, "GO_AccNecklace", false, dd);
-    gc.GO_AccBag = WornObject(doll, "GO_AccBag", true, dd);
-    gc.GO_AccEarring = WornObject(doll, "GO_AccEarring", false, dd);
-    gc.GO_HairFrontBase = HairPart(doll, "Front", false, dd, &gc.GO_HairFrontLine, &gc.GO_HairFrontAcc);
-    gc.GO_HairAddBase = HairPart(doll, "Add", true, dd, &gc.GO_HairAddLine, &gc.GO_HairAddAcc);
-    gc.GO_AccHairband = WornObject(doll, "GO_AccHairband", true, dd);
-    gc.GO_AccGlass = WornObject(doll, "GO_AccGlass", true, dd);
+    d.SetBody(body);
+    Wear(d, doll, kEyes, "GO_Eye", dd);
+    Wear(d, doll, kEyebrows, "GO_Eyebrow", dd);
+    Wear(d, doll, kMouth, "GO_Mouth", dd);
+    Wear(d, doll, kFaceDecoration, "GO_FaceAdorment", dd);
+    Wear(d, doll, kSocks, "GO_Socks", dd);
+    Wear(d, doll, kShoes, "GO_Shoes", dd);
+    Wear(d, doll, kBottoms, "GO_Pants", dd);
+    Wear(d, doll, kTops, "GO_Shirt", dd);
+    GameObject* coat = Wear(d, doll, kCoats, "GO_PoseBase", dd);
+    d.SetCoatLine(WornObject(coat, "GO_PoseLine", false, dd));
+    Wear(d, doll, kNecklaces, "GO_AccNecklace", dd);
+    Wear(d, doll, kBags, "GO_AccBag", dd);
+    Wear(d, doll, kEarrings, "GO_AccEarring", dd);
+    HairPart(d, doll, 0, "Front", dd);
+    HairPart(d, doll, 2, "Add", dd);
+    Wear(d, doll, kHairbands, "GO_AccHairband", dd);
+    Wear(d, doll, kGlasses, "GO_AccGlass", dd);
 }
 
 }  // namespace velnora

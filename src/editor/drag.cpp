@@ -11,8 +11,7 @@ void GameController::DragBegin(GameObject* icon) {
     if (!icon) return;
     iItemLayout = icon->SiblingIndex();
     icon->SetAsLastSibling();
-    if (GO_MenuCategory) GO_MenuCategory->SetActive(false);
-    if (GO_TrashArea) GO_TrashArea->SetActive(true);
+    categoryMenu_.ShowTrash(true);
 }
 
 void GameController::DragEnd(GameObject* icon, bool edit) {
@@ -34,8 +33,7 @@ void GameController::DragEnd(GameObject* icon, bool edit) {
         }
         bDelete = false;
     }
-    if (GO_MenuCategory) GO_MenuCategory->SetActive(true);
-    if (GO_TrashArea) GO_TrashArea->SetActive(false);
+    categoryMenu_.ShowTrash(false);
     if (edit && !icon->IsDestroyed()) {
         if (InputField* field = icon->GetComponentInChildren<InputField>()) {
             field->interactable = true;

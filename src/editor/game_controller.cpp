@@ -35,37 +35,23 @@ void GameController::SetUiSprite(GameObject* object, const std::string& name) co
 
 void GameController::CheckWiring() const {
     const std::pair<const void*, const char*> required[] = {
-        {SC_Sounds, "SC_Sounds"}, {GO_BannerAds, "GO_BannerAds"}, {GO_ButtonDelete, "GO_ButtonDelete"},
-        {GO_ButtonMenu, "GO_ButtonMenu"}, {GO_MenuPanel, "GO_MenuPanel"}, {GO_SubMenu, "GO_SubMenu"},
-        {GO_ButtonLayer, "GO_ButtonLayer"}, {GO_ButtonToggle, "GO_ButtonToggle"}, {GO_ButtonMirror, "GO_ButtonMirror"},
-        {GO_TrashArea, "GO_TrashArea"}, {GO_MenuCategory, "GO_MenuCategory"}, {GO_MenuClothes, "GO_MenuClothes"},
-        {GO_GameObjects, "GO_GameObjects"}, {CP_Capture, "CP_Capture"},
-        {GO_WindowSetting, "GO_WindowSetting"}, {GO_WindowTutorial, "GO_WindowTutorial"},
+        {SC_Sounds, "SC_Sounds"}, {GO_BannerAds, "GO_BannerAds"}, {GO_GameObjects, "GO_GameObjects"},
+        {CP_Capture, "CP_Capture"}, {GO_WindowSetting, "GO_WindowSetting"}, {GO_WindowTutorial, "GO_WindowTutorial"},
         {GO_WindowMoreApps, "GO_WindowMoreApps"}, {GO_WindowInfo, "GO_WindowInfo"},
-        {Txt_FullScreen, "Txt_FullScreen"}, {Txt_Share, "Txt_Share"}, {Txt_Init, "Txt_Init"},
-        {Txt_SaveLoad, "Txt_SaveLoad"}, {Txt_Settings, "Txt_Settings"}, {Txt_Tutorial, "Txt_Tutorial"},
-        {Txt_MoreApps, "Txt_MoreApps"}, {Txt_Exit, "Txt_Exit"}, {Txt_OutfitCode, "Txt_OutfitCode"},
-        {GO_WindowOutfitCode, "GO_WindowOutfitCode"}, {GO_Background, "GO_Background"},
-        {GO_WindowColor, "GO_WindowColor"}, {GO_ButtonColor, "GO_ButtonColor"}, {Img_Skin, "Img_Skin"},
-        {GO_HairBackBase, "GO_HairBackBase"}, {GO_HairBackLine, "GO_HairBackLine"}, {GO_HairBackAcc, "GO_HairBackAcc"},
-        {GO_Body, "GO_Body"}, {GO_FaceAdorment, "GO_FaceAdorment"}, {GO_Eyebrow, "GO_Eyebrow"}, {GO_Eye, "GO_Eye"},
-        {GO_Mouth, "GO_Mouth"}, {GO_Shirt, "GO_Shirt"}, {GO_Pants, "GO_Pants"}, {GO_PoseBase, "GO_PoseBase"},
-        {GO_PoseLine, "GO_PoseLine"}, {GO_HairFrontBase, "GO_HairFrontBase"}, {GO_HairFrontLine, "GO_HairFrontLine"},
-        {GO_HairFrontAcc, "GO_HairFrontAcc"}, {GO_HairAddBase, "GO_HairAddBase"}, {GO_HairAddLine, "GO_HairAddLine"},
-        {GO_HairAddAcc, "GO_HairAddAcc"}, {GO_Socks, "GO_Socks"}, {GO_Shoes, "GO_Shoes"}, {GO_AccGlass, "GO_AccGlass"},
-        {GO_AccHairband, "GO_AccHairband"}, {GO_AccNecklace, "GO_AccNecklace"}, {GO_AccEarring, "GO_AccEarring"},
-        {GO_AccBag, "GO_AccBag"}, {DD, "DD"}, {SR_Clothes, "SR_Clothes"},
-        {GO_CategoryColorSkin, "GO_CategoryColorSkin"}, {GO_CategoryColorHair, "GO_CategoryColorHair"},
-        {SR_Color, "SR_Color"}, {SL_Controller, "SL_Controller"}, {GO_ButtonUndo, "GO_ButtonUndo"},
-        {GO_ButtonRedo, "GO_ButtonRedo"}, {GO_ButtonSurprise, "GO_ButtonSurprise"}, {GO_ButtonLock, "GO_ButtonLock"},
-        {GO_SurpriseSparkle, "GO_SurpriseSparkle"}};
+        {GO_WindowOutfitCode, "GO_WindowOutfitCode"}, {GO_Background, "GO_Background"}, {DD, "DD"},
+        {SL_Controller, "SL_Controller"}, {GO_SurpriseSparkle, "GO_SurpriseSparkle"}};
     for (const auto& [reference, name] : required) Wired(reference, std::string("the editor's ") + name);
+    toolbar_.CheckWiring();
+    categoryMenu_.CheckWiring();
+    sideMenu_.CheckWiring();
+    colourWindow_.CheckWiring();
+    doll_.CheckWiring();
     for (const StickerLayer& layer : stickers_)
         Wired(layer.Parent(), std::string("the editor's sticker group ") + layer.Info().tag);
-    for (int c = 0; c < kTabCount; ++c) {
-        Wired(Img_Category[c], "the editor's tab " + std::to_string(c));
-        Wired(GO_Category[c], "the editor's panel " + std::to_string(c));
-    }
+}
+
+void GameController::ShowTab(int c, bool selected) {
+    if (Image* tab = categoryMenu_.Tab(c)) SetUiSprite(tab->Owner(), TabSpriteName(c, selected));
 }
 
 void GameController::Start() {
@@ -80,19 +66,21 @@ void GameController::Start() {
         if (const SpriteSheet* s = resources.LoadSheetAlone(path)) into = s->sprites;
     };
     sheet("UI/UI", Spr_ImagesUI);
-    for (int c = kFirstSticker; c < kFirstSticker + kStickerKindCount; ++c)
+    for (int c : kStickers)
         if (std::vector<const Sprite*>* into = StickerSheet(c)) sheet(Category(c).stickerSheet, *into);
-    for (GameObject* o : {GO_TrashArea, GO_ButtonLayer, GO_WindowSetting, GO_WindowTutorial, GO_WindowMoreApps,
-                          GO_WindowInfo, GO_WindowOutfitCode, GO_WindowColor, GO_MenuPanel})
+    for (GameObject* o : {categoryMenu_.Trash(), toolbar_.Button(ToolbarButton::Layer), GO_WindowSetting,
+                          GO_WindowTutorial, GO_WindowMoreApps, GO_WindowInfo, GO_WindowOutfitCode,
+                          colourWindow_.Window()})
         if (o) o->SetActive(false);
+    sideMenu_.Close();
     C_Background = C_Skin = C_Hair = C_Font = {0, 0, 0, 0};
     PD_Data.clear();
     for (int i = 0; i < iCategoryCount; ++i) PD_Data.push_back(NuvelData::Load(resources, CategoryLetter(i)));
-    bMirror.assign(kSingleCount, false);
+    doll_.ClearMirrors();
     V_ClothesSize = V_ClothesColliderSize = V_ClothesColliderOffset = {};
     V_ClothesPosition = {};
     V_ClothesMirror = {1, 1};
-    if (Img_Category[0]) SetUiSprite(Img_Category[0]->Owner(), TabSpriteName(0, true));
+    ShowTab(kEyebrows, true);
     if (S_Singleton) {
         S_Singleton->ShowBannerAD();
         S_Singleton->StartCountAdFullTime();
@@ -108,7 +96,7 @@ void GameController::Start() {
 
 void GameController::Update() {
     const bool back = GetEngine().BackPressed();
-    if (bMenu && back) OnClickMenu();
+    if (sideMenu_.IsOpen() && back) OnClickMenu();
     ShowSelection();
 }
 
@@ -123,27 +111,16 @@ void GameController::OnDestroy() {
 
 void GameController::OnClickMenu() {
     if (SC_Sounds) SC_Sounds->PlayClick();
-    if (!bMenu) {
-        const std::pair<Text*, const char*> labels[] = {
-            {Txt_FullScreen, "Full Screen"}, {Txt_Share, "Share"},       {Txt_Init, "Reset"},
-            {Txt_SaveLoad, "Save / Load"},   {Txt_OutfitCode, "Outfit Code"},
-            {Txt_Settings, "Settings"},      {Txt_Tutorial, "Tutorial"},
-            {Txt_MoreApps, "More Games"},    {Txt_Exit, "Exit Game"}};
-        for (auto [text, english] : labels)
-            if (text && S_Singleton) text->text = S_Singleton->Text(english);
-        if (GO_MenuPanel) GO_MenuPanel->SetActive(true);
-        if (GO_SubMenu) GO_SubMenu->SetActive(true);
-        bMenu = true;
-    } else {
+    if (sideMenu_.IsOpen()) {
         CloseSideMenu();
+        return;
     }
+    Singleton* s = S_Singleton;
+    if (s) sideMenu_.Open([s](const std::string& english) { return s->Text(english); });
+    else sideMenu_.Open(nullptr);
 }
 
-void GameController::CloseSideMenu() {
-    if (GO_MenuPanel) GO_MenuPanel->SetActive(false);
-    if (GO_SubMenu) GO_SubMenu->SetActive(false);
-    bMenu = false;
-}
+void GameController::CloseSideMenu() { sideMenu_.Close(); }
 
 void GameController::SlideBy(GameObject* object, float dy, void (GameController::*onDone)()) {
     if (!object) return;
@@ -152,77 +129,76 @@ void GameController::SlideBy(GameObject* object, float dy, void (GameController:
 }
 
 void GameController::SlideClothesMenu(bool opening, void (GameController::*onDone)()) {
-    iMenuClothes = opening ? 3 : 2;
+    categoryMenu_.SetState(opening ? ClothesMenu::Opening : ClothesMenu::Closing);
     const float move = opening ? 305 : -305;
     const float dollY = opening ? 155 : 30;
     const float colourY = opening ? 240 : 120;
     TweenManager& tweens = GetEngine().Tweens();
     if (GO_GameObjects) tweens.LocalMoveY(*GO_GameObjects, dollY, kSlideSeconds).SetEase(Ease::OutCirc);
-    if (GO_WindowColor) tweens.LocalMoveY(*GO_WindowColor, colourY, kSlideSeconds).SetEase(Ease::OutCirc);
-    for (GameObject* o : {GO_ButtonColor, GO_ButtonMenu, GO_ButtonLayer, GO_ButtonMirror, GO_ButtonToggle, GO_ButtonDelete,
-                          GO_ButtonUndo, GO_ButtonRedo, GO_ButtonSurprise, GO_ButtonLock, GO_TrashArea, GO_MenuCategory})
-        SlideBy(o, move, nullptr);
-    SlideBy(GO_MenuClothes, move, onDone);
+    if (GameObject* window = colourWindow_.Window())
+        tweens.LocalMoveY(*window, colourY, kSlideSeconds).SetEase(Ease::OutCirc);
+    using B = ToolbarButton;
+    for (B b : {B::Colour, B::Menu, B::Layer, B::Mirror, B::Toggle, B::Delete, B::Undo, B::Redo, B::Surprise, B::Lock})
+        SlideBy(toolbar_.Button(b), move, nullptr);
+    SlideBy(categoryMenu_.Trash(), move, nullptr);
+    SlideBy(categoryMenu_.Strip(), move, nullptr);
+    SlideBy(categoryMenu_.Area(), move, onDone);
 }
 
 void GameController::OnClickToggleMenu() {
-    if (iMenuClothes == 2 || iMenuClothes == 3) return;
+    if (categoryMenu_.Sliding()) return;
     if (SC_Sounds) SC_Sounds->PlayClick();
-    SlideClothesMenu(iMenuClothes == 0, &GameController::CallbackToggleMenu);
+    SlideClothesMenu(categoryMenu_.State() == ClothesMenu::Closed, &GameController::CallbackToggleMenu);
 }
 
 void GameController::CallbackToggleMenu() {
     StartRoutine([](GameController* self) -> Routine {
         co_await WaitSeconds(kSlideEndWait);
-        if (self->iMenuClothes == 3) {
-            self->iMenuClothes = 1;
-            self->SetUiSprite(self->GO_ButtonToggle, ui_sprite::kSlideOpen);
-        } else if (self->iMenuClothes == 2) {
-            self->iMenuClothes = 0;
-            self->SetUiSprite(self->GO_ButtonToggle, ui_sprite::kSlideClosed);
+        CategoryMenu& menu = self->categoryMenu_;
+        GameObject* toggle = self->toolbar_.Button(ToolbarButton::Toggle);
+        if (menu.State() == ClothesMenu::Opening) {
+            menu.SetState(ClothesMenu::Open);
+            self->SetUiSprite(toggle, ui_sprite::kSlideOpen);
+        } else if (menu.State() == ClothesMenu::Closing) {
+            menu.SetState(ClothesMenu::Closed);
+            self->SetUiSprite(toggle, ui_sprite::kSlideClosed);
         }
     }(this));
 }
 
 void GameController::ShowColourControls(int c) {
-    const bool skin = Category(c).colourPanel == ColourPanel::Skin;
-    const bool hair = Category(c).colourPanel == ColourPanel::Hair;
-    if (skin || hair) {
-        if (GO_WindowColor && bColorToggle) GO_WindowColor->SetActive(true);
-        if (GO_ButtonColor) GO_ButtonColor->SetActive(true);
-        if (GO_CategoryColorSkin) GO_CategoryColorSkin->SetActive(skin);
-        if (GO_CategoryColorHair) GO_CategoryColorHair->SetActive(hair);
-        if (SR_Color) SR_Color->content = skin ? GO_CategoryColorSkin : GO_CategoryColorHair;
+    const ColourPanel panel = Category(c).colourPanel;
+    GameObject* window = colourWindow_.Window();
+    if (panel != ColourPanel::None) {
+        if (window && colourWindow_.IsOpen()) window->SetActive(true);
+        toolbar_.Show({ToolbarButton::Colour}, true);
+        colourWindow_.ShowPanel(panel);
     } else {
-        if (GO_WindowColor) GO_WindowColor->SetActive(false);
-        if (GO_ButtonColor) GO_ButtonColor->SetActive(false);
+        if (window) window->SetActive(false);
+        toolbar_.Show({ToolbarButton::Colour}, false);
     }
 }
 
 void GameController::ShowLayerButton(int c) {
-    if (!GO_ButtonLayer) return;
-    const int* value = LayerValue(c);
-    GO_ButtonLayer->SetActive(value != nullptr);
-    if (value) SetUiSprite(GO_ButtonLayer, ui_sprite::Layer(*value));
+    GameObject* button = toolbar_.Button(ToolbarButton::Layer);
+    if (!button) return;
+    const LayerSwitch layer = TabLayer(c);
+    button->SetActive(layer != LayerSwitch::None);
+    if (layer != LayerSwitch::None) SetUiSprite(button, ui_sprite::Layer(doll_.Layer(layer)));
 }
 
 void GameController::OnClickCategory(int c) {
     if (SC_Sounds) SC_Sounds->PlayClick();
     const int old = iCurrentCategory;
-    if (Img_Category[old]) SetUiSprite(Img_Category[old]->Owner(), TabSpriteName(old, false));
-    if (GO_Category[old]) GO_Category[old]->SetActive(false);
+    ShowTab(old, false);
+    categoryMenu_.HidePanel(old);
     iCurrentCategory = c;
-    if (Img_Category[c]) SetUiSprite(Img_Category[c]->Owner(), TabSpriteName(c, true));
-    if (GO_Category[c]) GO_Category[c]->SetActive(true);
-    if (SR_Clothes) {
-        SR_Clothes->content = GO_Category[c];
-        SR_Clothes->SetNormalizedPosition(0);
-    }
+    ShowTab(c, true);
+    categoryMenu_.ShowPanel(c);
     ShowColourControls(c);
     ShowLayerButton(c);
-    if (GO_ButtonUndo) GO_ButtonUndo->SetActive(IsSingle(c));
-    if (GO_ButtonRedo) GO_ButtonRedo->SetActive(IsSingle(c));
-    if (GO_ButtonLock) GO_ButtonLock->SetActive(Lockable(c));
+    toolbar_.Show({ToolbarButton::Undo, ToolbarButton::Redo}, IsSingle(c));
+    toolbar_.Show({ToolbarButton::Lock}, CategoryMenu::Lockable(c));
     ShowLocks();
     ResetUndoRedo();
 }
@@ -236,48 +212,42 @@ void GameController::OnClickInit() {
 }
 
 void GameController::Init() {
-    bColorToggle = false;
-    if (GO_WindowColor) GO_WindowColor->SetActive(false);
-    if (GO_ButtonColor) GO_ButtonColor->SetActive(true);
-    if (SR_Color) SR_Color->content = GO_CategoryColorSkin;
-    iColorSkinIndex = iColorHairFrontIndex = iColorHairBackIndex = iColorHairAddIndex = 0;
+    colourWindow_.SetOpen(false);
+    if (GameObject* window = colourWindow_.Window()) window->SetActive(false);
+    toolbar_.Show({ToolbarButton::Colour}, true);
+    colourWindow_.ShowPanel(ColourPanel::Skin);
+    for (int slot = 0; slot < kColourSlotCount; ++slot) doll_.SetColour(slot, 0);
     ApplyColorSkin();
-    if (GO_CategoryColorSkin) GO_CategoryColorSkin->SetActive(true);
-    if (GO_CategoryColorHair) GO_CategoryColorHair->SetActive(false);
-    for (GameObject* base : {GO_HairFrontBase, GO_HairBackBase, GO_HairAddBase})
+    for (int part = 0; part < kHairPartCount; ++part) {
+        GameObject* base = doll_.HairBase(part);
         if (auto* image = base ? base->GetComponent<Image>() : nullptr) image->color = {1, 1, 1, 1};
-    if (GO_ButtonLayer) GO_ButtonLayer->SetActive(false);
-    iLayerShirt = 1;
-    iLayerShoes = 0;
-    iLayerNecklace = 1;
+    }
+    toolbar_.Show({ToolbarButton::Layer}, false);
+    doll_.SetLayer(LayerSwitch::Shirt, 1);
+    doll_.SetLayer(LayerSwitch::Shoes, 0);
+    doll_.SetLayer(LayerSwitch::Necklace, 1);
     AdjustLayer();
-    for (GameObject* o : {GO_FaceAdorment, GO_HairBackBase, GO_HairAddBase, GO_Shirt, GO_Pants, GO_PoseBase, GO_Socks,
-                          GO_Shoes, GO_AccGlass, GO_AccHairband, GO_AccNecklace, GO_AccEarring, GO_AccBag})
-        if (o) o->SetActive(false);
+    // Every optional garment comes off.
+    for (int c = 0; c < kSingleCount; ++c)
+        if (GameObject* o = doll_.Worn(c); o && !Category(c).alwaysWorn) o->SetActive(false);
     ResetUndoRedo();
-    bLocked.fill(false);  // a reset starts over: nothing is kept from a surprise any more
+    categoryMenu_.UnlockAll();  // a reset starts over: nothing is kept from a surprise any more
     InitMultiItems();
-    if (GO_Category[iCurrentCategory]) GO_Category[iCurrentCategory]->SetActive(false);
-    if (Img_Category[iCurrentCategory])
-        SetUiSprite(Img_Category[iCurrentCategory]->Owner(), TabSpriteName(iCurrentCategory, false));
-    if (Img_Category[kEyebrows]) SetUiSprite(Img_Category[kEyebrows]->Owner(), TabSpriteName(kEyebrows, true));
+    categoryMenu_.HidePanel(iCurrentCategory);
+    ShowTab(iCurrentCategory, false);
+    ShowTab(kEyebrows, true);
     for (int c : {kFrontHair, kMouth, kEyes, kEyebrows}) {
         iCurrentCategory = c;
-        ApplyClothes(CategoryObject(c), 0);
+        ApplyClothes(doll_.Worn(c), 0);
     }
-    if (GO_Category[kEyebrows]) GO_Category[kEyebrows]->SetActive(true);
-    if (SR_Clothes) {
-        SR_Clothes->content = GO_Category[kEyebrows];
-        SR_Clothes->SetNormalizedPosition(0);
-    }
+    categoryMenu_.ShowPanel(kEyebrows);
     // The tab strip comes back to the tab in use.
-    if (auto* tabs = GO_MenuCategory ? GO_MenuCategory->GetComponent<ScrollRect>() : nullptr) tabs->SetNormalizedPosition(0);
-    if (SR_Color) SR_Color->SetNormalizedPosition(0);
+    GameObject* strip = categoryMenu_.Strip();
+    if (auto* tabs = strip ? strip->GetComponent<ScrollRect>() : nullptr) tabs->SetNormalizedPosition(0);
+    if (ScrollRect* colours = colourWindow_.Scroll()) colours->SetNormalizedPosition(0);
     ShowColourControls(kEyebrows);
     ShowLayerButton(kEyebrows);
-    if (GO_ButtonUndo) GO_ButtonUndo->SetActive(true);
-    if (GO_ButtonRedo) GO_ButtonRedo->SetActive(true);
-    if (GO_ButtonLock) GO_ButtonLock->SetActive(true);
+    toolbar_.Show({ToolbarButton::Undo, ToolbarButton::Redo, ToolbarButton::Lock}, true);
     ShowLocks();
     ApplyBackground(0);
 }

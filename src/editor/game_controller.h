@@ -1,16 +1,17 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <memory>
-#include <optional>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "catalogue/categories.h"
+#include "editor/doll.h"
+#include "editor/menus.h"
 #include "editor/nuvel_data.h"
 #include "editor/sticker_layer.h"
+#include "editor/undo_stack.h"
 #include "engine/component.h"
 #include "platform/types.h"
 
@@ -18,44 +19,20 @@ namespace velnora {
 
 class Capture;
 class DragDropController;
-class Engine;
 class EventSystem;
 class GameObject;
-class Image;
 class InfoController;
 class SaveLoadController;
-class ScrollRect;
 class Singleton;
 class SoundsController;
-class Text;
 struct Sprite;
 
-// The dress-up editor's controller: the catalogue, the worn items, stickers, colours, layers, mirror
-// flags, undo and redo, and the editor's menus. Its operations are split over the files of this folder
-// by concern (scene and menus, wearing, colours, backgrounds, layers and deletion, undo).
+// The dress-up editor's controller: the OnClick... operations the scene's buttons call, over the parts
+// it owns (the doll, the sticker layers, the undo stack, the toolbar and the menus) and the catalogue.
+// Its operations are split over the files of this folder by concern (scene and menus, wearing, colours,
+// backgrounds, stickers, layers and deletion, undo, surprise outfits and locks).
 class GameController : public Behaviour {
 public:
-    // The whole outfit without its stickers: every single category's item (or none), its list, place and
-    // mirror flag, the four colours, the layer switches and the background. What one undo step of a
-    // whole-outfit change puts back.
-    struct OutfitRecord {
-        struct Worn {
-            bool shown = false;
-            int list = 0;   // the catalogue list the item comes from (the bottoms have two)
-            int index = 0;  // its entry in that list
-            Vec3 position;
-        };
-        std::array<Worn, kSingleCount> worn{};  // by category; the two bottoms lists share entry 8
-        std::vector<bool> mirror;
-        std::array<int, 4> colours{};  // by colour slot: skin, front, back and extension hair
-        int layerShirt = 1, layerShoes = 0, layerNecklace = 1;
-        int background = 0;
-    };
-
-    static constexpr int kCategoryCount = velnora::kCategoryCount;
-    static constexpr int kTabCount = velnora::kTabCount;
-    static constexpr int kSingleCount = velnora::kSingleCount;
-
     // References and sheets.
     Singleton* S_Singleton = nullptr;
     SoundsController* SC_Sounds = nullptr;
@@ -63,61 +40,22 @@ public:
     GameObject* GO_BannerAds = nullptr;
     std::vector<const Sprite*> Spr_ImagesUI;
 
-    // Menu and toolbar.
-    GameObject *GO_ButtonDelete = nullptr, *GO_ButtonMenu = nullptr, *GO_MenuPanel = nullptr, *GO_SubMenu = nullptr;
-    GameObject *GO_ButtonLayer = nullptr, *GO_ButtonToggle = nullptr, *GO_ButtonMirror = nullptr;
-    GameObject *GO_TrashArea = nullptr, *GO_MenuCategory = nullptr, *GO_MenuClothes = nullptr;
-    GameObject* GO_GameObjects = nullptr;
+    // The scene: the doll's group (what the clothes menu's slide moves), the background, the surprise's
+    // flash, the drag controller and the popup windows.
+    GameObject *GO_GameObjects = nullptr, *GO_Background = nullptr, *GO_SurpriseSparkle = nullptr;
+    DragDropController* DD = nullptr;
     GameObject *GO_WindowSetting = nullptr, *GO_WindowTutorial = nullptr, *GO_WindowMoreApps = nullptr,
                *GO_WindowInfo = nullptr, *GO_WindowOutfitCode = nullptr;
-    Text *Txt_FullScreen = nullptr, *Txt_Share = nullptr, *Txt_Init = nullptr, *Txt_SaveLoad = nullptr,
-         *Txt_Settings = nullptr, *Txt_Tutorial = nullptr, *Txt_MoreApps = nullptr, *Txt_Exit = nullptr,
-         *Txt_OutfitCode = nullptr;
 
-    // Background and colours.
-    GameObject* GO_Background = nullptr;
-    Color C_Background{0, 0, 0, 0};
-    int iBackgroundIndex = 0;
-    GameObject *GO_WindowColor = nullptr, *GO_ButtonColor = nullptr;
-    Color C_Skin{0, 0, 0, 0}, C_Hair{0, 0, 0, 0}, C_Font{0, 0, 0, 0};
-    int iColorSkinIndex = 0, iColorHairFrontIndex = 0, iColorHairBackIndex = 0, iColorHairAddIndex = 0;
-    Image* Img_Skin = nullptr;
-
-    // Doll objects.
-    GameObject *GO_HairBackBase = nullptr, *GO_HairBackLine = nullptr, *GO_HairBackAcc = nullptr;
-    GameObject *GO_Body = nullptr, *GO_FaceAdorment = nullptr, *GO_Eyebrow = nullptr, *GO_Eye = nullptr,
-               *GO_Mouth = nullptr;
-    GameObject *GO_Shirt = nullptr, *GO_Pants = nullptr, *GO_PoseBase = nullptr, *GO_PoseLine = nullptr;
-    GameObject *GO_HairFrontBase = nullptr, *GO_HairFrontLine = nullptr, *GO_HairFrontAcc = nullptr;
-    GameObject *GO_HairAddBase = nullptr, *GO_HairAddLine = nullptr, *GO_HairAddAcc = nullptr;
-    GameObject *GO_Socks = nullptr, *GO_Shoes = nullptr, *GO_AccGlass = nullptr, *GO_AccHairband = nullptr,
-               *GO_AccNecklace = nullptr, *GO_AccEarring = nullptr, *GO_AccBag = nullptr;
-    DragDropController* DD = nullptr;
-
-    // Stickers and mirror.
-    int iMaxItemCount = 300;
-    bool bMirrorToggle = false;
-    std::vector<bool> bMirror;
-
-    // Category menu.
-    std::array<Image*, kTabCount> Img_Category{};
-    std::array<GameObject*, kTabCount> GO_Category{};
-    ScrollRect* SR_Clothes = nullptr;
-    GameObject *GO_CategoryColorSkin = nullptr, *GO_CategoryColorHair = nullptr;
-    ScrollRect* SR_Color = nullptr;
-    int iCurrentCategory = 0;
-    int iCategoryCount = kCategoryCount;
+    // The catalogue, the tab in use, the background shown, the mirror button's state, how many stickers
+    // of a kind the doll holds at most, and whether the dragged item is over the trash.
     std::vector<NuvelData> PD_Data;
-
-    // Scratch values of the wear, load and layer operations.
-    Vec2 V_ClothesSize, V_ClothesColliderSize, V_ClothesColliderOffset;
-    Vec3 V_ClothesPosition;
-    Vec2 V_ClothesMirror{1, 1};
-
-    // Drag and layers.
-    int iItemLayout = -1;
+    int iCategoryCount = kCategoryCount;
+    int iCurrentCategory = 0;
+    int iBackgroundIndex = 0;
+    bool bMirrorToggle = false;
+    int iMaxItemCount = 300;
     bool bDelete = false;
-    int iLayerShirt = 1, iLayerShoes = 0, iLayerNecklace = 1;
 
     // Storage and capture. The capture part (the full-screen view, pictures, movies, sharing) sits on
     // this object and reaches the editor through CaptureLink (capture_link.h).
@@ -125,32 +63,11 @@ public:
     bool bSaveLoad = false;
     Capture* CP_Capture = nullptr;
 
-    // Menus.
-    bool bMenu = false, bColorToggle = false;
-    int iMenuClothes = 1;
-
-    // Undo and redo.
-    GameObject* GO_ButtonUndo = nullptr;
-    bool bUndo = false;
-    int iUndo = 0;
-    Vec3 V_Undo;
-    bool bUndoMirror = false;
-    GameObject* GO_ButtonRedo = nullptr;
-    bool bRedo = false;
-    int iRedo = 0;
-    Vec3 V_Redo;
-    bool bRedoMirror = false;
-    // The list each record's item came from: the two bottoms lists share one object, so an index alone
-    // cannot say which garment to put back.
-    int iUndoCategory = 0, iRedoCategory = 0;
-    // The whole-outfit step: while one is held, undo (or redo) puts the whole outfit back at once.
-    std::optional<OutfitRecord> outfitUndo, outfitRedo;
-
-    // Surprise outfits and category locks.
-    GameObject *GO_ButtonSurprise = nullptr, *GO_ButtonLock = nullptr, *GO_SurpriseSparkle = nullptr;
-    std::array<GameObject*, kTabCount> GO_LockBadge{};  // the padlock on each tab
-    std::array<bool, kTabCount> bLocked{};              // by tab; the two bottoms tabs share entry 8
-    std::mt19937 surpriseRandom;                        // seeded from the clock at start
+    // The editor's menus.
+    Toolbar& GetToolbar() { return toolbar_; }
+    CategoryMenu& GetCategoryMenu() { return categoryMenu_; }
+    SideMenu& GetSideMenu() { return sideMenu_; }
+    ColourWindow& GetColourWindow() { return colourWindow_; }
 
     // Scene, menus and the reset (game_controller.cpp).
     void Start() override;
@@ -179,7 +96,9 @@ public:
     void LoadClothes(GameObject* GO_Category, int iCategory, int iIndex, int iPositionX, int iPositionY);
     int NuvelDataCode(GameObject* GO_Category) const;
     bool NuvelDataMirror(GameObject* GO_Category) const;
-    GameObject* CategoryObject(int iCategory) const;
+    // The doll: worn objects, hair and coat layers, body, mirror flags, layer switches and colours.
+    Doll& GetDoll() { return doll_; }
+    const Doll& GetDoll() const { return doll_; }
     // The index of the selected button ("Button_" + index).
     int SelectedButtonIndex() const;
     const Contents& Entry(int iCategory, int iIndex) const;
@@ -196,12 +115,12 @@ public:
     void OnClickColor();
     void OnClickColorItem();
     void ApplyColorSkin();
-    void ApplyHairColor(int iFlag, const std::string& sCode, GameObject* base, GameObject* line, GameObject* acc);
-    void ApplyColorHair(int iFlag, GameObject* base, GameObject* line, GameObject* acc);
+    // Hair part iFlag's tinted layers of the hair worn with code sCode, in the part's colour.
+    void ApplyHairColor(int iFlag, const std::string& sCode);
+    // Re-tints the hair part iFlag shows in the part's colour.
+    void ApplyColorHair(int iFlag);
     void ApplyColorHairOriginal(int iFlag, const std::string& sCode);
     void ApplyPoseColor(const std::string& sCode);
-    void SetColorCode(int iFlag, int iColorIndex);
-    int GetColorIndex(int iParam) const;
     std::string GetColorSkinCode(int iColorIndex) const;
     std::string GetColorHairCode(int iColorIndex) const;
     // The hair palette entry of colour iColor's base (iPart 0) or line (iPart 1): 2 x iColor - 2 + iPart,
@@ -219,27 +138,14 @@ public:
     void AdjustLayer();
     void OnClickDelete();
     void DeleteAllItems();
-    void SetMirror(int iCategory, bool bParam) { bMirror[iCategory] = bParam; }
-    bool GetMirror(int iCategory) const { return bMirror[iCategory]; }
-    void SetLayerShirt(int v) { iLayerShirt = v; }
-    void SetLayerShoes(int v) { iLayerShoes = v; }
-    void SetLayerNecklace(int v) { iLayerNecklace = v; }
-    int GetLayerShirt() const { return iLayerShirt; }
-    int GetLayerShoes() const { return iLayerShoes; }
-    int GetLayerNecklace() const { return iLayerNecklace; }
 
     // Undo and redo (undo.cpp).
-    void UndoAvailable(GameObject* GO_Category);
-    void RedoAvailable(GameObject* GO_Category);
-    void ResetUndoRedo();
-    void ClearRedo();
+    const UndoStack& GetUndoStack() const { return undo_; }
     void OnClickUndo();
     void OnClickRedo();
     // Records the outfit as it is now as one undo step, before a change of the whole outfit (a surprise,
     // a worn outfit code): the next undo puts all of it back, and redo the change.
     void PushOutfitUndo();
-    // Forgets the whole-outfit step: after any other edit, undo works per category again.
-    void DropOutfitUndo();
     OutfitRecord TakeOutfit() const;
     void WearOutfit(const OutfitRecord& outfit);
 
@@ -249,10 +155,8 @@ public:
     void Surprise();
     void SeedSurprise(std::uint32_t seed) { surpriseRandom.seed(seed); }
     void OnClickLock();
-    // Locks or unlocks tab c (0 to 17, 23); the bottoms' two tabs lock together.
+    // Locks or unlocks tab c (a single's or the backgrounds'); the bottoms' two tabs lock together.
     void SetLocked(int c, bool bParam);
-    bool IsLocked(int c) const;
-    static bool Lockable(int c) { return IsSingle(c) || c == kBackgrounds; }
     // Tab c's colour is kept: the skin colour by any locked tab that opens the skin panel, a hair
     // part's colour by its own tab.
     bool ColourLocked(int iColourSlot) const;
@@ -287,6 +191,19 @@ public:
     void SetUiSprite(GameObject* object, const std::string& name) const;
 
 private:
+    // Scratch values of the wear, load and layer operations: a sticker takes the depth the renumbering
+    // left in V_ClothesPosition, and a loaded bubble's text box the one before it.
+    Vec2 V_ClothesSize, V_ClothesColliderSize, V_ClothesColliderOffset;
+    Vec3 V_ClothesPosition;
+    Vec2 V_ClothesMirror{1, 1};
+    Color C_Background{0, 0, 0, 0}, C_Skin{0, 0, 0, 0}, C_Hair{0, 0, 0, 0}, C_Font{0, 0, 0, 0};
+    int iItemLayout = -1;         // the dragged item's place among its siblings
+    std::mt19937 surpriseRandom;  // seeded from the clock at start
+    Toolbar toolbar_;
+    CategoryMenu categoryMenu_;
+    SideMenu sideMenu_;
+    ColourWindow colourWindow_;
+    Doll doll_;
     std::array<StickerLayer, kStickerKindCount> stickers_{StickerLayer(kFrontDecorations), StickerLayer(kWings),
                                                           StickerLayer(kPets), StickerLayer(kSpeechBubbles),
                                                           StickerLayer(kTextLabels)};
@@ -295,22 +212,30 @@ private:
     void FollowUp(int c, const std::string& sCode, bool loading);
     // The loaded sheet a sticker category draws its pictures from, or null.
     std::vector<const Sprite*>* StickerSheet(int c);
-    void Restore(bool undo);
+    UndoStack undo_;
+    void ResetUndoRedo();
+    void ClearRedo();
+    // Forgets the whole-outfit step: after any other edit, undo works per category again.
+    void DropOutfitUndo();
+    void Remember(UndoSide side, GameObject* object);
+    void Restore(UndoSide side);
+    void RestoreOutfit(UndoSide side);
+    // The undo and redo buttons show whether their side has something to put back.
+    void ShowUndoState();
     void PlaceFaceDecoration(const std::string& sCode);
     void HairFollowUp(int iCategory, const std::string& sCode, bool loading);
     void CoatFollowUp(const std::string& sCode);
     void ApplySpeechBubbleTextBox(GameObject* bubble, int iTextBoxEntry);
     void AttachStickerHandlers(GameObject* sticker);
+    void ShowTab(int c, bool selected);
     void ShowColourControls(int c);
     void ShowLayerButton(int c);
-    // The layer value the layer button switches on category c's tab, or null.
-    int* LayerValue(int c);
-    const int* LayerValue(int c) const { return const_cast<GameController*>(this)->LayerValue(c); }
+    // The layer switch the layer button switches on category c's tab (None on most tabs).
+    static LayerSwitch TabLayer(int c) { return IsCategory(c) ? Category(c).layerSwitch : LayerSwitch::None; }
     void SlideBy(GameObject* object, float dy, void (GameController::*onDone)());
     // Slides the clothes menu and what moves with it open or closed; onDone follows the menu's slide.
     void SlideClothesMenu(bool opening, void (GameController::*onDone)());
     void HideEditorWidgets();
-    void RestoreOutfit(bool undo);
     void ShowUndoButtons();
     int SurprisePick(int n);
     void PlaySurpriseAnimation();

@@ -95,12 +95,12 @@ void BuildGameScene(Engine& engine, GameObject& root) {
 void DressAsAuthored(Engine& engine, GameController& gc) {
     // The doll as first shown is the state a reset produces: the first front hair, mouth, eyes and
     // eyebrows, skin colour 0 and background 0.
-    for (int c = 0; c < GameController::kCategoryCount; ++c)
+    for (int c = 0; c < kCategoryCount; ++c)
         gc.PD_Data.push_back(NuvelData::Load(engine.GetResources(), CategoryLetter(c)));
-    gc.bMirror.assign(GameController::kSingleCount, false);
-    for (int c : {4, 2, 1, 0}) {
+    gc.GetDoll().ClearMirrors();
+    for (int c : {kFrontHair, kMouth, kEyes, kEyebrows}) {
         gc.iCurrentCategory = c;
-        gc.ApplyClothes(gc.CategoryObject(c), 0);
+        gc.ApplyClothes(gc.GetDoll().Worn(c), 0);
     }
     gc.iCurrentCategory = 0;
     gc.ApplyColorSkin();

@@ -11,38 +11,31 @@ namespace velnora {
 void GameController::OnClickMirror() {
     if (SC_Sounds) SC_Sounds->PlayClick();
     bMirrorToggle = !bMirrorToggle;
-    SetUiSprite(GO_ButtonMirror, ui_sprite::Mirror(bMirrorToggle));
-}
-
-int* GameController::LayerValue(int c) {
-    switch (IsCategory(c) ? Category(c).layerSwitch : LayerSwitch::None) {
-        case LayerSwitch::Shirt: return &iLayerShirt;
-        case LayerSwitch::Shoes: return &iLayerShoes;
-        case LayerSwitch::Necklace: return &iLayerNecklace;
-        case LayerSwitch::None: break;
-    }
-    return nullptr;
+    SetUiSprite(toolbar_.Button(ToolbarButton::Mirror), ui_sprite::Mirror(bMirrorToggle));
 }
 
 void GameController::OnClickLayer() {
     if (SC_Sounds) SC_Sounds->PlayClick();
-    if (int* value = LayerValue(iCurrentCategory)) {
+    if (const LayerSwitch layer = TabLayer(iCurrentCategory); layer != LayerSwitch::None) {
         DropOutfitUndo();
-        *value = *value != 0 ? 0 : 1;
-        SetUiSprite(GO_ButtonLayer, ui_sprite::Layer(*value));
+        doll_.SetLayer(layer, doll_.Layer(layer) != 0 ? 0 : 1);
+        SetUiSprite(toolbar_.Button(ToolbarButton::Layer), ui_sprite::Layer(doll_.Layer(layer)));
     }
     AdjustLayer();
 }
 
 void GameController::AdjustLayer() {
-    const bool known = (iLayerShirt == 0 || iLayerShirt == 1) && (iLayerShoes == 0 || iLayerShoes == 1);
-    if (known && GO_Socks && GO_Shirt && GO_Pants && GO_Shoes) {
+    const int shirtOver = doll_.Layer(LayerSwitch::Shirt), shoesOver = doll_.Layer(LayerSwitch::Shoes);
+    GameObject *socks = doll_.Worn(kSocks), *shirt = doll_.Worn(kTops), *pants = doll_.Worn(kBottoms),
+               *shoes = doll_.Worn(kShoes);
+    const bool known = (shirtOver == 0 || shirtOver == 1) && (shoesOver == 0 || shoesOver == 1);
+    if (known && socks && shirt && pants && shoes) {
         GameObject* order[3];
-        if (iLayerShirt == 0 && iLayerShoes == 0) order[0] = GO_Shoes, order[1] = GO_Shirt, order[2] = GO_Pants;
-        else if (iLayerShirt == 1 && iLayerShoes == 0) order[0] = GO_Shoes, order[1] = GO_Pants, order[2] = GO_Shirt;
-        else if (iLayerShirt == 0) order[0] = GO_Shirt, order[1] = GO_Pants, order[2] = GO_Shoes;
-        else order[0] = GO_Pants, order[1] = GO_Shoes, order[2] = GO_Shirt;
-        order[0]->SetSiblingIndex(GO_Socks->SiblingIndex() + 1);
+        if (shirtOver == 0 && shoesOver == 0) order[0] = shoes, order[1] = shirt, order[2] = pants;
+        else if (shirtOver == 1 && shoesOver == 0) order[0] = shoes, order[1] = pants, order[2] = shirt;
+        else if (shirtOver == 0) order[0] = shirt, order[1] = pants, order[2] = shoes;
+        else order[0] = pants, order[1] = shoes, order[2] = shirt;
+        order[0]->SetSiblingIndex(socks->SiblingIndex() + 1);
         order[1]->SetSiblingIndex(order[0]->SiblingIndex() + 1);
         order[2]->SetSiblingIndex(order[1]->SiblingIndex() + 1);
         for (int i = 0; i < 3; ++i) {
@@ -51,13 +44,14 @@ void GameController::AdjustLayer() {
             order[i]->SetLocalPosition(V_ClothesPosition);
         }
     }
-    if (!GO_AccNecklace || !GO_AccBag || !GO_PoseBase) return;
-    if (iLayerNecklace != 0) {
-        GO_AccNecklace->SetSiblingIndex(GO_AccBag->SiblingIndex() - 1);
-        GO_PoseBase->SetSiblingIndex(GO_AccNecklace->SiblingIndex() - 1);
+    GameObject *necklace = doll_.Worn(kNecklaces), *bag = doll_.Worn(kBags), *coat = doll_.Worn(kCoats);
+    if (!necklace || !bag || !coat) return;
+    if (doll_.Layer(LayerSwitch::Necklace) != 0) {
+        necklace->SetSiblingIndex(bag->SiblingIndex() - 1);
+        coat->SetSiblingIndex(necklace->SiblingIndex() - 1);
     } else {
-        GO_PoseBase->SetSiblingIndex(GO_AccBag->SiblingIndex() - 1);
-        GO_AccNecklace->SetSiblingIndex(GO_PoseBase->SiblingIndex() - 1);
+        coat->SetSiblingIndex(bag->SiblingIndex() - 1);
+        necklace->SetSiblingIndex(coat->SiblingIndex() - 1);
     }
 }
 
@@ -70,7 +64,7 @@ void GameController::OnClickDelete() {
     if (SC_Sounds) SC_Sounds->PlayDelete();
     if (IsSingle(c)) {
         DropOutfitUndo();
-        if (GameObject* object = CategoryObject(c)) object->SetActive(false);
+        if (GameObject* object = doll_.Worn(c)) object->SetActive(false);
     } else if (IsSticker(c)) {
         if (InfoController* info = Info())
             info->Ask(kDeleteAllItemsQuestions[StickerOrdinal(c)], [this] { DeleteAllItems(); });

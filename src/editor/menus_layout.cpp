@@ -36,25 +36,25 @@ void BuildToolbar(Engine& engine, GameController& gc, GameObject* canvas) {
     GameController* g = &gc;
     const float bottom = kMenuTop + 60;
     const float left = -kCanvasWidth / 2 + 6 + kToolbarButton / 2, right = -left;
-    gc.GO_ButtonUndo = IconButton(engine, canvas, "GO_ButtonUndo", {left, bottom}, "Undo", ui_sprite::kUndoUnavailable, [g] { g->OnClickUndo(); });
-    gc.GO_ButtonRedo = IconButton(engine, canvas, "GO_ButtonRedo", {left, bottom + 104}, "Redo", ui_sprite::kRedoUnavailable, [g] { g->OnClickRedo(); });
-    gc.GO_ButtonMirror =
-        IconButton(engine, canvas, "GO_ButtonMirror", {left, bottom + 208}, "Flip", ui_sprite::kMirrorOff, [g] { g->OnClickMirror(); });
-    gc.GO_ButtonLayer =
-        IconButton(engine, canvas, "GO_ButtonLayer", {left, bottom + 312}, "Layer", ui_sprite::kLayer1, [g] { g->OnClickLayer(); });
-    gc.GO_ButtonToggle =
-        IconButton(engine, canvas, "GO_ButtonToggle", {right, bottom}, "Hide", ui_sprite::kSlideOpen, [g] { g->OnClickToggleMenu(); });
-    gc.GO_ButtonDelete =
-        IconButton(engine, canvas, "GO_ButtonDelete", {right, bottom + 104}, "Del", nullptr, [g] { g->OnClickDelete(); });
-    gc.GO_ButtonColor =
-        IconButton(engine, canvas, "GO_ButtonColor", {right, bottom + 208}, "Color", nullptr, [g] { g->OnClickColor(); });
-    gc.GO_ButtonMenu = IconButton(engine, canvas, "GO_ButtonMenu", {right, bottom + 312}, "Menu", nullptr, [g] { g->OnClickMenu(); });
+    Toolbar& toolbar = gc.GetToolbar();
+    auto add = [&](ToolbarButton which, const std::string& name, Vec2 at, const std::string& glyph, const char* picture,
+                   void (GameController::*onClick)()) {
+        toolbar.SetButton(which, IconButton(engine, canvas, name, at, glyph, picture, [g, onClick] { (g->*onClick)(); }));
+    };
+    using B = ToolbarButton;
+    using G = GameController;
+    add(B::Undo, "GO_ButtonUndo", {left, bottom}, "Undo", ui_sprite::kUndoUnavailable, &G::OnClickUndo);
+    add(B::Redo, "GO_ButtonRedo", {left, bottom + 104}, "Redo", ui_sprite::kRedoUnavailable, &G::OnClickRedo);
+    add(B::Mirror, "GO_ButtonMirror", {left, bottom + 208}, "Flip", ui_sprite::kMirrorOff, &G::OnClickMirror);
+    add(B::Layer, "GO_ButtonLayer", {left, bottom + 312}, "Layer", ui_sprite::kLayer1, &G::OnClickLayer);
+    add(B::Toggle, "GO_ButtonToggle", {right, bottom}, "Hide", ui_sprite::kSlideOpen, &G::OnClickToggleMenu);
+    add(B::Delete, "GO_ButtonDelete", {right, bottom + 104}, "Del", nullptr, &G::OnClickDelete);
+    add(B::Colour, "GO_ButtonColor", {right, bottom + 208}, "Color", nullptr, &G::OnClickColor);
+    add(B::Menu, "GO_ButtonMenu", {right, bottom + 312}, "Menu", nullptr, &G::OnClickMenu);
     // The surprise and the lock of the tab in use: the row above, free on every tab (the layer button
     // takes the left place level with the menu button on three tabs).
-    gc.GO_ButtonSurprise =
-        IconButton(engine, canvas, "GO_ButtonSurprise", {left, bottom + 416}, "?!", nullptr, [g] { g->OnClickSurprise(); });
-    gc.GO_ButtonLock =
-        IconButton(engine, canvas, "GO_ButtonLock", {right, bottom + 416}, "Lock", ui_sprite::kLockOff, [g] { g->OnClickLock(); });
+    add(B::Surprise, "GO_ButtonSurprise", {left, bottom + 416}, "?!", nullptr, &G::OnClickSurprise);
+    add(B::Lock, "GO_ButtonLock", {right, bottom + 416}, "Lock", ui_sprite::kLockOff, &G::OnClickLock);
 }
 
 namespace {
@@ -131,30 +131,32 @@ void BuildCategoryMenu(Engine& engine, GameController& gc, GameObject* canvas) {
                                      look::TintFor(stripPicture, look::kLavender), stripPicture)
                             ->Owner();
     strip->AddComponent<RectMask>();
-    GameObject* tabs = ui::Node(strip, "Tabs", {0, 0}, {GameController::kTabCount * kTabSize, kTabSize});
+    GameObject* tabs = ui::Node(strip, "Tabs", {0, 0}, {kTabCount * kTabSize, kTabSize});
     GameController* g = &gc;
+    CategoryMenu& menu = gc.GetCategoryMenu();
     for (int c = 0; c < kTabCount; ++c) {
         const Sprite* sprite = look::Ui(engine, TabSpriteName(c, false));
         const float x = -tabs->Size().x / 2 + kTabSize * (static_cast<float>(c) + 0.5f);
         Button* tab = ui::AddButton(tabs, "Img_Category" + std::to_string(c), {x, 0}, {kTabSize - 6, kTabSize - 6},
                                     sprite ? look::kWhite : look::kCream, [g, c] { g->OnClickCategory(c); }, sprite);
         if (!sprite) ui::AddText(tab->Owner(), "Label", {0, 0}, {kTabSize - 12, 40}, Category(c).tabLabel, 20, look::kInk);
-        gc.Img_Category[c] = tab->Owner()->GetComponent<Image>();
-        if (GameController::Lockable(c)) {
+        GameObject* lock = nullptr;
+        if (CategoryMenu::Lockable(c)) {
             const Sprite* padlock = look::Ui(engine, ui_sprite::kLockBadge);
             Image* badge = ui::AddImage(tab->Owner(), "Lock", {kTabSize / 2 - 20, kTabSize / 2 - 20}, {34, 34},
                                         look::TintFor(padlock, look::kRoseDeep), padlock);
             badge->raycastTarget = false;
             badge->Owner()->SetActive(false);
-            gc.GO_LockBadge[c] = badge->Owner();
+            lock = badge->Owner();
         }
+        menu.SetTab(c, tab->Owner()->GetComponent<Image>(), lock);
     }
     auto* tabScroll = strip->AddComponent<ScrollRect>();
     tabScroll->content = tabs;
     tabScroll->horizontal = true;
     tabScroll->vertical = false;
     tabs->SetLocalPosition((tabs->Size().x - kCanvasWidth) / 2, 0);
-    gc.GO_MenuCategory = strip;
+    menu.SetStrip(strip);
 
     GameObject* trash = ui::AddImage(canvas, "GO_TrashArea", {0, stripY}, {kCanvasWidth, kTabSize}, look::kWhite,
                                      look::Ui(engine, "TrashArea"))
@@ -173,7 +175,7 @@ void BuildCategoryMenu(Engine& engine, GameController& gc, GameObject* canvas) {
         icon->raycastTarget = false;
         icon->Owner()->AddComponent<Animator>()->SetAnimation(idle);
     }
-    gc.GO_TrashArea = trash;
+    menu.SetTrash(trash);
 
     // The item panel area with its scroll view; the panels are its possible contents.
     const float panelHeight = 2 * kItemSize;
@@ -182,16 +184,15 @@ void BuildCategoryMenu(Engine& engine, GameController& gc, GameObject* canvas) {
                                        {kCanvasWidth, panelHeight}, look::TintFor(panelPicture, look::kCream), panelPicture)
                               ->Owner();
     clothes->AddComponent<RectMask>();
-    gc.GO_MenuClothes = clothes;
     auto* scroll = clothes->AddComponent<ScrollRect>();
     scroll->horizontal = true;
     scroll->vertical = false;
-    gc.SR_Clothes = scroll;
-    for (int c = 0; c < GameController::kTabCount; ++c) {
+    menu.SetArea(clothes, scroll);
+    for (int c = 0; c < kTabCount; ++c) {
         const NuvelData data = NuvelData::Load(engine.GetResources(), CategoryLetter(c));
-        gc.GO_Category[c] = ItemPanel(engine, gc, clothes, c, data);
+        menu.SetPanel(c, ItemPanel(engine, gc, clothes, c, data));
     }
-    scroll->content = gc.GO_Category[0];
+    scroll->content = menu.Panel(kEyebrows);
     scroll->SetNormalizedPosition(0);
 }
 
@@ -206,7 +207,6 @@ void BuildColourWindow(Engine& engine, GameController& gc, GameObject* canvas) {
     auto* scroll = window->AddComponent<ScrollRect>();
     scroll->horizontal = true;
     scroll->vertical = false;
-    gc.SR_Color = scroll;
     GameController* g = &gc;
     const NuvelData skins = NuvelData::Load(engine.GetResources(), 'Y');
     const NuvelData hairs = NuvelData::Load(engine.GetResources(), 'Z');
@@ -224,13 +224,13 @@ void BuildColourWindow(Engine& engine, GameController& gc, GameObject* canvas) {
         }
         return p;
     };
-    gc.GO_CategoryColorSkin = panel("GO_CategoryColorSkin", static_cast<int>(skins.Llist.size()), [&](GameObject* o, int i) {
+    GameObject* skinPanel = panel("GO_CategoryColorSkin", static_cast<int>(skins.Llist.size()), [&](GameObject* o, int i) {
         Color c;
         if (ui::ParseHtmlColor(skins.Llist[i].sCode, &c))
             ui::AddImage(o, "Swatch", {0, 0}, {64, 64}, c, look::Ui(engine, "ColorSwatch"))->raycastTarget = false;
     });
     const int pairs = static_cast<int>(hairs.Llist.size()) / 2;
-    gc.GO_CategoryColorHair = panel("GO_CategoryColorHair", pairs + 1, [&](GameObject* o, int k) {
+    GameObject* hairPanel = panel("GO_CategoryColorHair", pairs + 1, [&](GameObject* o, int k) {
         if (k == 0) {
             ui::AddText(o, "Original", {0, 0}, {80, 60}, "✕", 40, look::kInk);
             return;
@@ -241,9 +241,9 @@ void BuildColourWindow(Engine& engine, GameController& gc, GameObject* canvas) {
         ui::AddImage(o, "Line", {0, 0}, {68, 68}, line, look::Ui(engine, "ColorSwatch"))->raycastTarget = false;
         ui::AddImage(o, "Base", {0, 0}, {52, 52}, base, look::Ui(engine, "ColorSwatch"))->raycastTarget = false;
     });
-    gc.GO_CategoryColorHair->SetActive(false);
-    scroll->content = gc.GO_CategoryColorSkin;
-    gc.GO_WindowColor = window;
+    hairPanel->SetActive(false);
+    scroll->content = skinPanel;
+    gc.GetColourWindow().Set(window, scroll, skinPanel, hairPanel);
 }
 
 void BuildSideMenu(Engine& engine, GameController& gc, GameObject* canvas) {
@@ -256,23 +256,23 @@ void BuildSideMenu(Engine& engine, GameController& gc, GameObject* canvas) {
     panel->AddComponent<Button>()->AddOnClick([g] { g->OnClickMenu(); });
     const Sprite* column = look::Ui(engine, "SideMenuPanel");
     GameObject* sub = ui::AddImage(panel, "GO_SubMenu", {150, 40}, {400, 1010}, look::TintFor(column, look::kCream), column)->Owner();
+    SideMenu& menu = gc.GetSideMenu();
     struct Entry {
         const char* button;
         const char* label;
         const char* textName;
-        Text** field;
         std::function<void()> onClick;
     };
     const Entry entries[] = {
-        {"ButtonFullScreen", "Full Screen", "Txt_FullScreen", &gc.Txt_FullScreen, [g] { g->CP_Capture->OnClickFullScreen(); }},
-        {"ButtonShare", "Share", "Txt_Share", &gc.Txt_Share, [g] { g->CP_Capture->OnClickShare(); }},
-        {"ButtonInit", "Reset", "Txt_Init", &gc.Txt_Init, [g] { g->OnClickInit(); }},
-        {"ButtonSaveLoad", "Save / Load", "Txt_SaveLoad", &gc.Txt_SaveLoad, [g] { g->OnClickSaveLoad(); }},
-        {"ButtonOutfitCode", "Outfit Code", "Txt_OutfitCode", &gc.Txt_OutfitCode, [g] { g->OnClickOutfitCode(); }},
-        {"ButtonSetting", "Settings", "Txt_Settings", &gc.Txt_Settings, [g] { g->OnClickSetting(); }},
-        {"ButtonTutorial", "Tutorial", "Txt_Tutorial", &gc.Txt_Tutorial, [g] { g->OnClickTutorial(); }},
-        {"ButtonMoreApps", "More Games", "Txt_MoreApps", &gc.Txt_MoreApps, [g] { g->OnClickMoreApps(); }},
-        {"ButtonExit", "Exit Game", "Txt_Exit", &gc.Txt_Exit, [g] { g->OnClickExit(); }},
+        {"ButtonFullScreen", "Full Screen", "Txt_FullScreen", [g] { g->CP_Capture->OnClickFullScreen(); }},
+        {"ButtonShare", "Share", "Txt_Share", [g] { g->CP_Capture->OnClickShare(); }},
+        {"ButtonInit", "Reset", "Txt_Init", [g] { g->OnClickInit(); }},
+        {"ButtonSaveLoad", "Save / Load", "Txt_SaveLoad", [g] { g->OnClickSaveLoad(); }},
+        {"ButtonOutfitCode", "Outfit Code", "Txt_OutfitCode", [g] { g->OnClickOutfitCode(); }},
+        {"ButtonSetting", "Settings", "Txt_Settings", [g] { g->OnClickSetting(); }},
+        {"ButtonTutorial", "Tutorial", "Txt_Tutorial", [g] { g->OnClickTutorial(); }},
+        {"ButtonMoreApps", "More Games", "Txt_MoreApps", [g] { g->OnClickMoreApps(); }},
+        {"ButtonExit", "Exit Game", "Txt_Exit", [g] { g->OnClickExit(); }},
     };
     // Nine entries down the column, centred on it, a little closer together than eight needed.
     constexpr float kPitch = 104;
@@ -281,11 +281,11 @@ void BuildSideMenu(Engine& engine, GameController& gc, GameObject* canvas) {
     for (const Entry& e : entries) {
         const Sprite* pill = look::Ui(engine, "SideMenuButton");
         Button* b = ui::AddButton(sub, e.button, {0, y}, {340, 98}, look::TintFor(pill, look::kRose), e.onClick, pill);
-        *e.field = ui::AddText(b->Owner(), e.textName, {0, 4}, {290, 66}, e.label, 32, pill ? look::kInk : look::kWhite);
+        menu.AddLabel(ui::AddText(b->Owner(), e.textName, {0, 4}, {290, 66}, e.label, 32, pill ? look::kInk : look::kWhite),
+                      e.label);
         y -= kPitch;
     }
-    gc.GO_MenuPanel = panel;
-    gc.GO_SubMenu = sub;
+    menu.Set(panel, sub);
 }
 
 }  // namespace velnora

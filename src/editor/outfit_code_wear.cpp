@@ -43,7 +43,7 @@ WearAnswer WearOutfitCode(GameController& gc, const std::string& sText) {
     // Everything is looked up before anything changes: a code naming what this catalogue lacks
     // leaves the doll as it is.
     const auto& members = GarmentMembers();
-    std::array<int, 17> entries{};
+    std::array<int, kGarmentCount> entries{};
     for (std::size_t i = 0; i < members.size(); ++i) {
         const GarmentMember& m = members[i];
         const std::string code = (d.*m.code).value_or("none");
@@ -57,7 +57,7 @@ WearAnswer WearOutfitCode(GameController& gc, const std::string& sText) {
 
     // The editor's whole-outfit step: garments where a tap puts them (the catalogue's place, at the
     // negated x when mirrored), then the mirror flags, colours, layers and background. Stickers stay.
-    GameController::OutfitRecord outfit;
+    OutfitRecord outfit;
     outfit.mirror.assign(kSingleCount, false);
     for (std::size_t i = 0; i < members.size(); ++i) {
         const GarmentMember& m = members[i];
@@ -66,13 +66,13 @@ WearAnswer WearOutfitCode(GameController& gc, const std::string& sText) {
         const Contents& e = gc.Entry(c, entries[i]);
         const bool mirrored = d.*m.mirror;
         outfit.mirror[static_cast<std::size_t>(c)] = mirrored;
-        GameController::OutfitRecord::Worn& worn = outfit.worn[static_cast<std::size_t>(m.category)];
+        OutfitRecord::Worn& worn = outfit.worn[static_cast<std::size_t>(m.category)];
         worn.shown = true;
         worn.list = c;
         worn.index = entries[i];
         const bool negate = mirrored && Category(c).mirrorPlacement;
-        worn.position = {static_cast<float>(negate ? -e.iXPosition : e.iXPosition), static_cast<float>(e.iYPosition),
-                         CategoryDepth(c)};
+        const float x = static_cast<float>(e.iXPosition);
+        worn.position = {negate ? -x : x, static_cast<float>(e.iYPosition), CategoryDepth(c)};
     }
     outfit.colours = {d.iColorSkinIndex, d.iColorHairFrontIndex, d.iColorHairBackIndex, d.iColorHairAddIndex};
     outfit.layerShirt = d.iLayerShirt;

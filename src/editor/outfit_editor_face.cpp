@@ -22,23 +22,24 @@ std::string OutfitEditorFace::HairColourCode(int k, int part) const {
 }
 
 GameObject* OutfitEditorFace::Part(int c) const {
-    return gc_.CategoryObject(c);
+    return gc_.GetDoll().Worn(c);
 }
 
 const GameObject* OutfitEditorFace::Body() const {
-    return gc_.GO_Body;
+    return gc_.GetDoll().Body();
 }
 
 bool OutfitEditorFace::GetMirror(int c) const {
-    return gc_.GetMirror(c);
+    return gc_.GetDoll().Mirror(c);
 }
 
 int OutfitEditorFace::GetColorIndex(int slot) const {
-    return gc_.GetColorIndex(slot);
+    return gc_.GetDoll().Colour(slot);
 }
 
 LayerSwitches OutfitEditorFace::Layers() const {
-    return {gc_.GetLayerShirt(), gc_.GetLayerShoes(), gc_.GetLayerNecklace()};
+    const Doll& doll = gc_.GetDoll();
+    return {doll.Layer(LayerSwitch::Shirt), doll.Layer(LayerSwitch::Shoes), doll.Layer(LayerSwitch::Necklace)};
 }
 
 int OutfitEditorFace::GetBackgroundIndex() const {
@@ -54,11 +55,11 @@ const std::vector<bool>& OutfitEditorFace::StickerMirrors(int c) const {
 }
 
 void OutfitEditorFace::SetMirror(int c, bool mirrored) {
-    gc_.SetMirror(c, mirrored);
+    gc_.GetDoll().SetMirror(c, mirrored);
 }
 
 void OutfitEditorFace::SetColorCode(int slot, int i) {
-    gc_.SetColorCode(slot, i);
+    gc_.GetDoll().SetColour(slot, i);
 }
 
 void OutfitEditorFace::ApplyColorSkin() {
@@ -70,9 +71,10 @@ void OutfitEditorFace::LoadClothes(GameObject* part, int c, int index, int x, in
 }
 
 void OutfitEditorFace::ApplyLayers(const LayerSwitches& layers) {
-    gc_.SetLayerShirt(layers.shirt);
-    gc_.SetLayerShoes(layers.shoes);
-    gc_.SetLayerNecklace(layers.necklace);
+    Doll& doll = gc_.GetDoll();
+    doll.SetLayer(LayerSwitch::Shirt, layers.shirt);
+    doll.SetLayer(LayerSwitch::Shoes, layers.shoes);
+    doll.SetLayer(LayerSwitch::Necklace, layers.necklace);
     gc_.AdjustLayer();
 }
 

@@ -11,9 +11,10 @@ constexpr double kWindowDelaySeconds = 0.2;
 }  // namespace
 
 void GameController::HideEditorWidgets() {
-    for (GameObject* o : {GO_ButtonDelete, GO_ButtonUndo, GO_ButtonRedo, GO_ButtonMenu, GO_WindowColor, GO_ButtonColor,
-                          GO_ButtonLayer, GO_ButtonToggle, GO_ButtonMirror, GO_ButtonSurprise, GO_ButtonLock, GO_MenuCategory,
-                          GO_MenuClothes})
+    using B = ToolbarButton;
+    toolbar_.Show({B::Delete, B::Undo, B::Redo, B::Menu, B::Colour, B::Layer, B::Toggle, B::Mirror, B::Surprise, B::Lock},
+                  false);
+    for (GameObject* o : {colourWindow_.Window(), categoryMenu_.Strip(), categoryMenu_.Area()})
         if (o) o->SetActive(false);
 }
 
@@ -21,21 +22,21 @@ void GameController::OnClickSaveLoad() {
     CloseSideMenu();
     if (SC_Sounds) SC_Sounds->PlayClick();
     bSaveLoad = true;
-    if (iMenuClothes != 0) {
+    if (categoryMenu_.State() != ClothesMenu::Closed) {
         HideEditorWidgets();
         if (SL_Controller) SL_Controller->InitSaveLoad();
         return;
     }
     // The window sits where the open clothes menu leaves the doll, so the menu opens first.
-    if (GO_MenuClothes) GO_MenuClothes->SetActive(true);
+    if (GameObject* area = categoryMenu_.Area()) area->SetActive(true);
     SlideClothesMenu(true, &GameController::CallbackSaveLoad);
 }
 
 void GameController::CallbackSaveLoad() {
     StartRoutine([](GameController* self) -> Routine {
         co_await WaitSeconds(kWindowDelaySeconds);
-        self->iMenuClothes = 1;
-        self->SetUiSprite(self->GO_ButtonToggle, ui_sprite::kSlideOpen);
+        self->categoryMenu_.SetState(ClothesMenu::Open);
+        self->SetUiSprite(self->toolbar_.Button(ToolbarButton::Toggle), ui_sprite::kSlideOpen);
         self->HideEditorWidgets();
         if (self->SL_Controller) self->SL_Controller->InitSaveLoad();
     }(this));
@@ -44,17 +45,18 @@ void GameController::CallbackSaveLoad() {
 void GameController::SaveLoadExit() {
     bSaveLoad = false;
     const int c = iCurrentCategory;
-    if (GO_ButtonDelete) GO_ButtonDelete->SetActive(true);
-    if (GO_ButtonUndo) GO_ButtonUndo->SetActive(IsSingle(c));
-    if (GO_ButtonRedo) GO_ButtonRedo->SetActive(IsSingle(c));
-    if (GO_ButtonMenu) GO_ButtonMenu->SetActive(true);
+    using B = ToolbarButton;
+    toolbar_.Show({B::Delete}, true);
+    toolbar_.Show({B::Undo, B::Redo}, IsSingle(c));
+    toolbar_.Show({B::Menu}, true);
     if (HasColourPanel(c)) {
-        if (GO_ButtonColor) GO_ButtonColor->SetActive(true);
-        if (GO_WindowColor && bColorToggle) GO_WindowColor->SetActive(true);
+        toolbar_.Show({B::Colour}, true);
+        if (colourWindow_.Window() && colourWindow_.IsOpen()) colourWindow_.Window()->SetActive(true);
     }
-    if (LayerValue(c) && GO_ButtonLayer) GO_ButtonLayer->SetActive(true);
-    if (GO_ButtonLock) GO_ButtonLock->SetActive(Lockable(c));
-    for (GameObject* o : {GO_ButtonToggle, GO_ButtonMirror, GO_ButtonSurprise, GO_MenuCategory, GO_MenuClothes})
+    if (TabLayer(c) != LayerSwitch::None) toolbar_.Show({B::Layer}, true);
+    toolbar_.Show({B::Lock}, CategoryMenu::Lockable(c));
+    toolbar_.Show({B::Toggle, B::Mirror, B::Surprise}, true);
+    for (GameObject* o : {categoryMenu_.Strip(), categoryMenu_.Area()})
         if (o) o->SetActive(true);
     ResetUndoRedo();
 }

@@ -36,10 +36,9 @@ std::pair<int, int> GameController::WornEntry(GameObject* object, int c) const {
     if (!object || c < 0 || c >= static_cast<int>(PD_Data.size())) return {c, -1};
     std::string code = ShownCode(*object);
     if (code.size() > 4 && code[4] != '0') code[4] = '1';
-    const bool hair = c >= 4 && c <= 6;
+    const bool hair = Category(c).hairPart >= 0;
     if (const int i = FindIn(PD_Data[c], code, hair); i >= 0) return {c, i};
-    if (c == 8 || c == 9) {
-        const int other = c == 8 ? 9 : 8;
+    if (const int other = OtherList(c); other >= 0) {
         if (const int i = FindIn(PD_Data[other], code, false); i >= 0) return {other, i};
     }
     return {c, -1};
@@ -48,19 +47,19 @@ std::pair<int, int> GameController::WornEntry(GameObject* object, int c) const {
 void GameController::ShowSelection() {
     const int c = iCurrentCategory;
     int chosen = -1;
-    if (c < kSingleCount) {
-        GameObject* object = CategoryObject(c);
+    if (IsSingle(c)) {
+        GameObject* object = doll_.Worn(c);
         if (object && object->ActiveSelf()) {
             const auto [list, index] = WornEntry(object, c);
             if (list == c) chosen = index;
         }
-    } else if (c == 23) {
+    } else if (c == kBackgrounds) {
         chosen = iBackgroundIndex;
     }
-    if (c >= 0 && c < kTabCount && GO_Category[c]) {
+    if (GameObject* items = categoryMenu_.Panel(c)) {
         const Sprite* slot = look::Ui(GetEngine(), "ItemSlot");
         const Sprite* selected = look::Ui(GetEngine(), "ItemSlotSelected");
-        for (const auto& child : GO_Category[c]->Children()) {
+        for (const auto& child : items->Children()) {
             auto* image = child->GetComponent<Image>();
             if (!image || child->Name().rfind("Button_", 0) != 0) continue;
             const bool on = child->Name() == "Button_" + std::to_string(chosen);
@@ -68,8 +67,9 @@ void GameController::ShowSelection() {
         }
     }
     // The colour panel shown: the skin colour, or the colour of the hair of the tab in use.
-    const int colour = c == 4 ? iColorHairFrontIndex : c == 5 ? iColorHairBackIndex : c == 6 ? iColorHairAddIndex : iColorSkinIndex;
-    for (GameObject* panel : {GO_CategoryColorSkin, GO_CategoryColorHair}) {
+    const int part = IsCategory(c) ? Category(c).hairPart : -1;
+    const int colour = doll_.Colour(part + 1);
+    for (GameObject* panel : {colourWindow_.Panel(ColourPanel::Skin), colourWindow_.Panel(ColourPanel::Hair)}) {
         if (!panel || !panel->ActiveSelf()) continue;
         for (const auto& child : panel->Children())
             if (GameObject* ring = child->FindChild("Selected"))

@@ -12,7 +12,7 @@ class Engine;
 class GameObject;
 struct Sprite;
 
-// The placed stickers of one sticker kind (categories 18 to 22), in placing order, each with its mirror
+// The placed stickers of one sticker kind, in placing order, each with its mirror
 // flag, under the kind's parent group. A tap places a sticker and its flag in two steps (the wear
 // operation appends the flag), so the two lists are kept apart.
 class StickerLayer {

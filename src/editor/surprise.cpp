@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "shell/singleton.h"
 #include "shell/sounds_controller.h"
 #include "capture/capture.h"
@@ -15,13 +17,18 @@ namespace {
 
 // How often, in percent, a surprise leaves an optional category empty: a doll wears a top and bottoms
 // nearly always, a coat or a bag about half the time, so she is dressed without being buried.
-constexpr int kNonePercent[kSingleCount] = {
-    0,  0,  0,  50,  // eyebrows, eyes, mouth, face decoration
-    0,  15, 60,      // front hair, back hair, hair extension
-    5,  5,  5,  60,  // tops, bottoms (both lists together), coats
-    30, 10, 50, 50,  // socks, shoes, necklaces, earrings
-    60, 60, 70,      // bags, hairbands, glasses
+// The always-worn categories are never left empty; the bottoms' share is for both lists together.
+constexpr std::pair<CategoryId, int> kNonePercents[] = {
+    {kFaceDecoration, 50}, {kBackHair, 15}, {kHairExtension, 60}, {kTops, 5},      {kBottoms, 5},
+    {kCoats, 60},          {kSocks, 30},    {kShoes, 10},         {kNecklaces, 50}, {kEarrings, 50},
+    {kBags, 60},           {kHairbands, 60}, {kGlasses, 70},
 };
+
+int NonePercent(int c) {
+    for (const auto& [category, percent] : kNonePercents)
+        if (category == c) return percent;
+    return 0;
+}
 
 constexpr float kBounceSeconds = 0.35f;
 constexpr float kSparkleSeconds = 0.6f;
@@ -29,39 +36,33 @@ constexpr float kSparkleSeconds = 0.6f;
 }  // namespace
 
 bool GameController::ToolbarFree() const {
-    if (iMenuClothes == 2 || iMenuClothes == 3 || bMenu || bSaveLoad || (CP_Capture && CP_Capture->InUse())) return false;
+    if (categoryMenu_.Sliding() || sideMenu_.IsOpen() || bSaveLoad || (CP_Capture && CP_Capture->InUse())) return false;
     return !S_Singleton || !S_Singleton->Popups().AnyOpen();
 }
 
-bool GameController::IsLocked(int c) const {
-    if (c == kTrousers) c = kBottoms;
-    return Lockable(c) && bLocked[c];
-}
-
 void GameController::SetLocked(int c, bool bParam) {
-    if (!Lockable(c)) return;
-    bLocked[c == kTrousers ? kBottoms : c] = bParam;
+    if (!CategoryMenu::Lockable(c)) return;
+    categoryMenu_.SetLocked(c, bParam);
     ShowLocks();
 }
 
 bool GameController::ColourLocked(int slot) const {
-    if (slot >= 1 && slot <= 3) return IsLocked(kFrontHair + slot - 1);
+    if (slot >= 1 && slot <= kHairPartCount) return categoryMenu_.Locked(HairCategory(slot - 1));
     for (int c = 0; c < kTabCount; ++c)
-        if (Category(c).colourPanel == ColourPanel::Skin && IsLocked(c)) return true;
+        if (Category(c).colourPanel == ColourPanel::Skin && categoryMenu_.Locked(c)) return true;
     return false;
 }
 
 void GameController::ShowLocks() {
-    for (int c = 0; c < kTabCount; ++c)
-        if (GO_LockBadge[c]) GO_LockBadge[c]->SetActive(IsLocked(c));
-    if (!GO_ButtonLock) return;
-    SetUiSprite(GO_ButtonLock, ui_sprite::Lock(IsLocked(iCurrentCategory)));
+    categoryMenu_.ShowLocks();
+    if (GameObject* lock = toolbar_.Button(ToolbarButton::Lock))
+        SetUiSprite(lock, ui_sprite::Lock(categoryMenu_.Locked(iCurrentCategory)));
 }
 
 void GameController::OnClickLock() {
-    if (!ToolbarFree() || !Lockable(iCurrentCategory)) return;
+    if (!ToolbarFree() || !CategoryMenu::Lockable(iCurrentCategory)) return;
     if (SC_Sounds) SC_Sounds->PlayClick();
-    SetLocked(iCurrentCategory, !IsLocked(iCurrentCategory));
+    SetLocked(iCurrentCategory, !categoryMenu_.Locked(iCurrentCategory));
 }
 
 void GameController::OnClickSurprise() {
@@ -83,26 +84,26 @@ void GameController::Surprise() {
         return c < static_cast<int>(PD_Data.size()) ? static_cast<int>(PD_Data[c].Llist.size()) : 0;
     };
     // The colours first, so the hair and a coat's skin-coloured part are worn in them.
-    if (!ColourLocked(0)) SetColorCode(0, SurprisePick(listSize(kSkinColours)));
+    if (!ColourLocked(0)) doll_.SetColour(0, SurprisePick(listSize(kSkinColours)));
     // One hair colour for all three parts: a locked part's, so the others match it, or a new one.
     const int pairs = listSize(kHairColours) / 2;
     int hair = -1;
     for (int slot = 1; slot <= 3 && hair < 0; ++slot)
-        if (ColourLocked(slot)) hair = GetColorIndex(slot);
+        if (ColourLocked(slot)) hair = doll_.Colour(slot);
     if (hair < 0) hair = pairs > 0 ? 1 + SurprisePick(pairs) : 0;
     for (int slot = 1; slot <= 3; ++slot)
-        if (!ColourLocked(slot)) SetColorCode(slot, hair);
+        if (!ColourLocked(slot)) doll_.SetColour(slot, hair);
     ApplyColorSkin();
 
     for (int c = 0; c < kSingleCount; ++c) {
-        if (c == kTrousers || IsLocked(c)) continue;
-        GameObject* object = CategoryObject(c);
+        if (c == kTrousers || categoryMenu_.Locked(c)) continue;
+        GameObject* object = doll_.Worn(c);
         if (!object) continue;
         // The bottoms come from one of their two lists: every entry of both is one choice.
         const int first = listSize(c);
         const int second = c == kBottoms ? listSize(kTrousers) : 0;
         if (first + second == 0) continue;
-        if (!Category(c).alwaysWorn && SurprisePick(100) < kNonePercent[c]) {
+        if (!Category(c).alwaysWorn && SurprisePick(100) < NonePercent(c)) {
             object->SetActive(false);
             continue;
         }
@@ -112,13 +113,13 @@ void GameController::Surprise() {
     }
     iCurrentCategory = current;
     bMirrorToggle = mirrorToggle;
-    if (!IsLocked(kBackgrounds) && listSize(kBackgrounds) > 0) ApplyBackground(SurprisePick(listSize(kBackgrounds)));
+    if (!categoryMenu_.Locked(kBackgrounds) && listSize(kBackgrounds) > 0) ApplyBackground(SurprisePick(listSize(kBackgrounds)));
 }
 
 // The doll gives a little bounce and a sparkle flashes over her, on game time.
 void GameController::PlaySurpriseAnimation() {
     TweenManager& tweens = GetEngine().Tweens();
-    if (GameObject* doll = GO_Body ? GO_Body->Parent() : nullptr) {
+    if (GameObject* doll = doll_.Body() ? doll_.Body()->Parent() : nullptr) {
         doll->SetLocalScale({1.06f, 0.94f});
         tweens.Scale(*doll, {1, 1}, kBounceSeconds).SetEase(Ease::OutCirc);
     }

@@ -12,130 +12,98 @@ bool RestoresPosition(int c) { return IsSingle(c) && Category(c).undoRestoresPos
 bool AlwaysRecorded(int c) { return IsSingle(c) && Category(c).alwaysWorn; }
 }  // namespace
 
+void GameController::ShowUndoState() {
+    SetUiSprite(toolbar_.Button(ToolbarButton::Undo),
+                undo_.Available(UndoSide::Undo) ? ui_sprite::kUndoAvailable : ui_sprite::kUndoUnavailable);
+    SetUiSprite(toolbar_.Button(ToolbarButton::Redo),
+                undo_.Available(UndoSide::Redo) ? ui_sprite::kRedoAvailable : ui_sprite::kRedoUnavailable);
+}
+
 void GameController::ResetUndoRedo() {
-    outfitUndo.reset();
-    outfitRedo.reset();
-    bUndo = false;
-    iUndo = 0;
-    bRedo = false;
-    iRedo = 0;
-    SetUiSprite(GO_ButtonUndo, ui_sprite::kUndoUnavailable);
-    SetUiSprite(GO_ButtonRedo, ui_sprite::kRedoUnavailable);
+    undo_.Clear();
+    ShowUndoState();
 }
 
 void GameController::ClearRedo() {
-    bRedo = false;
-    iRedo = 0;
-    SetUiSprite(GO_ButtonRedo, ui_sprite::kRedoUnavailable);
+    undo_.Forget(UndoSide::Redo);
+    ShowUndoState();
 }
 
-void GameController::UndoAvailable(GameObject* object) {
+// What the tab's object shows now becomes that side's record.
+void GameController::Remember(UndoSide side, GameObject* object) {
     if (!object) return;
-    bUndo = true;
-    SetUiSprite(GO_ButtonUndo, ui_sprite::kUndoAvailable);
-    iUndo = NuvelDataCode(object);
-    iUndoCategory = iCurrentCategory;
-    if (const auto [list, index] = WornEntry(object, iCurrentCategory); index >= 0) {
-        iUndoCategory = list;
-        iUndo = index;
+    const int c = iCurrentCategory;
+    UndoRecord record{c, NuvelDataCode(object), NuvelDataMirror(object), std::nullopt};
+    if (const auto [list, index] = WornEntry(object, c); index >= 0) {
+        record.list = list;
+        record.index = index;
     }
-    bUndoMirror = NuvelDataMirror(object);
-    if (RecordsPosition(iCurrentCategory)) V_Undo = object->LocalPosition();
+    if (RecordsPosition(c)) record.position = object->LocalPosition();
+    undo_.Keep(side, record);
+    ShowUndoState();
 }
 
-void GameController::RedoAvailable(GameObject* object) {
-    if (!object) return;
-    bRedo = true;
-    SetUiSprite(GO_ButtonRedo, ui_sprite::kRedoAvailable);
-    iRedo = NuvelDataCode(object);
-    iRedoCategory = iCurrentCategory;
-    if (const auto [list, index] = WornEntry(object, iCurrentCategory); index >= 0) {
-        iRedoCategory = list;
-        iRedo = index;
-    }
-    bRedoMirror = NuvelDataMirror(object);
-    if (RecordsPosition(iCurrentCategory)) V_Redo = object->LocalPosition();
-}
-
-void GameController::OnClickUndo() { Restore(true); }
-void GameController::OnClickRedo() { Restore(false); }
+void GameController::OnClickUndo() { Restore(UndoSide::Undo); }
+void GameController::OnClickRedo() { Restore(UndoSide::Redo); }
 
 // Undo (or redo): the recorded item is worn again with its mirror state and, for draggable garments,
-// its position; what it replaces goes into the other record.
-void GameController::Restore(bool undo) {
+// its position; what it replaces goes into the other side's record.
+void GameController::Restore(UndoSide side) {
     if (SC_Sounds) SC_Sounds->PlayClick();
-    if (undo ? outfitUndo : outfitRedo) {
-        RestoreOutfit(undo);
+    if (undo_.HoldsOutfit(side)) {
+        RestoreOutfit(side);
         return;
     }
     const int c = iCurrentCategory;
-    if (!(undo ? bUndo : bRedo) || !IsSingle(c)) return;
-    bMirrorToggle = undo ? bUndoMirror : bRedoMirror;
-    SetUiSprite(GO_ButtonMirror, ui_sprite::Mirror(bMirrorToggle));
-    bMirror[c] = bMirrorToggle;
-    GameObject* object = CategoryObject(c);
-    if (AlwaysRecorded(c) || (object && object->ActiveSelf())) undo ? RedoAvailable(object) : UndoAvailable(object);
+    const UndoRecord* held = undo_.Record(side);
+    if (!held || !IsSingle(c)) return;
+    const UndoRecord record = *held;
+    bMirrorToggle = record.mirror;
+    SetUiSprite(toolbar_.Button(ToolbarButton::Mirror), ui_sprite::Mirror(bMirrorToggle));
+    doll_.SetMirror(c, bMirrorToggle);
+    GameObject* object = doll_.Worn(c);
+    if (AlwaysRecorded(c) || (object && object->ActiveSelf())) Remember(Other(side), object);
     // The recorded garment may come from the other bottoms list: it is worn from the list it came from.
-    const int list = undo ? iUndoCategory : iRedoCategory;
-    const int index = undo ? iUndo : iRedo;
-    iCurrentCategory = (list == 8 || list == 9) && (c == 8 || c == 9) ? list : c;
-    ApplyClothes(object, index);
+    const auto bottoms = [](int k) { return k == kBottoms || k == kTrousers; };
+    iCurrentCategory = bottoms(record.list) && bottoms(c) ? record.list : c;
+    ApplyClothes(object, record.index);
     iCurrentCategory = c;
-    if (object && RestoresPosition(c)) object->SetLocalPosition(undo ? V_Undo : V_Redo);
-    if (undo) {
-        bUndo = false;
-        iUndo = 0;
-        SetUiSprite(GO_ButtonUndo, ui_sprite::kUndoUnavailable);
-    } else {
-        ClearRedo();
-    }
+    if (object && RestoresPosition(c) && record.position) object->SetLocalPosition(*record.position);
+    undo_.Forget(side);
+    ShowUndoState();
 }
 
 void GameController::PushOutfitUndo() {
-    outfitUndo = TakeOutfit();
-    outfitRedo.reset();
-    bUndo = bRedo = false;
-    iUndo = iRedo = 0;
-    SetUiSprite(GO_ButtonUndo, ui_sprite::kUndoAvailable);
-    SetUiSprite(GO_ButtonRedo, ui_sprite::kRedoUnavailable);
+    undo_.PushOutfit(TakeOutfit());
+    ShowUndoState();
     ShowUndoButtons();
 }
 
 void GameController::DropOutfitUndo() {
-    if (!outfitUndo && !outfitRedo) return;
-    const bool undoLeft = bUndo, redoLeft = bRedo;
-    outfitUndo.reset();
-    outfitRedo.reset();
-    SetUiSprite(GO_ButtonUndo, undoLeft ? ui_sprite::kUndoAvailable : ui_sprite::kUndoUnavailable);
-    SetUiSprite(GO_ButtonRedo, redoLeft ? ui_sprite::kRedoAvailable : ui_sprite::kRedoUnavailable);
+    if (!undo_.HoldsOutfit()) return;
+    undo_.DropOutfit();
+    ShowUndoState();
     ShowUndoButtons();
 }
 
 // The undo and redo buttons belong to the garment tabs; a whole-outfit step shows them on every tab.
 void GameController::ShowUndoButtons() {
     if ((CP_Capture && CP_Capture->GetFullScreen()) || bSaveLoad) return;
-    const bool shown = IsSingle(iCurrentCategory) || outfitUndo || outfitRedo;
-    if (GO_ButtonUndo) GO_ButtonUndo->SetActive(shown);
-    if (GO_ButtonRedo) GO_ButtonRedo->SetActive(shown);
+    const bool shown = IsSingle(iCurrentCategory) || undo_.HoldsOutfit();
+    toolbar_.Show({ToolbarButton::Undo, ToolbarButton::Redo}, shown);
 }
 
 // The whole outfit as the wear operations put it back: undo of a whole-outfit change.
-void GameController::RestoreOutfit(bool undo) {
-    std::optional<OutfitRecord>& from = undo ? outfitUndo : outfitRedo;
-    std::optional<OutfitRecord>& to = undo ? outfitRedo : outfitUndo;
-    const OutfitRecord target = *from;
-    to = TakeOutfit();
-    from.reset();
-    WearOutfit(target);
-    SetUiSprite(GO_ButtonUndo, outfitUndo ? ui_sprite::kUndoAvailable : ui_sprite::kUndoUnavailable);
-    SetUiSprite(GO_ButtonRedo, outfitRedo ? ui_sprite::kRedoAvailable : ui_sprite::kRedoUnavailable);
+void GameController::RestoreOutfit(UndoSide side) {
+    WearOutfit(undo_.SwapOutfit(side, TakeOutfit()));
+    ShowUndoState();
 }
 
-GameController::OutfitRecord GameController::TakeOutfit() const {
+OutfitRecord GameController::TakeOutfit() const {
     OutfitRecord outfit;
     for (int c = 0; c < kSingleCount; ++c) {
-        if (c == kTrousers) continue;  // worn on the bottoms' object, recorded with category 8
-        GameObject* object = CategoryObject(c);
+        if (c == kTrousers) continue;  // worn on the bottoms' object, recorded with the bottoms
+        GameObject* object = doll_.Worn(c);
         OutfitRecord::Worn& worn = outfit.worn[c];
         if (!object) continue;
         worn.shown = Category(c).alwaysWorn || object->ActiveSelf();
@@ -144,22 +112,24 @@ GameController::OutfitRecord GameController::TakeOutfit() const {
         worn.index = index < 0 ? 0 : index;
         worn.position = object->LocalPosition();
     }
-    outfit.mirror = bMirror;
-    for (int slot = 0; slot < 4; ++slot) outfit.colours[slot] = GetColorIndex(slot);
-    outfit.layerShirt = iLayerShirt;
-    outfit.layerShoes = iLayerShoes;
-    outfit.layerNecklace = iLayerNecklace;
+    outfit.mirror.resize(kSingleCount);
+    for (int c = 0; c < kSingleCount; ++c) outfit.mirror[c] = doll_.Mirror(c);
+    for (int slot = 0; slot < kColourSlotCount; ++slot) outfit.colours[slot] = doll_.Colour(slot);
+    outfit.layerShirt = doll_.Layer(LayerSwitch::Shirt);
+    outfit.layerShoes = doll_.Layer(LayerSwitch::Shoes);
+    outfit.layerNecklace = doll_.Layer(LayerSwitch::Necklace);
     outfit.background = iBackgroundIndex;
     return outfit;
 }
 
 void GameController::WearOutfit(const OutfitRecord& outfit) {
-    if (outfit.mirror.size() == bMirror.size()) bMirror = outfit.mirror;
-    for (int slot = 0; slot < 4; ++slot) SetColorCode(slot, outfit.colours[slot]);
+    if (outfit.mirror.size() == kSingleCount)
+        for (int c = 0; c < kSingleCount; ++c) doll_.SetMirror(c, outfit.mirror[c]);
+    for (int slot = 0; slot < kColourSlotCount; ++slot) doll_.SetColour(slot, outfit.colours[slot]);
     ApplyColorSkin();
     for (int c = 0; c < kSingleCount; ++c) {
         if (c == kTrousers) continue;
-        GameObject* object = CategoryObject(c);
+        GameObject* object = doll_.Worn(c);
         const OutfitRecord::Worn& worn = outfit.worn[c];
         if (!object) continue;
         if (!worn.shown) {
@@ -169,11 +139,12 @@ void GameController::WearOutfit(const OutfitRecord& outfit) {
         LoadClothes(object, worn.list, worn.index, static_cast<int>(worn.position.x), static_cast<int>(worn.position.y));
         object->SetLocalPosition(worn.position);
     }
-    iLayerShirt = outfit.layerShirt;
-    iLayerShoes = outfit.layerShoes;
-    iLayerNecklace = outfit.layerNecklace;
+    doll_.SetLayer(LayerSwitch::Shirt, outfit.layerShirt);
+    doll_.SetLayer(LayerSwitch::Shoes, outfit.layerShoes);
+    doll_.SetLayer(LayerSwitch::Necklace, outfit.layerNecklace);
     AdjustLayer();
-    if (const int* value = LayerValue(iCurrentCategory)) SetUiSprite(GO_ButtonLayer, ui_sprite::Layer(*value));
+    if (const LayerSwitch layer = TabLayer(iCurrentCategory); layer != LayerSwitch::None)
+        SetUiSprite(toolbar_.Button(ToolbarButton::Layer), ui_sprite::Layer(doll_.Layer(layer)));
     ApplyBackground(outfit.background);
 }
 

@@ -14,14 +14,6 @@
 
 namespace velnora {
 
-GameObject* GameController::CategoryObject(int c) const {
-    GameObject* const objects[kSingleCount] = {GO_Eyebrow,     GO_Eye,    GO_Mouth,       GO_FaceAdorment, GO_HairFrontBase,
-                                               GO_HairBackBase, GO_HairAddBase, GO_Shirt, GO_Pants,   GO_Pants,
-                                               GO_PoseBase,     GO_Socks,  GO_Shoes,       GO_AccNecklace,  GO_AccEarring,
-                                               GO_AccBag,       GO_AccHairband, GO_AccGlass};
-    return IsSingle(c) ? objects[c] : nullptr;
-}
-
 const Contents& GameController::Entry(int c, int i) const {
     static const Contents kNone;
     if (c < 0 || c >= static_cast<int>(PD_Data.size())) return kNone;
@@ -48,8 +40,8 @@ void GameController::OnClickItem() {
     const int c = iCurrentCategory;
     if (IsSingle(c)) {
         DropOutfitUndo();
-        GameObject* object = CategoryObject(c);
-        if (Category(c).alwaysWorn || (object && object->ActiveSelf())) UndoAvailable(object);
+        GameObject* object = doll_.Worn(c);
+        if (Category(c).alwaysWorn || (object && object->ActiveSelf())) Remember(UndoSide::Undo, object);
         ApplyClothes(object, i);
         PopSelectedButton();
     }
@@ -78,24 +70,22 @@ void GameController::SetSpriteOrAnimation(GameObject* object, int c, const std::
 }
 
 void GameController::PlaceFaceDecoration(const std::string& sCode) {
-    if (!GO_FaceAdorment || !GO_Body || !GO_Socks) return;
-    if (sCode.size() > 5 && sCode[5] == 'D') GO_FaceAdorment->SetSiblingIndex(GO_Body->SiblingIndex() + 1);
-    else GO_FaceAdorment->SetSiblingIndex(GO_Socks->SiblingIndex() - 1);
+    GameObject* decoration = doll_.Worn(kFaceDecoration);
+    GameObject* socks = doll_.Worn(kSocks);
+    if (!decoration || !doll_.Body() || !socks) return;
+    if (sCode.size() > 5 && sCode[5] == 'D') decoration->SetSiblingIndex(doll_.Body()->SiblingIndex() + 1);
+    else decoration->SetSiblingIndex(socks->SiblingIndex() - 1);
 }
 
 void GameController::HairFollowUp(int c, const std::string& sCode, bool loading) {
-    const int flag = Category(c).hairPart;
-    GameObject* const bases[] = {GO_HairFrontBase, GO_HairBackBase, GO_HairAddBase};
-    GameObject* const lines[] = {GO_HairFrontLine, GO_HairBackLine, GO_HairAddLine};
-    GameObject* const accs[] = {GO_HairFrontAcc, GO_HairBackAcc, GO_HairAddAcc};
-    const int colour = GetColorIndex(flag + 1);
-    if (colour != 0) {
-        ApplyHairColor(flag, sCode, bases[flag], lines[flag], accs[flag]);
+    const int part = Category(c).hairPart;
+    if (doll_.Colour(part + 1) != 0) {
+        ApplyHairColor(part, sCode);
         return;
     }
-    if (loading && bases[flag])
-        if (auto* image = bases[flag]->GetComponent<Image>()) image->color = {1, 1, 1, 1};
-    for (GameObject* o : {lines[flag], accs[flag]}) {
+    if (GameObject* base = doll_.HairBase(part); loading && base)
+        if (auto* image = base->GetComponent<Image>()) image->color = {1, 1, 1, 1};
+    for (GameObject* o : {doll_.HairLine(part), doll_.HairAcc(part)}) {
         if (!o) continue;
         if (auto* a = o->GetComponent<Animator>()) a->SetAnimation(nullptr);
         o->SetActive(false);
@@ -104,8 +94,9 @@ void GameController::HairFollowUp(int c, const std::string& sCode, bool loading)
 
 void GameController::CoatFollowUp(const std::string& sCode) {
     if (sCode.size() > 5 && sCode[5] == 'O') {
-        if (auto* image = GO_PoseBase ? GO_PoseBase->GetComponent<Image>() : nullptr) image->color = {1, 1, 1, 1};
-        if (GO_PoseLine) GO_PoseLine->SetActive(false);
+        GameObject* coat = doll_.Worn(kCoats);
+        if (auto* image = coat ? coat->GetComponent<Image>() : nullptr) image->color = {1, 1, 1, 1};
+        if (doll_.CoatLine()) doll_.CoatLine()->SetActive(false);
     } else {
         ApplyPoseColor(sCode);
     }
@@ -136,13 +127,13 @@ void GameController::ApplyClothes(GameObject* object, int i) {
         SetCollider(object, V_ClothesColliderSize, V_ClothesColliderOffset);
     }
     const bool negate = bMirrorToggle && info.mirrorPlacement;
-    V_ClothesPosition.x = static_cast<float>(negate ? -e.iXPosition : e.iXPosition);
+    V_ClothesPosition.x = negate ? -static_cast<float>(e.iXPosition) : static_cast<float>(e.iXPosition);
     V_ClothesPosition.y = static_cast<float>(e.iYPosition);
     if (!IsSticker(c)) V_ClothesPosition.z = CategoryDepth(c);
     object->SetLocalPosition(V_ClothesPosition);
     V_ClothesMirror.x = bMirrorToggle ? -1.0f : 1.0f;
     object->SetLocalScale({V_ClothesMirror.x, 1});
-    if (IsSingle(c)) bMirror[c] = bMirrorToggle;
+    if (IsSingle(c)) doll_.SetMirror(c, bMirrorToggle);
     else if (StickerLayer* layer = Stickers(c)) layer->AddMirror(bMirrorToggle);
     if (info.pairedEntries) ApplySpeechBubbleTextBox(object, i + 1);
     if (IsSticker(c)) AttachStickerHandlers(object);
@@ -187,7 +178,7 @@ void GameController::LoadClothes(GameObject* object, int k, int i, int px, int p
     if (!IsSticker(k)) V_ClothesPosition.z = CategoryDepth(k);
     object->SetLocalPosition(V_ClothesPosition);
     if (IsSingle(k)) {
-        V_ClothesMirror.x = bMirror[k] ? -1.0f : 1.0f;
+        V_ClothesMirror.x = doll_.Mirror(k) ? -1.0f : 1.0f;
         object->SetLocalScale({V_ClothesMirror.x, 1});
     } else {
         AttachStickerHandlers(object);

@@ -14,6 +14,8 @@ public:
     const Animation* GetAnimation() const { return animation_; }
     void Advance(double deltaTime);
     int Frame() const { return frame_; }
+    // Game seconds until Advance shows another frame; infinity once it never will.
+    double SecondsToNextFrame() const;
 
 private:
     void Show();

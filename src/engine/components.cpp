@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/animator.h"
 #include "engine/audio_source.h"
@@ -28,12 +29,25 @@ void Animator::Advance(double deltaTime) {
     if (!animation_ || animation_->frames.empty() || animation_->fps <= 0) return;
     elapsed_ += deltaTime;
     const int count = static_cast<int>(animation_->frames.size());
-    const int frame = static_cast<int>(elapsed_ * animation_->fps);
-    const int next = animation_->loop ? frame % count : std::min(frame, count - 1);
+    // Frames since the start, in floating point: a speed of any size (an infinite one too) only picks
+    // a frame and never overflows a count. A loop keeps its time within one round.
+    const double round = count / static_cast<double>(animation_->fps);
+    if (animation_->loop && round > 0) elapsed_ = std::fmod(elapsed_, round);
+    const double frames = elapsed_ * animation_->fps;
+    int next = 0;
+    if (frames >= count) next = animation_->loop ? 0 : count - 1;
+    else if (frames > 0) next = static_cast<int>(frames);
     if (next != frame_) {
         frame_ = next;
         Show();
     }
+}
+
+double Animator::SecondsToNextFrame() const {
+    const bool moving = animation_ && animation_->frames.size() > 1 && animation_->fps > 0 &&
+                        (animation_->loop || frame_ + 1 < static_cast<int>(animation_->frames.size()));
+    if (!moving) return std::numeric_limits<double>::infinity();
+    return (std::floor(elapsed_ * animation_->fps) + 1) / animation_->fps - elapsed_;
 }
 
 void Animator::Show() {

@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/animator.h"
 #include "engine/collider.h"
@@ -14,11 +15,19 @@ namespace velnora {
 namespace {
 // How many resources a held-back asynchronous load decodes per frame step.
 constexpr size_t kDecodesPerStep = 24;
+
+constexpr double kNever = std::numeric_limits<double>::infinity();
+
+Platform ThroughScreen(Platform platform, ShownFrame* screen) {
+    if (screen) platform.renderer = screen;
+    return platform;
+}
 }  // namespace
 
 Engine::Engine(const Platform& platform)
-    : platform_(platform),
-      resources_(std::make_unique<Resources>(platform.files, platform.renderer, platform.audio)),
+    : screen_(platform.renderer ? std::make_unique<ShownFrame>(*platform.renderer) : nullptr),
+      platform_(ThroughScreen(platform, screen_.get())),
+      resources_(std::make_unique<Resources>(platform_.files, platform_.renderer, platform_.audio)),
       events_(*this),
       physics_(*this),
       persistent_(std::make_unique<GameObject>(*this, "DontDestroyOnLoad")),
@@ -88,6 +97,7 @@ void Engine::Activate(const std::string& name) {
         while (root.ChildCount() > 0) DestroyNow(root.Child(root.ChildCount() - 1));
         scene_.reset();
     }
+    idle_ = 0;
     scene_ = std::make_unique<Scene>(*this, name);
     const SceneDefinition& def = definitions_[name];
     for (const std::string& path : def.preload) resources_->Preload(path);
@@ -310,13 +320,21 @@ void Engine::ResumeRoutines(bool endOfFrame) {
 
 void Engine::AdvanceAnimations(GameObject& object) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
-    for (const auto& c : object.Components())
-        if (c->Is(Component::kAnimator) && c->Enabled()) static_cast<Animator*>(c.get())->Advance(time_.deltaTime);
+    for (const auto& c : object.Components()) {
+        if (!c->Is(Component::kAnimator) || !c->Enabled()) continue;
+        auto* animator = static_cast<Animator*>(c.get());
+        animator->Advance(time_.deltaTime);
+        nextAnimationFrame_ = std::min(nextAnimationFrame_, animator->SecondsToNextFrame());
+    }
     for (const auto& child : object.Children()) AdvanceAnimations(*child);
 }
 
 void Engine::Step(double realSeconds, std::span<const InputEvent> input) {
     inStep_ = true;
+    wakeWithin_ = kIdleStepSeconds;
+    nextAnimationFrame_ = kNever;
+    // A job that ends during the step may be seen only by the next one.
+    const bool workAtStart = worker_->Unfinished() > 0;
     time_.Advance(realSeconds);
     worker_->RunQueued();
     resources_->CollectDecoded();
@@ -341,7 +359,45 @@ void Engine::Step(double realSeconds, std::span<const InputEvent> input) {
     DestroyPending();
     stepBehaviours_.clear();
     inStep_ = false;
+    idle_ = workAtStart ? 0 : IdleAfterStep();
     SwitchSceneIfRequested();
+}
+
+void Engine::WakeWithin(double seconds) { wakeWithin_ = std::clamp(seconds, 0.0, wakeWithin_); }
+
+void Engine::Redraw() {
+    if (screen_) screen_->Forget();
+    idle_ = 0;
+}
+
+double Engine::IdleAfterStep() {
+    // A scene asked for during the step is opened after it, and its opening asks for a frame.
+    if (drew_ || !captures_.empty() || tweens_.ActiveCount() > 0 || resources_->DecodesUnderWay() ||
+        (asyncLoad_ && !asyncLoad_->done_))
+        return 0;
+    for (Behaviour* b : pendingStart_)
+        if (b->IsActiveAndEnabled() && !b->Owner()->IsDestroyed()) return 0;
+    double idle = std::min(wakeWithin_, NextTimedRoutine());
+    if (time_.timeScale > 0) idle = std::min(idle, nextAnimationFrame_ / time_.timeScale);
+    return idle;
+}
+
+// Real seconds until the earliest timed wait of a routine ends; 0 when one waits for a frame.
+double Engine::NextTimedRoutine() {
+    double next = kNever;
+    CollectStepBehaviours();
+    for (Behaviour* b : stepBehaviours_) {
+        if (b->Routines().empty() || !b->IsActiveAndEnabled() || b->Owner()->IsDestroyed()) continue;
+        for (Routine& r : b->Routines()) {
+            const WaitKind wait = r.Waiting();
+            if (wait == WaitKind::Done) continue;
+            if (wait == WaitKind::RealSeconds) next = std::min(next, r.Remaining());
+            else if (wait != WaitKind::GameSeconds) next = 0;
+            else if (time_.timeScale > 0) next = std::min(next, r.Remaining() / time_.timeScale);
+        }
+    }
+    stepBehaviours_.clear();
+    return std::max(next, 0.0);
 }
 
 void Engine::CaptureFrame(std::vector<const GameObject*> without, std::function<void(ImageRgb)> done) {
@@ -350,11 +406,14 @@ void Engine::CaptureFrame(std::vector<const GameObject*> without, std::function<
 
 void Engine::Render() {
     BuildDrawList(*this, *drawList_);
-    if (!platform_.renderer) {
+    drew_ = false;
+    if (!screen_) {
         captures_.clear();
         return;
     }
-    IRenderer& renderer = *platform_.renderer;
+    if (captures_.empty() && screen_->Shows(*drawList_)) return;
+    drew_ = true;
+    IRenderer& renderer = *screen_;
     std::vector<FrameCapture> captures = std::move(captures_);
     captures_.clear();
     std::vector<std::pair<FrameCapture*, ImageRgb>> taken;
@@ -390,6 +449,7 @@ void Engine::Render() {
     }
     renderer.Draw(all.subspan(drawn));
     renderer.EndFrame();
+    screen_->Presented(*drawList_);
     for (auto& [capture, picture] : taken) capture->done(std::move(picture));
 }
 

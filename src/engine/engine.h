@@ -10,6 +10,7 @@
 #include "engine/physics.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
+#include "engine/shown_frame.h"
 #include "engine/time.h"
 #include "engine/tween.h"
 #include "engine/worker.h"
@@ -27,6 +28,7 @@ struct DrawList;
 // A step, in order: the stepped worker's jobs and the pictures decoded in the background; trigger events; input (pointer events, back key, text); Start of new
 // behaviours; Update; routines (next-frame and timed waits); tweens; animations; LateUpdate;
 // destruction of objects destroyed during the step; drawing; end-of-frame routines; scene switch.
+// A frame that would draw exactly what the screen shows is not drawn again.
 class Engine {
 public:
     explicit Engine(const Platform& platform);
@@ -79,7 +81,18 @@ public:
     bool QuitRequested() const;
 
     void Step(double realSeconds, std::span<const InputEvent> events = {});
-    void Render();
+    // How long (real seconds) the loop may wait for input before the next step: 0 while the worker has
+    // jobs (posted in a step or between steps), and while the last step drew a frame, left a tween running,
+    // a routine waiting for a frame or pictures being decoded; else until the earliest timed wait or
+    // animation frame, and at most kIdleStepSeconds, so that behaviours' own timers and messages from
+    // other threads are still looked at that often.
+    double IdleSeconds() const { return worker_->Unfinished() > 0 ? 0 : idle_; }
+    static constexpr double kIdleStepSeconds = 0.1;
+    // Said during a step by what changes on screen with time by itself (not through a tween, a routine
+    // or an animator): the next step is due within that many real seconds.
+    void WakeWithin(double seconds);
+    // The screen lost its pixels (a window uncovered or resized): the next step draws in full.
+    void Redraw();
     const DrawList& LastDrawList() const { return *drawList_; }
     // Reads back the frame drawn in this step (or the next, when asked after drawing), leaving out the
     // given objects and everything under them; `done` gets the picture on the main thread once the
@@ -105,7 +118,12 @@ private:
     void Activate(const std::string& name);
     void HandleInput(std::span<const InputEvent> events);
     void CollectBehaviours(GameObject& object, std::vector<Behaviour*>& out) const;
+    void Render();
+    double IdleAfterStep();
+    double NextTimedRoutine();
 
+    // First, so that it outlives everything that makes or gives back textures through it.
+    std::unique_ptr<ShownFrame> screen_;
     Platform platform_;
     Time time_;
     std::unique_ptr<Resources> resources_;
@@ -130,6 +148,10 @@ private:
     bool backPressed_ = false;
     bool paused_ = false;
     bool quit_ = false;
+    bool drew_ = false;
+    double idle_ = 0;
+    double wakeWithin_ = kIdleStepSeconds;
+    double nextAnimationFrame_ = 0;  // game seconds
     // Last, so that it is stopped first: its jobs may use the resources.
     std::unique_ptr<Worker> worker_;
 };

@@ -1,5 +1,7 @@
 #include "engine/input_field.h"
 
+#include <cmath>
+
 #include "base/utf8.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -87,7 +89,14 @@ void InputField::Submit() { Blur(); }
 bool InputField::CaretVisible() const {
     if (!focused_) return false;
     const double t = GetEngine().GetTime().unscaledTime - focusTime_;
-    return static_cast<long>(t * 2) % 2 == 0;  // blinks twice a second
+    return static_cast<long>(t / kBlinkSeconds) % 2 == 0;
+}
+
+void InputField::Update() {
+    if (!focused_) return;
+    Refresh();
+    const double t = GetEngine().GetTime().unscaledTime - focusTime_;
+    GetEngine().WakeWithin(kBlinkSeconds - std::fmod(t, kBlinkSeconds));
 }
 
 void InputField::OnPointerEvent(PointerEventKind kind, PointerEventData&) {

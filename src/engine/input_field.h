@@ -42,15 +42,14 @@ public:
     void Submit();
     const std::string& Composition() const { return composition_; }
     bool CaretVisible() const;
+    static constexpr double kBlinkSeconds = 0.5;  // the caret shows, then hides, for this long each
 
     bool Handles(PointerEventKind kind) const override { return kind == PointerEventKind::Click; }
     void OnPointerEvent(PointerEventKind kind, PointerEventData& data) override;
     void OnFocusChanged(bool focused);
     void OnDisable() override { Blur(); }
     // Only a focused field changes by itself (its caret blinks).
-    void Update() override {
-        if (focused_) Refresh();
-    }
+    void Update() override;
 
 private:
     void Refresh();

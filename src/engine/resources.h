@@ -122,6 +122,8 @@ public:
     void DecodeInBackground(const Texture& texture);
     void PostDecodes();
     void CollectDecoded();
+    // Pictures asked for in the background and not yet handed to the renderer.
+    bool DecodesUnderWay() const { return !requested_.empty() || !decoding_.empty(); }
     static constexpr std::size_t kUploadBytesPerStep = 8u << 20;
     void UseWorker(Worker* worker) { worker_ = worker; }
     // The drawing of a frame marks the textures it uses; at the frame's end, a texture that was drawn but

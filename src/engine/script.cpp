@@ -1,5 +1,6 @@
 #include "engine/script.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -164,6 +165,11 @@ std::vector<InputEvent> ScriptRunner::Next() {
         return events;
     }
     return {};
+}
+
+double ScriptRunner::IdleSeconds() const {
+    const double scale = engine_.GetTime().timeScale;
+    return std::max(0.0, scale > 0 ? secondsLeft_ / scale : secondsLeft_);
 }
 
 void ScriptRunner::AfterStep() {

@@ -31,6 +31,9 @@ public:
     std::vector<InputEvent> Next();
     void AfterStep();
     Status GetStatus() const { return status_; }
+    // Real seconds the loop may wait before the runner has something to do: the rest of a wait (0 while
+    // it steps frames, drags or takes a screenshot).
+    double IdleSeconds() const;
     // "line N: reason" when the run failed.
     const std::string& Error() const { return error_; }
 

@@ -42,6 +42,7 @@ void Worker::SetStepped(bool stepped) {
 std::shared_ptr<const WorkerJob> Worker::Post(std::function<void()> work) {
     auto job = std::make_shared<WorkerJob>();
     job->work_ = std::move(work);
+    unfinished_.fetch_add(1, std::memory_order_acq_rel);
     {
         std::lock_guard lock(mutex_);
         queue_.push_back(job);
@@ -57,6 +58,7 @@ void Worker::Run(WorkerJob& job) {
     job.work_();
     job.work_ = nullptr;
     job.done_.store(true, std::memory_order_release);
+    unfinished_.fetch_sub(1, std::memory_order_acq_rel);
 }
 
 void Worker::RunQueued(std::size_t limit) {

@@ -46,6 +46,8 @@ public:
     // Stepped only: a held worker leaves its jobs waiting, as a busy thread would (tests).
     void Hold(bool held) { held_ = held; }
     std::size_t Waiting() const;
+    // Jobs posted and not yet finished, waiting or running.
+    std::size_t Unfinished() const { return unfinished_.load(std::memory_order_acquire); }
 
     // How long one job may keep going when it can split its work (a batch after a batch): a slice of a
     // frame on a thread, one piece when stepped.
@@ -54,7 +56,7 @@ public:
 
 private:
     void Loop();
-    static void Run(WorkerJob& job);
+    void Run(WorkerJob& job);
 
     int threads_;
     bool held_ = false;
@@ -63,6 +65,7 @@ private:
     std::deque<std::shared_ptr<WorkerJob>> queue_;
     std::vector<std::thread> running_;
     bool stopping_ = false;
+    std::atomic<std::size_t> unfinished_{0};
 };
 
 }  // namespace velnora

@@ -1,40 +1,11 @@
 #include "localisation/language_index.h"
 
-#include <array>
 #include <cctype>
 #include <string>
 #include <vector>
 
 namespace velnora {
 namespace {
-
-constexpr std::array<std::string_view, kLanguageCount> kCodes = {
-    "en", "ja", "ko", "zh-Hans", "zh-Hant", "fr", "de", "es", "pt", "ru", "th", "vi", "it", "id"};
-
-constexpr int kEnglish = 0;
-constexpr int kSimplifiedChinese = 3;
-constexpr int kTraditionalChinese = 4;
-
-struct PrimaryLanguage {
-    std::string_view sSubtag;
-    int iLanguage;
-};
-
-// Primary subtags other than Chinese; "in" is the code older Android and Java versions still report
-// for Indonesian.
-constexpr std::array<PrimaryLanguage, 13> kPrimaries = {{{"en", 0},
-                                                         {"ja", 1},
-                                                         {"ko", 2},
-                                                         {"fr", 5},
-                                                         {"de", 6},
-                                                         {"es", 7},
-                                                         {"pt", 8},
-                                                         {"ru", 9},
-                                                         {"th", 10},
-                                                         {"vi", 11},
-                                                         {"it", 12},
-                                                         {"id", 13},
-                                                         {"in", 13}}};
 
 // Lower-cased subtags; tags compare case-insensitively and Android writes "_" where BCP 47 has "-".
 std::vector<std::string> Subtags(std::string_view sTag) {
@@ -49,37 +20,48 @@ std::vector<std::string> Subtags(std::string_view sTag) {
     return subtags;
 }
 
-// The script subtag comes before the region in a tag, so it decides first: "zh-Hans-HK" is simplified.
-int ChineseIndex(const std::vector<std::string>& subtags) {
-    for (std::size_t i = 1; i < subtags.size(); ++i) {
-        const std::string& s = subtags[i];
-        if (s == "hans" || s == "cn" || s == "sg") return kSimplifiedChinese;
-        if (s == "hant" || s == "tw" || s == "hk" || s == "mo") return kTraditionalChinese;
-    }
-    return kEnglish;
+bool Lists(const auto& names, std::string_view name) {
+    for (std::string_view n : names)
+        if (!n.empty() && n == name) return true;
+    return false;
 }
 
 }  // namespace
 
-std::string_view LanguageCode(int iLanguage) {
-    if (iLanguage < 0 || iLanguage >= kLanguageCount) return kCodes[kEnglish];
-    return kCodes[static_cast<std::size_t>(iLanguage)];
-}
+std::string_view LanguageCode(int iLanguage) { return Language(iLanguage).code; }
 
 int LanguageIndexFromCode(std::string_view sCode) {
-    for (std::size_t i = 0; i < kCodes.size(); ++i) {
-        if (kCodes[i] == sCode) return static_cast<int>(i);
+    for (int i = 0; i < kLanguageCount; ++i) {
+        if (Language(i).code == sCode) return i;
     }
     return -1;
 }
 
-int LanguageIndexFromTag(std::string_view sTag) {
-    const std::vector<std::string> subtags = Subtags(sTag);
-    if (subtags.front() == "zh") return ChineseIndex(subtags);
-    for (const PrimaryLanguage& primary : kPrimaries) {
-        if (primary.sSubtag == subtags.front()) return primary.iLanguage;
+bool TaggedByScript(std::string_view sPrimary) {
+    for (int i = 0; i < kLanguageCount; ++i) {
+        if (Lists(Language(i).primaries, sPrimary) && !Language(i).scripts[0].empty()) return true;
     }
-    return kEnglish;
+    return false;
+}
+
+int LanguageOfTag(std::string_view sTag, bool bFirstWhenUntold) {
+    const std::vector<std::string> subtags = Subtags(sTag);
+    int first = -1;
+    for (int i = 0; i < kLanguageCount && first < 0; ++i)
+        if (Lists(Language(i).primaries, subtags.front())) first = i;
+    if (first < 0 || !TaggedByScript(subtags.front())) return first;
+    // The script subtag comes before the region in a tag, so it decides first: "zh-Hans-HK" is simplified.
+    for (std::size_t s = 1; s < subtags.size(); ++s) {
+        for (int i = 0; i < kLanguageCount; ++i) {
+            if (Lists(Language(i).primaries, subtags.front()) && Lists(Language(i).scripts, subtags[s])) return i;
+        }
+    }
+    return bFirstWhenUntold ? first : -1;
+}
+
+int LanguageIndexFromTag(std::string_view sTag) {
+    const int iLanguage = LanguageOfTag(sTag, false);
+    return iLanguage < 0 ? kEnglish : iLanguage;
 }
 
 }  // namespace velnora

@@ -55,6 +55,9 @@ LocalisationLoad Localisation::Load(std::string_view sJson) {
     } catch (const Json::parse_error& error) {
         return {std::nullopt,
                 "the localisation table is not valid JSON (byte " + std::to_string(error.byte) + ")"};
+    } catch (const Json::exception& error) {
+        // A number beyond a double's range is refused as another kind of error.
+        return {std::nullopt, std::string("the localisation table is not valid JSON (") + error.what() + ")"};
     }
     if (!root.is_object()) return {std::nullopt, "the localisation table must be a JSON object"};
     const auto texts = root.find("texts");

@@ -23,7 +23,7 @@ class Localisation {
     // table's shape is refused with a message naming the place.
     static LocalisationLoad Load(std::string_view sJson);
 
-    // The text of `sEnglish` in language `iLanguage`. English for index 0, an index outside 1..13, a
+    // The text of `sEnglish` in language `iLanguage`. English for index 0, an index outside the table, a
     // language the row has no text for, and a text that has no row at all (then the key itself).
     const std::string& Get(std::string_view sEnglish, int iLanguage) const;
 

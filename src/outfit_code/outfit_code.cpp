@@ -6,50 +6,41 @@
 
 #include "base/utf8.h"
 #include "catalogue/categories.h"
+#include "codec/save_data_members.h"
 
 namespace velnora {
 
 namespace {
 
-// What a garment's item code carries after its five characters.
-enum class Variant {
-    None,      // nothing: "H0120"
-    Letter,    // a letter that names the item: face decorations ("D0010D") and coats ("K0141H")
-    Colour,    // hair: the letter says how the picture is tinted, not which item it is, and is left out
-};
-
 struct Garment {
     NullableString SaveData::*code;
     bool SaveData::*mirror;
-    const char* what;     // for the reasons a record is refused
-    CategoryId category;  // its row of the category table: the letter, whether it is always worn
-    char second;          // the bottoms' second list, or 0
-    Variant variant;
-
-    char Letter() const { return Category(category).letter; }
-    bool AlwaysWorn() const { return Category(category).alwaysWorn; }
+    const CategoryInfo* category;
+    char second;  // the letter of the bottoms' second list, or 0
 };
 
-// The garments in the editor's category order.
-constexpr std::array<Garment, 17> kGarments{{
-    {&SaveData::sEyebrow, &SaveData::bMEyebrow, "eyebrows", kEyebrows, 0, Variant::None},
-    {&SaveData::sEye, &SaveData::bMEye, "eyes", kEyes, 0, Variant::None},
-    {&SaveData::sMouth, &SaveData::bMMouth, "mouth", kMouth, 0, Variant::None},
-    {&SaveData::sFaceAdorment, &SaveData::bMFaceAdorment, "face decoration", kFaceDecoration, 0, Variant::Letter},
-    {&SaveData::sHairFront, &SaveData::bMHairFront, "front hair", kFrontHair, 0, Variant::Colour},
-    {&SaveData::sHairBack, &SaveData::bMHairBack, "back hair", kBackHair, 0, Variant::Colour},
-    {&SaveData::sHairAdd, &SaveData::bMHairAdd, "hair extension", kHairExtension, 0, Variant::Colour},
-    {&SaveData::sShirt, &SaveData::bMShirt, "top", kTops, 0, Variant::None},
-    {&SaveData::sPants, &SaveData::bMPants, "bottoms", kBottoms, 'J', Variant::None},
-    {&SaveData::sPose, &SaveData::bMPose, "coat", kCoats, 0, Variant::Letter},
-    {&SaveData::sSocks, &SaveData::bMSocks, "socks", kSocks, 0, Variant::None},
-    {&SaveData::sShoes, &SaveData::bMShoes, "shoes", kShoes, 0, Variant::None},
-    {&SaveData::sAccNecklace, &SaveData::bMAccNecklace, "necklace", kNecklaces, 0, Variant::None},
-    {&SaveData::sAccEarring, &SaveData::bMAccEarring, "earrings", kEarrings, 0, Variant::None},
-    {&SaveData::sAccBag, &SaveData::bMAccBag, "bag", kBags, 0, Variant::None},
-    {&SaveData::sAccHairband, &SaveData::bMAccHairband, "hairband", kHairbands, 0, Variant::None},
-    {&SaveData::sAccGlass, &SaveData::bMAccGlass, "glasses", kGlasses, 0, Variant::None},
-}};
+// The garments in the table's order, their members found by their stored names.
+const std::array<Garment, kGarmentCount>& Garments() {
+    static const std::array<Garment, kGarmentCount> garments = [] {
+        std::array<Garment, kGarmentCount> out{};
+        for (int i = 0; i < kGarmentCount; ++i) {
+            const CategoryInfo& c = Category(kGarments[i]);
+            const std::string stem = c.storedName;
+            out[i] = {MemberNamed<NullableString>("s" + stem), MemberNamed<bool>("bM" + stem), &c,
+                      c.secondList >= 0 ? CategoryLetter(c.secondList) : '\0'};
+        }
+        return out;
+    }();
+    return garments;
+}
+
+constexpr int CountGarments(bool (*keep)(const CategoryInfo&)) {
+    int n = 0;
+    for (int c : kGarments) n += keep(Category(c)) ? 1 : 0;
+    return n;
+}
+constexpr int kLetterGarments = CountGarments([](const CategoryInfo& c) { return c.codeSuffix == CodeSuffix::ItemLetter; });
+constexpr int kTwoListGarments = CountGarments([](const CategoryInfo& c) { return c.secondList >= 0; });
 
 constexpr std::string_view kNone = "none";
 
@@ -129,20 +120,21 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 
 Result<Item> ParseItem(const Garment& g, const std::string& code) {
+    const CodeSuffix suffix = g.category->codeSuffix;
     const auto refuse = [&] {
-        return Result<Item>::Failure("the " + std::string(g.what) + " \"" + code + "\" is not an item code");
+        return Result<Item>::Failure("the " + std::string(g.category->label) + " \"" + code + "\" is not an item code");
     };
     if (code.size() < 5 || code.size() > 6) return refuse();
     Item item;
     if (code[0] == g.second && g.second != 0) item.second = true;
-    else if (code[0] != g.Letter()) return refuse();
+    else if (code[0] != g.category->letter) return refuse();
     if (!IsDigit(code[1]) || !IsDigit(code[2]) || !IsDigit(code[3]) || !IsDigit(code[4])) return refuse();
     item.number = (code[1] - '0') * 100 + (code[2] - '0') * 10 + (code[3] - '0');
     // An animated item is stored under its animation's name, whose mark may be any digit but 0.
     item.animated = code[4] != '0';
     if (code.size() == 6) {
-        if (g.variant == Variant::None || !IsUpper(code[5])) return refuse();
-        if (g.variant == Variant::Letter) item.variant = code[5];
+        if (suffix == CodeSuffix::None || !IsUpper(code[5])) return refuse();
+        if (suffix == CodeSuffix::ItemLetter) item.variant = code[5];
     }
     return Result<Item>::Success(item);
 }
@@ -187,14 +179,15 @@ Result<std::vector<int>> Digits(std::string_view text) {
 Result<std::string> EncodeOutfitCode(const SaveData& data) {
     BitWriter out;
     out.Put(kOutfitCodeVersion, kVersionBits);
-    std::array<bool, kGarments.size()> mirrors{};
-    for (std::size_t i = 0; i < kGarments.size(); ++i) {
-        const Garment& g = kGarments[i];
+    std::array<bool, kGarmentCount> mirrors{};
+    for (std::size_t i = 0; i < mirrors.size(); ++i) {
+        const Garment& g = Garments()[i];
         const std::string code = (data.*g.code).value_or(std::string(kNone));
         Item item;
         const bool none = code == kNone;
-        if (none && g.AlwaysWorn())
-            return Result<std::string>::Failure("the " + std::string(g.what) + " are always worn but the record has none");
+        if (none && g.category->alwaysWorn)
+            return Result<std::string>::Failure("the " + std::string(g.category->label) +
+                                                " are always worn but the record has none");
         if (!none) {
             Result<Item> parsed = ParseItem(g, code);
             if (!parsed.Ok()) return Result<std::string>::Failure(parsed.error);
@@ -203,7 +196,7 @@ Result<std::string> EncodeOutfitCode(const SaveData& data) {
         }
         out.Put(none ? kNoneItem : static_cast<std::uint32_t>(item.number + 1), kItemBits);
         out.Put(item.animated ? 1 : 0, kMarkBits);
-        if (g.variant == Variant::Letter) out.Put(item.variant ? static_cast<std::uint32_t>(item.variant - 'A' + 1) : 0, kVariantBits);
+        if (g.category->codeSuffix == CodeSuffix::ItemLetter) out.Put(item.variant ? static_cast<std::uint32_t>(item.variant - 'A' + 1) : 0, kVariantBits);
         if (g.second != 0) out.Put(item.second ? 1 : 0, 1);
     }
     for (bool m : mirrors) out.Put(m ? 1 : 0, 1);
@@ -234,8 +227,8 @@ Result<std::string> EncodeOutfitCode(const SaveData& data) {
         for (std::size_t b = 0; b < 5; ++b) digit = digit * 2 + (bits[i + b] ? 1 : 0);
         code += kAlphabet[static_cast<std::size_t>(digit)];
     }
-    static_assert(kVersionBits + 17 * (kItemBits + kMarkBits) + 2 * kVariantBits + 1 + 17 + 4 * kColourBits + 3 +
-                          kBackgroundBits + kCheckBits ==
+    static_assert(kVersionBits + kGarmentCount * (kItemBits + kMarkBits) + kLetterGarments * kVariantBits +
+                          kTwoListGarments + kGarmentCount + 4 * kColourBits + 3 + kBackgroundBits + kCheckBits ==
                       5 * kOutfitCodeLength,
                   "the fields fill the code's characters exactly");
     return Result<std::string>::Success(std::move(code));
@@ -266,22 +259,22 @@ OutfitCodeRead DecodeOutfitCode(std::string_view text) {
     const auto damaged = [](const std::string& why) { return Refused(OutfitCodeProblem::NotACode, why); };
     OutfitCodeRead read;
     SaveData& d = read.outfit;
-    std::array<bool, kGarments.size()> worn{};
-    for (std::size_t i = 0; i < kGarments.size(); ++i) {
-        const Garment& g = kGarments[i];
+    std::array<bool, kGarmentCount> worn{};
+    for (std::size_t i = 0; i < worn.size(); ++i) {
+        const Garment& g = Garments()[i];
         const std::uint32_t number = in.Take(kItemBits);
         const bool animated = in.Take(kMarkBits) != 0;
-        const std::uint32_t variant = g.variant == Variant::Letter ? in.Take(kVariantBits) : 0;
+        const std::uint32_t variant = g.category->codeSuffix == CodeSuffix::ItemLetter ? in.Take(kVariantBits) : 0;
         const bool second = g.second != 0 && in.Take(1) != 0;
-        if (number > kItemNumbers || variant > 26) return damaged("the " + std::string(g.what) + " is out of range");
+        if (number > kItemNumbers || variant > 26) return damaged("the " + std::string(g.category->label) + " is out of range");
         if (number == kNoneItem) {
-            if (g.AlwaysWorn() || animated || variant != 0 || second)
-                return damaged("the " + std::string(g.what) + " cannot be empty like this");
+            if (g.category->alwaysWorn || animated || variant != 0 || second)
+                return damaged("the " + std::string(g.category->label) + " cannot be empty like this");
             d.*g.code = std::string(kNone);
             continue;
         }
         worn[i] = true;
-        std::string code(1, second ? g.second : g.Letter());
+        std::string code(1, second ? g.second : g.category->letter);
         const int n = static_cast<int>(number) - 1;
         code += static_cast<char>('0' + n / 100);
         code += static_cast<char>('0' + n / 10 % 10);
@@ -290,10 +283,11 @@ OutfitCodeRead DecodeOutfitCode(std::string_view text) {
         if (variant != 0) code += static_cast<char>('A' + variant - 1);
         d.*g.code = std::move(code);
     }
-    for (std::size_t i = 0; i < kGarments.size(); ++i) {
+    for (std::size_t i = 0; i < worn.size(); ++i) {
+        const Garment& g = Garments()[i];
         const bool mirrored = in.Take(1) != 0;
-        if (mirrored && !worn[i]) return damaged("an empty " + std::string(kGarments[i].what) + " is mirrored");
-        d.*kGarments[i].mirror = mirrored;
+        if (mirrored && !worn[i]) return damaged("an empty " + std::string(g.category->label) + " is mirrored");
+        d.*g.mirror = mirrored;
     }
     d.iColorSkinIndex = static_cast<std::int32_t>(in.Take(kColourBits));
     d.iColorHairFrontIndex = static_cast<std::int32_t>(in.Take(kColourBits));

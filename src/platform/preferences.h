@@ -17,6 +17,17 @@ struct RewriteResult {
     std::vector<std::string> changed;  // the keys whose text changed
 };
 
+// Why no flush can succeed again while the game runs. None: a failed flush may succeed when it is tried
+// again (a disk freed meanwhile, a lock let go).
+enum class WriteBlock {
+    None,
+    OtherCopy,  // another copy of the game holds the store and is its one writer
+    Protected,  // the file, its folder or the disk may not be written by this user
+    Full,       // the disk was full when the store was opened
+    InUse,      // another program held the store shut when it was opened
+    Fault,      // the disk reported an error, or the store could not be opened for another reason
+};
+
 // Persistent key-value store. Writes stay in memory until Flush; a flush writes every change
 // at once, and once it returns the values survive the process being killed.
 class IPreferences {
@@ -47,9 +58,11 @@ public:
                                         const TextRewrite& rewrite) = 0;
     // True when the key's latest write has not reached the disk yet.
     virtual bool IsPending(const std::string& key) const = 0;
-    // A message for the player when the store had to be set aside at start-up; empty otherwise.
-    // Returned once.
+    // A message for the player when the store had to be set aside or cannot be written (an English
+    // sentence, then perhaps a blank line and a detail shown as it is); empty otherwise. Returned once.
     virtual std::string TakeStartupNotice() = 0;
+    // Whether the store can be written in this run at all (see WriteBlock).
+    virtual WriteBlock Blocked() const = 0;
 };
 
 }  // namespace velnora

@@ -18,6 +18,7 @@ struct DrawQuad {
     Color tint;
     bool clipped = false;
     Rect clip;  // canvas rectangle outside which nothing of this quad is drawn
+    friend bool operator==(const DrawQuad&, const DrawQuad&) = default;
 };
 
 class IRenderer {

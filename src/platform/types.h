@@ -36,6 +36,7 @@ struct Rect {
         const float d = std::max(cy - h / 2, o.cy - o.h / 2), u = std::min(cy + h / 2, o.cy + o.h / 2);
         return {(l + r) / 2, (d + u) / 2, std::max(0.0f, r - l), std::max(0.0f, u - d)};
     }
+    friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 // Integer pixel rectangle, top-left origin (texture space).

@@ -4,6 +4,7 @@
 
 #include "shell/singleton.h"
 #include "shell/sounds_controller.h"
+#include "shell/write_block_reason.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/text.h"
@@ -84,7 +85,9 @@ void InfoController::LoadDamaged() {
 
 void InfoController::FailSave() {
     Show(Sound::Warning, true, {GO_ButtonOkay});
-    SetText(S_Singleton->Text(kFailSaveText));
+    const WriteBlock block = S_Singleton->Preferences().Blocked();
+    if (block == WriteBlock::None) SetText(S_Singleton->Text(kFailSaveText));
+    else SetText(S_Singleton->Text(kCannotSaveHereText) + "\n" + S_Singleton->Text(WriteBlockReason(block)));
 }
 
 void InfoController::CompletePicture() {

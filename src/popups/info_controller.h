@@ -41,10 +41,12 @@ public:
     void LoadEmpty();
     // A slot whose stored text cannot be read as an outfit.
     void LoadDamaged();
-    // A save, overwrite, delete or settings change could not be written to the disk.
+    // A save, overwrite, delete or settings change could not be written to the disk. A retry is promised
+    // only where one can succeed; where none can, the message says why nothing can be saved here.
     void FailSave();
     static constexpr const char* kFailSaveText =
         "The data could not be saved.\nThe game will try again.";
+    static constexpr const char* kCannotSaveHereText = "The data cannot be saved here.";
     void CompletePicture();
     void CompleteMovie();
     // The doll alone as a PNG: stored, or not drawn or not stored.

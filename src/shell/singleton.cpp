@@ -8,6 +8,7 @@
 #include "engine/game_object.h"
 #include "localisation/language_index.h"
 #include "localisation/localisation.h"
+#include "shell/write_block_reason.h"
 
 namespace velnora {
 
@@ -69,7 +70,6 @@ void Singleton::fInit() {
     Engine& engine = GetEngine();
     engine.GetTime().targetFrameRate = 60;
     IPreferences& prefs = Preferences();
-    const std::string notice = prefs.TakeStartupNotice();
     OrvaneAds = prefs.GetInt("OrvaneAds", 0);
     fMusicVolume = prefs.GetFloat("MusicVolume", 1);
     fSoundVolume = prefs.GetFloat("SoundVolume", 1);
@@ -85,8 +85,17 @@ void Singleton::fInit() {
     if (auto* audio = engine.GetPlatform().audio) audio->SetListenerVolume(fSoundVolume);
     if (AS_Music && AS_Music->ignoreListenerVolume) AS_Music->SetVolume(fMusicVolume);
     LoadTexts();
-    if (!notice.empty()) sStartupNotice = LocalisedNotice(notice);
+    TakeStoreNotice();
     LoadStoreSettings();
+}
+
+void Singleton::TakeStoreNotice() {
+    IPreferences& prefs = Preferences();
+    const std::string notice = prefs.TakeStartupNotice();
+    if (notice.empty()) return;
+    sStartupNotice = LocalisedNotice(notice);
+    if (const WriteBlock block = prefs.Blocked(); block != WriteBlock::None)
+        sStartupNotice += "\n\n" + Text(WriteBlockReason(block));
 }
 
 // A notice is an English sentence, possibly followed by a blank line and a detail (a file name) that

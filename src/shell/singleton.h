@@ -108,6 +108,9 @@ public:
     // that cannot be written, another copy of the game), in the current language; taken by the first
     // screen that shows it.
     std::string sStartupNotice;
+    // Takes the store's notice, when it has one, into sStartupNotice: in the current language, and
+    // where the store cannot be written, with why.
+    void TakeStoreNotice();
 
     // The text of an English key in the current language (English when the table has none).
     const std::string& Text(const std::string& sEnglish) const;
@@ -121,8 +124,10 @@ public:
     bool OpenAddress(const std::string& sUrl);
 
 private:
-    void LoadTexts();
+    // A notice of the store (an English sentence, then perhaps a blank line and a detail shown as it
+    // is) in the current language.
     std::string LocalisedNotice(const std::string& notice) const;
+    void LoadTexts();
     void LoadStoreSettings();
     void StartAdverts();
     IAdverts* Adverts() const;

@@ -89,19 +89,24 @@ std::string ReadAll(const Json& root, StoreSettings& s) {
         if (std::string e = ReadText(*unit, sKey, sWhere, *out); !e.empty()) return e;
 
     if (std::string e = Section(root, "shareLinks", "", section); !e.empty()) return e;
-    for (auto [sKey, out] : {std::pair{"googlePlay", &s.sShareGooglePlay}, std::pair{"korean", &s.sShareKorean},
-                             std::pair{"japanese", &s.sShareJapanese}, std::pair{"default", &s.sShareDefault}})
+    for (auto [sKey, out] : {std::pair{"googlePlay", &s.sShareGooglePlay}, std::pair{"default", &s.sShareDefault}})
         if (std::string e = ReadAddress(*section, sKey, "shareLinks", *out); !e.empty()) return e;
-    if (std::string e = Section(root, "shareHashtags", "", section); !e.empty()) return e;
-    for (auto [sKey, out] : {std::pair{"korean", &s.sHashtagKorean}, std::pair{"japanese", &s.sHashtagJapanese}})
-        if (std::string e = ReadText(*section, sKey, "shareHashtags", *out); !e.empty()) return e;
+    const Json* hashtags = nullptr;
+    if (std::string e = Section(root, "shareHashtags", "", hashtags); !e.empty()) return e;
+    for (int i = 0; i < kLanguageCount; ++i) {
+        const std::string sKey(Language(i).shareKey);
+        if (sKey.empty()) continue;
+        const auto at = static_cast<std::size_t>(i);
+        if (std::string e = ReadAddress(*section, sKey.c_str(), "shareLinks", s.sShareLinks[at]); !e.empty()) return e;
+        if (std::string e = ReadText(*hashtags, sKey.c_str(), "shareHashtags", s.sHashtags[at]); !e.empty()) return e;
+    }
     return {};
 }
 
 }  // namespace
 
 const std::string& SiblingGame::Title(int iLanguage) const {
-    if (iLanguage > 0 && iLanguage < kLanguageCount && !sTitles[static_cast<std::size_t>(iLanguage)].empty())
+    if (iLanguage > kEnglish && iLanguage < kLanguageCount && !sTitles[static_cast<std::size_t>(iLanguage)].empty())
         return sTitles[static_cast<std::size_t>(iLanguage)];
     return sTitles[0];
 }

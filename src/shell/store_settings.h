@@ -16,7 +16,7 @@ struct SiblingGame {
     std::string sGooglePlay;  // its page in the Google Play store
     std::string sAppStore;    // its page in the Apple App Store
 
-    // The title in a language; English for an index outside 1..13 or a language without a title.
+    // The title in a language; English for an index outside the table or a language without a title.
     const std::string& Title(int iLanguage) const;
 };
 
@@ -33,9 +33,10 @@ struct StoreSettings {
     std::array<SiblingGame, 3> games;
     std::string sBannerAndroid, sInterstitialAndroid;  // advert units of the two Android builds
     std::string sBannerIos, sInterstitialIos;          // advert units of the App Store build
-    // Share text parts: the four store links and the two hashtags in local script.
-    std::string sShareGooglePlay, sShareKorean, sShareJapanese, sShareDefault;
-    std::string sHashtagKorean, sHashtagJapanese;
+    // Share text parts: the store links and, by language index, the links and hashtags in local script
+    // of the languages with a share key of their own (localisation/languages.h); empty for the others.
+    std::string sShareGooglePlay, sShareDefault;
+    std::array<std::string, kLanguageCount> sShareLinks, sHashtags;
 
     // Parses the settings file. Missing keys stay empty; a value of the wrong kind, or an address that
     // is neither empty nor "https://", is refused with a message naming its place.

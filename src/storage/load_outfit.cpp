@@ -55,13 +55,15 @@ void SaveLoadController::ApplyRecord(const velnora::SaveData& d) {
     if (!OE_Editor) return;
     OutfitEditor& editor = *OE_Editor;
     for (const GarmentMember& m : GarmentMembers()) {
-        if (m.category != kBottoms) {
+        // A garment with a second list mirrors the list its code is of and clears the other's flag.
+        const int second = Category(m.category).secondList;
+        if (second < 0) {
             editor.SetMirror(m.category, d.*m.mirror);
             continue;
         }
-        const bool first = GarmentCategory(m, (d.*m.code).value_or("")) == kBottoms;
-        editor.SetMirror(kBottoms, first && d.*m.mirror);
-        editor.SetMirror(kTrousers, !first && d.*m.mirror);
+        const bool first = GarmentCategory(m, (d.*m.code).value_or("")) == m.category;
+        editor.SetMirror(m.category, first && d.*m.mirror);
+        editor.SetMirror(second, !first && d.*m.mirror);
     }
     editor.SetColorCode(0, d.iColorSkinIndex);
     editor.SetColorCode(1, d.iColorHairFrontIndex);

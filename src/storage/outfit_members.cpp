@@ -1,6 +1,8 @@
 #include "storage/outfit_members.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <string>
 #include <type_traits>
 #include <variant>
 
@@ -10,45 +12,46 @@
 
 namespace velnora {
 
-const std::array<GarmentMember, 17>& GarmentMembers() {
-    using S = SaveData;
-    static const std::array<GarmentMember, 17> kMembers{{
-        {&S::sEyebrow, &S::iEyebrowX, &S::iEyebrowY, &S::bMEyebrow, kEyebrows},
-        {&S::sEye, &S::iEyeX, &S::iEyeY, &S::bMEye, kEyes},
-        {&S::sMouth, &S::iMouthX, &S::iMouthY, &S::bMMouth, kMouth},
-        {&S::sFaceAdorment, &S::iFaceAdormentX, &S::iFaceAdormentY, &S::bMFaceAdorment, kFaceDecoration},
-        {&S::sHairFront, &S::iHairFrontX, &S::iHairFrontY, &S::bMHairFront, kFrontHair},
-        {&S::sHairBack, &S::iHairBackX, &S::iHairBackY, &S::bMHairBack, kBackHair},
-        {&S::sHairAdd, &S::iHairAddX, &S::iHairAddY, &S::bMHairAdd, kHairExtension},
-        {&S::sShirt, &S::iShirtX, &S::iShirtY, &S::bMShirt, kTops},
-        {&S::sPants, &S::iPantsX, &S::iPantsY, &S::bMPants, kBottoms},
-        {&S::sPose, &S::iPoseX, &S::iPoseY, &S::bMPose, kCoats},
-        {&S::sSocks, &S::iSocksX, &S::iSocksY, &S::bMSocks, kSocks},
-        {&S::sShoes, &S::iShoesX, &S::iShoesY, &S::bMShoes, kShoes},
-        {&S::sAccNecklace, &S::iAccNecklaceX, &S::iAccNecklaceY, &S::bMAccNecklace, kNecklaces},
-        {&S::sAccEarring, &S::iAccEarringX, &S::iAccEarringY, &S::bMAccEarring, kEarrings},
-        {&S::sAccBag, &S::iAccBagX, &S::iAccBagY, &S::bMAccBag, kBags},
-        {&S::sAccHairband, &S::iAccHairbandX, &S::iAccHairbandY, &S::bMAccHairband, kHairbands},
-        {&S::sAccGlass, &S::iAccGlassX, &S::iAccGlassY, &S::bMAccGlass, kGlasses},
-    }};
+namespace {
+
+// The record's member "<prefix><category's stored name><suffix>".
+template <typename T>
+T SaveData::*Member(const char* prefix, int c, const char* suffix = "") {
+    return MemberNamed<T>(prefix + std::string(Category(c).storedName) + suffix);
+}
+
+}  // namespace
+
+const std::array<GarmentMember, kGarmentCount>& GarmentMembers() {
+    static const std::array<GarmentMember, kGarmentCount> kMembers = [] {
+        std::array<GarmentMember, kGarmentCount> members{};
+        for (std::size_t i = 0; i < kGarments.size(); ++i) {
+            const int c = kGarments[i];
+            members[i] = {Member<NullableString>("s", c), Member<std::int32_t>("i", c, "X"),
+                          Member<std::int32_t>("i", c, "Y"), Member<bool>("bM", c), c};
+        }
+        return members;
+    }();
     return kMembers;
 }
 
 int GarmentCategory(const GarmentMember& member, const std::string& sCode) {
-    if (member.category != kBottoms) return member.category;
-    return !sCode.empty() && sCode[0] == CategoryLetter(kBottoms) ? kBottoms : kTrousers;
+    const CategoryInfo& row = Category(member.category);
+    if (row.secondList < 0) return member.category;
+    return !sCode.empty() && sCode[0] == row.letter ? member.category : row.secondList;
 }
 
-const std::array<StickerMember, 5>& StickerMembers() {
-    using S = SaveData;
-    static const std::array<StickerMember, 5> kMembers{{
-        {&S::iCountEtcFront, &S::sEtcFront, &S::iEtcFrontX, &S::iEtcFrontY, &S::bMEtcFront, kFrontDecorations},
-        {&S::iCountEtcBack, &S::sEtcBack, &S::iEtcBackX, &S::iEtcBackY, &S::bMEtcBack, kWings},
-        {&S::iCountPet, &S::sPet, &S::iPetX, &S::iPetY, &S::bMPet, kPets},
-        {&S::iCountSpeechBubble, &S::sSpeechBubble, &S::iSpeechBubbleX, &S::iSpeechBubbleY, &S::bMSpeechBubble,
-         kSpeechBubbles},
-        {&S::iCountFont, &S::sFont, &S::iFontX, &S::iFontY, &S::bMFont, kTextLabels},
-    }};
+const std::array<StickerMember, kStickerKindCount>& StickerMembers() {
+    static const std::array<StickerMember, kStickerKindCount> kMembers = [] {
+        std::array<StickerMember, kStickerKindCount> members{};
+        for (std::size_t i = 0; i < kStickers.size(); ++i) {
+            const int c = kStickers[i];
+            members[i] = {Member<std::int32_t>("iCount", c), Member<StringArray>("s", c),
+                          Member<IntArray>("i", c, "X"),      Member<IntArray>("i", c, "Y"),
+                          Member<BoolArray>("bM", c),         c};
+        }
+        return members;
+    }();
     return kMembers;
 }
 

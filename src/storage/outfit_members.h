@@ -18,15 +18,17 @@ struct GarmentMember {
     std::int32_t SaveData::*x;
     std::int32_t SaveData::*y;
     bool SaveData::*mirror;
-    int category;  // the editor's part of this category wears it; for the bottoms see GarmentCategory
+    int category;  // the editor's part of this category wears it; for a second list see GarmentCategory
     // Never stored as "none": the always-worn categories.
     bool AlwaysWorn() const { return Category(category).alwaysWorn; }
 };
 
-// The seventeen garment members in the editor's category order.
-const std::array<GarmentMember, 17>& GarmentMembers();
+// The garments' members, in table order, named by each garment's stored name (s<name>, i<name>X,
+// i<name>Y, bM<name>).
+const std::array<GarmentMember, kGarmentCount>& GarmentMembers();
 
-// The category a stored garment code belongs to (the bottoms share one member for two categories).
+// The category a stored garment code belongs to: a garment with a second list (the bottoms) stores both
+// lists' items in its members, and a code without the garment's own letter is of the second list.
 int GarmentCategory(const GarmentMember& member, const std::string& sCode);
 
 // One sticker kind as a record stores it and the editor lists it.
@@ -39,8 +41,9 @@ struct StickerMember {
     int category;
 };
 
-// Front decorations, back decorations, pets, speech bubbles, text labels.
-const std::array<StickerMember, 5>& StickerMembers();
+// The sticker kinds' members, in table order, named by each kind's stored name (iCount<name>, s<name>,
+// i<name>X, i<name>Y, bM<name>).
+const std::array<StickerMember, kStickerKindCount>& StickerMembers();
 
 // How many stickers of a kind a record can really give: its count, bounded by its arrays, so a
 // record whose count overstates its arrays is read without running past them.

@@ -10,6 +10,7 @@
 #include "engine/game_object.h"
 #include "engine/input_field.h"
 #include "engine/text.h"
+#include "localisation/grouped_number.h"
 #include "platform/preferences.h"
 #include "popups/info_controller.h"
 #include "codec/save_record.h"
@@ -79,24 +80,6 @@ void SaveLoadController::ReadPage(int iFirst) {
         sPageData[k] = std::move(text);
     }
     iPageDataFirst = iFirst;
-}
-
-std::string GroupedNumber(int n, int iLanguage) {
-    // The thousands separator of each language, by language index (en ja ko zh-Hans zh-Hant fr de es pt
-    // ru th vi it id): French a narrow no-break space, Russian a no-break space. Spanish groups only
-    // numbers of five digits and more.
-    static const char* const kSeparators[] = {",", ",", ",", ",", ",", "\u202F", ".", ".", ".", "\u00A0", ",", ".", ".", "."};
-    const char* separator = iLanguage >= 0 && iLanguage < 14 ? kSeparators[iLanguage] : kSeparators[0];
-    std::string digits = std::to_string(n);
-    const bool negative = !digits.empty() && digits[0] == '-';
-    if (negative) digits.erase(0, 1);
-    const bool group = !(iLanguage == 7 && digits.size() <= 4);
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (group && i > 0 && (digits.size() - i) % 3 == 0) out += separator;
-        out += digits[i];
-    }
-    return negative ? "-" + out : out;
 }
 
 void SaveLoadController::Start() {

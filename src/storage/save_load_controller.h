@@ -31,10 +31,6 @@ std::string SlotKey(int iSlot);
 // A stored position as the editor places it: exact up to 2^24 either way, clamped beyond.
 int LoadedPosition(int iStored);
 
-// The slot number as shown to the player, grouped by thousands with the separator of the language
-// (1,000 in English, 1.000 in German).
-std::string GroupedNumber(int n, int iLanguage = 0);
-
 // The save/load window: pages of three slots, the selection, and saving, loading and deleting the
 // selected slot's outfit.
 class SaveLoadController : public Behaviour {

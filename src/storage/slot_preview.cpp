@@ -100,7 +100,7 @@ void ShowGarment(const OutfitEditor& editor, Resources& resources, GameObject* p
     part->SetLocalScale({mirror, 1});
     part->SetActive(true);
     if (hair) ColourHair(editor, resources, part, c, e.sCode, d);
-    if (c == 10) {
+    if (Category(c).followUp == WearFollowUp::CoatColour) {
         // A coat with a skin-coloured part: its line picture ("C") over the base, which takes the skin
         // colour; any other coat shows its own picture untinted.
         GameObject* line = part->FindChild("GO_DataPoseLine");

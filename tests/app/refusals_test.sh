@@ -28,6 +28,8 @@ printf 'wait nan\nquit\n' >"$work/script"
 refuse "wait nan" "line 1: wait needs a number" timeout 60 "$game" --headless --script "$work/script"
 refuse "unknown scene" "no scene named 99.Nope" "$game" --headless --start-scene 99.Nope
 refuse "script is a folder" "cannot read script" "$game" --headless --script "$work"
+mkfifo "$work/pipe"
+refuse "script is a pipe nobody writes" "cannot read script" timeout 60 "$game" --headless --script "$work/pipe"
 refuse "missing assets" "no assets folder" "$game" --headless --assets "$work/no-such-folder"
 
 # A second copy while a first one runs: it says so, and writes nothing.
@@ -61,4 +63,37 @@ cmp -s "$data/preferences.db" "$work/before.db" || fail "the second copy changed
 "$game" --headless --data-dir "$data" --start-scene 04.Game --script "$work/script" 2>"$work/err"
 grep -q "another copy" "$work/err" && fail "the folder stayed held: $(cat "$work/err")"
 cmp -s "$data/preferences.db" "$work/before.db" && fail "a single copy did not write its first start"
+
+# Under a file-size limit the store cannot be written: the game runs on and says so, the limit's signal
+# does not end it.
+limited=$work/limited
+mkdir -p "$limited"
+(ulimit -f 1 && "$game" --headless --data-dir "$limited" --start-scene 02.Main --script "$work/script") 2>"$work/err" ||
+  fail "the game did not outlive a file-size limit ($?): $(cat "$work/err")"
+
+# A store whose header, schema and keys are sound but one of whose inner pages is not: the start opens it
+# unread, and the check after the first frame sets it aside, kept, for an empty store.
+damaged=$work/damaged
+mkdir -p "$damaged"
+python3 - "$damaged/preferences.db" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("PRAGMA journal_mode=WAL")
+db.execute("CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)")
+db.executemany("INSERT INTO preferences VALUES (?, 3, ?)", [("SaveData%d" % i, "x" * 3000) for i in range(200)])
+db.commit()
+db.close()
+with open(sys.argv[1], "r+b") as f:
+    data = f.read()
+    size = int.from_bytes(data[16:18], "big")
+    f.seek(len(data) // size // 2 * size)
+    f.write(b"\xff" * 12)
+PY
+cp "$damaged/preferences.db" "$work/damaged.db"
+"$game" --headless --data-dir "$damaged" --start-scene 02.Main --script "$work/script" 2>"$work/err" ||
+  fail "the game did not run on a damaged store: $(cat "$work/err")"
+grep -q "damaged database" "$work/err" || fail "the damage was not found: $(cat "$work/err")"
+kept=$(ls "$damaged" | grep '^preferences.db.damaged-' | head -n 1)
+[ -n "$kept" ] || fail "the damaged store was not set aside: $(ls "$damaged")"
+cmp -s "$damaged/$kept" "$work/damaged.db" || fail "the damaged store was not kept as it was"
 echo "refusals: all passed"

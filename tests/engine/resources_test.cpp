@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -219,11 +220,48 @@ TEST_F(ResourcesTest, BackgroundPicturesReachTheRendererAShareAStep) {
     EXPECT_TRUE(second->texture->decoded);
 }
 
+// The pictures still to hand over keep the frames coming, so that they show as soon as they are in.
+TEST_F(ResourcesTest, PicturesStillToHandOverKeepTheFramesComing) {
+    const int side = 1 + static_cast<int>(std::sqrt(static_cast<double>(Resources::kUploadBytesPerStep / 4)));
+    ImageRgba page{side, 3 * side, std::vector<std::uint8_t>(static_cast<std::size_t>(side) * 3 * side * 4, 200)};
+    Write("tex/Big.png", EncodePng(page));
+    nlohmann::json index;
+    for (int i = 0; i < 3; ++i)
+        index["Images/B/B" + std::to_string(i)] = {
+            {"type", "sprite"}, {"texture", "tex/Big"}, {"rect", {0, i * side, side, side}}};
+    const std::string text = index.dump();
+    Write("index/big.json", Bytes(text.begin(), text.end()));
+    Harness h(dir.string());
+    Resources& r = h.GetEngine().GetResources();
+    ASSERT_TRUE(r.LoadIndex().Ok());
+    std::vector<const Sprite*> sprites;
+    for (int i = 0; i < 3; ++i) {
+        sprites.push_back(r.LoadSpriteAlone("Images/B/B" + std::to_string(i)));
+        r.DecodeInBackground(*sprites.back()->texture);
+    }
+    auto decoded = [&] { return std::ranges::count_if(sprites, [](const Sprite* s) { return s->texture->decoded; }); };
+    h.Frames(3);  // handed over, decoded with the first share uploaded, the second share
+    ASSERT_EQ(decoded(), 2);
+    EXPECT_EQ(h.GetEngine().IdleSeconds(), 0);
+    h.Frames(1);
+    EXPECT_EQ(decoded(), 3);
+}
+
 TEST_F(ResourcesTest, BrokenIndexIsReported) {
     const std::string bad = "[1, 2]";
     Write("index/zz_bad.json", Bytes(bad.begin(), bad.end()));
     Harness h(dir.string());
     EXPECT_NE(h.GetEngine().GetResources().LoadIndex().error.find("zz_bad.json"), std::string::npos);
+}
+
+// A link in the index folder that loops or leads nowhere is no index file: the others load.
+TEST_F(ResourcesTest, LinksThatLoopOrLeadNowhereInTheIndexFolderAreLeftOut) {
+    std::filesystem::create_symlink("loop.json", dir / "index/loop.json");
+    std::filesystem::create_symlink("../no-such-file.json", dir / "index/nowhere.json");
+    Harness h(dir.string());
+    Resources& r = h.GetEngine().GetResources();
+    EXPECT_TRUE(r.LoadIndex().Ok());
+    EXPECT_NE(r.LoadSprite("Images/H/H0000"), nullptr);
 }
 
 TEST_F(ResourcesTest, AnIndexWithValuesOfTheWrongKindIsLeftOutWholeAndTheOthersLoad) {
@@ -276,11 +314,15 @@ Bytes PngDeclaring(std::uint32_t width, std::uint32_t height) {
     return png;
 }
 
+// Whole or by a rectangle of its first pixel, which its data holds.
 TEST(PngTest, APictureDeclaringMoreThanTheLimitIsRefusedBeforeItIsRead) {
     EXPECT_TRUE(DecodePng(PngDeclaring(1, 1)));
+    EXPECT_TRUE(DecodePngRect(PngDeclaring(1, 1), {0, 0, 1, 1}));
     for (auto [w, h] : {std::pair<std::uint32_t, std::uint32_t>{100000, 100000}, {kMaxPictureSide + 1, 1},
-                        {1, kMaxPictureSide + 1}, {8192, 8192}})
+                        {1, kMaxPictureSide + 1}, {8192, 8192}}) {
         EXPECT_FALSE(DecodePng(PngDeclaring(w, h))) << w << " x " << h;
+        EXPECT_FALSE(DecodePngRect(PngDeclaring(w, h), {0, 0, 1, 1})) << w << " x " << h;
+    }
 }
 
 // Rectangles are read without the pixel stream's own checksum; a damaged byte is still refused, by the
@@ -299,6 +341,52 @@ TEST(PngTest, ADamagedPictureIsRefusedWhenRectanglesAreRead) {
     damaged[idat + 4 + length - 1] ^= 0x10;  // the last byte of the chunk's data
     EXPECT_FALSE(DecodePngRect(damaged, {0, 0, 16, 16}));
     EXPECT_FALSE(DecodePngRects(damaged, {{0, 0, 4, 4}, {8, 12, 8, 4}}).front());
+}
+
+// Pictures are written in one pass of the compressor and read back as they were, with and without an
+// alpha channel; a picture without the pixels its size asks for is not written at all.
+TEST(PngTest, WritesWhatItReadsBackInOnePass) {
+    ImageRgba rgba{7, 5, std::vector<std::uint8_t>(7 * 5 * 4)};
+    for (std::size_t i = 0; i < rgba.pixels.size(); ++i) rgba.pixels[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    const std::optional<ImageRgba> back = DecodePng(EncodePng(rgba));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width, 7);
+    EXPECT_EQ(back->pixels, rgba.pixels);
+    ImageRgb rgb{3, 9, std::vector<std::uint8_t>(3 * 9 * 3)};
+    for (std::size_t i = 0; i < rgb.pixels.size(); ++i) rgb.pixels[i] = static_cast<std::uint8_t>(i * 53 + 5);
+    const std::optional<ImageRgba> opaque = DecodePng(EncodePng(rgb));
+    ASSERT_TRUE(opaque);
+    ASSERT_EQ(opaque->pixels.size(), 3u * 9 * 4);
+    for (std::size_t p = 0; p < 27; ++p) {
+        EXPECT_EQ(opaque->pixels[p * 4], rgb.pixels[p * 3]) << p;
+        EXPECT_EQ(opaque->pixels[p * 4 + 2], rgb.pixels[p * 3 + 2]) << p;
+        EXPECT_EQ(opaque->pixels[p * 4 + 3], 255) << p;
+    }
+    EXPECT_TRUE(EncodePng(ImageRgba{0, 0, {}}).empty());
+    EXPECT_TRUE(EncodePng(ImageRgba{4, 4, std::vector<std::uint8_t>(4 * 4)}).empty()) << "a quarter of its pixels";
+}
+
+// Rectangles beyond the picture's edge are cut to nothing (and have no pixels to copy); the others in
+// the same pass are read as ever.
+TEST(PngTest, RectanglesBeyondThePictureAreCutToNothing) {
+    ImageRgba picture{16, 16, std::vector<std::uint8_t>(16 * 16 * 4)};
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i] = static_cast<std::uint8_t>(i * 7);
+    const auto rects = DecodePngRects(EncodePng(picture), {{20, 0, 4, 4}, {2, 3, 4, 4}, {0, 20, 4, 4}, {14, 14, 8, 8}});
+    ASSERT_EQ(rects.size(), 4u);
+    for (std::size_t i : {0u, 2u}) {
+        ASSERT_TRUE(rects[i]) << i;
+        EXPECT_EQ(rects[i]->width * rects[i]->height, 0) << i;
+        EXPECT_TRUE(rects[i]->pixels.empty()) << i;
+    }
+    ASSERT_TRUE(rects[1]);
+    ASSERT_EQ(rects[1]->width, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 16; ++x)
+            EXPECT_EQ(rects[1]->pixels[static_cast<std::size_t>(y * 4) * 4 + static_cast<std::size_t>(x)],
+                      picture.pixels[static_cast<std::size_t>((3 + y) * 16 + 2) * 4 + static_cast<std::size_t>(x)]);
+    ASSERT_TRUE(rects[3]);
+    EXPECT_EQ(rects[3]->width, 2) << "cut at the edge";
+    EXPECT_EQ(rects[3]->height, 2);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/image.h"
 #include "engine/input_field.h"
+#include "engine/script.h"
 #include "engine/text.h"
 #include "harness/harness.h"
 
@@ -37,6 +38,28 @@ TEST_F(ScriptTest, ActionsRunInOrderAndTimeAdvances) {
     EXPECT_EQ(h.RunScript("# a comment\n\ntap ButtonPlay\nwait 0.5\ntap Menu/ButtonPlay\nframes 3\n"), "");
     EXPECT_EQ(clicks, 2);
     EXPECT_NEAR(e.GetTime().time, 0.5 + 5 / 60.0, 1.5 / 60);
+}
+
+// In a window the loop may sleep through the rest of a wait, but not through frames or a drag.
+TEST_F(ScriptTest, TheRunnerTellsHowLongItHasNothingToDo) {
+    const struct {
+        const char* script;
+        double timeScale;
+        double idle;  // real seconds, after one step
+    } cases[] = {
+        {"wait 0.5\n", 1, 0.5 - 1 / 60.0},
+        {"wait 0.5\n", 0.5, (0.5 - 0.5 / 60) / 0.5},
+        {"wait 0.5\n", 0, 0.5 - 1 / 60.0},
+        {"frames 3\n", 1, 0},
+        {"drag ButtonPlay to 0,0\n", 1, 0},
+    };
+    for (const auto& c : cases) {
+        e.GetTime().timeScale = c.timeScale;
+        ScriptRunner runner(e, c.script);
+        e.Step(1 / 60.0, runner.Next());
+        runner.AfterStep();
+        EXPECT_NEAR(runner.IdleSeconds(), c.idle, 1e-9) << c.script << " at time scale " << c.timeScale;
+    }
 }
 
 TEST_F(ScriptTest, TypingGoesToTheTappedFieldUpToItsLimit) {

@@ -1,7 +1,11 @@
 #!/bin/sh
-# Builds the record reader's fuzz target with clang (ASan + UBSan + libFuzzer) and runs it, seeded with
-# the save-record fixtures as slot texts and as decoded bytes.
-#   tests/fuzz/run_fuzz.sh [SECONDS [RUNS]]   (defaults: 60 s or 2 million runs, whichever comes first)
+# Builds every fuzz target of tests/fuzz/fuzz_targets.cmake with clang (ASan + UBSan + libFuzzer) and runs
+# each in turn for its share of the budget, seeded with its committed corpus (and the save-record fixtures
+# where they fit), with its dictionary when it has one.
+#   tests/fuzz/run_fuzz.sh [SECONDS [RUNS]]   (defaults: 60 s or 2 million runs in all, whichever comes first)
+# The script target plays the game on built assets: VELNORA_FUZZ_ASSETS names a folder of them, or the
+# fuzz build makes its own. Inputs that fail are left in build/fuzz as NAME-crash-... (and the like); the
+# script ends with status 1 when any target failed.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -13,15 +17,51 @@ if [ ! -d "$fixtures" ]; then
   exit 1
 fi
 build=$root/build/fuzz
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)"
-seeds=$build/seeds
-corpus=$build/corpus
-mkdir -p "$seeds" "$corpus"
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELNORA_FUZZ_ASSETS="${VELNORA_FUZZ_ASSETS:-}" >/dev/null
+cmake --build "$build" -j "$(nproc)" --target velnora_fuzzers
+
+# Further seeds: the fixtures' slot texts and their decoded messages, and their values as JSON.
+records=$build/seeds/records
+json=$build/seeds/json
+mkdir -p "$records" "$json"
 for f in "$fixtures"/*.txt; do
   name=$(basename "$f" .txt)
-  cp "$f" "$seeds/$name.txt"
-  base64 -d <"$f" >"$seeds/$name.bin"
+  cp "$f" "$records/$name.txt"
+  base64 -d <"$f" >"$records/$name.bin"
 done
-"$build/save_record_fuzz" -max_total_time="$seconds" -runs="$runs" -artifact_prefix="$build/" \
-  -max_len=16384 -print_final_stats=1 "$corpus" "$seeds"
+cp "$fixtures"/*.json "$json/"
+
+targets=$(sed -n 's/^velnora_fuzz_target(\([a-z_]*\).*/\1/p' "$here/fuzz_targets.cmake")
+count=$(echo "$targets" | wc -w)
+# Each target's share of the time and the runs; the first targets take what the division leaves over.
+left=$((seconds % count))
+share_runs=$((runs / count))
+[ "$share_runs" -ge 1 ] || share_runs=1
+failed=""
+for name in $targets; do
+  share=$((seconds / count))
+  if [ "$left" -gt 0 ]; then
+    share=$((share + 1))
+    left=$((left - 1))
+  fi
+  [ "$share" -ge 1 ] || share=1
+  corpus=$build/corpus/$name
+  mkdir -p "$corpus"
+  set -- "$corpus"
+  [ -d "$here/corpus/$name" ] && set -- "$@" "$here/corpus/$name"
+  case $name in
+    save_record | outfit_code) set -- "$@" "$records" ;;
+    slot_json) set -- "$@" "$json" ;;
+  esac
+  [ -f "$here/dict/$name.dict" ] && set -- -dict="$here/dict/$name.dict" "$@"
+  echo "== fuzz $name: $share s"
+  if ! "$build/${name}_fuzz" -max_total_time="$share" -runs="$share_runs" -timeout=60 \
+    -artifact_prefix="$build/$name-" -max_len=16384 -print_final_stats=1 "$@"; then
+    failed="$failed $name"
+  fi
+done
+if [ -n "$failed" ]; then
+  echo "run_fuzz: failed:$failed" >&2
+  exit 1
+fi

@@ -243,7 +243,7 @@ TEST(AdvertPreviewTest, DrawsTheBannerOverTheEditorOnlyAndAFullScreenAdvertItsCl
     EXPECT_TRUE(shown("AdvertPreviewFullScreen"));
     EXPECT_FALSE(s.IsPlayMusic());
     ASSERT_TRUE(h.Tap("GO_ButtonMenu"));
-    EXPECT_FALSE(gc.bMenu);  // the advert takes the touch
+    EXPECT_FALSE(gc.GetSideMenu().IsOpen());  // the advert takes the touch
     ASSERT_TRUE(h.Tap("AdvertPreviewClose"));
     h.Frames(1);
     EXPECT_FALSE(shown("AdvertPreviewFullScreen"));

@@ -29,15 +29,15 @@ TEST(ControlsTest, NoEditorControlSitsUnderAnother) {
     GameController& gc = game.Editor();
     gc.OnClickColor();  // the colour window stays out on the tabs that have one
     game.H().Frames(2);
-    for (int c = 0; c < GameController::kTabCount; ++c) {
+    for (int c = 0; c < kTabCount; ++c) {
         gc.OnClickCategory(c);
         game.H().Frames(1);
         EXPECT_EQ(Joined(OverlappingControls(game.E())), "") << "tab " << c;
     }
-    gc.OnClickCategory(0);
+    gc.OnClickCategory(kEyebrows);
     game.Tap("GO_ButtonToggle");
     game.H().Seconds(1);
-    ASSERT_EQ(gc.iMenuClothes, 0);
+    ASSERT_EQ(gc.GetCategoryMenu().State(), ClothesMenu::Closed);
     EXPECT_EQ(Joined(OverlappingControls(game.E())), "") << "menu put away";
 }
 
@@ -48,17 +48,17 @@ TEST(ControlsTest, EverySkinSwatchInViewTakesItsTap) {
     GameController& gc = game.Editor();
     gc.OnClickColor();
     game.H().Frames(2);
-    const int count = gc.GO_CategoryColorSkin->ChildCount();
+    const int count = gc.GetColourWindow().Panel(ColourPanel::Skin)->ChildCount();
     ASSERT_GE(count, 6);
-    const Rect view = gc.GO_WindowColor->WorldRect();
+    const Rect view = gc.GetColourWindow().Window()->WorldRect();
     for (int i = count - 1; i >= 0; --i) {
-        gc.SR_Color->SetNormalizedPosition(static_cast<float>(i) / static_cast<float>(count - 1));
-        const GameObject* swatch = gc.GO_CategoryColorSkin->FindChild("Button_" + std::to_string(i));
+        gc.GetColourWindow().Scroll()->SetNormalizedPosition(static_cast<float>(i) / static_cast<float>(count - 1));
+        const GameObject* swatch = gc.GetColourWindow().Panel(ColourPanel::Skin)->FindChild("Button_" + std::to_string(i));
         const Rect r = swatch->WorldRect();
         ASSERT_TRUE(view.Contains({r.cx, r.cy})) << i;
         TapAt(game.H(), swatch);
-        EXPECT_EQ(gc.iColorSkinIndex, i);
-        EXPECT_EQ(gc.iMenuClothes, 1) << i;
+        EXPECT_EQ(gc.GetDoll().Colour(0), i);
+        EXPECT_EQ(gc.GetCategoryMenu().State(), ClothesMenu::Open) << i;
     }
 }
 
@@ -67,21 +67,21 @@ TEST(ControlsTest, EverySkinSwatchInViewTakesItsTap) {
 TEST(ControlsTest, ListsOpenAtTheirFirstItem) {
     Game game;
     GameController& gc = game.Editor();
-    const Rect view = gc.GO_MenuClothes->WorldRect();
-    for (int c = 0; c < GameController::kTabCount; ++c) {
+    const Rect view = gc.GetCategoryMenu().Area()->WorldRect();
+    for (int c = 0; c < kTabCount; ++c) {
         gc.OnClickCategory(c);
-        gc.SR_Clothes->SetNormalizedPosition(1);  // scrolled to the end, then the tab is chosen again
+        gc.GetCategoryMenu().AreaScroll()->SetNormalizedPosition(1);  // scrolled to the end, then the tab is chosen again
         gc.OnClickCategory(c);
         game.H().Frames(1);
-        const Rect first = gc.GO_Category[c]->FindChild("Button_0")->WorldRect();
+        const Rect first = gc.GetCategoryMenu().Panel(c)->FindChild("Button_0")->WorldRect();
         EXPECT_GE(first.cx - first.w / 2, view.cx - view.w / 2) << "tab " << c;
         EXPECT_LT(first.cx - first.w / 2, view.cx - view.w / 2 + 20) << "tab " << c;
     }
-    auto* tabs = gc.GO_MenuCategory->GetComponent<ScrollRect>();
+    auto* tabs = gc.GetCategoryMenu().Strip()->GetComponent<ScrollRect>();
     tabs->SetNormalizedPosition(1);
     gc.Init();
     game.H().Frames(1);
-    const Rect strip = gc.GO_MenuCategory->WorldRect(), tab0 = gc.Img_Category[0]->Owner()->WorldRect();
+    const Rect strip = gc.GetCategoryMenu().Strip()->WorldRect(), tab0 = gc.GetCategoryMenu().Tab(0)->Owner()->WorldRect();
     EXPECT_GE(tab0.cx - tab0.w / 2, strip.cx - strip.w / 2);
     EXPECT_LT(tab0.cx + tab0.w / 2, strip.cx + strip.w / 2);
 }
@@ -93,29 +93,29 @@ TEST(ControlsTest, ChosenItemsAndColoursAreMarked) {
     GameController& gc = game.Editor();
     auto marked = [&](int c) {
         std::vector<int> on;
-        for (const auto& child : gc.GO_Category[c]->Children())
+        for (const auto& child : gc.GetCategoryMenu().Panel(c)->Children())
             if (child->GetComponent<Image>()->SpriteName() == "ItemSlotSelected") on.push_back(std::stoi(child->Name().substr(7)));
         return on;
     };
-    gc.OnClickCategory(7);
+    gc.OnClickCategory(kTops);
     game.H().Frames(1);
     EXPECT_EQ(marked(7), std::vector<int>{}) << "no top worn";
     game.TapItem(gc, 3);
     EXPECT_EQ(marked(7), std::vector<int>{3});
     game.TapItem(gc, 5);
     EXPECT_EQ(marked(7), std::vector<int>{5});
-    gc.OnClickCategory(23);
+    gc.OnClickCategory(kBackgrounds);
     game.TapItem(gc, 2);
     EXPECT_EQ(marked(23), std::vector<int>{2});
 
-    gc.OnClickCategory(0);
+    gc.OnClickCategory(kEyebrows);
     gc.OnClickColor();
     game.H().Frames(1);
-    const GameObject* swatch = gc.GO_CategoryColorSkin->FindChild("Button_3");
+    const GameObject* swatch = gc.GetColourWindow().Panel(ColourPanel::Skin)->FindChild("Button_3");
     gc.eventSystem->SetSelected(const_cast<GameObject*>(swatch));
     gc.OnClickColorItem();
     game.H().Frames(1);
-    for (const auto& child : gc.GO_CategoryColorSkin->Children())
+    for (const auto& child : gc.GetColourWindow().Panel(ColourPanel::Skin)->Children())
         EXPECT_EQ(child->FindChild("Selected")->ActiveSelf(), child.get() == swatch) << child->Name();
 }
 
@@ -124,13 +124,13 @@ TEST(ControlsTest, ChosenItemsAndColoursAreMarked) {
 TEST(ControlsTest, UndoAcrossTheTwoBottomsListsWearsTheRecordedGarment) {
     Game game;
     GameController& gc = game.Editor();
-    const std::string skirt = gc.PD_Data[8].Llist[2].sCode, trousers = gc.PD_Data[9].Llist[6].sCode;
+    const std::string skirt = gc.PD_Data[kBottoms].Llist[2].sCode, trousers = gc.PD_Data[kTrousers].Llist[6].sCode;
     ASSERT_EQ(skirt[4], '0');
     ASSERT_EQ(trousers[4], '0');
-    auto worn = [&] { return gc.GO_Pants->GetComponent<Image>()->SpriteName(); };
-    gc.OnClickCategory(8);
+    auto worn = [&] { return gc.GetDoll().Worn(kBottoms)->GetComponent<Image>()->SpriteName(); };
+    gc.OnClickCategory(kBottoms);
     game.TapItem(gc, 2);
-    gc.OnClickCategory(9);
+    gc.OnClickCategory(kTrousers);
     game.TapItem(gc, 6);
     ASSERT_EQ(worn(), trousers);
     gc.OnClickUndo();

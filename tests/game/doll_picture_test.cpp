@@ -59,9 +59,9 @@ void Dress(Game& game, GameController& gc) {
         }
     gc.OnClickMirror();
     gc.OnClickColor();
-    PickColour(game, gc, gc.GO_CategoryColorSkin, 3);
+    PickColour(game, gc, gc.GetColourWindow().Panel(ColourPanel::Skin), 3);
     gc.OnClickCategory(kBackHair);
-    PickColour(game, gc, gc.GO_CategoryColorHair, 4);
+    PickColour(game, gc, gc.GetColourWindow().Panel(ColourPanel::Hair), 4);
     gc.OnClickColor();
 }
 

@@ -14,7 +14,7 @@ Vec2 Centre(GameObject* o) {
     return {r.cx, r.cy};
 }
 
-Color AreaColour(GameController& gc) { return gc.GO_TrashArea->GetComponent<Image>()->color; }
+Color AreaColour(GameController& gc) { return gc.GetCategoryMenu().Trash()->GetComponent<Image>()->color; }
 
 Color Html(const char* code) {
     Color c;
@@ -25,15 +25,16 @@ Color Html(const char* code) {
 TEST(DragTest, AShirtDroppedOnTheTrashIsTakenOffAndTheAreaShowsItWasOver) {
     Game game;
     GameController& gc = game.Editor();
+    const Doll& doll = gc.GetDoll();
     gc.OnClickCategory(kTops);
     game.TapItem(gc, 2);
-    const int layout = gc.GO_Shirt->SiblingIndex();
-    const Vec2 start = Centre(gc.GO_Shirt);
+    const int layout = doll.Worn(kTops)->SiblingIndex();
+    const Vec2 start = Centre(doll.Worn(kTops));
     game.H().PointerDown(start);
     EXPECT_TRUE(game.Shown("GO_TrashArea"));
     EXPECT_FALSE(game.Shown("GO_MenuCategory"));
-    EXPECT_EQ(gc.GO_Shirt->SiblingIndex(), gc.GO_Shirt->Parent()->ChildCount() - 1);  // drawn over the rest
-    const Rect trash = gc.GO_TrashArea->WorldRect();
+    EXPECT_EQ(doll.Worn(kTops)->SiblingIndex(), doll.Worn(kTops)->Parent()->ChildCount() - 1);  // drawn over the rest
+    const Rect trash = gc.GetCategoryMenu().Trash()->WorldRect();
     for (int i = 1; i <= 10; ++i) game.H().PointerMove(start + (Vec2{trash.cx, trash.cy} - start) * (i / 10.0f));
     game.H().Frames(1);
     EXPECT_EQ(AreaColour(gc), Html("#DC3232C8"));
@@ -45,8 +46,8 @@ TEST(DragTest, AShirtDroppedOnTheTrashIsTakenOffAndTheAreaShowsItWasOver) {
     game.H().PointerMove({trash.cx, trash.cy});
     game.H().Frames(1);
     game.H().PointerUp({trash.cx, trash.cy});
-    EXPECT_FALSE(gc.GO_Shirt->ActiveSelf());
-    EXPECT_EQ(gc.GO_Shirt->SiblingIndex(), layout);
+    EXPECT_FALSE(doll.Worn(kTops)->ActiveSelf());
+    EXPECT_EQ(doll.Worn(kTops)->SiblingIndex(), layout);
     EXPECT_FALSE(game.Shown("GO_TrashArea"));
     EXPECT_TRUE(game.Shown("GO_MenuCategory"));
 }
@@ -68,7 +69,7 @@ TEST(DragTest, PetsThrownAwayLeaveTheOthersRenumberedWithTheirMirrorFlags) {
     const Vec2 at = Centre(pets.Objects()[1]);
     const Rect trash = [&] {
         game.H().PointerDown(at);
-        return gc.GO_TrashArea->WorldRect();
+        return gc.GetCategoryMenu().Trash()->WorldRect();
     }();
     for (int i = 1; i <= 10; ++i) game.H().PointerMove(at + (Vec2{trash.cx, trash.cy} - at) * (i / 10.0f));
     game.H().Frames(1);
@@ -85,9 +86,10 @@ TEST(DragTest, PetsThrownAwayLeaveTheOthersRenumberedWithTheirMirrorFlags) {
 TEST(DragTest, NothingMovesWhileAPopupIsOpen) {
     Game game;
     GameController& gc = game.Editor();
+    const Doll& doll = gc.GetDoll();
     gc.OnClickCategory(kTops);
     game.TapItem(gc, 2);
-    const Vec3 before = gc.GO_Shirt->LocalPosition();
+    const Vec3 before = doll.Worn(kTops)->LocalPosition();
     struct Case {
         const char* popup;
         std::function<void(bool)> set;
@@ -102,16 +104,16 @@ TEST(DragTest, NothingMovesWhileAPopupIsOpen) {
     for (const Case& c : cases) {
         c.set(true);
         game.H().Drag("GO_Shirt", {100, 0});
-        EXPECT_EQ(gc.GO_Shirt->LocalPosition(), before) << c.popup;
+        EXPECT_EQ(doll.Worn(kTops)->LocalPosition(), before) << c.popup;
         EXPECT_FALSE(game.Shown("GO_TrashArea")) << c.popup;
         c.set(false);
     }
-    const Vec2 grip = Centre(gc.GO_Shirt);
+    const Vec2 grip = Centre(doll.Worn(kTops));
     game.H().PointerDown(grip);
     for (int i = 1; i <= 10; ++i) game.H().PointerMove(grip + Vec2{10.0f * i, 0});
     game.H().PointerUp(grip + Vec2{100, 0});
     // It follows the finger from where the drag began, past the drag threshold.
-    EXPECT_NEAR(gc.GO_Shirt->LocalPosition().x, before.x + 100 - gc.eventSystem->dragThreshold, 10);
+    EXPECT_NEAR(doll.Worn(kTops)->LocalPosition().x, before.x + 100 - gc.eventSystem->dragThreshold, 10);
 }
 
 TEST(DragTest, ASpeechBubbleTappedWithoutMovingOpensItsTextForTyping) {

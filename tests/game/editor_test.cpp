@@ -25,7 +25,7 @@ TEST(EditorTest, EveryPictureTheEditorNamesIsInTheUiSheet) {
 TEST(EditorTest, SlideButtonTappedTwiceQuicklySlidesOnce) {
     Game game;
     GameController& gc = game.Editor();
-    const float y = gc.GO_MenuClothes->LocalPosition().y;
+    const float y = gc.GetCategoryMenu().Area()->LocalPosition().y;
     const size_t before = game.H().Backend().audio.Voices().size();
     game.Tap("GO_ButtonToggle");
     game.H().Frames(2);
@@ -33,12 +33,12 @@ TEST(EditorTest, SlideButtonTappedTwiceQuicklySlidesOnce) {
     EXPECT_EQ(game.H().Backend().audio.Voices().size(), before + 1);
     // The slide takes 0.3 s and the menu counts as closed 0.2 s after it.
     game.H().Seconds(0.33);
-    EXPECT_EQ(gc.iMenuClothes, 2);
-    EXPECT_EQ(Picture(gc.GO_ButtonToggle), "SlideOpen");
+    EXPECT_EQ(gc.GetCategoryMenu().State(), ClothesMenu::Closing);
+    EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Toggle)), "SlideOpen");
     game.H().Seconds(0.15);
-    EXPECT_EQ(gc.iMenuClothes, 0);
-    EXPECT_EQ(Picture(gc.GO_ButtonToggle), "SlideClosed");
-    EXPECT_FLOAT_EQ(gc.GO_MenuClothes->LocalPosition().y, y - 305);
+    EXPECT_EQ(gc.GetCategoryMenu().State(), ClothesMenu::Closed);
+    EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Toggle)), "SlideClosed");
+    EXPECT_FLOAT_EQ(gc.GetCategoryMenu().Area()->LocalPosition().y, y - 305);
     EXPECT_FLOAT_EQ(gc.GO_GameObjects->LocalPosition().y, 30);
     game.Tap("GO_ButtonToggle");
     game.H().Frames(2);
@@ -46,9 +46,9 @@ TEST(EditorTest, SlideButtonTappedTwiceQuicklySlidesOnce) {
     game.Tap("GO_ButtonToggle");  // ignored while opening too
     EXPECT_TRUE(game.SoundsSince(mark).empty());
     game.H().Seconds(0.6);
-    EXPECT_EQ(gc.iMenuClothes, 1);
-    EXPECT_EQ(Picture(gc.GO_ButtonToggle), "SlideOpen");
-    EXPECT_FLOAT_EQ(gc.GO_MenuClothes->LocalPosition().y, y);
+    EXPECT_EQ(gc.GetCategoryMenu().State(), ClothesMenu::Open);
+    EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Toggle)), "SlideOpen");
+    EXPECT_FLOAT_EQ(gc.GetCategoryMenu().Area()->LocalPosition().y, y);
     EXPECT_FLOAT_EQ(gc.GO_GameObjects->LocalPosition().y, 155);
 }
 
@@ -59,12 +59,12 @@ TEST(EditorTest, SideMenuOpensInTheLanguageAndTheBackKeyClosesIt) {
     Game game(&store);
     GameController& gc = game.Editor();
     game.H().Back();  // closed side menu: nothing happens
-    EXPECT_FALSE(gc.bMenu);
+    EXPECT_FALSE(gc.GetSideMenu().IsOpen());
     game.Tap("GO_ButtonMenu");
-    EXPECT_TRUE(gc.bMenu);
-    EXPECT_EQ(gc.Txt_FullScreen->text, "Полный Экран");
+    EXPECT_TRUE(gc.GetSideMenu().IsOpen());
+    EXPECT_EQ(game.Find("Txt_FullScreen")->GetComponent<Text>()->text, "Полный Экран");
     game.H().Back();
-    EXPECT_FALSE(gc.bMenu);
+    EXPECT_FALSE(gc.GetSideMenu().IsOpen());
     EXPECT_FALSE(game.Shown("GO_SubMenu"));
 }
 
@@ -81,24 +81,24 @@ TEST(EditorTest, TabsSwitchPanelsAndTheirControls) {
     for (const Case& c : cases) {
         const int old = gc.iCurrentCategory;
         gc.OnClickCategory(c.tab);
-        EXPECT_EQ(Picture(gc.Img_Category[old]->Owner()), TabSpriteName(old, false));
-        EXPECT_EQ(Picture(gc.Img_Category[c.tab]->Owner()), TabSpriteName(c.tab, true));
+        EXPECT_EQ(Picture(gc.GetCategoryMenu().Tab(old)->Owner()), TabSpriteName(old, false));
+        EXPECT_EQ(Picture(gc.GetCategoryMenu().Tab(c.tab)->Owner()), TabSpriteName(c.tab, true));
         EXPECT_EQ(gc.iCurrentCategory, c.tab);
-        EXPECT_TRUE(gc.GO_Category[c.tab]->ActiveSelf());
-        EXPECT_EQ(gc.SR_Clothes->content, gc.GO_Category[c.tab]);
-        EXPECT_EQ(gc.GO_ButtonColor->ActiveSelf(), c.colour) << c.tab;
+        EXPECT_TRUE(gc.GetCategoryMenu().Panel(c.tab)->ActiveSelf());
+        EXPECT_EQ(gc.GetCategoryMenu().AreaScroll()->content, gc.GetCategoryMenu().Panel(c.tab));
+        EXPECT_EQ(gc.GetToolbar().Button(ToolbarButton::Colour)->ActiveSelf(), c.colour) << c.tab;
         if (c.colour) {
-            EXPECT_EQ(gc.GO_CategoryColorSkin->ActiveSelf(), c.skinPanel) << c.tab;
+            EXPECT_EQ(gc.GetColourWindow().Panel(ColourPanel::Skin)->ActiveSelf(), c.skinPanel) << c.tab;
         }
-        EXPECT_EQ(gc.GO_ButtonLayer->ActiveSelf(), c.layer) << c.tab;
+        EXPECT_EQ(gc.GetToolbar().Button(ToolbarButton::Layer)->ActiveSelf(), c.layer) << c.tab;
         // Default layers: the top and the necklace over their neighbours, the shoes under the bottoms.
         if (c.layer) {
-            EXPECT_EQ(Picture(gc.GO_ButtonLayer), c.tab == 12 ? "Layer0" : "Layer1") << c.tab;
+            EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Layer)), c.tab == 12 ? "Layer0" : "Layer1") << c.tab;
         }
-        EXPECT_EQ(gc.GO_ButtonUndo->ActiveSelf(), c.undo) << c.tab;
-        EXPECT_FALSE(gc.bUndo);
+        EXPECT_EQ(gc.GetToolbar().Button(ToolbarButton::Undo)->ActiveSelf(), c.undo) << c.tab;
+        EXPECT_EQ(gc.GetUndoStack().Record(UndoSide::Undo), nullptr);
         int shownPanels = 0;
-        for (GameObject* panel : gc.GO_Category) shownPanels += panel->ActiveSelf() ? 1 : 0;
+        for (int t = 0; t < kTabCount; ++t) shownPanels += gc.GetCategoryMenu().Panel(t)->ActiveSelf() ? 1 : 0;
         EXPECT_EQ(shownPanels, 1);
     }
 }
@@ -106,32 +106,33 @@ TEST(EditorTest, TabsSwitchPanelsAndTheirControls) {
 TEST(EditorTest, ResetAsksFirstAndPutsTheDefaultFaceOnMirroredWhenTheMirrorIsOn) {
     Game game;
     GameController& gc = game.Editor();
-    gc.OnClickCategory(5);
+    Doll& doll = gc.GetDoll();
+    gc.OnClickCategory(kBackHair);
     game.TapItem(gc, 2);
-    ASSERT_TRUE(gc.GO_HairBackBase->ActiveSelf());
-    gc.SetLayerShirt(0);
-    gc.SetLayerShoes(1);
-    gc.SetLayerNecklace(0);
+    ASSERT_TRUE(doll.Worn(kBackHair)->ActiveSelf());
+    doll.SetLayer(LayerSwitch::Shirt, 0);
+    doll.SetLayer(LayerSwitch::Shoes, 1);
+    doll.SetLayer(LayerSwitch::Necklace, 0);
     gc.AdjustLayer();
     gc.OnClickMirror();
     gc.OnClickInit();
     game.H().Frames(1);
     EXPECT_TRUE(game.S().Popups().IsOpen(Popup::Info));
-    EXPECT_TRUE(gc.GO_HairBackBase->ActiveSelf());  // nothing happens before the answer
+    EXPECT_TRUE(doll.Worn(kBackHair)->ActiveSelf());  // nothing happens before the answer
     game.Tap("GO_ButtonAccept");
     game.H().RealSeconds(0.5);
-    EXPECT_FALSE(gc.GO_HairBackBase->ActiveSelf());
+    EXPECT_FALSE(doll.Worn(kBackHair)->ActiveSelf());
     EXPECT_EQ(gc.iCurrentCategory, 0);
-    EXPECT_FLOAT_EQ(gc.GO_Eye->LocalScale().x, -1);
-    EXPECT_FLOAT_EQ(gc.GO_HairFrontBase->LocalScale().x, -1);
+    EXPECT_FLOAT_EQ(doll.Worn(kEyes)->LocalScale().x, -1);
+    EXPECT_FLOAT_EQ(doll.Worn(kFrontHair)->LocalScale().x, -1);
     EXPECT_FLOAT_EQ(game.E().GetTime().timeScale, 1);
     // The layers are back at their defaults: shoes, bottoms, then the top; the necklace over the coat.
-    EXPECT_EQ(gc.GetLayerShirt(), 1);
-    EXPECT_EQ(gc.GetLayerShoes(), 0);
-    EXPECT_EQ(gc.GetLayerNecklace(), 1);
-    EXPECT_LT(gc.GO_Shoes->SiblingIndex(), gc.GO_Pants->SiblingIndex());
-    EXPECT_LT(gc.GO_Pants->SiblingIndex(), gc.GO_Shirt->SiblingIndex());
-    EXPECT_GT(gc.GO_AccNecklace->SiblingIndex(), gc.GO_PoseBase->SiblingIndex());
+    EXPECT_EQ(doll.Layer(LayerSwitch::Shirt), 1);
+    EXPECT_EQ(doll.Layer(LayerSwitch::Shoes), 0);
+    EXPECT_EQ(doll.Layer(LayerSwitch::Necklace), 1);
+    EXPECT_LT(doll.Worn(kShoes)->SiblingIndex(), doll.Worn(kBottoms)->SiblingIndex());
+    EXPECT_LT(doll.Worn(kBottoms)->SiblingIndex(), doll.Worn(kTops)->SiblingIndex());
+    EXPECT_GT(doll.Worn(kNecklaces)->SiblingIndex(), doll.Worn(kCoats)->SiblingIndex());
 }
 
 }  // namespace

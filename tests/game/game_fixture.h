@@ -40,6 +40,7 @@ public:
     }
     bool IsPending(const std::string& k) const override { return store_.IsPending(k); }
     std::string TakeStartupNotice() override { return store_.TakeStartupNotice(); }
+    WriteBlock Blocked() const override { return store_.Blocked(); }
 
 private:
     MemoryPreferences& store_;
@@ -100,11 +101,11 @@ public:
     }
     // Taps an item button of the current panel.
     void TapItem(GameController& gc, int index) {
-        GameObject* button = gc.GO_Category[gc.iCurrentCategory]->FindChild("Button_" + std::to_string(index));
+        GameObject* button = gc.GetCategoryMenu().Panel(gc.iCurrentCategory)->FindChild("Button_" + std::to_string(index));
         ASSERT_NE(button, nullptr);
         gc.eventSystem->SetSelected(button);
-        if (gc.iCurrentCategory < 18) gc.OnClickItem();
-        else if (gc.iCurrentCategory < 23) gc.OnClickMultiItems();
+        if (IsSingle(gc.iCurrentCategory)) gc.OnClickItem();
+        else if (IsSticker(gc.iCurrentCategory)) gc.OnClickMultiItems();
         else gc.OnClickBackground();
         harness_.Frames(1);
     }

@@ -39,15 +39,15 @@ TEST_F(InfoPopupTest, BackKeyTwiceWhileClosingStillEndsHiddenWithTimeRunning) {
 }
 
 TEST_F(InfoPopupTest, ConfirmedActionRunsOnlyAfterTheWindowHasClosedAndMayOpenItAgain) {
-    gc.OnClickCategory(5);
+    gc.OnClickCategory(kBackHair);
     game.TapItem(gc, 1);
     gc.OnClickInit();
     game.H().Frames(1);
     game.Tap("GO_ButtonAccept");
     game.H().RealSeconds(0.2);
-    EXPECT_TRUE(gc.GO_HairBackBase->ActiveSelf());  // not yet: the window is still closing
+    EXPECT_TRUE(gc.GetDoll().Worn(kBackHair)->ActiveSelf());  // not yet: the window is still closing
     game.H().RealSeconds(0.3);
-    EXPECT_FALSE(gc.GO_HairBackBase->ActiveSelf());
+    EXPECT_FALSE(gc.GetDoll().Worn(kBackHair)->ActiveSelf());
     EXPECT_FALSE(game.S().Popups().IsOpen(Popup::Info));
     gc.OnClickExit();
     EXPECT_TRUE(game.Shown("GO_ButtonAccept"));

@@ -12,8 +12,8 @@ std::string Picture(GameObject* o) { return o->GetComponent<Image>()->SpriteName
 
 // The three objects right after the socks, in drawing order (the last is drawn on top).
 std::vector<GameObject*> AfterSocks(GameController& gc) {
-    GameObject* parent = gc.GO_Socks->Parent();
-    const int socks = gc.GO_Socks->SiblingIndex();
+    GameObject* parent = gc.GetDoll().Worn(kSocks)->Parent();
+    const int socks = gc.GetDoll().Worn(kSocks)->SiblingIndex();
     std::vector<GameObject*> next;
     for (int i = socks + 1; i <= socks + 3 && i < parent->ChildCount(); ++i) next.push_back(parent->Child(i));
     return next;
@@ -28,27 +28,28 @@ std::vector<float> Depths(const std::vector<GameObject*>& objects) {
 TEST(LayerTest, TheLayerSwitchesStackTopBottomsAndShoesRightAfterTheSocks) {
     Game game;
     GameController& gc = game.Editor();
+    Doll& doll = gc.GetDoll();
     struct Case {
         int shirt, shoes;
         std::vector<GameObject*> order;
     };
     const Case cases[] = {
-        {0, 0, {gc.GO_Shoes, gc.GO_Shirt, gc.GO_Pants}},
-        {1, 0, {gc.GO_Shoes, gc.GO_Pants, gc.GO_Shirt}},
-        {0, 1, {gc.GO_Shirt, gc.GO_Pants, gc.GO_Shoes}},
-        {1, 1, {gc.GO_Pants, gc.GO_Shoes, gc.GO_Shirt}},
+        {0, 0, {doll.Worn(kShoes), doll.Worn(kTops), doll.Worn(kBottoms)}},
+        {1, 0, {doll.Worn(kShoes), doll.Worn(kBottoms), doll.Worn(kTops)}},
+        {0, 1, {doll.Worn(kTops), doll.Worn(kBottoms), doll.Worn(kShoes)}},
+        {1, 1, {doll.Worn(kBottoms), doll.Worn(kShoes), doll.Worn(kTops)}},
     };
     for (const Case& c : cases) {
-        gc.SetLayerShirt(c.shirt);
-        gc.SetLayerShoes(c.shoes);
+        doll.SetLayer(LayerSwitch::Shirt, c.shirt);
+        doll.SetLayer(LayerSwitch::Shoes, c.shoes);
         gc.AdjustLayer();
         EXPECT_EQ(AfterSocks(gc), c.order) << c.shirt << c.shoes;
         EXPECT_EQ(Depths(AfterSocks(gc)), (std::vector<float>{2, 3, 4})) << c.shirt << c.shoes;
     }
     // An unknown value leaves the three where they are.
     const std::vector<GameObject*> before = AfterSocks(gc);
-    gc.SetLayerShirt(2);
-    gc.SetLayerShoes(0);
+    doll.SetLayer(LayerSwitch::Shirt, 2);
+    doll.SetLayer(LayerSwitch::Shoes, 0);
     gc.AdjustLayer();
     EXPECT_EQ(AfterSocks(gc), before);
 }
@@ -56,12 +57,13 @@ TEST(LayerTest, TheLayerSwitchesStackTopBottomsAndShoesRightAfterTheSocks) {
 TEST(LayerTest, TheNecklaceSwitchPutsItOverOrUnderTheCoatBelowTheBag) {
     Game game;
     GameController& gc = game.Editor();
+    Doll& doll = gc.GetDoll();
     for (int value : {0, 1}) {
-        gc.SetLayerNecklace(value);
+        doll.SetLayer(LayerSwitch::Necklace, value);
         gc.AdjustLayer();
-        const int bag = gc.GO_AccBag->SiblingIndex();
-        GameObject* over = value != 0 ? gc.GO_AccNecklace : gc.GO_PoseBase;
-        GameObject* under = value != 0 ? gc.GO_PoseBase : gc.GO_AccNecklace;
+        const int bag = doll.Worn(kBags)->SiblingIndex();
+        GameObject* over = value != 0 ? doll.Worn(kNecklaces) : doll.Worn(kCoats);
+        GameObject* under = value != 0 ? doll.Worn(kCoats) : doll.Worn(kNecklaces);
         EXPECT_EQ(over->SiblingIndex(), bag - 1) << value;
         EXPECT_EQ(under->SiblingIndex(), bag - 2) << value;
     }
@@ -70,57 +72,59 @@ TEST(LayerTest, TheNecklaceSwitchPutsItOverOrUnderTheCoatBelowTheBag) {
 TEST(LayerTest, TheLayerButtonSwitchesTheTabsGarmentAndShowsItsValue) {
     Game game;
     GameController& gc = game.Editor();
+    const Doll& doll = gc.GetDoll();
     gc.OnClickCategory(kTops);
     size_t mark = game.Mark();
     gc.OnClickLayer();  // default 1: the top goes under the bottoms
     EXPECT_EQ(game.SoundsSince(mark), (std::vector<std::string>{"Click"}));
-    EXPECT_EQ(gc.GetLayerShirt(), 0);
-    EXPECT_EQ(Picture(gc.GO_ButtonLayer), "Layer0");
-    EXPECT_LT(gc.GO_Shirt->SiblingIndex(), gc.GO_Pants->SiblingIndex());
+    EXPECT_EQ(doll.Layer(LayerSwitch::Shirt), 0);
+    EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Layer)), "Layer0");
+    EXPECT_LT(doll.Worn(kTops)->SiblingIndex(), doll.Worn(kBottoms)->SiblingIndex());
     gc.OnClickLayer();
-    EXPECT_EQ(gc.GetLayerShirt(), 1);
-    EXPECT_EQ(Picture(gc.GO_ButtonLayer), "Layer1");
-    EXPECT_GT(gc.GO_Shirt->SiblingIndex(), gc.GO_Pants->SiblingIndex());
+    EXPECT_EQ(doll.Layer(LayerSwitch::Shirt), 1);
+    EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Layer)), "Layer1");
+    EXPECT_GT(doll.Worn(kTops)->SiblingIndex(), doll.Worn(kBottoms)->SiblingIndex());
 
     gc.OnClickCategory(kShoes);
     gc.OnClickLayer();  // shoes over the bottoms; the top stays over the shoes
-    EXPECT_EQ(gc.GetLayerShoes(), 1);
-    EXPECT_EQ(Picture(gc.GO_ButtonLayer), "Layer1");
-    EXPECT_EQ(AfterSocks(gc), (std::vector<GameObject*>{gc.GO_Pants, gc.GO_Shoes, gc.GO_Shirt}));
-    EXPECT_EQ(gc.GetLayerShirt(), 1);  // only the tab's own value changes
+    EXPECT_EQ(doll.Layer(LayerSwitch::Shoes), 1);
+    EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Layer)), "Layer1");
+    EXPECT_EQ(AfterSocks(gc), (std::vector<GameObject*>{doll.Worn(kBottoms), doll.Worn(kShoes), doll.Worn(kTops)}));
+    EXPECT_EQ(doll.Layer(LayerSwitch::Shirt), 1);  // only the tab's own value changes
 
     // Wearing new shoes puts the stored order back at once.
-    gc.GO_Shoes->SetSiblingIndex(gc.GO_Socks->SiblingIndex() + 1);
+    doll.Worn(kShoes)->SetSiblingIndex(doll.Worn(kSocks)->SiblingIndex() + 1);
     game.TapItem(gc, 1);
-    EXPECT_EQ(AfterSocks(gc), (std::vector<GameObject*>{gc.GO_Pants, gc.GO_Shoes, gc.GO_Shirt}));
+    EXPECT_EQ(AfterSocks(gc), (std::vector<GameObject*>{doll.Worn(kBottoms), doll.Worn(kShoes), doll.Worn(kTops)}));
 
     gc.OnClickCategory(kNecklaces);
     gc.OnClickLayer();
-    EXPECT_EQ(gc.GetLayerNecklace(), 0);
-    EXPECT_EQ(Picture(gc.GO_ButtonLayer), "Layer0");
-    EXPECT_LT(gc.GO_AccNecklace->SiblingIndex(), gc.GO_PoseBase->SiblingIndex());
+    EXPECT_EQ(doll.Layer(LayerSwitch::Necklace), 0);
+    EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Layer)), "Layer0");
+    EXPECT_LT(doll.Worn(kNecklaces)->SiblingIndex(), doll.Worn(kCoats)->SiblingIndex());
 }
 
 TEST(MirrorTest, TheButtonFlipsOnlyWhatIsWornNextAndShowsItsState) {
     Game game;
     GameController& gc = game.Editor();
+    const Doll& doll = gc.GetDoll();
     gc.OnClickCategory(kSocks);
     game.TapItem(gc, 0);
     size_t mark = game.Mark();
     gc.OnClickMirror();
     EXPECT_EQ(game.SoundsSince(mark), (std::vector<std::string>{"Click"}));
-    EXPECT_EQ(Picture(gc.GO_ButtonMirror), "MirrorOn");
-    EXPECT_FLOAT_EQ(gc.GO_Socks->LocalScale().x, 1);  // already worn: unchanged
-    EXPECT_FALSE(gc.GetMirror(kSocks));
+    EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Mirror)), "MirrorOn");
+    EXPECT_FLOAT_EQ(doll.Worn(kSocks)->LocalScale().x, 1);  // already worn: unchanged
+    EXPECT_FALSE(doll.Mirror(kSocks));
     game.TapItem(gc, 1);
-    EXPECT_FLOAT_EQ(gc.GO_Socks->LocalScale().x, -1);
-    EXPECT_TRUE(gc.GetMirror(kSocks));
+    EXPECT_FLOAT_EQ(doll.Worn(kSocks)->LocalScale().x, -1);
+    EXPECT_TRUE(doll.Mirror(kSocks));
     gc.OnClickCategory(kShoes);  // the button's state survives a tab change
-    EXPECT_EQ(Picture(gc.GO_ButtonMirror), "MirrorOn");
+    EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Mirror)), "MirrorOn");
     gc.OnClickMirror();
-    EXPECT_EQ(Picture(gc.GO_ButtonMirror), "MirrorOff");
+    EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Mirror)), "MirrorOff");
     game.TapItem(gc, 0);
-    EXPECT_FLOAT_EQ(gc.GO_Shoes->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(doll.Worn(kShoes)->LocalScale().x, 1);
 }
 
 TEST(MirrorTest, MirroredStickersArePlacedAtTheCatalogueXOrItsMirrorByKind) {
@@ -144,14 +148,14 @@ TEST(MirrorTest, MirroredStickersArePlacedAtTheCatalogueXOrItsMirrorByKind) {
 TEST(DeleteTest, FacesFrontHairAndBackgroundsCannotBeDeletedAndSaySo) {
     Game game;
     GameController& gc = game.Editor();
-    for (int c : {0, 1, 2, 4, 23}) {
+    for (int c : {kEyebrows, kEyes, kMouth, kFrontHair, kBackgrounds}) {
         gc.OnClickCategory(c);
         const size_t mark = game.Mark();
         gc.OnClickDelete();
         EXPECT_EQ(game.SoundsSince(mark), (std::vector<std::string>{"Warning"})) << c;
         EXPECT_EQ(gc.Info()->Txt_Info->text,
                   "Front Hair, Facial Expressions, Colors, and Backgrounds can not be removed.") << c;
-        GameObject* shown = c == 23 ? gc.GO_Background : gc.CategoryObject(c);
+        GameObject* shown = c == kBackgrounds ? gc.GO_Background : gc.GetDoll().Worn(c);
         EXPECT_TRUE(shown->ActiveSelf()) << c;
         game.Tap("GO_ButtonOkay");
         game.H().RealSeconds(0.5);
@@ -167,10 +171,10 @@ TEST(DeleteTest, AGarmentIsTakenOffWithTheDeleteSoundAndKeepsItsFlags) {
     const size_t mark = game.Mark();
     gc.OnClickDelete();
     EXPECT_EQ(game.SoundsSince(mark), (std::vector<std::string>{"Delete"}));
-    EXPECT_FALSE(gc.GO_Socks->ActiveSelf());
-    EXPECT_TRUE(gc.GetMirror(kSocks));
+    EXPECT_FALSE(gc.GetDoll().Worn(kSocks)->ActiveSelf());
+    EXPECT_TRUE(gc.GetDoll().Mirror(kSocks));
     EXPECT_FALSE(game.S().Popups().IsOpen(Popup::Info));
-    EXPECT_FALSE(gc.bRedo);
+    EXPECT_EQ(gc.GetUndoStack().Record(UndoSide::Redo), nullptr);
 }
 
 TEST(DeleteTest, DeletingAllWingsAsksFirstAndLeavesOtherStickers) {

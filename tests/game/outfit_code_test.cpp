@@ -3,6 +3,7 @@
 // changes nothing and says why.
 #include <cctype>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/image.h"
@@ -36,7 +37,7 @@ SaveData Outfit(const GameController& gc) {
 
 void Wear(GameController& gc, int c, int i) {
     gc.iCurrentCategory = c;
-    gc.ApplyClothes(gc.CategoryObject(c), i);
+    gc.ApplyClothes(gc.GetDoll().Worn(c), i);
 }
 
 // A table over the catalogue: each entry of every wearable category, each skin colour, each hair colour
@@ -45,6 +46,7 @@ void Wear(GameController& gc, int c, int i) {
 TEST(OutfitCodeTest, EveryCatalogueEntryComesBackFromItsCode) {
     Game game;
     GameController& gc = game.Editor();
+    Doll& doll = gc.GetDoll();
     for (int c = 0; c < kSingleCount; ++c) {
         const int n = static_cast<int>(gc.PD_Data[c].Llist.size());
         ASSERT_GT(n, 1) << c;
@@ -53,8 +55,8 @@ TEST(OutfitCodeTest, EveryCatalogueEntryComesBackFromItsCode) {
             const std::string code = CodeOf(gc);
             Wear(gc, c, (i + 1) % n);
             ASSERT_EQ(WearOutfitCode(gc, code), WearAnswer::Worn) << c << " " << i;
-            EXPECT_EQ(gc.WornEntry(gc.CategoryObject(c), c), std::make_pair(c, i)) << "category " << c << " entry " << i;
-            EXPECT_TRUE(gc.CategoryObject(c)->ActiveSelf()) << c << " " << i;
+            EXPECT_EQ(gc.WornEntry(doll.Worn(c), c), std::make_pair(c, i)) << "category " << c << " entry " << i;
+            EXPECT_TRUE(doll.Worn(c)->ActiveSelf()) << c << " " << i;
         }
     }
     const int backgrounds = static_cast<int>(gc.PD_Data[kBackgrounds].Llist.size());
@@ -72,11 +74,11 @@ TEST(OutfitCodeTest, EveryCatalogueEntryComesBackFromItsCode) {
     for (int slot = 0; slot < 4; ++slot) {
         const int count = slot == 0 ? skins : hairs + 1;
         for (int i = 0; i < count; ++i) {
-            gc.SetColorCode(slot, i);
+            doll.SetColour(slot, i);
             const std::string code = CodeOf(gc);
-            gc.SetColorCode(slot, (i + 1) % count);
+            doll.SetColour(slot, (i + 1) % count);
             ASSERT_EQ(WearOutfitCode(gc, code), WearAnswer::Worn);
-            EXPECT_EQ(gc.GetColorIndex(slot), i) << "colour slot " << slot;
+            EXPECT_EQ(doll.Colour(slot), i) << "colour slot " << slot;
         }
     }
 }
@@ -87,16 +89,17 @@ TEST(OutfitCodeTest, EveryCatalogueEntryComesBackFromItsCode) {
 TEST(OutfitCodeTest, AMirroredOutfitWithEveryLayerAndColourSwitchedComesBackWhole) {
     Game game;
     GameController& gc = game.Editor();
-    gc.SetColorCode(0, static_cast<int>(gc.PD_Data[kSkinColours].Llist.size()) - 1);
-    gc.SetColorCode(2, static_cast<int>(gc.PD_Data[kHairColours].Llist.size()) / 2);
+    Doll& doll = gc.GetDoll();
+    doll.SetColour(0, static_cast<int>(gc.PD_Data[kSkinColours].Llist.size()) - 1);
+    doll.SetColour(2, static_cast<int>(gc.PD_Data[kHairColours].Llist.size()) / 2);
     gc.ApplyColorSkin();
     gc.bMirrorToggle = true;
     for (int c = 0; c < kSingleCount; ++c)
         if (c != kBottoms) Wear(gc, c, static_cast<int>(gc.PD_Data[c].Llist.size()) - 1);
     gc.bMirrorToggle = false;
-    gc.iLayerShirt = 0;
-    gc.iLayerShoes = 1;
-    gc.iLayerNecklace = 0;
+    doll.SetLayer(LayerSwitch::Shirt, 0);
+    doll.SetLayer(LayerSwitch::Shoes, 1);
+    doll.SetLayer(LayerSwitch::Necklace, 0);
     gc.AdjustLayer();
     gc.ApplyBackground(static_cast<int>(gc.PD_Data[kBackgrounds].Llist.size()) - 1);
     const SaveData before = Outfit(gc);
@@ -106,10 +109,10 @@ TEST(OutfitCodeTest, AMirroredOutfitWithEveryLayerAndColourSwitchedComesBackWhol
     ASSERT_NE(Outfit(gc), before);
     ASSERT_EQ(WearOutfitCode(gc, code), WearAnswer::Worn);
     EXPECT_EQ(Outfit(gc), before);
-    EXPECT_EQ(gc.GO_Shirt->LocalScale().x, -1);
-    EXPECT_LT(gc.GO_Shirt->SiblingIndex(), gc.GO_Pants->SiblingIndex());  // the top tucked in
-    EXPECT_LT(gc.GO_AccNecklace->SiblingIndex(), gc.GO_PoseBase->SiblingIndex());
-    EXPECT_TRUE(gc.GO_HairBackLine->ActiveSelf());  // tinted back hair: its line layer is up
+    EXPECT_EQ(doll.Worn(kTops)->LocalScale().x, -1);
+    EXPECT_LT(doll.Worn(kTops)->SiblingIndex(), doll.Worn(kBottoms)->SiblingIndex());  // the top tucked in
+    EXPECT_LT(doll.Worn(kNecklaces)->SiblingIndex(), doll.Worn(kCoats)->SiblingIndex());
+    EXPECT_TRUE(doll.HairLine(1)->ActiveSelf());  // tinted back hair: its line layer is up
     EXPECT_EQ(CodeOf(gc), code);
 }
 
@@ -178,7 +181,7 @@ TEST(OutfitCodeTest, WearingATypedOrPastedCodeChangesTheDollAndKeepsTheStickers)
         gc.iCurrentCategory = kTops;
         game.TapItem(gc, 1);
         game.TapItem(gc, 2);  // the first top is now on the undo record
-        ASSERT_TRUE(gc.bUndo);
+        ASSERT_NE(gc.GetUndoStack().Record(UndoSide::Undo), nullptr);
         const SaveData previous = Outfit(gc);
         ASSERT_NE(previous, wanted);
         gc.OnClickMenu();
@@ -269,8 +272,25 @@ TEST(OutfitCodeTest, ARefusedCodeChangesNothingAndSaysWhy) {
         EXPECT_EQ(game.SoundsSince(mark), std::vector<std::string>{"Warning"}) << c.text;
         EXPECT_EQ(Outfit(gc), before) << c.text;
         EXPECT_EQ(gc.Stickers(kWings)->Objects().size(), 1u);
-        EXPECT_TRUE(gc.bUndo) << c.text;
+        EXPECT_NE(gc.GetUndoStack().Record(UndoSide::Undo), nullptr) << c.text;
     }
+}
+
+// A mirrored garment whose catalogue place is the lowest integer is put at its negation, both when
+// tapped and when worn from a code: the place is negated as the editor's number, not as an int.
+TEST(OutfitCodeTest, AMirroredGarmentAtTheLowestPlaceIsPutAtItsNegation) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.PD_Data[kHairExtension].Llist[1].iXPosition = std::numeric_limits<int>::min();
+    gc.OnClickCategory(kHairExtension);
+    gc.OnClickMirror();
+    game.TapItem(gc, 1);
+    const float negated = -static_cast<float>(std::numeric_limits<int>::min());
+    EXPECT_FLOAT_EQ(gc.GetDoll().Worn(kHairExtension)->LocalPosition().x, negated);
+    const std::string code = CodeOf(gc);
+    game.TapItem(gc, 2);
+    ASSERT_EQ(WearOutfitCode(gc, code), WearAnswer::Worn);
+    EXPECT_FLOAT_EQ(gc.GetDoll().Worn(kHairExtension)->LocalPosition().x, negated);
 }
 
 // The game shows for a loaded outfit the very code velnora-slots prints for that slot (its test reads

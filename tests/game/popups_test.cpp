@@ -30,12 +30,12 @@ TEST(PopupsTest, EveryPopupHoldsTheEditorStill) {
         covered.insert(c.popup);
         Game game;
         GameController& gc = game.Editor();
-        gc.OnClickCategory(7);
+        gc.OnClickCategory(kTops);
         game.TapItem(gc, 2);
-        const Rect box = gc.GO_Shirt->GetComponent<BoxCollider2D>()->WorldBox();
+        const Rect box = gc.GetDoll().Worn(kTops)->GetComponent<BoxCollider2D>()->WorldBox();
         const Vec2 grip{box.cx, box.cy};
         game.H().PointerDown(grip);
-        const Rect trash = gc.GO_TrashArea->WorldRect();
+        const Rect trash = gc.GetCategoryMenu().Trash()->WorldRect();
         const Vec2 over{trash.cx, trash.cy};
         for (int i = 1; i <= 10; ++i) game.H().PointerMove(grip + (over - grip) * (i / 10.0f));
         game.H().Frames(1);
@@ -47,10 +47,10 @@ TEST(PopupsTest, EveryPopupHoldsTheEditorStill) {
         game.H().Frames(1);
         gc.OnClickSurprise();
         gc.OnClickLock();
-        EXPECT_TRUE(gc.GO_Shirt->ActiveSelf()) << c.name;
+        EXPECT_TRUE(gc.GetDoll().Worn(kTops)->ActiveSelf()) << c.name;
         EXPECT_TRUE(game.SoundsSince(mark).empty()) << c.name;
         EXPECT_FALSE(gc.GO_SurpriseSparkle->ActiveSelf()) << c.name;
-        EXPECT_FALSE(gc.GO_LockBadge[7]->ActiveSelf()) << c.name;
+        EXPECT_FALSE(gc.GetCategoryMenu().LockBadge(7)->ActiveSelf()) << c.name;
     }
     EXPECT_EQ(covered.size(), static_cast<std::size_t>(kPopupCount)) << "every popup has its case";
 }

@@ -36,9 +36,9 @@ void DressUp(Game& game, GameController& gc) {
     game.TapItem(gc, 0);
     gc.OnClickCategory(kShoes);
     game.TapItem(gc, 1);
-    gc.SetLayerShoes(1);
+    gc.GetDoll().SetLayer(LayerSwitch::Shoes, 1);
     gc.AdjustLayer();
-    gc.SetColorCode(0, 2);
+    gc.GetDoll().SetColour(0, 2);
     gc.ApplyColorSkin();
     gc.OnClickCategory(kPets);
     game.TapItem(gc, 0);
@@ -101,14 +101,14 @@ TEST_F(SaveLoadTest, OpeningWithTheClothesMenuClosedSlidesItOpenFirst) {
     auto [game, gc, sl] = Open();
     gc.OnClickToggleMenu();
     game.H().Seconds(0.6);
-    ASSERT_EQ(gc.iMenuClothes, 0);
+    ASSERT_EQ(gc.GetCategoryMenu().State(), ClothesMenu::Closed);
     game.OpenSaveLoad(gc);
     EXPECT_TRUE(gc.GetSaveLoad());  // dragging is off from the start of the slide
     game.H().Seconds(0.4);
     EXPECT_FALSE(game.Shown("GO_SaveLoad"));
     game.H().Seconds(0.2);
     EXPECT_TRUE(game.Shown("GO_SaveLoad"));
-    EXPECT_EQ(gc.iMenuClothes, 1);
+    EXPECT_EQ(gc.GetCategoryMenu().State(), ClothesMenu::Open);
     EXPECT_FALSE(game.Shown("GO_MenuClothes"));
 }
 
@@ -202,7 +202,7 @@ TEST_F(SaveLoadTest, ASavedOutfitSurvivesARestartAndLoadsBackExactly) {
     EXPECT_TRUE(again.Shown("GO_SaveLoad"));  // the window stays open after a load
     ASSERT_EQ(gc.Stickers(kSpeechBubbles)->Objects().size(), 2u);
     EXPECT_EQ(gc.Stickers(kSpeechBubbles)->Objects()[0]->GetComponentInChildren<InputField>()->Value(), "hello there");
-    EXPECT_TRUE(gc.GetMirror(kTops));
+    EXPECT_TRUE(gc.GetDoll().Mirror(kTops));
     EXPECT_EQ(gc.GetBackgroundIndex(), 3);
     // Saving the loaded doll again writes the same record.
     again.Tap("Slot_2");
@@ -242,11 +242,12 @@ TEST_F(SaveLoadTest, LoadingAnEmptySlotSaysSoAndChangesNothing) {
     game.Tap("ButtonLoad");
     EXPECT_EQ(InfoText(gc), "Saved data does not exist.");
     EXPECT_EQ(gc.Stickers(kSpeechBubbles)->Objects().size(), 2u);
-    EXPECT_TRUE(gc.GO_HairBackBase->ActiveSelf());
+    EXPECT_TRUE(gc.GetDoll().Worn(kBackHair)->ActiveSelf());
 }
 
 TEST_F(SaveLoadTest, LoadingReplacesStickersHidesAbsentPartsAndSplitsTheBottomsMirror) {
     auto [game, gc, sl] = Open();
+    const Doll& doll = gc.GetDoll();
     DressUp(game, gc);
     SaveData d;
     d.InitItems(gc.GetMaxItemCount());
@@ -269,11 +270,11 @@ TEST_F(SaveLoadTest, LoadingReplacesStickersHidesAbsentPartsAndSplitsTheBottomsM
     sl.WriteSlot(0, EncodeSaveText(d));
     game.OpenSaveLoad(gc);
     game.Tap("ButtonLoad");
-    EXPECT_FALSE(gc.GO_HairBackBase->ActiveSelf());
-    EXPECT_FALSE(gc.GO_Shirt->ActiveSelf());
-    EXPECT_TRUE(gc.GO_Pants->ActiveSelf());
-    EXPECT_TRUE(gc.GetMirror(kTrousers));
-    EXPECT_FALSE(gc.GetMirror(kBottoms));
+    EXPECT_FALSE(doll.Worn(kBackHair)->ActiveSelf());
+    EXPECT_FALSE(doll.Worn(kTops)->ActiveSelf());
+    EXPECT_TRUE(doll.Worn(kBottoms)->ActiveSelf());
+    EXPECT_TRUE(doll.Mirror(kTrousers));
+    EXPECT_FALSE(doll.Mirror(kBottoms));
     EXPECT_TRUE(gc.Stickers(kSpeechBubbles)->Objects().empty());
     EXPECT_TRUE(gc.Stickers(kTextLabels)->Objects().empty());
     const StickerLayer& pets = *gc.Stickers(kPets);
@@ -287,9 +288,9 @@ TEST_F(SaveLoadTest, LoadingReplacesStickersHidesAbsentPartsAndSplitsTheBottomsM
     d.sPants = gc.PD_Data[kBottoms].Llist[0].sCode;
     sl.WriteSlot(0, EncodeSaveText(d));
     game.Tap("ButtonLoad");
-    EXPECT_TRUE(gc.GetMirror(kBottoms));
-    EXPECT_FALSE(gc.GetMirror(kTrousers));
-    EXPECT_FLOAT_EQ(gc.GO_Pants->LocalScale().x, -1);
+    EXPECT_TRUE(doll.Mirror(kBottoms));
+    EXPECT_FALSE(doll.Mirror(kTrousers));
+    EXPECT_FLOAT_EQ(doll.Worn(kBottoms)->LocalScale().x, -1);
 }
 
 // Every garment member of a stored record goes onto its own part: each at its own place (no two
@@ -324,12 +325,12 @@ TEST_F(SaveLoadTest, AStoredOutfitPutsEveryGarmentMemberOnItsOwnPart) {
         {kGlasses, "R0010", -87, -192, false},
     };
     for (const Worn& w : cases) {
-        GameObject* part = gc.CategoryObject(w.c);
+        GameObject* part = gc.GetDoll().Worn(w.c);
         ASSERT_TRUE(part->ActiveSelf()) << w.code;
         EXPECT_FLOAT_EQ(part->LocalPosition().x, w.x) << w.code;
         EXPECT_FLOAT_EQ(part->LocalPosition().y, w.y) << w.code;
         EXPECT_FLOAT_EQ(part->LocalScale().x, w.mirrored ? -1 : 1) << w.code;
-        EXPECT_EQ(gc.GetMirror(w.c), w.mirrored) << w.code;
+        EXPECT_EQ(gc.GetDoll().Mirror(w.c), w.mirrored) << w.code;
         const auto [list, index] = gc.WornEntry(part, w.c);
         ASSERT_EQ(list, w.c) << w.code;
         ASSERT_GE(index, 0) << w.code;
@@ -337,7 +338,7 @@ TEST_F(SaveLoadTest, AStoredOutfitPutsEveryGarmentMemberOnItsOwnPart) {
     }
     // The stored layer switches order the doll, not the editor's earlier ones: the top tucked in, the
     // shoes over the bottoms, the necklace under the coat.
-    auto depth = [&gc](int c) { return gc.CategoryObject(c)->SiblingIndex(); };
+    auto depth = [&gc](int c) { return gc.GetDoll().Worn(c)->SiblingIndex(); };
     EXPECT_LT(depth(kTops), depth(kTrousers));
     EXPECT_GT(depth(kShoes), depth(kTrousers));
     EXPECT_LT(depth(kNecklaces), depth(kCoats));
@@ -364,8 +365,8 @@ TEST_F(SaveLoadTest, PreviewsShowTheStoredGarmentsAtTheirCataloguePlaceOrTheBare
     // The preview wears the editor's body, tinted with the stored skin colour.
     const Image* body = doll->FindChild("GO_DataBodyBase")->GetComponent<Image>();
     ASSERT_NE(body->sprite, nullptr);
-    EXPECT_EQ(body->sprite, gc.GO_Body->GetComponent<Image>()->sprite);
-    EXPECT_EQ(body->color, gc.Img_Skin->color);
+    EXPECT_EQ(body->sprite, gc.GetDoll().Body()->GetComponent<Image>()->sprite);
+    EXPECT_EQ(body->color, gc.GetDoll().Skin()->color);
     auto depth = [](GameObject* d, int part) { return d->FindChild("GO_DataPart" + std::to_string(part))->SiblingIndex(); };
     SaveData layered = Decoded(sl.SlotText(0));
     for (auto [shirtSwitch, shoesSwitch] : {std::pair{1, 1}, {0, 1}, {1, 0}}) {

@@ -3,6 +3,7 @@
 #include "engine/input_field.h"
 #include "engine/text.h"
 #include "game_fixture.h"
+#include "localisation/grouped_number.h"
 #include "storage/save_load_controller.h"
 
 namespace velnora::testing {

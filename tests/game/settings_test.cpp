@@ -33,7 +33,7 @@ TEST(SettingsTest, ChangesTakeEffectAtOnceAndSurviveAKillAfterClosing) {
         game.H().RealSeconds(0.5);
         EXPECT_FALSE(game.Shown("GO_WindowSetting"));
         gc.OnClickMenu();
-        EXPECT_EQ(gc.Txt_FullScreen->text, "เต็มจอ");  // the side menu takes it when next opened
+        EXPECT_EQ(game.Find("Txt_FullScreen")->GetComponent<Text>()->text, "เต็มจอ");  // the side menu takes it when next opened
         store.DiscardUnflushed();
     }
     Game again(&store);

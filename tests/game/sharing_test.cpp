@@ -9,11 +9,11 @@ namespace {
 TEST(ShareTextTest, HashtagAndLinkByMarketAndLanguage) {
     StoreSettings store;
     store.sShareGooglePlay = "https://gp";
-    store.sShareKorean = "https://ko";
-    store.sShareJapanese = "https://ja";
+    store.sShareLinks[2] = "https://ko";
+    store.sShareLinks[1] = "https://ja";
     store.sShareDefault = "https://any";
-    store.sHashtagKorean = "#KO";
-    store.sHashtagJapanese = "#JA";
+    store.sHashtags[2] = "#KO";
+    store.sHashtags[1] = "#JA";
     struct Case {
         int market, language;
         const char* text;
@@ -24,7 +24,7 @@ TEST(ShareTextTest, HashtagAndLinkByMarketAndLanguage) {
         {3, 0, "#Velnora"},             {4, 2, "#KO"},
     };
     for (const Case& c : cases) EXPECT_EQ(ShareText(static_cast<Market>(c.market), c.language, store), c.text) << c.market << "/" << c.language;
-    store.sShareJapanese.clear();  // a build without that link
+    store.sShareLinks[1].clear();  // a build without that link
     EXPECT_EQ(ShareText(Market::OneStore, 1, store), "#JA");
 }
 
@@ -60,10 +60,37 @@ TEST(SharingTest, ShareEntersTheViewWithoutCaptureButtonsAndOffersTheScreenshot)
     EXPECT_EQ(sheet.shared.size(), 1u);  // one request, one share
 }
 
+TEST(SharingTest, TheSharedScreenshotLeavesOutTheViewsBackButton) {
+    ImageRgb shared;
+    Game game;
+    GameController& gc = game.Editor();
+    gc.OnClickToggleMenu();
+    game.H().Seconds(0.6);
+    game.Find("ScreenshotShare")->GetComponent<ScreenshotShare>()->SubscribeScreenshotTaken(
+        [&shared](const ImageRgb& picture) { shared = picture; });
+    PressShare(game, gc);
+    game.H().Seconds(0.3);
+    ASSERT_TRUE(game.Shown("GO_ButtonFullScreenCancel"));
+    const ImageRgb screen = game.H().Screenshot();
+    ASSERT_EQ(shared.pixels.size(), screen.pixels.size());
+    // The screen shows the button at its top right; the shared picture is the same screen without it.
+    int inCorner = 0, elsewhere = 0;
+    for (int y = 0; y < screen.height; ++y)
+        for (int x = 0; x < screen.width; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * screen.width + x) * 3;
+            if (shared.pixels[i] == screen.pixels[i] && shared.pixels[i + 1] == screen.pixels[i + 1] &&
+                shared.pixels[i + 2] == screen.pixels[i + 2])
+                continue;
+            (x > screen.width * 3 / 4 && y < screen.height / 8) ? ++inCorner : ++elsewhere;
+        }
+    EXPECT_GT(inCorner, 1000);
+    EXPECT_EQ(elsewhere, 0);
+}
+
 TEST(SharingTest, WithTheClothesMenuOpenTheScreenshotFollowsTheSlide) {
     Game game(nullptr, "ja", 1);
     GameController& gc = game.Editor();
-    ASSERT_EQ(gc.iMenuClothes, 1);
+    ASSERT_EQ(gc.GetCategoryMenu().State(), ClothesMenu::Open);
     PressShare(game, gc);
     FakeShareSheet& sheet = game.H().Backend().share;
     game.H().Seconds(0.25);
@@ -72,7 +99,7 @@ TEST(SharingTest, WithTheClothesMenuOpenTheScreenshotFollowsTheSlide) {
     game.H().Seconds(0.2);
     ASSERT_EQ(sheet.shared.size(), 1u);
     const StoreSettings& store = game.S().Store();
-    EXPECT_EQ(sheet.shared[0].text, store.sHashtagJapanese + "\n" + store.sShareJapanese);
+    EXPECT_EQ(sheet.shared[0].text, store.sHashtags[1] + "\n" + store.sShareLinks[1]);
 }
 
 TEST(SharingTest, ASecondShareReplacesTheFirstScreenshot) {

@@ -27,7 +27,7 @@ Color Html(const std::string& code) {
 Color Colour(GameObject* o) { return o->GetComponent<Image>()->color; }
 
 void TapColour(Game& game, GameController& gc, int index) {
-    GameObject* panel = gc.GO_CategoryColorSkin->ActiveSelf() ? gc.GO_CategoryColorSkin : gc.GO_CategoryColorHair;
+    GameObject* panel = gc.GetColourWindow().Panel(ColourPanel::Skin)->ActiveSelf() ? gc.GetColourWindow().Panel(ColourPanel::Skin) : gc.GetColourWindow().Panel(ColourPanel::Hair);
     gc.eventSystem->SetSelected(panel->FindChild("Button_" + std::to_string(index)));
     gc.OnClickColorItem();
     game.H().Frames(1);
@@ -103,44 +103,46 @@ TEST(BackgroundTest, AColourStopsTheAnimationAndAPictureIsShownUntinted) {
 TEST(ColourTest, ASkinColourReTintsOnlyCoatsThatFollowTheSkin) {
     Game game;
     GameController& gc = game.Editor();
+    const Doll& doll = gc.GetDoll();
     gc.OnClickCategory(kCoats);
-    ASSERT_TRUE(gc.GO_CategoryColorSkin->ActiveSelf());
+    ASSERT_TRUE(gc.GetColourWindow().Panel(ColourPanel::Skin)->ActiveSelf());
     game.TapItem(gc, IndexOf(gc, 10, "K0130S"));  // a skin-coloured part that keeps its first tint
-    const Color first = Colour(gc.GO_PoseBase);
+    const Color first = Colour(doll.Worn(kCoats));
     EXPECT_EQ(first, Html(gc.GetColorSkinCode(0)));
-    EXPECT_TRUE(gc.GO_PoseLine->ActiveSelf());
+    EXPECT_TRUE(doll.CoatLine()->ActiveSelf());
     TapColour(game, gc, 3);
-    EXPECT_EQ(gc.iColorSkinIndex, 3);
-    EXPECT_EQ(gc.Img_Skin->color, Html(gc.GetColorSkinCode(3)));
-    EXPECT_EQ(Colour(gc.GO_PoseBase), first);
+    EXPECT_EQ(doll.Colour(0), 3);
+    EXPECT_EQ(doll.Skin()->color, Html(gc.GetColorSkinCode(3)));
+    EXPECT_EQ(Colour(doll.Worn(kCoats)), first);
     game.TapItem(gc, IndexOf(gc, 10, "K0110H"));  // follows later changes
-    EXPECT_EQ(Colour(gc.GO_PoseBase), Html(gc.GetColorSkinCode(3)));
+    EXPECT_EQ(Colour(doll.Worn(kCoats)), Html(gc.GetColorSkinCode(3)));
     TapColour(game, gc, 1);
-    EXPECT_EQ(Colour(gc.GO_PoseBase), Html(gc.GetColorSkinCode(1)));
+    EXPECT_EQ(Colour(doll.Worn(kCoats)), Html(gc.GetColorSkinCode(1)));
     game.TapItem(gc, IndexOf(gc, 10, "K0000O"));  // its own colours: untinted, no line
-    EXPECT_EQ(Colour(gc.GO_PoseBase), (Color{1, 1, 1, 1}));
-    EXPECT_FALSE(gc.GO_PoseLine->ActiveSelf());
+    EXPECT_EQ(Colour(doll.Worn(kCoats)), (Color{1, 1, 1, 1}));
+    EXPECT_FALSE(doll.CoatLine()->ActiveSelf());
     TapColour(game, gc, 2);
-    EXPECT_EQ(Colour(gc.GO_PoseBase), (Color{1, 1, 1, 1}));
+    EXPECT_EQ(Colour(doll.Worn(kCoats)), (Color{1, 1, 1, 1}));
 }
 
 TEST(ColourTest, HairColourKTintsTheBaseAndLineFromItsPairOfEntries) {
     Game game;
     GameController& gc = game.Editor();
+    const Doll& doll = gc.GetDoll();
     gc.OnClickCategory(kFrontHair);
-    ASSERT_TRUE(gc.GO_CategoryColorHair->ActiveSelf());
+    ASSERT_TRUE(gc.GetColourWindow().Panel(ColourPanel::Hair)->ActiveSelf());
     TapColour(game, gc, 3);
-    EXPECT_EQ(gc.iColorHairFrontIndex, 3);
-    EXPECT_EQ(Colour(gc.GO_HairFrontBase), Html(gc.GetColorHairCode(4)));
-    EXPECT_EQ(Colour(gc.GO_HairFrontLine), Html(gc.GetColorHairCode(5)));
-    EXPECT_TRUE(gc.GO_HairFrontLine->ActiveSelf());
+    EXPECT_EQ(doll.Colour(1), 3);
+    EXPECT_EQ(Colour(doll.Worn(kFrontHair)), Html(gc.GetColorHairCode(4)));
+    EXPECT_EQ(Colour(doll.HairLine(0)), Html(gc.GetColorHairCode(5)));
+    EXPECT_TRUE(doll.HairLine(0)->ActiveSelf());
     // Chosen while no back hair is worn, a colour waits for the next one.
     gc.OnClickCategory(kBackHair);
-    ASSERT_FALSE(gc.GO_HairBackBase->ActiveSelf());
+    ASSERT_FALSE(doll.Worn(kBackHair)->ActiveSelf());
     TapColour(game, gc, 1);
     game.TapItem(gc, 0);
-    EXPECT_EQ(Colour(gc.GO_HairBackBase), Html(gc.GetColorHairCode(0)));
-    EXPECT_EQ(Colour(gc.GO_HairBackLine), Html(gc.GetColorHairCode(1)));
+    EXPECT_EQ(Colour(doll.Worn(kBackHair)), Html(gc.GetColorHairCode(0)));
+    EXPECT_EQ(Colour(doll.HairLine(1)), Html(gc.GetColorHairCode(1)));
 }
 
 }  // namespace

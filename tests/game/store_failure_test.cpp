@@ -65,6 +65,46 @@ TEST(StoreFailureTest, ASaveOrDeleteTheDiskRefusesIsToldKeptAndStoredWhenTheDisk
     }
 }
 
+// Where no retry can succeed in this run, a failed save promises none: it says that nothing can be
+// saved here and why, in the player's language.
+TEST(StoreFailureTest, ASaveThatNoRetryCanStoreSaysWhyInsteadOfPromisingOne) {
+    const struct {
+        WriteBlock block;
+        const char* language;
+        const char* shown;
+    } cases[] = {
+        {WriteBlock::OtherCopy, "fr",
+         "Les données ne peuvent pas être sauvegardées ici.\nLe jeu est déjà ouvert dans une autre fenêtre, et "
+         "seule cette fenêtre peut sauvegarder."},
+        {WriteBlock::Protected, "de",
+         "Die Daten können hier nicht gespeichert werden.\nDer Speicher erlaubt dem Spiel nicht, deine "
+         "gespeicherten Daten zu ändern."},
+        {WriteBlock::Full, "ja",
+         "ここではデータを保存できません。\nストレージがいっぱいです。空き容量を作ってからゲームを再起動すると、また保存できます。"},
+        {WriteBlock::InUse, "en",
+         "The data cannot be saved here.\nAnother program is using your saved data. Close it, then restart the "
+         "game to save again."},
+        {WriteBlock::Fault, "es",
+         "Los datos no se pueden guardar aquí.\nEl almacenamiento ha dado un error. Reinicia el juego para volver "
+         "a guardar."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        MemoryPreferences store;
+        store.Block(c.block);
+        Game game(&store, c.language);
+        GameController& gc = game.Editor();
+        SaveLoadController& sl = game.SaveLoad();
+        game.OpenSaveLoad(gc);
+        game.Tap("ButtonSave");
+        game.H().Frames(2);
+        ASSERT_TRUE(game.Shown("GO_WindowInfo"));
+        EXPECT_EQ(gc.Info()->Txt_Info->text, c.shown);
+        EXPECT_TRUE(Unsaved(sl, 0)) << "the slot says its change is not stored";
+        EXPECT_EQ(OnDisk(store, "SaveData0"), "(waiting)");
+    }
+}
+
 TEST(StoreFailureTest, ASettingsChangeTheDiskRefusesIsToldAndStoredWhenTheDiskRecovers) {
     MemoryPreferences store;
     Game game(&store);
@@ -85,27 +125,38 @@ TEST(StoreFailureTest, ASettingsChangeTheDiskRefusesIsToldAndStoredWhenTheDiskRe
     EXPECT_FLOAT_EQ(store.GetFloat("MusicVolume", 1), 0.25f) << "the retry stored the change";
 }
 
-TEST(StoreFailureTest, AStartUpNoticeIsShownOnceInThePlayersLanguage) {
+// The store's notice is shown over the main menu in the player's language, with why the store cannot be
+// written where it cannot; a detail (a file name) stays as it is.
+TEST(StoreFailureTest, AStartUpNoticeIsShownOnceInThePlayersLanguageWithWhy) {
     const struct {
         const char* notice;
+        WriteBlock block;
         const char* shown;
     } cases[] = {
-        {"The game is already open in another window. Your outfits are shown here, but nothing can be saved in "
-         "this window.",
-         "Le jeu est déjà ouvert dans une autre fenêtre. Vos tenues sont affichées ici, mais rien ne peut être "
-         "sauvegardé dans cette fenêtre."},
+        {"Your outfits are shown, but nothing new can be saved.", WriteBlock::OtherCopy,
+         "Vos tenues sont affichées, mais rien de nouveau ne peut être sauvegardé.\n\n"
+         "Le jeu est déjà ouvert dans une autre fenêtre, et seule cette fenêtre peut sauvegarder."},
+        {"Your saved data cannot be opened. It is left as it is, and nothing new can be saved.", WriteBlock::Full,
+         "Impossible d'ouvrir les données sauvegardées. Elles restent telles quelles, et rien de nouveau ne peut "
+         "être sauvegardé.\n\nLe stockage est plein. Libérez de l'espace, puis relancez le jeu pour sauvegarder "
+         "à nouveau."},
         {"Your saved data could not be read. It was kept as a copy, and the game starts with fresh settings.\n\n"
          "preferences.db.damaged-20261224",
+         WriteBlock::None,
          "Impossible de lire les données sauvegardées. Elles ont été conservées dans une copie, et le jeu démarre "
          "avec les réglages par défaut.\n\npreferences.db.damaged-20261224"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.notice);
         MemoryPreferences store(c.notice);
+        store.Block(c.block);
         Game game(&store, "fr");
         game.Start("02.Main");
         ASSERT_TRUE(game.Shown("GO_Notice"));
         EXPECT_EQ(game.E().FindAny("Txt_Notice")->GetComponent<Text>()->text, c.shown);
+        game.Tap("GO_Notice");
+        game.Start("02.Main");
+        EXPECT_FALSE(game.Shown("GO_Notice")) << "told once";
     }
 }
 

@@ -40,11 +40,15 @@ TEST(StoreSettingsTest, TheShippedFileHasEveryAddressUnitAndTitle) {
     ASSERT_TRUE(s.has_value()) << sError;
     for (const std::string* page : {&s->sReviewPages[0], &s->sReviewPages[2], &s->sPrivacyPage,
                                     &s->sDeveloperGooglePlay, &s->sSearchOneStore, &s->sDeveloperAppStore,
-                                    &s->sShareGooglePlay, &s->sShareKorean, &s->sShareJapanese, &s->sShareDefault})
+                                    &s->sShareGooglePlay, &s->sShareDefault})
         EXPECT_TRUE(IsHttpsAddress(*page)) << *page;
-    for (const std::string* unit : {&s->sBannerAndroid, &s->sInterstitialAndroid, &s->sBannerIos, &s->sInterstitialIos,
-                                    &s->sHashtagKorean, &s->sHashtagJapanese})
+    for (const std::string* unit : {&s->sBannerAndroid, &s->sInterstitialAndroid, &s->sBannerIos, &s->sInterstitialIos})
         EXPECT_FALSE(unit->empty());
+    for (int i = 0; i < kLanguageCount; ++i) {
+        const bool own = !Language(i).shareKey.empty();
+        EXPECT_EQ(IsHttpsAddress(s->sShareLinks[static_cast<std::size_t>(i)]), own) << LanguageCode(i) << "'s share link";
+        EXPECT_EQ(s->sHashtags[static_cast<std::size_t>(i)].empty(), !own) << LanguageCode(i) << "'s hashtag";
+    }
     for (const SiblingGame& g : s->games) {
         EXPECT_TRUE(IsHttpsAddress(g.sGooglePlay) && IsHttpsAddress(g.sAppStore)) << g.sTitles[0];
         for (int i = 0; i < kLanguageCount; ++i) EXPECT_FALSE(g.sTitles[static_cast<std::size_t>(i)].empty()) << i;

@@ -32,12 +32,12 @@ std::string Looks(const GameObject* o) {
 // flag, and the colour that goes with the tab.
 std::string Kept(GameController& gc, int c) {
     if (c == kBackgrounds) return "background " + std::to_string(gc.iBackgroundIndex) + " " + Looks(gc.GO_Background);
-    GameObject* o = gc.CategoryObject(c);
-    std::string s = Looks(o) + " mirror " + std::to_string(gc.GetMirror(c));
+    GameObject* o = gc.GetDoll().Worn(c);
+    std::string s = Looks(o) + " mirror " + std::to_string(gc.GetDoll().Mirror(c));
     for (const auto& child : o->Children()) s += " | " + Looks(child.get());
     const int part = Category(c).hairPart;
-    if (part >= 0) s += " colour " + std::to_string(gc.GetColorIndex(part + 1));
-    if (Category(c).colourPanel == ColourPanel::Skin) s += " skin " + std::to_string(gc.GetColorIndex(0));
+    if (part >= 0) s += " colour " + std::to_string(gc.GetDoll().Colour(part + 1));
+    if (Category(c).colourPanel == ColourPanel::Skin) s += " skin " + std::to_string(gc.GetDoll().Colour(0));
     return s;
 }
 
@@ -57,22 +57,25 @@ void Dress(Game& game, GameController& gc) {
         int category, item;
         bool mirrored;
     };
-    for (const Wear& w : {Wear{5, 3, false}, Wear{7, 2, true}, Wear{9, 1, false}, Wear{10, 1, false}, Wear{15, 2, true},
-                          Wear{3, 1, false}, Wear{12, 4, false}, Wear{23, 5, false}}) {
+    for (const Wear& w : {Wear{kBackHair, 3, false}, Wear{kTops, 2, true}, Wear{kTrousers, 1, false}, Wear{kCoats, 1, false},
+                          Wear{kBags, 2, true}, Wear{kFaceDecoration, 1, false}, Wear{kShoes, 4, false},
+                          Wear{kGlasses, 1, true}, Wear{kBackgrounds, 5, false}}) {
         gc.OnClickCategory(w.category);
         if (gc.bMirrorToggle != w.mirrored) gc.OnClickMirror();
         game.TapItem(gc, w.item);
     }
     if (gc.bMirrorToggle) gc.OnClickMirror();
-    gc.GO_Shirt->SetLocalPosition({gc.GO_Shirt->LocalPosition().x + 17.5f, gc.GO_Shirt->LocalPosition().y - 9.25f, 4});
-    gc.SetColorCode(0, 2);
+    Doll& doll = gc.GetDoll();
+    GameObject* shirt = doll.Worn(kTops);
+    shirt->SetLocalPosition({shirt->LocalPosition().x + 17.5f, shirt->LocalPosition().y - 9.25f, 4});
+    doll.SetColour(0, 2);
     gc.ApplyColorSkin();
-    gc.SetColorCode(2, 3);
-    gc.ApplyColorHair(1, gc.GO_HairBackBase, gc.GO_HairBackLine, gc.GO_HairBackAcc);
-    gc.SetLayerShirt(0);
-    gc.SetLayerShoes(1);
+    doll.SetColour(2, 3);
+    gc.ApplyColorHair(1);
+    doll.SetLayer(LayerSwitch::Shirt, 0);
+    doll.SetLayer(LayerSwitch::Shoes, 1);
     gc.AdjustLayer();
-    gc.OnClickCategory(0);
+    gc.OnClickCategory(kEyebrows);
 }
 
 TEST(SurpriseTest, LockedTabsKeepEverythingAcrossAThousandSurprises) {
@@ -89,7 +92,7 @@ TEST(SurpriseTest, LockedTabsKeepEverythingAcrossAThousandSurprises) {
         {kFaceDecoration, kBags, kShoes, kSocks, kNecklaces, kEarrings, kHairbands, kGlasses, kMouth, kEyebrows},
     };
     for (const auto& locks : lockSets) {
-        gc.bLocked.fill(false);
+        gc.GetCategoryMenu().UnlockAll();
         Dress(game, gc);  // locked garments that are mirrored, moved and tinted
         std::vector<std::pair<int, std::string>> kept;
         for (int c : locks) {
@@ -102,11 +105,11 @@ TEST(SurpriseTest, LockedTabsKeepEverythingAcrossAThousandSurprises) {
             for (const auto& [c, before] : kept) ASSERT_EQ(Kept(gc, c), before) << "tab " << c << ", surprise " << n;
             // The hair parts a surprise colours take the first locked part's colour, or one of their own.
             int hair = 0;
-            while (hair < 2 && !gc.IsLocked(kFrontHair + hair)) ++hair;
-            if (!gc.IsLocked(kFrontHair + hair)) hair = 0;
+            while (hair < 2 && !gc.GetCategoryMenu().Locked(kFrontHair + hair)) ++hair;
+            if (!gc.GetCategoryMenu().Locked(kFrontHair + hair)) hair = 0;
             for (int part = 0; part < 3; ++part) {
-                if (gc.IsLocked(kFrontHair + part)) continue;
-                ASSERT_EQ(gc.GetColorIndex(part + 1), gc.GetColorIndex(hair + 1)) << "hair, surprise " << n;
+                if (gc.GetCategoryMenu().Locked(kFrontHair + part)) continue;
+                ASSERT_EQ(gc.GetDoll().Colour(part + 1), gc.GetDoll().Colour(hair + 1)) << "hair, surprise " << n;
             }
             std::string outfit;
             for (int c = 0; c < kSingleCount; ++c) outfit += Kept(gc, c);
@@ -119,10 +122,11 @@ TEST(SurpriseTest, LockedTabsKeepEverythingAcrossAThousandSurprises) {
 TEST(SurpriseTest, EverySurpriseIsAWearableOutfit) {
     Game game;
     GameController& gc = game.Editor();
+    Doll& doll = gc.GetDoll();
     gc.OnClickMirror();  // the mirror button on: what a surprise puts on still faces forward
-    gc.SetLayerShirt(0);
-    gc.SetLayerShoes(1);
-    gc.SetLayerNecklace(0);
+    doll.SetLayer(LayerSwitch::Shirt, 0);
+    doll.SetLayer(LayerSwitch::Shoes, 1);
+    doll.SetLayer(LayerSwitch::Necklace, 0);
     gc.SeedSurprise(11);
     const auto& d = gc.PD_Data;
     std::set<int> wornLists, emptied, worn;
@@ -130,7 +134,7 @@ TEST(SurpriseTest, EverySurpriseIsAWearableOutfit) {
         gc.Surprise();
         SCOPED_TRACE("surprise " + std::to_string(n));
         for (int c = 0; c < kSingleCount; ++c) {
-            GameObject* o = gc.CategoryObject(c);
+            GameObject* o = doll.Worn(c);
             if (Category(c).alwaysWorn) {
                 ASSERT_TRUE(o->ActiveSelf()) << c;
             }
@@ -138,47 +142,47 @@ TEST(SurpriseTest, EverySurpriseIsAWearableOutfit) {
             if (o->ActiveSelf()) {
                 ASSERT_EQ(o->LocalScale().x, 1) << c;
             }
-            ASSERT_FALSE(gc.GetMirror(c)) << c;
+            ASSERT_FALSE(doll.Mirror(c)) << c;
         }
         // The bottoms come from one list or the other.
-        if (gc.GO_Pants->ActiveSelf()) {
-            const auto [list, index] = gc.WornEntry(gc.GO_Pants, kBottoms);
+        if (doll.Worn(kBottoms)->ActiveSelf()) {
+            const auto [list, index] = gc.WornEntry(doll.Worn(kBottoms), kBottoms);
             ASSERT_GE(index, 0);
             wornLists.insert(list);
         }
         // One hair colour, and every hair part shown in its tinted layers.
-        const int k = gc.GetColorIndex(1);
+        const int k = doll.Colour(1);
         ASSERT_GE(k, 1);
         Color base, line;
         ui::ParseHtmlColor(d[kHairColours].Llist[2 * k - 2].sCode, &base);
         ui::ParseHtmlColor(d[kHairColours].Llist[2 * k - 1].sCode, &line);
-        for (auto [b, l] : {std::pair{gc.GO_HairFrontBase, gc.GO_HairFrontLine}, {gc.GO_HairBackBase, gc.GO_HairBackLine},
-                            {gc.GO_HairAddBase, gc.GO_HairAddLine}}) {
-            ASSERT_EQ(gc.GetColorIndex(2), k);
-            ASSERT_EQ(gc.GetColorIndex(3), k);
+        for (auto [b, l] : {std::pair{doll.Worn(kFrontHair), doll.HairLine(0)}, {doll.Worn(kBackHair), doll.HairLine(1)},
+                            {doll.Worn(kHairExtension), doll.HairLine(2)}}) {
+            ASSERT_EQ(doll.Colour(2), k);
+            ASSERT_EQ(doll.Colour(3), k);
             if (!b->ActiveSelf()) continue;
             ASSERT_EQ(b->GetComponent<Image>()->color.r, base.r);
             ASSERT_TRUE(l->ActiveSelf());
             ASSERT_EQ(l->GetComponent<Image>()->color.g, line.g);
         }
         // The face decoration over the body or under the socks, by its variant letter.
-        if (gc.GO_FaceAdorment->ActiveSelf()) {
-            const std::string code = d[kFaceDecoration].Llist[gc.WornEntry(gc.GO_FaceAdorment, kFaceDecoration).second].sCode;
-            const int expected = code[5] == 'D' ? gc.GO_Body->SiblingIndex() + 1 : gc.GO_Socks->SiblingIndex() - 1;
-            ASSERT_EQ(gc.GO_FaceAdorment->SiblingIndex(), expected) << code;
+        if (doll.Worn(kFaceDecoration)->ActiveSelf()) {
+            const std::string code = d[kFaceDecoration].Llist[gc.WornEntry(doll.Worn(kFaceDecoration), kFaceDecoration).second].sCode;
+            const int expected = code[5] == 'D' ? doll.Body()->SiblingIndex() + 1 : doll.Worn(kSocks)->SiblingIndex() - 1;
+            ASSERT_EQ(doll.Worn(kFaceDecoration)->SiblingIndex(), expected) << code;
         }
         // A coat in its own colours hides its line; any other shows it over a skin-tinted base.
-        const Color skin = gc.Img_Skin->color;
-        if (gc.GO_PoseBase->ActiveSelf()) {
-            const std::string name = Picture(gc.GO_PoseBase);
+        const Color skin = doll.Skin()->color;
+        if (doll.Worn(kCoats)->ActiveSelf()) {
+            const std::string name = Picture(doll.Worn(kCoats));
             const bool own = name.size() > 5 && name[5] == 'O';
-            ASSERT_EQ(gc.GO_PoseLine->ActiveSelf(), !own) << name;
-            ASSERT_EQ(gc.GO_PoseBase->GetComponent<Image>()->color.g, own ? 1.0f : skin.g) << name;
+            ASSERT_EQ(doll.CoatLine()->ActiveSelf(), !own) << name;
+            ASSERT_EQ(doll.Worn(kCoats)->GetComponent<Image>()->color.g, own ? 1.0f : skin.g) << name;
         }
         // The stored layer switches hold: top under the bottoms, shoes over them, necklace under the coat.
-        ASSERT_LT(gc.GO_Shirt->SiblingIndex(), gc.GO_Pants->SiblingIndex());
-        ASSERT_LT(gc.GO_Pants->SiblingIndex(), gc.GO_Shoes->SiblingIndex());
-        ASSERT_LT(gc.GO_AccNecklace->SiblingIndex(), gc.GO_PoseBase->SiblingIndex());
+        ASSERT_LT(doll.Worn(kTops)->SiblingIndex(), doll.Worn(kBottoms)->SiblingIndex());
+        ASSERT_LT(doll.Worn(kBottoms)->SiblingIndex(), doll.Worn(kShoes)->SiblingIndex());
+        ASSERT_LT(doll.Worn(kNecklaces)->SiblingIndex(), doll.Worn(kCoats)->SiblingIndex());
     }
     EXPECT_TRUE(gc.bMirrorToggle) << "the player's mirror button is left as it was";
     EXPECT_EQ(wornLists, (std::set<int>{kBottoms, kTrousers}));
@@ -192,6 +196,7 @@ TEST(SurpriseTest, EverySurpriseIsAWearableOutfit) {
 TEST(SurpriseTest, UndoPutsTheWholeOutfitBackInOneStepThenWorksPerCategory) {
     Game game;
     GameController& gc = game.Editor();
+    const Doll& doll = gc.GetDoll();
     Dress(game, gc);
     const std::string before = Record(game);
     std::vector<std::string> looksBefore;  // what the record leaves out: the tints the player sees
@@ -199,14 +204,14 @@ TEST(SurpriseTest, UndoPutsTheWholeOutfitBackInOneStepThenWorksPerCategory) {
     game.Tap("GO_ButtonSurprise");
     const std::string surprise = Record(game);
     ASSERT_TRUE(surprise != before);
-    EXPECT_EQ(Picture(gc.GO_ButtonUndo), ui_sprite::kUndoAvailable);
-    EXPECT_EQ(Picture(gc.GO_ButtonRedo), ui_sprite::kRedoUnavailable);
+    EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Undo)), ui_sprite::kUndoAvailable);
+    EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Redo)), ui_sprite::kRedoUnavailable);
 
     game.Tap("GO_ButtonUndo");
     EXPECT_TRUE(Record(game) == before);
     for (int c = 0; c < kSingleCount; ++c) EXPECT_EQ(Kept(gc, c), looksBefore[c]);
-    EXPECT_EQ(Picture(gc.GO_ButtonUndo), ui_sprite::kUndoUnavailable);
-    EXPECT_EQ(Picture(gc.GO_ButtonRedo), ui_sprite::kRedoAvailable);
+    EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Undo)), ui_sprite::kUndoUnavailable);
+    EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Redo)), ui_sprite::kRedoAvailable);
     game.Tap("GO_ButtonRedo");
     EXPECT_TRUE(Record(game) == surprise);
     game.Tap("GO_ButtonUndo");
@@ -215,17 +220,17 @@ TEST(SurpriseTest, UndoPutsTheWholeOutfitBackInOneStepThenWorksPerCategory) {
 
     // After another edit, undo is per category again: only the eyebrows go back.
     ASSERT_EQ(gc.iCurrentCategory, kEyebrows);
-    const std::string browsBefore = Looks(gc.GO_Eyebrow);
+    const std::string browsBefore = Looks(doll.Worn(kEyebrows));
     std::string othersBefore;
     for (int c = 1; c < kSingleCount; ++c) othersBefore += Kept(gc, c);
-    game.TapItem(gc, gc.WornEntry(gc.GO_Eyebrow, kEyebrows).second == 1 ? 2 : 1);
-    ASSERT_NE(Looks(gc.GO_Eyebrow), browsBefore);
+    game.TapItem(gc, gc.WornEntry(doll.Worn(kEyebrows), kEyebrows).second == 1 ? 2 : 1);
+    ASSERT_NE(Looks(doll.Worn(kEyebrows)), browsBefore);
     game.Tap("GO_ButtonUndo");
-    EXPECT_EQ(Looks(gc.GO_Eyebrow), browsBefore);
+    EXPECT_EQ(Looks(doll.Worn(kEyebrows)), browsBefore);
     std::string othersAfter;
     for (int c = 1; c < kSingleCount; ++c) othersAfter += Kept(gc, c);
     EXPECT_EQ(othersAfter, othersBefore);
-    EXPECT_EQ(Picture(gc.GO_ButtonRedo), ui_sprite::kRedoAvailable);
+    EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Redo)), ui_sprite::kRedoAvailable);
 
     // A tab change forgets the outfit step like any other record.
     game.Tap("GO_ButtonSurprise");
@@ -245,18 +250,18 @@ TEST(SurpriseTest, AnyOtherEditEndsTheOutfitStep) {
     };
     const Case cases[] = {
         {"a skin colour", kEyes, [](GameController& gc) {
-             gc.eventSystem->SetSelected(gc.GO_CategoryColorSkin->FindChild("Button_3"));
+             gc.eventSystem->SetSelected(gc.GetColourWindow().Panel(ColourPanel::Skin)->FindChild("Button_3"));
              gc.OnClickColorItem();
          }},
         {"a hair colour", kBackHair, [](GameController& gc) {
-             gc.eventSystem->SetSelected(gc.GO_CategoryColorHair->FindChild("Button_2"));
+             gc.eventSystem->SetSelected(gc.GetColourWindow().Panel(ColourPanel::Hair)->FindChild("Button_2"));
              gc.OnClickColorItem();
          }},
         {"the delete button", kSocks, [](GameController& gc) { gc.OnClickDelete(); }},
         {"the layer button", kTops, [](GameController& gc) { gc.OnClickLayer(); }},
         {"a garment moved", kBags, [](GameController& gc) {
-             gc.DragBegin(gc.GO_AccBag);
-             gc.DragEnd(gc.GO_AccBag, false);
+             gc.DragBegin(gc.GetDoll().Worn(kBags));
+             gc.DragEnd(gc.GetDoll().Worn(kBags), false);
          }},
     };
     Game game;
@@ -265,7 +270,7 @@ TEST(SurpriseTest, AnyOtherEditEndsTheOutfitStep) {
         gc.OnClickCategory(c.tab);
         game.Tap("GO_ButtonSurprise");
         c.edit(gc);
-        EXPECT_EQ(Picture(gc.GO_ButtonUndo), ui_sprite::kUndoUnavailable) << c.what;
+        EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Undo)), ui_sprite::kUndoUnavailable) << c.what;
         const std::string edited = Record(game);
         game.Tap("GO_ButtonUndo");
         EXPECT_TRUE(Record(game) == edited) << c.what;
@@ -291,7 +296,7 @@ TEST(SurpriseTest, TheUndoStepIsThereOnEveryTab) {
 TEST(SurpriseTest, ATapSoundsAndSparklesOnGameTime) {
     Game game;
     GameController& gc = game.Editor();
-    GameObject* doll = gc.GO_Body->Parent();
+    GameObject* doll = gc.GetDoll().Body()->Parent();
     const size_t mark = game.Mark();
     game.Tap("GO_ButtonSurprise");
     EXPECT_EQ(game.SoundsSince(mark), std::vector<std::string>{"Play"});
@@ -333,8 +338,8 @@ TEST(SurpriseTest, TheButtonIsSilentAndRefusedWhileSomethingElseRuns) {
         gc.OnClickSurprise();
         gc.OnClickLock();
         EXPECT_TRUE(game.SoundsSince(mark).empty()) << c.what;
-        EXPECT_FALSE(gc.outfitUndo.has_value()) << c.what;
-        EXPECT_FALSE(gc.IsLocked(gc.iCurrentCategory)) << c.what;
+        EXPECT_FALSE(gc.GetUndoStack().HoldsOutfit(UndoSide::Undo)) << c.what;
+        EXPECT_FALSE(gc.GetCategoryMenu().Locked(gc.iCurrentCategory)) << c.what;
         EXPECT_FALSE(gc.GO_SurpriseSparkle->ActiveSelf()) << c.what;
         EXPECT_EQ(Record(game), before) << c.what;
     }
@@ -345,32 +350,32 @@ TEST(SurpriseTest, TheLockShowsOnItsTabAndTheBottomsLockTogether) {
     GameController& gc = game.Editor();
     gc.OnClickCategory(kTops);
     game.Tap("GO_ButtonLock");
-    EXPECT_TRUE(gc.GO_LockBadge[kTops]->ActiveSelf());
-    EXPECT_EQ(Picture(gc.GO_ButtonLock), ui_sprite::kLockOn);
+    EXPECT_TRUE(gc.GetCategoryMenu().LockBadge(kTops)->ActiveSelf());
+    EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Lock)), ui_sprite::kLockOn);
     gc.OnClickCategory(kTrousers);
-    EXPECT_EQ(Picture(gc.GO_ButtonLock), ui_sprite::kLockOff);
+    EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Lock)), ui_sprite::kLockOff);
     game.Tap("GO_ButtonLock");
-    EXPECT_TRUE(gc.GO_LockBadge[kBottoms]->ActiveSelf());
-    EXPECT_TRUE(gc.GO_LockBadge[kTrousers]->ActiveSelf());
+    EXPECT_TRUE(gc.GetCategoryMenu().LockBadge(kBottoms)->ActiveSelf());
+    EXPECT_TRUE(gc.GetCategoryMenu().LockBadge(kTrousers)->ActiveSelf());
     gc.OnClickCategory(kBottoms);
-    EXPECT_EQ(Picture(gc.GO_ButtonLock), ui_sprite::kLockOn);
+    EXPECT_EQ(Picture(gc.GetToolbar().Button(ToolbarButton::Lock)), ui_sprite::kLockOn);
     for (int c = 0; c < kTabCount; ++c) {
         gc.OnClickCategory(c);
         EXPECT_EQ(game.Shown("GO_ButtonLock"), !IsSticker(c)) << c;
     }
     gc.OnClickInit();
     game.Answer("GO_ButtonAccept");
-    for (int c : {kTops, kBottoms, kTrousers}) EXPECT_FALSE(gc.GO_LockBadge[c]->ActiveSelf()) << "a reset unlocks " << c;
+    for (int c : {kTops, kBottoms, kTrousers}) EXPECT_FALSE(gc.GetCategoryMenu().LockBadge(c)->ActiveSelf()) << "a reset unlocks " << c;
 }
 
 TEST(SurpriseTest, TheNewButtonsSlideHideAndComeBackWithTheToolbar) {
     Game game;
     GameController& gc = game.Editor();
-    const float surpriseY = gc.GO_ButtonSurprise->LocalPosition().y, lockY = gc.GO_ButtonLock->LocalPosition().y;
+    const float surpriseY = gc.GetToolbar().Button(ToolbarButton::Surprise)->LocalPosition().y, lockY = gc.GetToolbar().Button(ToolbarButton::Lock)->LocalPosition().y;
     game.Tap("GO_ButtonToggle");
     game.H().Seconds(0.6);
-    EXPECT_FLOAT_EQ(gc.GO_ButtonSurprise->LocalPosition().y, surpriseY - 305);
-    EXPECT_FLOAT_EQ(gc.GO_ButtonLock->LocalPosition().y, lockY - 305);
+    EXPECT_FLOAT_EQ(gc.GetToolbar().Button(ToolbarButton::Surprise)->LocalPosition().y, surpriseY - 305);
+    EXPECT_FLOAT_EQ(gc.GetToolbar().Button(ToolbarButton::Lock)->LocalPosition().y, lockY - 305);
     game.Tap("GO_ButtonToggle");
     game.H().Seconds(0.6);
     gc.CP_Capture->OnClickFullScreen();

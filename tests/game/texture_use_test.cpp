@@ -62,9 +62,9 @@ TEST(TextureUse, NoWholePageIsDecodedButIconPagesAndButtonsDrawCrispIcons) {
             EXPECT_TRUE(t->cropped || IsIconPage(t->name)) << t->name << " decoded whole at " << density << "x";
         int icons = 0;
         GameController& gc = *game.E().Find("GameController")->GetComponent<GameController>();
-        for (int c = 0; c < GameController::kTabCount; ++c) {
+        for (int c = 0; c < kTabCount; ++c) {
             std::vector<GameObject*> found;
-            for (const auto& button : gc.GO_Category[c]->Children()) {
+            for (const auto& button : gc.GetCategoryMenu().Panel(c)->Children()) {
                 GameObject* icon = button->FindChild("Icon");
                 if (!icon) continue;
                 const Sprite* sprite = icon->GetComponent<Image>()->sprite;

@@ -79,6 +79,7 @@ TEST(Localisation, RefusesAMalformedTableWithAClearMessage) {
     const MalformedCase cases[] = {
         {R"({"texts": {"Music": {"fr": "Musique"})", "not valid JSON (byte"},
         {"", "not valid JSON"},
+        {R"({"texts": {}, "note": 1e400})", "not valid JSON ([json.exception.out_of_range.406] number overflow"},
         {R"(["Music"])", "must be a JSON object"},
         {R"({"rows": {}})", "no \"texts\" object"},
         {R"({"texts": ["Music"]})", "no \"texts\" object"},

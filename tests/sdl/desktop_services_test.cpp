@@ -1,9 +1,11 @@
 // Locale tags, safe addresses, the data folder and atomic writes, the frame pacer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/sdl/desktop_file_system.h"
 #include "platform/sdl/desktop_media.h"
@@ -78,6 +80,8 @@ TEST_F(DesktopFileSystemTest, AssetsStayInsideTheirFolder) {
     DesktopFileSystem files((root_ / "assets").string(), (root_ / "data").string());
     EXPECT_EQ(files.ReadAsset("index/a.json"), (Bytes{'{', '}'}));
     EXPECT_EQ(files.ListAssets("index"), std::vector<std::string>{"a.json"});
+    fs::create_symlink("loop.json", root_ / "assets/index/loop.json");
+    EXPECT_EQ(files.ListAssets("index"), std::vector<std::string>{"a.json"}) << "a link that loops is no file";
     EXPECT_FALSE(files.ReadAsset("../secret"));
     EXPECT_FALSE(files.ReadAsset((root_ / "secret").string()));
     EXPECT_FALSE(files.ReadAsset("index/missing.json"));
@@ -131,21 +135,48 @@ TEST(DataDirTest, FollowsXdgDataHome) {
         unsetenv("XDG_DATA_HOME");
 }
 
-TEST(FramePacerTest, SleepsToTheScheduleAndDoesNotCatchUpAfterALateFrame) {
+// The pacer's clock, moved on by its sleeps and by its waits for input (which end early once input arrives).
+struct PacerClock {
     double now = 0;
-    std::vector<double> sleeps;
-    FramePacer pacer(
-        50, [&now] { return now; }, [&](double s) { sleeps.push_back(s), now += s; });
+    double inputAt = 1e9;
+    std::vector<double> sleeps, awaits;
+    FramePacer Pacer(double framesPerSecond) {
+        return FramePacer(
+            framesPerSecond, [this] { return now; }, [this](double s) { sleeps.push_back(s), now += s; },
+            [this](double s) { awaits.push_back(s), now = std::min(now + s, inputAt); });
+    }
+};
+
+TEST(FramePacerTest, SleepsToTheScheduleAndDoesNotCatchUpAfterALateFrame) {
+    PacerClock clock;
+    FramePacer pacer = clock.Pacer(50);
     pacer.Wait();  // starts the schedule: one period
-    now += 0.005;  // a quick frame
+    clock.now += 0.005;  // a quick frame
     EXPECT_NEAR(pacer.Wait(), 0.02, 1e-9);
-    now += 0.1;  // a long frame: no sleep, and the next frame gets a full period again
+    clock.now += 0.1;  // a long frame: no sleep, and the next frame gets a full period again
     EXPECT_NEAR(pacer.Wait(), 0.1, 1e-9);
-    now += 0.005;
+    clock.now += 0.005;
     EXPECT_NEAR(pacer.Wait(), 0.02, 1e-9);
-    ASSERT_EQ(sleeps.size(), 3u);
-    EXPECT_NEAR(sleeps[1], 0.015, 1e-9);
-    EXPECT_NEAR(sleeps[2], 0.015, 1e-9);
+    ASSERT_EQ(clock.sleeps.size(), 3u);
+    EXPECT_NEAR(clock.sleeps[1], 0.015, 1e-9);
+    EXPECT_NEAR(clock.sleeps[2], 0.015, 1e-9);
+    EXPECT_TRUE(clock.awaits.empty());
+}
+
+TEST(FramePacerTest, AnIdleGameWaitsForInputAtMostItsIdleTimeAndTheFramesStartAgainFromThere) {
+    PacerClock clock;
+    FramePacer pacer = clock.Pacer(50);
+    pacer.Wait();
+    clock.now += 0.005;
+    EXPECT_NEAR(pacer.Wait(0.5), 0.5, 1e-9) << "nothing came: half a second after the last frame began";
+    ASSERT_EQ(clock.awaits.size(), 1u);
+    EXPECT_NEAR(clock.awaits[0], 0.495, 1e-9);
+    clock.inputAt = clock.now + 0.2;
+    EXPECT_NEAR(pacer.Wait(0.5), 0.2, 1e-9) << "a tap ends the wait";
+    clock.now += 0.005;
+    EXPECT_NEAR(pacer.Wait(), 0.02, 1e-9) << "a full frame after the tap";
+    EXPECT_NEAR(pacer.Wait(0.01), 0.02, 1e-9) << "idle for less than a frame: frames as before";
+    EXPECT_EQ(clock.awaits.size(), 2u);
 }
 
 }  // namespace

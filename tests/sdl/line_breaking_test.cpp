@@ -87,5 +87,24 @@ TEST(LineBreakingTest, EmojiSequencesStayWhole) {
     EXPECT_EQ(Wrap(worker + U"ab", 1), (Lines{EncodeUtf8(worker), "a", "b"}));
 }
 
+// A long text is laid out in work that grows with its length, not with its square: with or without
+// places to break, the characters measured stay within a small multiple of the text's own.
+TEST(LineBreakingTest, ALongTextCostsWorkInProportionToItsLength) {
+    const std::size_t length = 200000;
+    std::u32string words;
+    while (words.size() < length) words += U"word ";
+    for (const std::u32string& text : {std::u32string(length, U'a'), words}) {
+        std::size_t measured = 0;
+        const auto measure = [&](std::size_t begin, std::size_t end) {
+            measured += end - begin;
+            return static_cast<float>(end - begin);
+        };
+        const std::vector<LineSpan> lines = WrapLines(text, 30, measure);
+        EXPECT_GE(lines.size(), text.size() / 30);
+        EXPECT_LE(lines.front().end - lines.front().begin, 30u);
+        EXPECT_LT(measured, text.size() * 64) << "measured " << measured << " characters";
+    }
+}
+
 }  // namespace
 }  // namespace velnora::sdl

@@ -13,6 +13,7 @@
 #include "../game/game_fixture.h"
 #include "../game/touch_boxes.h"
 #include "engine/text.h"
+#include "localisation/language_index.h"
 #include "platform/sdl/desktop_file_system.h"
 #include "platform/sdl/ttf_text_rasterizer.h"
 #include "engine/slider.h"
@@ -26,9 +27,6 @@
 
 namespace velnora::testing {
 namespace {
-
-const char* const kLanguages[] = {"en", "ja", "ko", "zh-Hans", "zh-Hant", "fr", "de",
-                                  "es", "pt", "ru", "th",      "vi",      "it", "id"};
 
 class TextFitTest : public ::testing::Test {
 protected:
@@ -130,6 +128,21 @@ protected:
 sdl::DesktopFileSystem* TextFitTest::files_ = nullptr;
 sdl::TtfTextRasterizer* TextFitTest::rasterizer_ = nullptr;
 
+// The store's start-up notices with the reasons they come with (the longer consequence with each one).
+const std::pair<std::string, WriteBlock> kStoreNotices[] = {
+    {"Your saved data could not be read. It was kept as a copy, and the game starts with fresh settings.\n\n"
+     "preferences.db.damaged-20261224093015-2",
+     WriteBlock::None},
+    {"A part of your saved data could not be read. It was kept apart, and everything else is as it was.\n\n"
+     "SaveData17, SaveData2048",
+     WriteBlock::None},
+    {"Your outfits are shown, but nothing new can be saved.", WriteBlock::OtherCopy},
+    {"Your saved data cannot be opened. It is left as it is, and nothing new can be saved.", WriteBlock::Protected},
+    {"Your saved data cannot be opened. It is left as it is, and nothing new can be saved.", WriteBlock::Full},
+    {"Your saved data cannot be opened. It is left as it is, and nothing new can be saved.", WriteBlock::InUse},
+    {"Your saved data cannot be opened. It is left as it is, and nothing new can be saved.", WriteBlock::Fault},
+};
+
 std::string Joined(const std::vector<std::string>& lines) {
     std::string all;
     for (const auto& l : lines) all += l + "\n";
@@ -138,14 +151,24 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguage) {
     std::vector<std::string> overflows;
-    for (const char* language : kLanguages) {
-        const std::string tag = language;
+    for (int i = 0; i < kLanguageCount; ++i) {
+        const std::string tag(LanguageCode(i));
         {
-            Game game(nullptr, tag);
+            MemoryPreferences store;
+            Game game(&store, tag);
             game.Start("02.Main");
             Check(game, tag + " menu", overflows);
+            // Each notice the store can give, over the menu, with each reason it can come with.
+            for (const auto& [notice, block] : kStoreNotices) {
+                store.SetStartupNotice(notice);
+                store.Block(block);
+                game.S().TakeStoreNotice();
+                game.Start("02.Main");
+                Check(game, tag + " menu notice", overflows);
+            }
         }
-        Game game(nullptr, tag);
+        MemoryPreferences store;
+        Game game(&store, tag);
         game.Start("04.Game");
         auto* tutorial = game.E().FindAny("GO_WindowTutorial")->GetComponent<TutorialController>();
         for (int page = 1; page <= 11; ++page) {
@@ -189,6 +212,15 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguage) {
         for (const auto& [name, question] : {std::pair{"reset", kResetQuestion}, std::pair{"exit", kExitQuestion}}) {
             gc.Info()->Ask(question, {});
             Check(game, tag + " " + name + " question", overflows);
+            game.H().Back();
+            game.H().RealSeconds(0.6);
+        }
+        // A failed save: the retry it promises, or why nothing can be saved here.
+        for (const WriteBlock block : {WriteBlock::None, WriteBlock::OtherCopy, WriteBlock::Protected,
+                                       WriteBlock::Full, WriteBlock::InUse, WriteBlock::Fault}) {
+            store.Block(block);
+            gc.Info()->FailSave();
+            Check(game, tag + " failed save", overflows);
             game.H().Back();
             game.H().RealSeconds(0.6);
         }

@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
+#include <variant>
 
+#include "codec/save_data_members.h"
+#include "fixtures.h"
 #include "outfit_code/outfit_code.h"
 #include "outfit_code_forge.h"
+#include "save_data_json.h"
 
 namespace velnora {
 namespace {
@@ -67,6 +72,37 @@ TEST(OutfitCode, KeepsTheOutfitAndDropsStickersAndPositions) {
     // Hair is named by its first five characters: the letter only says how it was tinted.
     want.sHairFront = "E0020";
     want.sHairBack = "F0121";
+    EXPECT_EQ(read.outfit, want);
+}
+
+// A record written by the reference serialiser and the code it was given when codes were made: the
+// record still gives that code, and the code reads back as the record less its positions and stickers.
+TEST(OutfitCode, AStoredRecordAndItsCodeStillMatch) {
+    const Result<SaveData> record = SaveDataFromJson(test::ReadFixture("outfit_code.json"));
+    ASSERT_TRUE(record.Ok()) << record.error;
+    std::string code = test::ReadFixture("outfit_code.code");
+    while (!code.empty() && code.back() == '\n') code.pop_back();
+    EXPECT_EQ(Encoded(*record.value), code);
+
+    const OutfitCodeRead read = DecodeOutfitCode(code);
+    ASSERT_TRUE(read.Ok()) << read.reason;
+    SaveData want = *record.value;
+    for (const MemberInfo& m : SaveDataMembers()) {
+        std::visit(
+            [&](auto pointer) {
+                using Member = std::remove_reference_t<decltype(want.*pointer)>;
+                const bool place = m.name.ends_with('X') || m.name.ends_with('Y') || m.name.starts_with("iCount");
+                if constexpr (std::is_same_v<Member, std::int32_t>) {
+                    if (place) want.*pointer = 0;
+                } else if constexpr (!std::is_same_v<Member, NullableString> && !std::is_same_v<Member, bool>) {
+                    (want.*pointer).reset();
+                }
+            },
+            m.pointer);
+    }
+    want.sHairBack = "F0020";
+    want.sHairFront = "E0171";
+    want.sHairAdd = "G0010";
     EXPECT_EQ(read.outfit, want);
 }
 

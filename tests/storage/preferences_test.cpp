@@ -211,13 +211,14 @@ std::string TruncatedStore(const test::TempDir& scratch) {
 
 // A real store whose header and schema are sound but one of whose inner pages is overwritten: the
 // page of the table in the middle of the file, its first bytes (the page's kind and layout).
-std::string StoreWithADamagedInnerPage(const test::TempDir& scratch) {
+// The store is made in `folder`, which keeps it sound.
+std::string StoreWithADamagedInnerPage(const std::string& folder) {
     {
-        SqlitePreferences p(scratch.String());
+        SqlitePreferences p(folder);
         for (int i = 0; i < 200; ++i) p.SetString("SaveData" + std::to_string(i), std::string(3000, 'x'));
         EXPECT_TRUE(p.Flush());
     }
-    std::string bytes = ReadFile(SqlitePreferences::StorePath(scratch.String()));
+    std::string bytes = ReadFile(SqlitePreferences::StorePath(folder));
     const std::size_t pageSize = static_cast<std::uint8_t>(bytes[16]) << 8 | static_cast<std::uint8_t>(bytes[17]);
     const std::size_t middle = bytes.size() / pageSize / 2;
     EXPECT_GT(middle, 2u) << "the header and the schema stay whole";
@@ -240,12 +241,18 @@ TYPED_TEST(PreferenceStore, ListsTheKeysOfAPrefixWithTheirUnflushedChanges) {
     EXPECT_EQ(this->store_.Get().KeysWithPrefix("Lang"), std::vector<std::string>{"Language"});
 }
 
+// The store as the game has it once the check it runs after its first frame has been acted on.
+void CheckedAfterTheFirstFrame(SqlitePreferences& p) {
+    if (p.CheckWhole() == SqlitePreferences::WholeCheck::Damaged) p.SetAsideDamaged();
+}
+
+// Damage that opening meets (the header, the keys) and damage only the whole check meets end alike.
 TEST(SqlitePreferences, SetsADamagedStoreAsideAndStartsWithDefaults) {
     test::TempDir scratch;
     const std::pair<const char*, std::string> damages[] = {
         {"not a database", "these are not the bytes of a database, but they are the player's"},
         {"cut in half", TruncatedStore(scratch)},
-        {"an inner page damaged", StoreWithADamagedInnerPage(scratch)},
+        {"an inner page damaged", StoreWithADamagedInnerPage(scratch.String())},
     };
     for (const auto& [what, bytes] : damages) {
         SCOPED_TRACE(what);
@@ -253,6 +260,7 @@ TEST(SqlitePreferences, SetsADamagedStoreAsideAndStartsWithDefaults) {
         const fs::path db = SqlitePreferences::StorePath(dir.String());
         WriteFile(db, bytes);
         SqlitePreferences p(dir.String());
+        CheckedAfterTheFirstFrame(p);
         ASSERT_TRUE(p.IsOpen());
         EXPECT_EQ(p.GetString("SaveData0", "empty"), "empty");
         const std::string notice = p.TakeStartupNotice();
@@ -288,6 +296,8 @@ TEST(SqlitePreferences, SetsARowOfUnknownTypeAsideAndKeepsTheRest) {
     }
     {
         SqlitePreferences p(dir.String());
+        EXPECT_FALSE(p.HasKey("SaveData1")) << "skipped until the whole check";
+        CheckedAfterTheFirstFrame(p);
         EXPECT_EQ(p.TakeStartupNotice(), std::string(SqlitePreferences::kNoticeRowsSetAside) + "\n\nSaveData1");
         EXPECT_EQ(p.TakeStartupNotice(), "");
         EXPECT_TRUE(SetAsideFiles(dir.Path()).empty()) << "the store itself stays";
@@ -298,6 +308,7 @@ TEST(SqlitePreferences, SetsARowOfUnknownTypeAsideAndKeepsTheRest) {
         EXPECT_TRUE(p.Flush());
     }
     SqlitePreferences again(dir.String());
+    CheckedAfterTheFirstFrame(again);
     EXPECT_EQ(again.TakeStartupNotice(), "") << "told once";
     EXPECT_EQ(again.GetString("SaveData1", "empty"), "a new outfit");
     sqlite3_open(path.c_str(), &db);
@@ -310,6 +321,28 @@ TEST(SqlitePreferences, SetsARowOfUnknownTypeAsideAndKeepsTheRest) {
     EXPECT_EQ(sqlite3_step(kept), SQLITE_DONE);
     sqlite3_finalize(kept);
     sqlite3_close(db);
+}
+
+// Opening reads what the start reads; damage elsewhere is met by the whole check, which leaves a sound
+// store, and one it cannot read now, where they are.
+TEST(SqlitePreferences, TheWholeCheckSetsAsideOnlyWhatFailsIt) {
+    test::TempDir dir;
+    const std::string soundDir = (dir.Path() / "sound").string();
+    WriteFile(SqlitePreferences::StorePath(dir.String()), StoreWithADamagedInnerPage(soundDir));
+    SqlitePreferences damaged(dir.String());
+    EXPECT_EQ(damaged.TakeStartupNotice(), "");
+    EXPECT_EQ(damaged.KeysWithPrefix("SaveData").size(), 200u) << "the start lists every slot";
+    EXPECT_EQ(damaged.CheckWhole(), SqlitePreferences::WholeCheck::Damaged);
+    EXPECT_TRUE(SetAsideFiles(dir.Path()).empty()) << "set aside only on the thread that uses the store";
+
+    SqlitePreferences secondCopy(dir.String());
+    EXPECT_EQ(secondCopy.CheckWhole(), SqlitePreferences::WholeCheck::NotRun) << "only the writer checks";
+
+    SqlitePreferences sound(soundDir);
+    EXPECT_EQ(sound.CheckWhole(), SqlitePreferences::WholeCheck::Sound);
+    EXPECT_EQ(sound.TakeStartupNotice(), "");
+    EXPECT_TRUE(SetAsideFiles(soundDir).empty());
+    EXPECT_EQ(sound.GetString("SaveData7", ""), std::string(3000, 'x'));
 }
 
 TEST(SqlitePreferences, RefusePolicyLeavesADamagedStoreAlone) {

@@ -86,6 +86,7 @@ struct Opened {
     std::string outfit;
     bool flushed = true;
     bool pending = false;
+    WriteBlock block = WriteBlock::None;
 };
 
 Opened OpenAndTryToSave(const std::string& dir) {
@@ -96,7 +97,18 @@ Opened OpenAndTryToSave(const std::string& dir) {
     p.SetString("SaveData1", "new outfit");
     o.flushed = p.Flush();
     o.pending = p.IsPending("SaveData1") && p.GetString("SaveData1", "") == "new outfit";
+    o.block = p.Blocked();
     return o;
+}
+
+// The user a plain-user open runs as (root writes through file modes), and another one.
+uid_t PlainUser() { return geteuid() == 0 ? 65534 : geteuid(); }
+constexpr uid_t kOtherUser = 65533;
+
+// Hands the folder and every file in it to a user.
+void GiveTo(const fs::path& dir, uid_t user) {
+    EXPECT_EQ(chown(dir.c_str(), user, user), 0);
+    for (const auto& entry : fs::directory_iterator(dir)) EXPECT_EQ(chown(entry.path().c_str(), user, user), 0);
 }
 
 // Runs the open in a child process that is not root, since root writes through file modes; the child
@@ -107,10 +119,10 @@ Opened OpenAsPlainUser(const std::string& dir) {
     const pid_t child = fork();
     if (child == 0) {
         close(fds[0]);
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        if (geteuid() == 0 && (setgid(PlainUser()) != 0 || setuid(PlainUser()) != 0)) _exit(2);
         const Opened o = OpenAndTryToSave(dir);
         const std::string report = o.notice + '\x1f' + o.outfit + '\x1f' + (o.flushed ? "1" : "0") +
-                                   (o.pending ? "1" : "0");
+                                   (o.pending ? "1" : "0") + static_cast<char>('0' + static_cast<int>(o.block));
         const bool written = write(fds[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
         _exit(written ? 0 : 3);
     }
@@ -123,42 +135,77 @@ Opened OpenAsPlainUser(const std::string& dir) {
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child failed";
     const std::size_t a = report.find('\x1f'), b = report.rfind('\x1f');
-    if (a == std::string::npos || a == b || report.size() < b + 3) return {};
-    return {report.substr(0, a), report.substr(a + 1, b - a - 1), report[b + 1] == '1', report[b + 2] == '1'};
+    if (a == std::string::npos || a == b || report.size() < b + 4) return {};
+    return {report.substr(0, a), report.substr(a + 1, b - a - 1), report[b + 1] == '1', report[b + 2] == '1',
+            static_cast<WriteBlock>(report[b + 3] - '0')};
 }
 
-TEST(StoreUnderFailure, AStoreThatCannotBeWrittenAtStartIsReadAndLeftWhereItIs) {
+// Runs the open as the plain user with the modes given to the store file and its folder (and the
+// owner given to the file), and puts them back afterwards.
+std::function<Opened(const test::TempDir&)> AsPlainUser(mode_t file, mode_t folder, uid_t fileOwner) {
+    return [=](const test::TempDir& dir) {
+        const std::string path = SqlitePreferences::StorePath(dir.String());
+        GiveTo(dir.Path(), PlainUser());
+        EXPECT_EQ(chown(path.c_str(), fileOwner, fileOwner), 0);
+        chmod(path.c_str(), file);
+        chmod(dir.String().c_str(), folder);
+        Opened o = OpenAsPlainUser(dir.String());
+        chmod(dir.String().c_str(), 0755);
+        chmod(path.c_str(), 0644);
+        GiveTo(dir.Path(), geteuid());
+        return o;
+    };
+}
+
+// Every way a sound store can be unwritable at start: what it holds is shown, the player is told that
+// nothing new can be saved and why, and nothing in the folder changes.
+TEST(StoreUnderFailure, AStoreThatCannotBeWrittenAtStartIsReadToldWhyAndLeftWhereItIs) {
     struct Case {
         const char* what;
         std::function<Opened(const test::TempDir&)> open;
+        WriteBlock block;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"the disk is full",
          [](const test::TempDir& dir) {
              FileSizeLimit full(1024);
              return OpenAndTryToSave(dir.String());
-         }},
-        {"the file and its folder may not be written by this user",
+         },
+         WriteBlock::Full},
+        {"the file and its folder may not be written by this user", AsPlainUser(0444, 0555, PlainUser()),
+         WriteBlock::Protected},
+        {"the file alone may not be written", AsPlainUser(0444, 0755, PlainUser()), WriteBlock::Protected},
+        {"the folder alone may not be written", AsPlainUser(0644, 0555, PlainUser()), WriteBlock::Protected},
+        {"the journal's shared index cannot be written (a folder in its place)",
          [](const test::TempDir& dir) {
-             chmod(SqlitePreferences::StorePath(dir.String()).c_str(), 0444);
-             chmod(dir.String().c_str(), 0555);
-             Opened o = OpenAsPlainUser(dir.String());
-             chmod(dir.String().c_str(), 0755);
-             chmod(SqlitePreferences::StorePath(dir.String()).c_str(), 0644);
+             fs::create_directory(SqlitePreferences::StorePath(dir.String()) + "-shm");
+             Opened o = OpenAndTryToSave(dir.String());
+             fs::remove(SqlitePreferences::StorePath(dir.String()) + "-shm");
              return o;
-         }},
+         },
+         WriteBlock::Protected},
+        {"the journal cannot be opened (a folder in its place)",
+         [](const test::TempDir& dir) {
+             fs::create_directory(SqlitePreferences::StorePath(dir.String()) + "-wal");
+             Opened o = OpenAndTryToSave(dir.String());
+             fs::remove(SqlitePreferences::StorePath(dir.String()) + "-wal");
+             return o;
+         },
+         WriteBlock::Fault},
     };
+    if (geteuid() == 0)
+        cases.push_back({"the file belongs to another user", AsPlainUser(0644, 0755, kOtherUser), WriteBlock::Protected});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::TempDir dir;
         MakeStore(dir);
         const std::string bytes = ReadFile(SqlitePreferences::StorePath(dir.String()));
         const auto files = Files(dir.Path());
-        chmod(dir.String().c_str(), 0755);
 
         const Opened o = c.open(dir);
         EXPECT_EQ(o.outfit, kOutfit) << "the stored outfits are shown";
         EXPECT_EQ(o.notice, SqlitePreferences::kNoticeReadOnly) << "the player is told";
+        EXPECT_EQ(o.block, c.block) << "and why";
         EXPECT_FALSE(o.flushed) << "a write that cannot be made is not reported as made";
         EXPECT_TRUE(o.pending) << "the change is kept for a later flush";
         EXPECT_EQ(Files(dir.Path()), files) << "nothing is renamed or added";
@@ -166,9 +213,43 @@ TEST(StoreUnderFailure, AStoreThatCannotBeWrittenAtStartIsReadAndLeftWhereItIs) 
 
         SqlitePreferences later(dir.String());
         EXPECT_EQ(later.TakeStartupNotice(), "") << "once the disk is fine again, so is the store";
+        EXPECT_EQ(later.Blocked(), WriteBlock::None);
         EXPECT_EQ(later.GetString("SaveData0", "empty"), kOutfit);
         later.SetString("SaveData1", "new outfit");
         EXPECT_TRUE(later.Flush());
+    }
+}
+
+// Nothing is shown where nothing can be opened: a file that is not a database in a folder that does not
+// let it be set aside, a data folder that cannot be made. What is there stays as it was.
+TEST(StoreUnderFailure, AStoreThatCannotBeOpenedAtAllIsLeftAndToldWhy) {
+    const std::string junk = "these are not the bytes of a database, but they are the player's";
+    const struct {
+        const char* what;
+        std::string content;  // of the store file; none when empty
+        const char* inner;    // the data folder under the protected one
+    } cases[] = {
+        {"a file that is not a database, in a folder that may not be written", junk, ""},
+        {"a data folder that cannot be made", "", "data"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        if (!c.content.empty()) std::ofstream(SqlitePreferences::StorePath(dir.String()), std::ios::binary) << c.content;
+        const std::string storeDir = (dir.Path() / c.inner).string();
+        GiveTo(dir.Path(), PlainUser());
+        chmod(dir.String().c_str(), 0555);
+        const Opened o = OpenAsPlainUser(storeDir);
+        chmod(dir.String().c_str(), 0755);
+        EXPECT_EQ(o.notice, SqlitePreferences::kNoticeUnavailable);
+        EXPECT_EQ(o.block, WriteBlock::Protected);
+        EXPECT_EQ(o.outfit, "empty");
+        EXPECT_FALSE(o.flushed);
+        EXPECT_TRUE(o.pending);
+        const std::vector<std::string> kept = c.content.empty() ? std::vector<std::string>{}
+                                                                : std::vector<std::string>{"preferences.db"};
+        EXPECT_EQ(Files(dir.Path()), kept) << "nothing is made, renamed or added";
+        EXPECT_EQ(ReadFile(SqlitePreferences::StorePath(dir.String())), c.content) << "the file is untouched";
     }
 }
 
@@ -177,10 +258,11 @@ TEST(StoreUnderFailure, AStoreLockedByAnotherProgramAtStartIsLeftWhereItIsAndRea
         const char* what;
         const char* lock;
         const char* notice;
+        WriteBlock block;
     } cases[] = {
-        {"a write lock: reading goes on", "BEGIN IMMEDIATE", ""},
+        {"a write lock: reading goes on, and a flush tries again", "BEGIN IMMEDIATE", "", WriteBlock::None},
         {"an exclusive lock that shuts readers out: the file is read as it stands",
-         "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", SqlitePreferences::kNoticeReadOnly},
+         "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", SqlitePreferences::kNoticeReadOnly, WriteBlock::InUse},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -194,6 +276,7 @@ TEST(StoreUnderFailure, AStoreLockedByAnotherProgramAtStartIsLeftWhereItIsAndRea
             o = OpenAndTryToSave(dir.String());
         }
         EXPECT_EQ(o.notice, c.notice);
+        EXPECT_EQ(o.block, c.block);
         EXPECT_EQ(o.outfit, kOutfit);
         EXPECT_FALSE(o.flushed);
         EXPECT_TRUE(o.pending);
@@ -209,7 +292,8 @@ TEST(StoreUnderFailure, AFullDiskOnTheFirstStartLeavesNothingBehindButAnEmptySto
         FileSizeLimit full(0);
         return OpenAndTryToSave(dir.String());
     }();
-    EXPECT_NE(o.notice, "");
+    EXPECT_EQ(o.notice, SqlitePreferences::kNoticeReadOnly);
+    EXPECT_EQ(o.block, WriteBlock::Full);
     EXPECT_FALSE(o.flushed);
     EXPECT_TRUE(o.pending);
     SqlitePreferences later(dir.String());
@@ -300,11 +384,13 @@ TEST(StoreUnderFailure, ASecondStoreOnTheSameFolderIsReadOnlyAndSaysSo) {
     SqlitePreferences first(dir.String());
     EXPECT_FALSE(first.IsReadOnly());
     const Opened second = OpenAndTryToSave(dir.String());
-    EXPECT_EQ(second.notice, SqlitePreferences::kNoticeHeldElsewhere);
+    EXPECT_EQ(second.notice, SqlitePreferences::kNoticeReadOnly);
+    EXPECT_EQ(second.block, WriteBlock::OtherCopy);
     EXPECT_EQ(second.outfit, kOutfit);
     EXPECT_FALSE(second.flushed);
     first.SetString("SaveData1", "first");
     EXPECT_TRUE(first.Flush()) << "the owner goes on saving";
+    EXPECT_EQ(first.Blocked(), WriteBlock::None);
     SqlitePreferences tool(dir.String(), SqlitePreferences::OnDamage::Refuse);
     EXPECT_FALSE(tool.IsOpen()) << "a maintenance tool does not write beside a running game";
     EXPECT_TRUE(tool.IsHeldElsewhere());
@@ -333,7 +419,8 @@ TEST(StoreUnderFailure, ASecondStoreIsReadOnlyWhateverBecameOfTheLockFile) {
         EXPECT_FALSE(first.IsReadOnly());
         if (!c.beforeTheFirst) c.spoil(lock);
         const Opened second = OpenAndTryToSave(dir.String());
-        EXPECT_EQ(second.notice, SqlitePreferences::kNoticeHeldElsewhere);
+        EXPECT_EQ(second.notice, SqlitePreferences::kNoticeReadOnly);
+        EXPECT_EQ(second.block, WriteBlock::OtherCopy);
         EXPECT_EQ(second.outfit, kOutfit);
         EXPECT_FALSE(second.flushed) << "the second copy writes nothing";
         first.SetString("SaveData1", "first");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "codec/base64.h"
 #include "codec/save_record.h"
 #include "stream_builder.h"
 
@@ -78,6 +79,30 @@ TEST(SaveRecordWriter, RepairsMalformedTextsInsteadOfWritingAnUnreadableRecord) 
               "b\xEF\xBF\xBD\xEF\xBF\xBD");
     EXPECT_EQ((*decoded.value->sSpeechBubbleText)[0],
               "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD \xF0\x9F\x8C\xB8");
+}
+
+}  // namespace
+}  // namespace velnora
+
+namespace velnora {
+namespace {
+
+// The slot text's buffer is kept from one record to the next: a small record written after a large
+// one is its own text, read back whole.
+TEST(SaveRecordWriter, RecordsWrittenOneAfterAnotherEachGetTheirOwnText) {
+    SaveData large;
+    large.InitItems(300);
+    for (auto& text : *large.sSpeechBubbleText) text = std::string(400, 'b');
+    SaveData small;
+    small.sEye = "B0040";
+    const std::string first = EncodeSaveText(large);
+    const std::string second = EncodeSaveText(small);
+    EXPECT_EQ(second, EncodeBase64(WriteSaveRecord(small)));
+    EXPECT_LT(second.size(), first.size() / 10);
+    const auto read = DecodeSaveText(second);
+    ASSERT_TRUE(read.Ok()) << read.error;
+    EXPECT_EQ(*read.value, small);
+    EXPECT_EQ(EncodeSaveText(large), first);
 }
 
 }  // namespace

@@ -86,7 +86,8 @@ void AddThaiWordBreaks(std::u32string_view text, std::vector<bool>& allowed) {
         }
         std::size_t end = begin;
         while (end < text.size() && IsThai(text[end])) ++end;
-        run.assign(text.begin() + static_cast<std::ptrdiff_t>(begin), text.begin() + static_cast<std::ptrdiff_t>(end));
+        run.assign(text.begin() + static_cast<std::ptrdiff_t>(begin),
+                   text.begin() + static_cast<std::ptrdiff_t>(end));
         run.push_back(0);
         positions.resize(run.size());
         const int found = th_brk_wc_find_breaks(breaker, run.data(), positions.data(), positions.size());
@@ -163,9 +164,28 @@ class ParagraphWrapper {
     }
 
   private:
+    // Widths grow as text is added, so a long segment is first measured in prefixes that double in
+    // length (each ending at a cluster start where one is near): a segment whose prefix is already too
+    // wide is never measured whole, and a run without a place to break costs about a line to refuse,
+    // not the rest of the text.
     bool Fits(std::size_t begin, std::size_t end) const {
-        return maxWidth_ <= 0 || measure_(begin, TrimEnd(text_, begin, end)) <= maxWidth_;
+        if (maxWidth_ <= 0) return true;
+        for (std::size_t span = kFirstProbe; span < end - begin; span *= 2) {
+            std::size_t probe = begin + span;
+            for (std::size_t look = 0; look < kClusterLook && probe < end && !IsClusterStart(text_, probe);
+                 ++look)
+                ++probe;
+            if (probe < end && !FitsWhole(begin, probe)) return false;
+        }
+        return FitsWhole(begin, end);
     }
+
+    bool FitsWhole(std::size_t begin, std::size_t end) const {
+        return measure_(begin, TrimEnd(text_, begin, end)) <= maxWidth_;
+    }
+
+    static constexpr std::size_t kFirstProbe = 64;  // longer than a line of the game's texts
+    static constexpr std::size_t kClusterLook = 32;
 
     // The longest run of whole clusters from begin that fits; at least one cluster.
     std::size_t LongestClusterPrefix(std::size_t begin, std::size_t end) const {

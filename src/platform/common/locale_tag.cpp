@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "localisation/language_index.h"
+
 namespace velnora {
 namespace {
 
@@ -18,18 +20,15 @@ std::string Upper(std::string_view s) {
     return out;
 }
 
-std::string ChineseTag(const std::string& country) {
-    if (country == "CN" || country == "SG" || country == "HANS") return "zh-Hans";
-    if (country == "TW" || country == "HK" || country == "MO" || country == "HANT") return "zh-Hant";
-    return "zh";
-}
-
 }  // namespace
 
 std::string TagFromLocale(std::string_view language, std::string_view country) {
     const std::string lang = Lower(language), region = Upper(country);
     if (lang.empty()) return "";
-    if (lang == "zh") return ChineseTag(region);
+    if (TaggedByScript(lang)) {
+        const int iLanguage = LanguageOfTag(lang + "-" + region, false);
+        return iLanguage < 0 ? lang : std::string(LanguageCode(iLanguage));
+    }
     return region.empty() ? lang : lang + "-" + region;
 }
 

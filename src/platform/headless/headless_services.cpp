@@ -80,8 +80,9 @@ bool MemoryFileSystem::AssetExists(const std::string& relativePath) const {
 std::vector<std::string> MemoryFileSystem::ListAssets(const std::string& relativeFolder) const {
     std::vector<std::string> names;
     std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(assets_ + "/" + relativeFolder, ec))
-        if (e.is_regular_file()) names.push_back(e.path().filename().string());
+    // Every step asks for the error: a link that loops or leads nowhere is left out, never thrown.
+    for (std::filesystem::directory_iterator it(assets_ + "/" + relativeFolder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec)) names.push_back(it->path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }

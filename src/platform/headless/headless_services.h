@@ -66,7 +66,11 @@ public:
     std::optional<Bytes> ReadFile(const std::string& path) const override;
     bool WriteFileAtomic(const std::string& path, const Bytes& data) override;
     bool Exists(const std::string& path) const override { return files_.count(path) > 0; }
-    bool MakeDirs(const std::string&) override { return true; }
+    std::vector<std::string> madeDirs;  // every folder asked for, in order
+    bool MakeDirs(const std::string& path) override {
+        madeDirs.push_back(path);
+        return true;
+    }
     const std::map<std::string, Bytes>& Files() const { return files_; }
 
 private:

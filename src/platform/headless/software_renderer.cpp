@@ -46,6 +46,10 @@ void SoftwareRenderer::Rasterise(const DrawQuad& q, ImageRgb& target) const {
     auto it = textures_.find(q.texture);
     if (it == textures_.end()) return;
     const ImageRgba& tex = it->second;
+    // A texture without pixels (no size, or fewer pixels than its size) has nothing to draw.
+    if (tex.width <= 0 || tex.height <= 0 ||
+        tex.pixels.size() < static_cast<std::size_t>(tex.width) * static_cast<std::size_t>(tex.height) * 4)
+        return;
     const PixelRect src = q.source.w > 0 && q.source.h > 0 ? q.source : PixelRect{0, 0, tex.width, tex.height};
     const float w = std::fabs(q.dest.w), h = q.dest.h;
     if (w <= 0 || h <= 0) return;

@@ -16,7 +16,7 @@ public:
     float Density() const override { return density; }
     void BeginFrame(Color clear) override;
     void Draw(std::span<const DrawQuad> quads) override;
-    void EndFrame() override {}
+    void EndFrame() override { ++presented_; }
     ImageRgb ReadScreen() override;
     int TextureCount() const { return static_cast<int>(textures_.size()); }
     // The pixels of every live texture, in bytes: what the pictures would hold on a device's GPU.
@@ -29,6 +29,8 @@ public:
     // The screen density reported to the engine; 2 makes it read the 2x pictures.
     float density = 1;
     int LastQuadCount() const { return static_cast<int>(frame_.size()); }
+    // How many frames were presented (EndFrame) so far.
+    long FramesPresented() const { return presented_; }
 
 private:
     void Rasterise(const DrawQuad& q, ImageRgb& target) const;
@@ -36,6 +38,7 @@ private:
     TextureId next_ = 1;
     Color clear_;
     std::vector<DrawQuad> frame_;
+    long presented_ = 0;
 };
 
 }  // namespace velnora

@@ -19,7 +19,7 @@ std::vector<std::string> MemoryPreferences::StoredKeysWithPrefix(const std::stri
 }
 
 bool MemoryPreferences::WriteStored(const Changes& changes) {
-    if (!writable_) return false;
+    if (!writable_ || block_ != WriteBlock::None) return false;
     std::lock_guard lock(storedMutex_);
     for (const auto& [key, value] : changes) {
         if (value) {

@@ -16,11 +16,16 @@ class MemoryPreferences final : public BufferedPreferences {
     explicit MemoryPreferences(std::string startupNotice = {}) : notice_(std::move(startupNotice)) {}
 
     std::string TakeStartupNotice() override { return std::exchange(notice_, {}); }
+    // What the next TakeStartupNotice returns.
+    void SetStartupNotice(std::string notice) { notice_ = std::move(notice); }
+    WriteBlock Blocked() const override { return block_; }
 
     // What a restart after a kill would find: every write since the last flush is gone.
     void DiscardUnflushed() { DiscardPending(); }
     // A disk that refuses every write (full, protected) until it is allowed again.
     void SetWritable(bool writable) { writable_ = writable; }
+    // A disk that refuses every write for the rest of the run, for the reason given (None lifts it).
+    void Block(WriteBlock why) { block_ = why; }
 
   protected:
     std::optional<PreferenceValue> ReadStored(const std::string& key) const override;
@@ -32,6 +37,7 @@ class MemoryPreferences final : public BufferedPreferences {
     mutable std::mutex storedMutex_;  // a rewrite on a worker thread writes while the game reads
     std::string notice_;
     std::atomic<bool> writable_ = true;
+    std::atomic<WriteBlock> block_ = WriteBlock::None;
 };
 
 }  // namespace velnora

@@ -78,8 +78,10 @@ std::vector<std::string> DesktopFileSystem::ListAssets(const std::string& relati
     std::vector<std::string> names;
     if (!IsInsideFolder(relativeFolder)) return names;
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(fs::path(assetsDir_) / relativeFolder, error)) {
-        if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+    // Every step asks for the error: a link that loops or leads nowhere is left out, never thrown.
+    for (fs::directory_iterator it(fs::path(assetsDir_) / relativeFolder, error), end; !error && it != end;
+         it.increment(error)) {
+        if (it->is_regular_file(error)) names.push_back(it->path().filename().string());
     }
     return names;
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "localisation/language_index.h"
+
 namespace velnora::sdl {
 namespace {
 
@@ -15,18 +17,16 @@ constexpr std::array<const char*, kFontSlotCount> kBoldPaths = {"Fonts/SansBold"
                                                                 "Fonts/HebrewBold", "", "", ""};
 constexpr int kNominalSize = 32;
 
-bool StartsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
-
+// A tag that names Chinese without telling its script ("zh") reads the first Chinese of the table.
 std::optional<CjkForm> FormOfLanguage(std::string_view tag) {
-    if (StartsWith(tag, "ja")) return CjkForm::Japanese;
-    if (StartsWith(tag, "ko")) return CjkForm::Korean;
-    if (!StartsWith(tag, "zh")) return std::nullopt;
-    for (const char* traditional : {"Hant", "TW", "HK", "MO"}) {
-        if (tag.find(traditional) != std::string_view::npos) return CjkForm::TraditionalChinese;
+    switch (Language(LanguageOfTag(tag, true)).han) {
+        case HanForm::Japanese: return CjkForm::Japanese;
+        case HanForm::Korean: return CjkForm::Korean;
+        case HanForm::Simplified: return CjkForm::SimplifiedChinese;
+        case HanForm::Traditional: return CjkForm::TraditionalChinese;
+        case HanForm::None: break;
     }
-    return CjkForm::SimplifiedChinese;
+    return std::nullopt;
 }
 
 bool IsKana(char32_t c) {

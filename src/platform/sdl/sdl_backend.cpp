@@ -39,6 +39,12 @@ int DensityFor(SDL_Window* window) {
     return scale >= 1.5f ? 2 : 1;
 }
 
+// The window's pixels are not kept while it is covered, nor across a change of size.
+bool LosesPicture(const SDL_Event& event) {
+    return event.type == SDL_WINDOWEVENT &&
+           (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::string* error) {
@@ -102,6 +108,7 @@ bool SdlBackend::PumpEvents(std::vector<InputEvent>& out) {
     const Letterbox canvas = FitCanvas(windowSize.x, windowSize.y);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        screenLost_ = screenLost_ || LosesPicture(event);
         const std::size_t before = out.size();
         input_.Translate(event, canvas, windowSize, out);
         closed_ =

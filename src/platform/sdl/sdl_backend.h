@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/platform.h"
@@ -45,8 +46,11 @@ class SdlBackend {
 
     // Appends the events that arrived since the last call; false once the window closed or Quit was asked.
     bool PumpEvents(std::vector<InputEvent>& out);
-    // Sleeps until the next frame of a 60-per-second schedule; returns the seconds since the last one.
-    double WaitForNextFrame() { return pacer_.Wait(); }
+    // Sleeps until the next frame of a 60-per-second schedule or, when the game may stay idle for longer,
+    // until input arrives or that long; returns the seconds since the last one.
+    double WaitForNextFrame(double idleSeconds = 0) { return pacer_.Wait(idleSeconds); }
+    // Whether the window was uncovered or resized since the last call: what it showed must be drawn again.
+    bool TakeScreenLost() { return std::exchange(screenLost_, false); }
 
   private:
     SdlBackend() = default;
@@ -66,6 +70,7 @@ class SdlBackend {
     sdl::FramePacer pacer_;
     Platform platform_;
     bool closed_ = false;
+    bool screenLost_ = false;
 };
 
 }  // namespace velnora

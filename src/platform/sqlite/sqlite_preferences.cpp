@@ -5,8 +5,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -77,13 +77,37 @@ void BindValue(sqlite3_stmt* stmt, const PreferenceValue& value) {
     }
 }
 
+// Why a store that could not be opened for writing stays so for the run: by SQLite's result code, and
+// for a file that could not be opened or written, by the system's error number behind it.
+WriteBlock BlockOf(int rc, int error) {
+    switch (rc & 0xFF) {
+        case SQLITE_FULL:
+            return WriteBlock::Full;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+            return WriteBlock::Protected;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return WriteBlock::InUse;
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+            break;
+        default:
+            return WriteBlock::Fault;
+    }
+    if (error == ENOSPC || error == EFBIG || error == EDQUOT) return WriteBlock::Full;
+    if (error == EACCES || error == EPERM || error == EROFS) return WriteBlock::Protected;
+    return WriteBlock::Fault;
+}
+
 }  // namespace
 
 std::string SqlitePreferences::StorePath(const std::string& dataDir) {
     return (fs::path(dataDir) / kFileName).string();
 }
 
-SqlitePreferences::SqlitePreferences(const std::string& dataDir, OnDamage onDamage, Access access) {
+SqlitePreferences::SqlitePreferences(const std::string& dataDir, OnDamage onDamage, Access access)
+    : dataDir_(dataDir), checkWholeAtOpening_(onDamage == OnDamage::Refuse || access == Access::ReadOnly) {
     const std::string path = StorePath(dataDir);
     if (access == Access::ReadOnly) {
         std::error_code error;
@@ -94,9 +118,10 @@ SqlitePreferences::SqlitePreferences(const std::string& dataDir, OnDamage onDama
         OpenReadOnly(path);
         return;
     }
-    std::error_code ignored;
-    if (onDamage == OnDamage::SetAside) fs::create_directories(dataDir, ignored);
-    OpenResult result = TakeFolderLock(dataDir) ? Open(path, Mode::ReadWrite) : OpenResult::HeldElsewhere;
+    std::error_code made;
+    if (onDamage == OnDamage::SetAside) fs::create_directories(dataDir, made);
+    const OpenResult result =
+        TakeFolderLock(dataDir) ? Open(path, Mode::ReadWrite) : OpenResult::HeldElsewhere;
     if (result == OpenResult::Opened) {
         path_ = path;
         return;
@@ -104,25 +129,19 @@ SqlitePreferences::SqlitePreferences(const std::string& dataDir, OnDamage onDama
     Close();
     if (result == OpenResult::HeldElsewhere) {
         heldElsewhere_ = true;
+        block_ = WriteBlock::OtherCopy;
         problem_ = dataDir + ": in use by another copy of the game";
         if (onDamage == OnDamage::Refuse) return;
-        OpenReadOnly(path);
-        notice_ = kNoticeHeldElsewhere;
+        notice_ = OpenReadOnly(path) ? kNoticeReadOnly : kNoticeUnavailable;
         return;
     }
-    if (onDamage == OnDamage::Refuse) return;
     if (result == OpenResult::Damaged) {
-        result = SetAside(path) ? Open(path, Mode::ReadWrite) : OpenResult::Unavailable;
-        if (result == OpenResult::Opened) {
-            path_ = path;
-            return;
-        }
-        Close();
-        // Another copy that started meanwhile made the new store: it is the writer.
-        heldElsewhere_ = result == OpenResult::HeldElsewhere;
-        notice_ = heldElsewhere_ && OpenReadOnly(path) ? kNoticeHeldElsewhere : kNoticeUnavailable;
+        if (onDamage == OnDamage::SetAside) ReplaceDamaged(path);
         return;
     }
+    // A folder that could not be made is why its file could not be opened.
+    block_ = made ? BlockOf(SQLITE_CANTOPEN, made.value()) : refusal_;
+    if (onDamage == OnDamage::Refuse) return;
     // The file is sound but cannot be written now: it stays where it is, and what it holds is shown.
     notice_ = OpenReadOnly(path) ? kNoticeReadOnly : kNoticeUnavailable;
 }
@@ -143,11 +162,13 @@ SqlitePreferences::OpenResult SqlitePreferences::TakeStoreLock(const std::string
     storeLockFd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (storeLockFd_ < 0) storeLockFd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (storeLockFd_ < 0) {
+        refusal_ = BlockOf(SQLITE_CANTOPEN, errno);
         problem_ = path + ": " + std::strerror(errno);
         return OpenResult::Unavailable;
     }
     if (flock(storeLockFd_, LOCK_EX | LOCK_NB) == 0) return OpenResult::Opened;
     const bool held = errno == EWOULDBLOCK;
+    refusal_ = BlockOf(SQLITE_CANTOPEN, errno);
     problem_ = path + ": " + (held ? "held by another copy of the game" : std::strerror(errno));
     close(storeLockFd_);
     storeLockFd_ = -1;
@@ -185,7 +206,8 @@ bool SqlitePreferences::OpenReadOnly(const std::string& path) {
 
 SqlitePreferences::OpenResult SqlitePreferences::Failed(int rc) {
     const int primary = rc & 0xFF;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? OpenResult::Damaged : OpenResult::Unavailable;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? OpenResult::Damaged
+                                                                 : OpenResult::Unavailable;
 }
 
 SqlitePreferences::OpenResult SqlitePreferences::Open(const std::string& path, Mode mode) {
@@ -201,21 +223,42 @@ SqlitePreferences::OpenResult SqlitePreferences::Open(const std::string& path, M
     } else if (mode == Mode::ReadOnly) {
         rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
     } else {
-        rc = sqlite3_open_v2(("file:" + UriPath(fs::absolute(path, error).string()) + "?immutable=1").c_str(), &db_,
-                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        rc = sqlite3_open_v2(("file:" + UriPath(fs::absolute(path, error).string()) + "?immutable=1").c_str(),
+                             &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     }
     if (rc != SQLITE_OK) {
         problem_ = path + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+        if (mode == Mode::ReadWrite) refusal_ = BlockOf(rc, db_ ? sqlite3_system_errno(db_) : 0);
         return Failed(rc);
     }
     sqlite3_extended_result_codes(db_, 1);
     // A short wait while another program finishes a write at start-up; never in a flush (below).
     sqlite3_busy_timeout(db_, kOpenBusyMilliseconds);
-    const OpenResult result = Check(mode);
+    OpenResult result = Check(mode);
+    if (mode == Mode::ReadWrite && result == OpenResult::Unavailable)
+        refusal_ = BlockOf(sqlite3_extended_errcode(db_), sqlite3_system_errno(db_));
+    if (mode == Mode::ReadWrite && result == OpenResult::Opened) result = TryWrite();
     if (result != OpenResult::Opened) problem_ = path + ": " + problem_;
     // A flush never waits on a busy store: it fails at once, keeps its changes and is retried later.
     sqlite3_busy_timeout(db_, 0);
     return result;
+}
+
+// SQLite opens a file this user may only read as read-only without a word, and a shared index it cannot
+// write shows only once a write begins: a write begun and rolled back tells before the player saves.
+// A lock another program holds for a moment does not count; a flush tries again.
+SqlitePreferences::OpenResult SqlitePreferences::TryWrite() {
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        refusal_ = WriteBlock::Protected;
+        problem_ = "the file may be read but not written";
+        return OpenResult::Unavailable;
+    }
+    if (Run("BEGIN IMMEDIATE")) return Run("ROLLBACK") ? OpenResult::Opened : OpenResult::Unavailable;
+    const int rc = sqlite3_extended_errcode(db_);
+    if ((rc & 0xFF) == SQLITE_BUSY) return OpenResult::Opened;
+    refusal_ = BlockOf(rc, sqlite3_system_errno(db_));
+    problem_ = sqlite3_errmsg(db_);
+    return OpenResult::Unavailable;
 }
 
 // The first column of a pragma's first row; rc is the step's result.
@@ -242,24 +285,26 @@ SqlitePreferences::OpenResult SqlitePreferences::Check(Mode mode) {
             return OpenResult::Unavailable;
         }
     }
-    const auto verdict = Pragma("PRAGMA quick_check", rc);
-    if (!verdict) {
-        problem_ = sqlite3_errmsg(db_);
-        return Failed(rc);
-    }
-    if (*verdict != "ok") {
-        problem_ = "damaged database: " + *verdict;
-        return OpenResult::Damaged;
+    if (checkWholeAtOpening_) {
+        if (const OpenResult whole = FullCheck(db_, problem_); whole != OpenResult::Opened) return whole;
+    } else {
+        // The header and the schema, read before anything else.
+        const auto schema = Pragma("SELECT count(*) FROM sqlite_schema", rc);
+        if (!schema) {
+            problem_ = sqlite3_errmsg(db_);
+            return Failed(rc);
+        }
     }
     if (mode == Mode::ReadWrite) {
-        if (!Run("PRAGMA synchronous=FULL") ||
-            !Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
-                 "value)")) {
+        if (!Run("PRAGMA synchronous=FULL") || !Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT "
+                                                    "PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+                                                    "value)")) {
             problem_ = sqlite3_errmsg(db_);
             return Failed(sqlite3_extended_errcode(db_));
         }
     } else {
-        const auto table = Pragma("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'preferences'", rc);
+        const auto table =
+            Pragma("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'preferences'", rc);
         if (!table) {
             problem_ = sqlite3_errmsg(db_);
             return Failed(rc);
@@ -271,31 +316,78 @@ SqlitePreferences::OpenResult SqlitePreferences::Check(Mode mode) {
         problem_ = sqlite3_errmsg(db_);
         return Failed(sqlite3_extended_errcode(db_));
     }
-    return mode == Mode::ReadWrite ? SetAsideForeignRows() : OpenResult::Opened;
+    if (!checkWholeAtOpening_) {
+        // What the start reads besides a few settings: every key, from the keys' own index.
+        const auto keys = Pragma("SELECT count(*) FROM preferences", rc);
+        if (!keys) {
+            problem_ = sqlite3_errmsg(db_);
+            return Failed(rc);
+        }
+        return OpenResult::Opened;
+    }
+    return mode == Mode::ReadWrite ? SetAsideForeignRows(db_) : OpenResult::Opened;
+}
+
+// Reads every page of the file.
+SqlitePreferences::OpenResult SqlitePreferences::FullCheck(sqlite3* db, std::string& problem) {
+    SqliteStatement check(db, "PRAGMA quick_check");
+    const int rc = check.Valid() ? sqlite3_step(check.Get()) : sqlite3_extended_errcode(db);
+    if (rc != SQLITE_ROW) {
+        problem = sqlite3_errmsg(db);
+        return Failed(rc);
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.Get(), 0));
+    const std::string verdict = text ? text : "";
+    if (verdict == "ok") return OpenResult::Opened;
+    problem = "damaged database: " + verdict;
+    return OpenResult::Damaged;
 }
 
 // A row of a type this store never writes is moved, whole, into a table of its own in the same file,
 // and the player is told once which keys it held; every other row stays. Reading only skips such rows.
-SqlitePreferences::OpenResult SqlitePreferences::SetAsideForeignRows() {
+SqlitePreferences::OpenResult SqlitePreferences::SetAsideForeignRows(sqlite3* db) {
+    const auto run = [db](const std::string& sql) {
+        return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    };
     std::vector<std::string> keys;
     {
-        SqliteStatement foreign(db_, "SELECT key FROM preferences WHERE " + kForeignType + " ORDER BY key");
-        if (!foreign.Valid()) return Failed(sqlite3_extended_errcode(db_));
+        SqliteStatement foreign(db, "SELECT key FROM preferences WHERE " + kForeignType + " ORDER BY key");
+        if (!foreign.Valid()) return Failed(sqlite3_extended_errcode(db));
         while (sqlite3_step(foreign.Get()) == SQLITE_ROW) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(foreign.Get(), 0));
-            keys.emplace_back(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(foreign.Get(), 0)));
+            keys.emplace_back(text ? text : "",
+                              static_cast<std::size_t>(sqlite3_column_bytes(foreign.Get(), 0)));
         }
     }
     if (keys.empty()) return OpenResult::Opened;
-    const bool moved =
-        Run("BEGIN IMMEDIATE") &&
-        Run(("CREATE TABLE IF NOT EXISTS " + kSetAsideTable + " (key TEXT NOT NULL, type, value, set_aside TEXT NOT NULL)").c_str()) &&
-        Run(("INSERT INTO " + kSetAsideTable + " SELECT key, type, value, datetime('now') FROM preferences WHERE " + kForeignType).c_str()) &&
-        Run(("DELETE FROM preferences WHERE " + kForeignType).c_str()) && Run("COMMIT");
+    // Only the move, key by key, holds the store's writes back (from the background), not the search.
+    std::unique_lock writing(WriteLock(), std::defer_lock);
+    if (db != db_) writing.lock();
+    bool moved = run("BEGIN IMMEDIATE") && run("CREATE TABLE IF NOT EXISTS " + kSetAsideTable +
+                                               " (key TEXT NOT NULL, type, value, set_aside TEXT NOT NULL)");
+    {
+        const std::string one = " WHERE key = ?1 AND " + kForeignType;
+        SqliteStatement keep(db, "INSERT INTO " + kSetAsideTable +
+                                     " SELECT key, type, value, datetime('now') FROM preferences" + one);
+        SqliteStatement drop(db, "DELETE FROM preferences" + one);
+        for (const std::string& key : keys) {
+            for (const SqliteStatement* statement : {&keep, &drop}) {
+                if (!moved || !statement->Valid()) {
+                    moved = false;
+                    break;
+                }
+                sqlite3_bind_text(statement->Get(), 1, key.data(), static_cast<int>(key.size()),
+                                  SQLITE_STATIC);
+                moved = Step(*statement);
+            }
+        }
+    }
+    moved = moved && run("COMMIT");
+    std::lock_guard told(noticeMutex_);
     if (!moved) {
-        problem_ = sqlite3_errmsg(db_);
-        const int rc = sqlite3_extended_errcode(db_);
-        Run("ROLLBACK");
+        problem_ = sqlite3_errmsg(db);
+        const int rc = sqlite3_extended_errcode(db);
+        run("ROLLBACK");
         return Failed(rc);
     }
     std::string list;
@@ -305,9 +397,48 @@ SqlitePreferences::OpenResult SqlitePreferences::SetAsideForeignRows() {
     return OpenResult::Opened;
 }
 
+SqlitePreferences::WholeCheck SqlitePreferences::CheckWhole() {
+    std::lock_guard one(rewriteMutex_);
+    if (!OpenRewriter()) return WholeCheck::NotRun;
+    std::string problem;
+    const OpenResult whole = FullCheck(rewriter_, problem);
+    if (whole != OpenResult::Opened) {
+        std::lock_guard told(noticeMutex_);
+        problem_ = problem;
+        return whole == OpenResult::Damaged ? WholeCheck::Damaged : WholeCheck::NotRun;
+    }
+    return SetAsideForeignRows(rewriter_) == OpenResult::Opened ? WholeCheck::Sound : WholeCheck::NotRun;
+}
+
+void SqlitePreferences::SetAsideDamaged() {
+    {
+        std::lock_guard one(rewriteMutex_);
+        CloseRewriter();
+    }
+    Close();
+    path_.clear();
+    ReplaceDamaged(StorePath(dataDir_));
+}
+
+// The damaged file is renamed, kept, and an empty store takes its place.
+void SqlitePreferences::ReplaceDamaged(const std::string& path) {
+    const OpenResult result = SetAside(path) ? Open(path, Mode::ReadWrite) : OpenResult::Unavailable;
+    if (result == OpenResult::Opened) {
+        path_ = path;
+        return;
+    }
+    Close();
+    // Another copy that started meanwhile made the new store: it is the writer.
+    heldElsewhere_ = result == OpenResult::HeldElsewhere;
+    block_ = heldElsewhere_ ? WriteBlock::OtherCopy : refusal_;
+    notice_ = heldElsewhere_ && OpenReadOnly(path) ? kNoticeReadOnly : kNoticeUnavailable;
+}
+
 bool SqlitePreferences::Prepare(Mode mode) {
-    select_ = std::make_unique<SqliteStatement>(db_, "SELECT type, value FROM preferences WHERE key = ?1 AND NOT " + kForeignType);
-    exists_ = std::make_unique<SqliteStatement>(db_, "SELECT 1 FROM preferences WHERE key = ?1 AND NOT " + kForeignType);
+    select_ = std::make_unique<SqliteStatement>(
+        db_, "SELECT type, value FROM preferences WHERE key = ?1 AND NOT " + kForeignType);
+    exists_ = std::make_unique<SqliteStatement>(
+        db_, "SELECT 1 FROM preferences WHERE key = ?1 AND NOT " + kForeignType);
     if (mode != Mode::ReadWrite) return select_->Valid() && exists_->Valid();
     upsert_ = std::make_unique<SqliteStatement>(
         db_,
@@ -340,10 +471,14 @@ bool SqlitePreferences::SetAside(const std::string& path) {
     std::error_code error;
     for (int n = 2; fs::exists(aside, error); ++n)
         aside = path + ".damaged-" + TimeStamp() + "-" + std::to_string(n);
+    refusal_ = WriteBlock::Fault;
     if (!fs::exists(path, error)) return false;
     fs::rename(path, aside, error);
     problem_ += " (kept as " + aside + ")";
-    if (error) return false;
+    if (error) {
+        refusal_ = BlockOf(SQLITE_CANTOPEN, error.value());
+        return false;
+    }
     for (const char* suffix : {"-wal", "-shm"}) {
         if (fs::exists(path + suffix, error)) fs::rename(path + suffix, aside + suffix, error);
     }
@@ -352,6 +487,7 @@ bool SqlitePreferences::SetAside(const std::string& path) {
 }
 
 std::string SqlitePreferences::TakeStartupNotice() {
+    std::lock_guard told(noticeMutex_);
     return std::exchange(notice_, {});
 }
 
@@ -421,7 +557,9 @@ bool SqlitePreferences::WriteStored(const Changes& changes) {
 std::vector<std::string> SqlitePreferences::StoredKeysWithPrefix(const std::string& prefix) const {
     std::vector<std::string> keys;
     if (!db_) return keys;
-    SqliteStatement range(db_, "SELECT key FROM preferences WHERE key >= ?1 AND NOT " + kForeignType + " ORDER BY key");
+    // Only the keys' index: a row of unknown type is listed until the whole check sets it aside, and
+    // reads as absent meanwhile.
+    SqliteStatement range(db_, "SELECT key FROM preferences WHERE key >= ?1 ORDER BY key");
     if (!range.Valid()) return keys;
     sqlite3_bind_text(range.Get(), 1, prefix.data(), static_cast<int>(prefix.size()), SQLITE_STATIC);
     while (sqlite3_step(range.Get()) == SQLITE_ROW) {
@@ -448,12 +586,15 @@ bool SqlitePreferences::OpenRewriter() {
         CloseRewriter();
         return false;
     }
-    rewriteSelect_ = std::make_unique<SqliteStatement>(rewriter_, "SELECT type, value FROM preferences WHERE key = ?1");
-    rewriteUpsert_ = std::make_unique<SqliteStatement>(rewriter_, "UPDATE preferences SET value = ?2 WHERE key = ?1");
+    rewriteSelect_ =
+        std::make_unique<SqliteStatement>(rewriter_, "SELECT type, value FROM preferences WHERE key = ?1");
+    rewriteUpsert_ =
+        std::make_unique<SqliteStatement>(rewriter_, "UPDATE preferences SET value = ?2 WHERE key = ?1");
     rewriteBegin_ = std::make_unique<SqliteStatement>(rewriter_, "BEGIN IMMEDIATE");
     rewriteCommit_ = std::make_unique<SqliteStatement>(rewriter_, "COMMIT");
     rewriteRollback_ = std::make_unique<SqliteStatement>(rewriter_, "ROLLBACK");
-    for (const auto* st : {&rewriteSelect_, &rewriteUpsert_, &rewriteBegin_, &rewriteCommit_, &rewriteRollback_}) {
+    for (const auto* st :
+         {&rewriteSelect_, &rewriteUpsert_, &rewriteBegin_, &rewriteCommit_, &rewriteRollback_}) {
         if (!(*st)->Valid()) {
             CloseRewriter();
             return false;
@@ -463,7 +604,8 @@ bool SqlitePreferences::OpenRewriter() {
 }
 
 void SqlitePreferences::CloseRewriter() {
-    for (auto* st : {&rewriteSelect_, &rewriteUpsert_, &rewriteBegin_, &rewriteCommit_, &rewriteRollback_}) st->reset();
+    for (auto* st : {&rewriteSelect_, &rewriteUpsert_, &rewriteBegin_, &rewriteCommit_, &rewriteRollback_})
+        st->reset();
     sqlite3_close(rewriter_);
     rewriter_ = nullptr;
 }
@@ -475,7 +617,8 @@ std::optional<std::string> StoredText(const SqliteStatement& select, const std::
     sqlite3_stmt* stmt = select.Get();
     sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     std::optional<std::string> text;
-    if (sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == static_cast<int>(StoredType::String)) {
+    if (sqlite3_step(stmt) == SQLITE_ROW &&
+        sqlite3_column_int(stmt, 0) == static_cast<int>(StoredType::String)) {
         const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
         text = std::string(chars ? chars : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 1)));
     }

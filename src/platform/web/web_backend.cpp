@@ -36,6 +36,15 @@ std::unique_ptr<WebBackend> WebBackend::Create(int density, std::string* error) 
 
 WebBackend* WebBackend::Instance() { return instance; }
 
+bool WebBackend::TakeCanvasResized() {
+    int width = 0, height = 0;
+    velnora_web_canvas_size(&width, &height);
+    const bool resized = width != canvasWidth_ || height != canvasHeight_;
+    canvasWidth_ = width;
+    canvasHeight_ = height;
+    return resized;
+}
+
 WebBackend::~WebBackend() {
     if (instance == this) instance = nullptr;
 }

@@ -27,6 +27,9 @@ class WebBackend {
     void Push(InputEvent event) { events_.push_back(std::move(event)); }
     // Hands over the events that arrived since the last call.
     std::vector<InputEvent> TakeEvents() { return std::exchange(events_, {}); }
+    bool HasEvents() const { return !events_.empty(); }
+    // Whether the page's canvas changed size since the last call, which clears its picture.
+    bool TakeCanvasResized();
 
   private:
     WebBackend() = default;
@@ -42,6 +45,7 @@ class WebBackend {
     NoAdverts adverts_;
     Platform platform_;
     std::vector<InputEvent> events_;
+    int canvasWidth_ = 0, canvasHeight_ = 0;
 };
 
 }  // namespace velnora

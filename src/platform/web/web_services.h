@@ -108,6 +108,8 @@ class WebSystem final : public ISystem {
 class WebPreferences final : public BufferedPreferences {
   public:
     std::string TakeStartupNotice() override;
+    // A write the browser refuses may be taken when it is tried again.
+    WriteBlock Blocked() const override { return WriteBlock::None; }
 
   protected:
     std::optional<PreferenceValue> ReadStored(const std::string& key) const override;

@@ -5,18 +5,21 @@
 #include <map>
 #include <set>
 
+#include "catalogue/categories.h"
+
 namespace velnora::content {
 
 namespace {
 
 constexpr int kMaxFrames = 8;  // frame digits 2 to 9
 
-bool IsHair(char letter) {
-    return letter == 'E' || letter == 'F' || letter == 'G';
-}
-bool NeedsVariant(char letter) {
-    return letter == 'D' || IsHair(letter) || letter == 'K';
-}
+// Hair is drawn from a base, a line and an optional accessory layer, tinted by the editor.
+bool IsHair(char letter) { return Category(CategoryOfLetter(letter)).hairPart >= 0; }
+bool NeedsVariant(char letter) { return Category(CategoryOfLetter(letter)).codeSuffix != CodeSuffix::None; }
+// A coat is drawn over a skin-coloured part, from its line layer.
+bool HasCoatLine(char letter) { return Category(CategoryOfLetter(letter)).followUp == WearFollowUp::CoatColour; }
+// A speech bubble's entry is followed by its text box's.
+bool IsBubble(char letter) { return Category(CategoryOfLetter(letter)).pairedEntries; }
 
 bool IsAnimated(const std::string& code) {
     return code.size() > 4 && code[4] == '1';
@@ -90,7 +93,7 @@ class Planner {
         for (const std::string& name : plan.stills) CheckLetter(name);
         if (letter_ && IsAnimated(item.code)) PlanAnimations(item, plan);
         if (!letter_ && item.frames > 0) PlanNamedAnimation(item, plan);
-        if (letter_ == 'V' && !item.textBox) Fail("speech bubble " + item.code + " has no text box");
+        if (letter_ && IsBubble(*letter_) && !item.textBox) Fail("speech bubble " + item.code + " has no text box");
         if (item.textBox) CheckColour(item.textBox->colour);
         if (letter_ && item.frames > 0 && !IsAnimated(item.code)) {
             Fail(item.code + ": has frames but is not marked animated ('1' at character 4)");
@@ -125,7 +128,7 @@ class Planner {
             RequireLayer(item.code, prefix + "L", "line layer", plan);
             if (exists_(prefix + "A")) plan.stills.push_back(prefix + "A");
         }
-        if (*letter_ == 'K' && item.code[5] != 'O') RequireLayer(item.code, prefix + "C", "line layer", plan);
+        if (HasCoatLine(*letter_) && item.code[5] != 'O') RequireLayer(item.code, prefix + "C", "line layer", plan);
     }
 
     void RequireLayer(const std::string& code, const std::string& name, const char* role, ItemPlan& plan) {

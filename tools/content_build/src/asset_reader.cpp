@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/categories.h"
 #include "json_file.h"
 #include "png_io.h"
 
@@ -115,8 +116,8 @@ std::vector<std::string> AssetReader::MissingIcons() const {
 
 std::vector<char> AssetReader::CatalogueLetters() const {
     std::vector<char> letters;
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        if (Has(std::string("Data/Data") + letter)) letters.push_back(letter);
+    for (int c = 0; c < kCategoryCount; ++c) {
+        if (Has(std::string("Data/Data") + CategoryLetter(c))) letters.push_back(CategoryLetter(c));
     }
     return letters;
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "area_plan.h"
+#include "catalogue/categories.h"
 #include "doll_painter.h"
 
 namespace velnora::content {
@@ -20,10 +21,8 @@ namespace fs = std::filesystem;
 
 constexpr int kLabelHeight = 22;
 constexpr int kGap = 8;
-constexpr std::string_view kWornLetters = "ABCDEFGHIJKLMNOPQR";
 constexpr int kCanvasWidth = 720;  // backgrounds fill the whole screen canvas, not the doll's board
 constexpr int kCanvasHeight = 1280;
-constexpr std::string_view kStickerLetters = "STUVW";
 // Sheets outside the categories: each picture shrunk into a cell this big, wide enough for its label.
 constexpr int kFitWidth = 210;
 constexpr int kFitHeight = 160;
@@ -55,7 +54,7 @@ View ViewFor(char letter) {
     if (letter == 'P') return {{160, 250, 360, 470}, 0.6, 8};
     if (letter == 'Q') return {{140, 0, 360, 300}, 0.75, 8};
     if (letter == 'X') return {{0, 0, kCanvasWidth, kCanvasHeight}, 0.25, 8};
-    if (kStickerLetters.find(letter) != std::string_view::npos) return {{0, 0, 640, 960}, 0.375, 8};
+    if (IsSticker(CategoryOfLetter(letter))) return {{0, 0, 640, 960}, 0.375, 8};
     return {{0, 0, 640, 960}, 0.3125, 8};
 }
 
@@ -105,8 +104,8 @@ class SheetMaker {
         if (letter == 'Y') return SkinCells();
         if (letter == 'Z') return HairColourCells();
         if (letter == 'X') return BackgroundCells();
-        if (kWornLetters.find(letter) != std::string_view::npos) return WornCells(letter);
-        if (kStickerLetters.find(letter) != std::string_view::npos) return StickerCells(letter);
+        if (IsSingle(CategoryOfLetter(letter))) return WornCells(letter);
+        if (IsSticker(CategoryOfLetter(letter))) return StickerCells(letter);
         return AloneCells(letter);
     }
 

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "catalogue/categories.h"
+
 namespace velnora::content {
 
 namespace {
@@ -32,10 +34,7 @@ AreaManifest ParseManifest(const json& root, const std::filesystem::path& folder
     area.name = root.at("area").get<std::string>();
     area.folder = folder;
     if (root.contains("board")) area.board = root.at("board").get<std::array<int, 2>>();
-    const std::optional<char> letter = area.name.size() == 1 && area.name[0] >= 'A' && area.name[0] <= 'Z'
-                                           ? std::optional(area.name[0])
-                                           : std::nullopt;
-    area.catalogue = root.value("catalogue", letter ? "Data/Data" + area.name : std::string());
+    area.catalogue = root.value("catalogue", CategoryLetter(area) ? "Data/Data" + area.name : std::string());
     area.sheet = root.value("sheet", std::string());
     area.paths = root.value("paths", std::string());
     area.defaultCode = root.value("default", std::string());
@@ -57,7 +56,7 @@ Result<AreaManifest> ReadManifest(const std::filesystem::path& path) {
 }
 
 std::optional<char> CategoryLetter(const AreaManifest& area) {
-    if (area.name.size() != 1 || area.name[0] < 'A' || area.name[0] > 'Z') return std::nullopt;
+    if (area.name.size() != 1 || CategoryOfLetter(area.name[0]) < 0) return std::nullopt;
     return area.name[0];
 }
 

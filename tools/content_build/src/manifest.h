@@ -46,7 +46,7 @@ struct AreaManifest {
 // The manifest read from a file, or why it cannot be read.
 Result<AreaManifest> ReadManifest(const std::filesystem::path& path);
 
-// An area named by one capital letter is that item category.
+// An area named by a category's letter (catalogue/categories.h) is that item category.
 std::optional<char> CategoryLetter(const AreaManifest& area);
 
 }  // namespace velnora::content

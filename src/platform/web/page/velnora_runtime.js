@@ -643,10 +643,13 @@ var Velnora = (function () {
   window.addEventListener('error', function (e) { fail('The game stopped: ' + e.message); });
 
   // ---- Start-up ------------------------------------------------------------------------------
+  // Setting a size clears the picture, even the same size: only a change is set, and the game draws
+  // again when it sees one.
   function resize() {
     var ratio = window.devicePixelRatio || 1;
-    canvas.width = Math.round(canvas.clientWidth * ratio);
-    canvas.height = Math.round(canvas.clientHeight * ratio);
+    var width = Math.round(canvas.clientWidth * ratio), height = Math.round(canvas.clientHeight * ratio);
+    if (canvas.width !== width) canvas.width = width;
+    if (canvas.height !== height) canvas.height = height;
   }
   window.addEventListener('resize', resize);
 

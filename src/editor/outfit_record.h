@@ -1,0 +1,27 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "catalogue/categories.h"
+#include "platform/types.h"
+
+namespace velnora {
+
+// The whole outfit without its stickers: every single category's item (or none), its list, place and
+// mirror flag, the four colours, the layer switches and the background. What one undo step of a
+// whole-outfit change puts back.
+struct OutfitRecord {
+    struct Worn {
+        bool shown = false;
+        int list = 0;   // the catalogue list the item comes from (the bottoms have two)
+        int index = 0;  // its entry in that list
+        Vec3 position;
+    };
+    std::array<Worn, kSingleCount> worn{};  // by category; the two bottoms lists share the bottoms' entry
+    std::vector<bool> mirror;
+    std::array<int, 4> colours{};  // by colour slot: skin, front, back and extension hair
+    int layerShirt = 1, layerShoes = 0, layerNecklace = 1;
+    int background = 0;
+};
+
+}  // namespace velnora
