@@ -69,11 +69,11 @@ GameController& DressedDoll(Harness& h, int stickers) {
     }
     gc.bMirrorToggle = false;
     gc.GetDoll().SetColour(0, 2);
-    gc.ApplyColorSkin();
+    gc.GetTinting().ApplyColorSkin();
     for (int slot = 1; slot <= 3; ++slot) gc.GetDoll().SetColour(slot, 3);
-    gc.ApplyColorHair(0);
-    gc.ApplyColorHair(1);
-    gc.ApplyColorHair(2);
+    gc.GetTinting().ApplyColorHair(0);
+    gc.GetTinting().ApplyColorHair(1);
+    gc.GetTinting().ApplyColorHair(2);
     for (int c : kStickers) {
         gc.iCurrentCategory = c;
         for (int i = 0; i < stickers; ++i) {

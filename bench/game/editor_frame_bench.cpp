@@ -60,7 +60,7 @@ void BM_SurpriseTapAndItsFrame(benchmark::State& state) {
     Harness h(VELNORA_TEST_ASSETS);
     Engine& e = h.GetEngine();
     GameController& gc = OpenEditor(h);
-    gc.SeedSurprise(1);
+    gc.GetSurpriseRandom().Seed(1);
     // Every picture a surprise can show is drawn once first. Pictures not drawn for two seconds give their
     // pixels back, so a tap still decodes most of the pictures it puts on.
     for (int i = 0; i < 300; ++i) {
@@ -83,7 +83,7 @@ void BM_FirstSurpriseTapAndItsFrame(benchmark::State& state) {
         h.reset();
         h = std::make_unique<Harness>(VELNORA_TEST_ASSETS);
         GameController& gc = OpenEditor(*h);
-        gc.SeedSurprise(static_cast<std::uint32_t>(state.iterations()));
+        gc.GetSurpriseRandom().Seed(static_cast<std::uint32_t>(state.iterations()));
         state.ResumeTiming();
         gc.OnClickSurprise();
         h->GetEngine().Step(1.0 / 60);

@@ -36,21 +36,21 @@ Routine ScreenshotShare::Take() {
     for (const auto& [id, handler] : handlers) handler(last_);
 }
 
-bool ScreenshotShare::ShareScreenshot(const std::string& sText, int iShareType) {
-    if (iShareType != kShareNative || last_.width <= 0 || last_.height <= 0) return false;
+ScreenshotShare::Shared ScreenshotShare::ShareScreenshot(const std::string& sText, int iShareType) {
+    if (iShareType != kShareNative) return Shared::NotOffered;
     const Platform& platform = GetEngine().GetPlatform();
-    if (!platform.files) return false;
+    if (last_.width <= 0 || last_.height <= 0 || !platform.files) return Shared::NotMade;
     const std::string sPath = ScreenshotPath();
-    // The rename of an atomic write replaces the previous share's file.
+    // The rename of an atomic write replaces the previous share's file; a failed one leaves it whole.
     if (!platform.files->WriteFileAtomic(sPath, EncodeJpeg(last_))) {
         LogWarning("sharing: the screenshot file could not be written");
-        return false;
+        return Shared::NotMade;
     }
     if (PC_Android && PC_Android->AndroidCall) {
         PC_Android->SendShare(sPath, sText);
-        return true;
+        return Shared::Offered;
     }
-    return platform.share && platform.share->ShareImage(sPath, sText);
+    return platform.share && platform.share->ShareImage(sPath, sText) ? Shared::Offered : Shared::NotOffered;
 }
 
 std::string ScreenshotShare::ScreenshotPath() const {

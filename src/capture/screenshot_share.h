@@ -29,9 +29,11 @@ public:
     void UnsubscribeScreenshotTaken(int id);
     // Takes the screenshot at the end of the next frame and raises the screenshot-taken event.
     void TakeScreenshot();
-    // Writes the last screenshot to ScreenshotPath() and opens the share sheet; false when there
-    // was nothing to share, the file could not be written or nothing was offered.
-    bool ShareScreenshot(const std::string& sText, int iShareType = kShareNative);
+    // What became of a share: offered; not made (no screenshot, or its file could not be written, a full
+    // disk say), and nothing handed on; or made, and the sheet offered nothing.
+    enum class Shared { Offered, NotMade, NotOffered };
+    // Writes the last screenshot to ScreenshotPath() and opens the share sheet.
+    Shared ShareScreenshot(const std::string& sText, int iShareType = kShareNative);
     std::string ScreenshotPath() const;
 
     void OnDestroy() override;

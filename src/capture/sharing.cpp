@@ -1,7 +1,9 @@
 #include "capture/capture.h"
+#include "capture/capture_editor.h"
 #include "capture/screenshot_share.h"
 #include "engine/game_object.h"
 #include "localisation/languages.h"
+#include "popups/info_controller.h"
 #include "shell/singleton.h"
 
 namespace velnora {
@@ -49,7 +51,8 @@ void Capture::OnScreenshotTakenDelegate(const ImageRgb&) {
     bShare = false;
     SS_Share->UnsubscribeScreenshotTaken(iShareSubscription);
     iShareSubscription = 0;
-    SS_Share->ShareScreenshot(sText, ScreenshotShare::kShareNative);
+    if (SS_Share->ShareScreenshot(sText, ScreenshotShare::kShareNative) != ScreenshotShare::Shared::NotMade) return;
+    if (InfoController* info = editor_ ? editor_->Info() : nullptr) info->FailShare();
 }
 
 }  // namespace velnora

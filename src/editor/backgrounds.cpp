@@ -25,8 +25,8 @@ void GameController::ApplyBackground(int i) {
     if (!image) return;
     if (!code.empty() && code[0] == '#') {
         image->sprite = nullptr;
-        ui::ParseHtmlColor(code, &C_Background);
-        image->color = C_Background;
+        ui::ParseHtmlColor(code, &tinting_.C_Background);
+        image->color = tinting_.C_Background;
         image->drawMode = DrawMode::Filled;
         image->fillAmount = 1;
     } else {

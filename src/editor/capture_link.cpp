@@ -28,7 +28,7 @@ void CaptureLink::ShowEditorWidgets() {
         if (gc_.colourWindow_.IsOpen()) Show(gc_.colourWindow_.Window(), true);
         toolbar.Show({B::Colour}, true);
     }
-    if (GameController::TabLayer(c) != LayerSwitch::None) toolbar.Show({B::Layer}, true);
+    if (TabLayer(c) != LayerSwitch::None) toolbar.Show({B::Layer}, true);
     toolbar.Show({B::Lock}, CategoryMenu::Lockable(c));
     toolbar.Show({B::Toggle, B::Mirror, B::Surprise}, true);
     Show(gc_.categoryMenu_.Strip(), true);

@@ -19,6 +19,39 @@ namespace {
 constexpr float kDragThresholdUnits = 720.0f / 6.5f * 0.5f;
 constexpr float kSlideSeconds = 0.3f;
 constexpr double kSlideEndWait = 0.2;
+
+void ShowTab(GameController& gc, int c, bool selected) {
+    if (Image* tab = gc.GetCategoryMenu().Tab(c)) gc.SetUiSprite(tab->Owner(), TabSpriteName(c, selected));
+}
+
+void ShowColourControls(GameController& gc, int c) {
+    ColourWindow& colourWindow = gc.GetColourWindow();
+    Toolbar& toolbar = gc.GetToolbar();
+    const ColourPanel panel = Category(c).colourPanel;
+    GameObject* window = colourWindow.Window();
+    if (panel != ColourPanel::None) {
+        if (window && colourWindow.IsOpen()) window->SetActive(true);
+        toolbar.Show({ToolbarButton::Colour}, true);
+        colourWindow.ShowPanel(panel);
+    } else {
+        if (window) window->SetActive(false);
+        toolbar.Show({ToolbarButton::Colour}, false);
+    }
+}
+
+void ShowLayerButton(GameController& gc, int c) {
+    GameObject* button = gc.GetToolbar().Button(ToolbarButton::Layer);
+    if (!button) return;
+    const LayerSwitch layer = TabLayer(c);
+    button->SetActive(layer != LayerSwitch::None);
+    if (layer != LayerSwitch::None) gc.SetUiSprite(button, ui_sprite::Layer(gc.GetDoll().Layer(layer)));
+}
+
+void SlideBy(GameController& gc, GameObject* object, float dy, void (GameController::*onDone)()) {
+    if (!object) return;
+    Tween& t = gc.GetEngine().Tweens().LocalMoveY(*object, object->LocalPosition().y + dy, kSlideSeconds).SetEase(Ease::OutCirc);
+    if (onDone) t.OnComplete([&gc, onDone] { (gc.*onDone)(); });
+}
 }  // namespace
 
 InfoController* GameController::Info() const { return GO_WindowInfo ? GO_WindowInfo->GetComponent<InfoController>() : nullptr; }
@@ -50,10 +83,6 @@ void GameController::CheckWiring() const {
         Wired(layer.Parent(), std::string("the editor's sticker group ") + layer.Info().tag);
 }
 
-void GameController::ShowTab(int c, bool selected) {
-    if (Image* tab = categoryMenu_.Tab(c)) SetUiSprite(tab->Owner(), TabSpriteName(c, selected));
-}
-
 void GameController::Start() {
     CheckWiring();
     Engine& engine = GetEngine();
@@ -73,14 +102,14 @@ void GameController::Start() {
                           colourWindow_.Window()})
         if (o) o->SetActive(false);
     sideMenu_.Close();
-    C_Background = C_Skin = C_Hair = C_Font = {0, 0, 0, 0};
+    tinting_.ClearColours();
     PD_Data.clear();
     for (int i = 0; i < iCategoryCount; ++i) PD_Data.push_back(NuvelData::Load(resources, CategoryLetter(i)));
     doll_.ClearMirrors();
     V_ClothesSize = V_ClothesColliderSize = V_ClothesColliderOffset = {};
     V_ClothesPosition = {};
     V_ClothesMirror = {1, 1};
-    ShowTab(kEyebrows, true);
+    ShowTab(*this, kEyebrows, true);
     if (S_Singleton) {
         S_Singleton->ShowBannerAD();
         S_Singleton->StartCountAdFullTime();
@@ -90,7 +119,7 @@ void GameController::Start() {
         }
     }
     const ISystem* system = engine.GetPlatform().system;
-    surpriseRandom.seed(static_cast<std::uint32_t>(system ? system->Now() : 0));
+    surpriseRandom_.Seed(static_cast<std::uint32_t>(system ? system->Now() : 0));
     ShowLocks();
 }
 
@@ -122,12 +151,6 @@ void GameController::OnClickMenu() {
 
 void GameController::CloseSideMenu() { sideMenu_.Close(); }
 
-void GameController::SlideBy(GameObject* object, float dy, void (GameController::*onDone)()) {
-    if (!object) return;
-    Tween& t = GetEngine().Tweens().LocalMoveY(*object, object->LocalPosition().y + dy, kSlideSeconds).SetEase(Ease::OutCirc);
-    if (onDone) t.OnComplete([this, onDone] { (this->*onDone)(); });
-}
-
 void GameController::SlideClothesMenu(bool opening, void (GameController::*onDone)()) {
     categoryMenu_.SetState(opening ? ClothesMenu::Opening : ClothesMenu::Closing);
     const float move = opening ? 305 : -305;
@@ -139,10 +162,10 @@ void GameController::SlideClothesMenu(bool opening, void (GameController::*onDon
         tweens.LocalMoveY(*window, colourY, kSlideSeconds).SetEase(Ease::OutCirc);
     using B = ToolbarButton;
     for (B b : {B::Colour, B::Menu, B::Layer, B::Mirror, B::Toggle, B::Delete, B::Undo, B::Redo, B::Surprise, B::Lock})
-        SlideBy(toolbar_.Button(b), move, nullptr);
-    SlideBy(categoryMenu_.Trash(), move, nullptr);
-    SlideBy(categoryMenu_.Strip(), move, nullptr);
-    SlideBy(categoryMenu_.Area(), move, onDone);
+        SlideBy(*this, toolbar_.Button(b), move, nullptr);
+    SlideBy(*this, categoryMenu_.Trash(), move, nullptr);
+    SlideBy(*this, categoryMenu_.Strip(), move, nullptr);
+    SlideBy(*this, categoryMenu_.Area(), move, onDone);
 }
 
 void GameController::OnClickToggleMenu() {
@@ -166,37 +189,16 @@ void GameController::CallbackToggleMenu() {
     }(this));
 }
 
-void GameController::ShowColourControls(int c) {
-    const ColourPanel panel = Category(c).colourPanel;
-    GameObject* window = colourWindow_.Window();
-    if (panel != ColourPanel::None) {
-        if (window && colourWindow_.IsOpen()) window->SetActive(true);
-        toolbar_.Show({ToolbarButton::Colour}, true);
-        colourWindow_.ShowPanel(panel);
-    } else {
-        if (window) window->SetActive(false);
-        toolbar_.Show({ToolbarButton::Colour}, false);
-    }
-}
-
-void GameController::ShowLayerButton(int c) {
-    GameObject* button = toolbar_.Button(ToolbarButton::Layer);
-    if (!button) return;
-    const LayerSwitch layer = TabLayer(c);
-    button->SetActive(layer != LayerSwitch::None);
-    if (layer != LayerSwitch::None) SetUiSprite(button, ui_sprite::Layer(doll_.Layer(layer)));
-}
-
 void GameController::OnClickCategory(int c) {
     if (SC_Sounds) SC_Sounds->PlayClick();
     const int old = iCurrentCategory;
-    ShowTab(old, false);
+    ShowTab(*this, old, false);
     categoryMenu_.HidePanel(old);
     iCurrentCategory = c;
-    ShowTab(c, true);
+    ShowTab(*this, c, true);
     categoryMenu_.ShowPanel(c);
-    ShowColourControls(c);
-    ShowLayerButton(c);
+    ShowColourControls(*this, c);
+    ShowLayerButton(*this, c);
     toolbar_.Show({ToolbarButton::Undo, ToolbarButton::Redo}, IsSingle(c));
     toolbar_.Show({ToolbarButton::Lock}, CategoryMenu::Lockable(c));
     ShowLocks();
@@ -217,7 +219,7 @@ void GameController::Init() {
     toolbar_.Show({ToolbarButton::Colour}, true);
     colourWindow_.ShowPanel(ColourPanel::Skin);
     for (int slot = 0; slot < kColourSlotCount; ++slot) doll_.SetColour(slot, 0);
-    ApplyColorSkin();
+    tinting_.ApplyColorSkin();
     for (int part = 0; part < kHairPartCount; ++part) {
         GameObject* base = doll_.HairBase(part);
         if (auto* image = base ? base->GetComponent<Image>() : nullptr) image->color = {1, 1, 1, 1};
@@ -234,8 +236,8 @@ void GameController::Init() {
     categoryMenu_.UnlockAll();  // a reset starts over: nothing is kept from a surprise any more
     InitMultiItems();
     categoryMenu_.HidePanel(iCurrentCategory);
-    ShowTab(iCurrentCategory, false);
-    ShowTab(kEyebrows, true);
+    ShowTab(*this, iCurrentCategory, false);
+    ShowTab(*this, kEyebrows, true);
     for (int c : {kFrontHair, kMouth, kEyes, kEyebrows}) {
         iCurrentCategory = c;
         ApplyClothes(doll_.Worn(c), 0);
@@ -245,8 +247,8 @@ void GameController::Init() {
     GameObject* strip = categoryMenu_.Strip();
     if (auto* tabs = strip ? strip->GetComponent<ScrollRect>() : nullptr) tabs->SetNormalizedPosition(0);
     if (ScrollRect* colours = colourWindow_.Scroll()) colours->SetNormalizedPosition(0);
-    ShowColourControls(kEyebrows);
-    ShowLayerButton(kEyebrows);
+    ShowColourControls(*this, kEyebrows);
+    ShowLayerButton(*this, kEyebrows);
     toolbar_.Show({ToolbarButton::Undo, ToolbarButton::Redo, ToolbarButton::Lock}, true);
     ShowLocks();
     ApplyBackground(0);

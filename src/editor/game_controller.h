@@ -1,7 +1,5 @@
 #pragma once
 #include <array>
-#include <cstdint>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +9,8 @@
 #include "editor/menus.h"
 #include "editor/nuvel_data.h"
 #include "editor/sticker_layer.h"
+#include "editor/surprise_random.h"
+#include "editor/tinting.h"
 #include "editor/undo_stack.h"
 #include "engine/component.h"
 #include "platform/types.h"
@@ -114,18 +114,9 @@ public:
     // Colours (colours.cpp).
     void OnClickColor();
     void OnClickColorItem();
-    void ApplyColorSkin();
-    // Hair part iFlag's tinted layers of the hair worn with code sCode, in the part's colour.
-    void ApplyHairColor(int iFlag, const std::string& sCode);
-    // Re-tints the hair part iFlag shows in the part's colour.
-    void ApplyColorHair(int iFlag);
-    void ApplyColorHairOriginal(int iFlag, const std::string& sCode);
-    void ApplyPoseColor(const std::string& sCode);
-    std::string GetColorSkinCode(int iColorIndex) const;
-    std::string GetColorHairCode(int iColorIndex) const;
-    // The hair palette entry of colour iColor's base (iPart 0) or line (iPart 1): 2 x iColor - 2 + iPart,
-    // or -1 (no entry) when a stored index is so far out that the sum leaves the int range.
-    static int HairPaletteEntry(int iColor, int iPart);
+    // The doll's colours on her pictures, and the colours of the moment (tinting.h).
+    Tinting& GetTinting() { return tinting_; }
+    const Tinting& GetTinting() const { return tinting_; }
 
     // Backgrounds (backgrounds.cpp).
     void OnClickBackground();
@@ -153,7 +144,7 @@ public:
     void OnClickSurprise();
     // Dresses the doll at random in every unlocked category, through the wear operations.
     void Surprise();
-    void SeedSurprise(std::uint32_t seed) { surpriseRandom.seed(seed); }
+    SurpriseRandom& GetSurpriseRandom() { return surpriseRandom_; }
     void OnClickLock();
     // Locks or unlocks tab c (a single's or the backgrounds'); the bottoms' two tabs lock together.
     void SetLocked(int c, bool bParam);
@@ -196,14 +187,14 @@ private:
     Vec2 V_ClothesSize, V_ClothesColliderSize, V_ClothesColliderOffset;
     Vec3 V_ClothesPosition;
     Vec2 V_ClothesMirror{1, 1};
-    Color C_Background{0, 0, 0, 0}, C_Skin{0, 0, 0, 0}, C_Hair{0, 0, 0, 0}, C_Font{0, 0, 0, 0};
-    int iItemLayout = -1;         // the dragged item's place among its siblings
-    std::mt19937 surpriseRandom;  // seeded from the clock at start
+    int iItemLayout = -1;  // the dragged item's place among its siblings
+    SurpriseRandom surpriseRandom_;
     Toolbar toolbar_;
     CategoryMenu categoryMenu_;
     SideMenu sideMenu_;
     ColourWindow colourWindow_;
     Doll doll_;
+    Tinting tinting_{*this, doll_, PD_Data};
     std::array<StickerLayer, kStickerKindCount> stickers_{StickerLayer(kFrontDecorations), StickerLayer(kWings),
                                                           StickerLayer(kPets), StickerLayer(kSpeechBubbles),
                                                           StickerLayer(kTextLabels)};
@@ -222,23 +213,11 @@ private:
     void RestoreOutfit(UndoSide side);
     // The undo and redo buttons show whether their side has something to put back.
     void ShowUndoState();
-    void PlaceFaceDecoration(const std::string& sCode);
-    void HairFollowUp(int iCategory, const std::string& sCode, bool loading);
-    void CoatFollowUp(const std::string& sCode);
     void ApplySpeechBubbleTextBox(GameObject* bubble, int iTextBoxEntry);
-    void AttachStickerHandlers(GameObject* sticker);
-    void ShowTab(int c, bool selected);
-    void ShowColourControls(int c);
-    void ShowLayerButton(int c);
-    // The layer switch the layer button switches on category c's tab (None on most tabs).
-    static LayerSwitch TabLayer(int c) { return IsCategory(c) ? Category(c).layerSwitch : LayerSwitch::None; }
-    void SlideBy(GameObject* object, float dy, void (GameController::*onDone)());
     // Slides the clothes menu and what moves with it open or closed; onDone follows the menu's slide.
     void SlideClothesMenu(bool opening, void (GameController::*onDone)());
     void HideEditorWidgets();
     void ShowUndoButtons();
-    int SurprisePick(int n);
-    void PlaySurpriseAnimation();
     // Reports every reference the scene must set but did not (a wiring fault: a stop in debug builds).
     void CheckWiring() const;
 

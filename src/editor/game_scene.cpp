@@ -103,7 +103,7 @@ void DressAsAuthored(Engine& engine, GameController& gc) {
         gc.ApplyClothes(gc.GetDoll().Worn(c), 0);
     }
     gc.iCurrentCategory = 0;
-    gc.ApplyColorSkin();
+    gc.GetTinting().ApplyColorSkin();
     gc.ApplyBackground(0);
 }
 

@@ -18,6 +18,9 @@ class Text;
 enum class ToolbarButton { Undo, Redo, Mirror, Layer, Toggle, Delete, Colour, Menu, Surprise, Lock };
 inline constexpr int kToolbarButtonCount = 10;
 
+// The layer switch the layer button switches on category c's tab (None on most tabs).
+constexpr LayerSwitch TabLayer(int c) { return IsCategory(c) ? Category(c).layerSwitch : LayerSwitch::None; }
+
 // The toolbar's round buttons (the scene's GO_ButtonUndo to GO_ButtonLock), by what they do.
 class Toolbar {
 public:
@@ -32,6 +35,9 @@ private:
 
 // Where the clothes menu is: open (shown), closed (slid away), or sliding either way.
 enum class ClothesMenu { Closed = 0, Open = 1, Closing = 2, Opening = 3 };
+
+// The category menu's arrays by tab are indexed by category: the tabs come first in the table.
+static_assert(kTabs.front() == 0 && kTabs.back() == kTabCount - 1);
 
 // The category menu: the tab strip (GO_MenuCategory) with each tab's image and padlock, the item panel
 // area (GO_MenuClothes) with one panel of item buttons a tab in its scroll view, the trash area the strip
@@ -48,7 +54,7 @@ public:
     // While an item is held the trash area takes the strip's place.
     void ShowTrash(bool shown) const;
 
-    // Tab c's image and padlock, and its panel (0 to 23); null for any other c.
+    // Tab c's image and padlock, and its panel; null for a category without a tab.
     Image* Tab(int c) const { return HasTab(c) ? tabs_[c] : nullptr; }
     GameObject* LockBadge(int c) const { return HasTab(c) ? badges_[c] : nullptr; }
     GameObject* Panel(int c) const { return HasTab(c) ? panels_[c] : nullptr; }

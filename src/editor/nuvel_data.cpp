@@ -25,7 +25,8 @@ std::optional<int> IntField(const nlohmann::json& e, const char* key, int fallba
     const nlohmann::json& v = e[key];
     // An unsigned number counts as an integer too, and one past the signed range would read as negative.
     if (v.is_number_unsigned()) {
-        if (v.get<unsigned long long>() <= std::numeric_limits<int>::max()) return static_cast<int>(v.get<unsigned long long>());
+        if (v.get<unsigned long long>() <= std::numeric_limits<int>::max())
+            return static_cast<int>(v.get<unsigned long long>());
     } else if (v.is_number_integer()) {
         const auto n = v.get<long long>();
         if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return static_cast<int>(n);

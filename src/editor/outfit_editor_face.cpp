@@ -14,11 +14,11 @@ int OutfitEditorFace::GetMaxItemCount() const {
 }
 
 std::string OutfitEditorFace::GetColorSkinCode(int i) const {
-    return gc_.GetColorSkinCode(i);
+    return gc_.GetTinting().GetColorSkinCode(i);
 }
 
 std::string OutfitEditorFace::HairColourCode(int k, int part) const {
-    return gc_.GetColorHairCode(GameController::HairPaletteEntry(k, part));
+    return gc_.GetTinting().GetColorHairCode(Tinting::HairPaletteEntry(k, part));
 }
 
 GameObject* OutfitEditorFace::Part(int c) const {
@@ -63,7 +63,7 @@ void OutfitEditorFace::SetColorCode(int slot, int i) {
 }
 
 void OutfitEditorFace::ApplyColorSkin() {
-    gc_.ApplyColorSkin();
+    gc_.GetTinting().ApplyColorSkin();
 }
 
 void OutfitEditorFace::LoadClothes(GameObject* part, int c, int index, int x, int y) {

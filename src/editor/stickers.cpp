@@ -27,16 +27,6 @@ std::vector<const Sprite*>* GameController::StickerSheet(int c) {
     return IsSticker(c) && Category(c).stickerSheet ? &Stickers(c)->Sheet() : nullptr;
 }
 
-void GameController::AttachStickerHandlers(GameObject* sticker) {
-    auto* trigger = sticker->GetComponent<EventTrigger>();
-    if (!trigger || !DD) return;
-    DragDropController* dd = DD;
-    trigger->Add(PointerEventKind::Down, [dd](PointerEventData&) { dd->OnPointerDown(); });
-    trigger->Add(PointerEventKind::Up, [dd](PointerEventData&) { dd->OnPointerUp(); });
-    trigger->Add(PointerEventKind::BeginDrag, [dd](PointerEventData&) { dd->OnDragBegin(); });
-    trigger->Add(PointerEventKind::Drag, [dd](PointerEventData&) { dd->OnDrag(); });
-}
-
 void GameController::OnClickMultiItems() {
     const int i = SelectedButtonIndex();
     StickerLayer* layer = Stickers(iCurrentCategory);
@@ -78,7 +68,7 @@ void GameController::LoadMultiItems(int k, int i, int px, int py, const std::str
             t->SetLocalPosition({static_cast<float>(box.iXPosition), static_cast<float>(box.iYPosition), V_ClothesPosition.z});
             t->SetLocalScale({V_ClothesMirror.x, 1});
             field->SetValue(sText);
-            if (ui::ParseHtmlColor(box.sCode, &C_Font) && field->textComponent) field->textComponent->color = C_Font;
+            if (ui::ParseHtmlColor(box.sCode, &tinting_.C_Font) && field->textComponent) field->textComponent->color = tinting_.C_Font;
         }
     }
     LoadClothes(sticker, k, i, px, py);

@@ -33,6 +33,26 @@ int NonePercent(int c) {
 constexpr float kBounceSeconds = 0.35f;
 constexpr float kSparkleSeconds = 0.6f;
 
+// The doll gives a little bounce and a sparkle flashes over her, on game time.
+void PlaySurpriseAnimation(GameController& gc) {
+    TweenManager& tweens = gc.GetEngine().Tweens();
+    const Doll& body = gc.GetDoll();
+    if (GameObject* doll = body.Body() ? body.Body()->Parent() : nullptr) {
+        doll->SetLocalScale({1.06f, 0.94f});
+        tweens.Scale(*doll, {1, 1}, kBounceSeconds).SetEase(Ease::OutCirc);
+    }
+    if (!gc.GO_SurpriseSparkle) return;
+    auto* image = gc.GO_SurpriseSparkle->GetComponent<Image>();
+    if (!image) return;
+    gc.GO_SurpriseSparkle->SetActive(true);
+    gc.GO_SurpriseSparkle->SetLocalScale({0.6f, 0.6f});
+    image->color.a = 1;
+    tweens.Scale(*gc.GO_SurpriseSparkle, {1.3f, 1.3f}, kSparkleSeconds).SetEase(Ease::OutCirc);
+    tweens.Fade(*image, 0, kSparkleSeconds).OnComplete([&gc] {
+        if (gc.GO_SurpriseSparkle) gc.GO_SurpriseSparkle->SetActive(false);
+    });
+}
+
 }  // namespace
 
 bool GameController::ToolbarFree() const {
@@ -70,10 +90,8 @@ void GameController::OnClickSurprise() {
     if (SC_Sounds) SC_Sounds->PlayGame();
     PushOutfitUndo();
     Surprise();
-    PlaySurpriseAnimation();
+    PlaySurpriseAnimation(*this);
 }
-
-int GameController::SurprisePick(int n) { return n > 0 ? static_cast<int>(surpriseRandom() % static_cast<unsigned>(n)) : 0; }
 
 void GameController::Surprise() {
     const int current = iCurrentCategory;
@@ -84,16 +102,16 @@ void GameController::Surprise() {
         return c < static_cast<int>(PD_Data.size()) ? static_cast<int>(PD_Data[c].Llist.size()) : 0;
     };
     // The colours first, so the hair and a coat's skin-coloured part are worn in them.
-    if (!ColourLocked(0)) doll_.SetColour(0, SurprisePick(listSize(kSkinColours)));
+    if (!ColourLocked(0)) doll_.SetColour(0, surpriseRandom_.Pick(listSize(kSkinColours)));
     // One hair colour for all three parts: a locked part's, so the others match it, or a new one.
     const int pairs = listSize(kHairColours) / 2;
     int hair = -1;
     for (int slot = 1; slot <= 3 && hair < 0; ++slot)
         if (ColourLocked(slot)) hair = doll_.Colour(slot);
-    if (hair < 0) hair = pairs > 0 ? 1 + SurprisePick(pairs) : 0;
+    if (hair < 0) hair = pairs > 0 ? 1 + surpriseRandom_.Pick(pairs) : 0;
     for (int slot = 1; slot <= 3; ++slot)
         if (!ColourLocked(slot)) doll_.SetColour(slot, hair);
-    ApplyColorSkin();
+    tinting_.ApplyColorSkin();
 
     for (int c = 0; c < kSingleCount; ++c) {
         if (c == kTrousers || categoryMenu_.Locked(c)) continue;
@@ -103,36 +121,17 @@ void GameController::Surprise() {
         const int first = listSize(c);
         const int second = c == kBottoms ? listSize(kTrousers) : 0;
         if (first + second == 0) continue;
-        if (!Category(c).alwaysWorn && SurprisePick(100) < NonePercent(c)) {
+        if (!Category(c).alwaysWorn && surpriseRandom_.Pick(100) < NonePercent(c)) {
             object->SetActive(false);
             continue;
         }
-        const int pick = SurprisePick(first + second);
+        const int pick = surpriseRandom_.Pick(first + second);
         iCurrentCategory = pick < first ? c : kTrousers;
         ApplyClothes(object, pick < first ? pick : pick - first);
     }
     iCurrentCategory = current;
     bMirrorToggle = mirrorToggle;
-    if (!categoryMenu_.Locked(kBackgrounds) && listSize(kBackgrounds) > 0) ApplyBackground(SurprisePick(listSize(kBackgrounds)));
-}
-
-// The doll gives a little bounce and a sparkle flashes over her, on game time.
-void GameController::PlaySurpriseAnimation() {
-    TweenManager& tweens = GetEngine().Tweens();
-    if (GameObject* doll = doll_.Body() ? doll_.Body()->Parent() : nullptr) {
-        doll->SetLocalScale({1.06f, 0.94f});
-        tweens.Scale(*doll, {1, 1}, kBounceSeconds).SetEase(Ease::OutCirc);
-    }
-    if (!GO_SurpriseSparkle) return;
-    auto* image = GO_SurpriseSparkle->GetComponent<Image>();
-    if (!image) return;
-    GO_SurpriseSparkle->SetActive(true);
-    GO_SurpriseSparkle->SetLocalScale({0.6f, 0.6f});
-    image->color.a = 1;
-    tweens.Scale(*GO_SurpriseSparkle, {1.3f, 1.3f}, kSparkleSeconds).SetEase(Ease::OutCirc);
-    tweens.Fade(*image, 0, kSparkleSeconds).OnComplete([this] {
-        if (GO_SurpriseSparkle) GO_SurpriseSparkle->SetActive(false);
-    });
+    if (!categoryMenu_.Locked(kBackgrounds) && listSize(kBackgrounds) > 0) ApplyBackground(surpriseRandom_.Pick(listSize(kBackgrounds)));
 }
 
 }  // namespace velnora

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include "shell/sounds_controller.h"
 #include "capture/capture.h"
 #include "editor/game_controller.h"
@@ -10,6 +13,12 @@ namespace {
 bool RecordsPosition(int c) { return IsSingle(c) && Category(c).undoRecordsPosition; }
 bool RestoresPosition(int c) { return IsSingle(c) && Category(c).undoRestoresPosition; }
 bool AlwaysRecorded(int c) { return IsSingle(c) && Category(c).alwaysWorn; }
+// A recorded place as a whole number within the int range: a mirrored garment at the lowest place lies
+// just past it, and is put at its exact place right after.
+int WholePlace(float v) {
+    return static_cast<int>(
+        std::clamp<double>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 }  // namespace
 
 void GameController::ShowUndoState() {
@@ -126,7 +135,7 @@ void GameController::WearOutfit(const OutfitRecord& outfit) {
     if (outfit.mirror.size() == kSingleCount)
         for (int c = 0; c < kSingleCount; ++c) doll_.SetMirror(c, outfit.mirror[c]);
     for (int slot = 0; slot < kColourSlotCount; ++slot) doll_.SetColour(slot, outfit.colours[slot]);
-    ApplyColorSkin();
+    tinting_.ApplyColorSkin();
     for (int c = 0; c < kSingleCount; ++c) {
         if (c == kTrousers) continue;
         GameObject* object = doll_.Worn(c);
@@ -136,7 +145,7 @@ void GameController::WearOutfit(const OutfitRecord& outfit) {
             object->SetActive(false);
             continue;
         }
-        LoadClothes(object, worn.list, worn.index, static_cast<int>(worn.position.x), static_cast<int>(worn.position.y));
+        LoadClothes(object, worn.list, worn.index, WholePlace(worn.position.x), WholePlace(worn.position.y));
         object->SetLocalPosition(worn.position);
     }
     doll_.SetLayer(LayerSwitch::Shirt, outfit.layerShirt);

@@ -1,11 +1,13 @@
 #include <cmath>
 
 #include "shell/sounds_controller.h"
+#include "editor/drag_drop_controller.h"
 #include "editor/game_controller.h"
 #include "engine/animator.h"
 #include "engine/collider.h"
 #include "engine/engine.h"
 #include "engine/event_system.h"
+#include "engine/event_trigger.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
 #include "engine/input_field.h"
@@ -69,40 +71,49 @@ void GameController::SetSpriteOrAnimation(GameObject* object, int c, const std::
         if (s->name == sCode) image->sprite = s;
 }
 
-void GameController::PlaceFaceDecoration(const std::string& sCode) {
-    GameObject* decoration = doll_.Worn(kFaceDecoration);
-    GameObject* socks = doll_.Worn(kSocks);
-    if (!decoration || !doll_.Body() || !socks) return;
-    if (sCode.size() > 5 && sCode[5] == 'D') decoration->SetSiblingIndex(doll_.Body()->SiblingIndex() + 1);
+namespace {
+void PlaceFaceDecoration(const Doll& doll, const std::string& sCode) {
+    GameObject* decoration = doll.Worn(kFaceDecoration);
+    GameObject* socks = doll.Worn(kSocks);
+    if (!decoration || !doll.Body() || !socks) return;
+    if (sCode.size() > 5 && sCode[5] == 'D') decoration->SetSiblingIndex(doll.Body()->SiblingIndex() + 1);
     else decoration->SetSiblingIndex(socks->SiblingIndex() - 1);
 }
 
-void GameController::HairFollowUp(int c, const std::string& sCode, bool loading) {
+void HairFollowUp(const Doll& doll, Tinting& tinting, int c, const std::string& sCode, bool loading) {
     const int part = Category(c).hairPart;
-    if (doll_.Colour(part + 1) != 0) {
-        ApplyHairColor(part, sCode);
+    if (doll.Colour(part + 1) != 0) {
+        tinting.ApplyHairColor(part, sCode);
         return;
     }
-    if (GameObject* base = doll_.HairBase(part); loading && base)
+    if (GameObject* base = doll.HairBase(part); loading && base)
         if (auto* image = base->GetComponent<Image>()) image->color = {1, 1, 1, 1};
-    for (GameObject* o : {doll_.HairLine(part), doll_.HairAcc(part)}) {
+    for (GameObject* o : {doll.HairLine(part), doll.HairAcc(part)}) {
         if (!o) continue;
         if (auto* a = o->GetComponent<Animator>()) a->SetAnimation(nullptr);
         o->SetActive(false);
     }
 }
 
-void GameController::CoatFollowUp(const std::string& sCode) {
+void CoatFollowUp(const Doll& doll, Tinting& tinting, const std::string& sCode) {
     if (sCode.size() > 5 && sCode[5] == 'O') {
-        GameObject* coat = doll_.Worn(kCoats);
+        GameObject* coat = doll.Worn(kCoats);
         if (auto* image = coat ? coat->GetComponent<Image>() : nullptr) image->color = {1, 1, 1, 1};
-        if (doll_.CoatLine()) doll_.CoatLine()->SetActive(false);
+        if (doll.CoatLine()) doll.CoatLine()->SetActive(false);
     } else {
-        ApplyPoseColor(sCode);
+        tinting.ApplyPoseColor(sCode);
     }
 }
 
-namespace {
+void AttachStickerHandlers(GameObject* sticker, DragDropController* dd) {
+    auto* trigger = sticker->GetComponent<EventTrigger>();
+    if (!trigger || !dd) return;
+    trigger->Add(PointerEventKind::Down, [dd](PointerEventData&) { dd->OnPointerDown(); });
+    trigger->Add(PointerEventKind::Up, [dd](PointerEventData&) { dd->OnPointerUp(); });
+    trigger->Add(PointerEventKind::BeginDrag, [dd](PointerEventData&) { dd->OnDragBegin(); });
+    trigger->Add(PointerEventKind::Drag, [dd](PointerEventData&) { dd->OnDrag(); });
+}
+
 void SetCollider(GameObject* object, Vec2 size, Vec2 offset) {
     if (auto* box = object->GetComponent<BoxCollider2D>()) {
         box->size = size;
@@ -136,7 +147,7 @@ void GameController::ApplyClothes(GameObject* object, int i) {
     if (IsSingle(c)) doll_.SetMirror(c, bMirrorToggle);
     else if (StickerLayer* layer = Stickers(c)) layer->AddMirror(bMirrorToggle);
     if (info.pairedEntries) ApplySpeechBubbleTextBox(object, i + 1);
-    if (IsSticker(c)) AttachStickerHandlers(object);
+    if (IsSticker(c)) AttachStickerHandlers(object, DD);
     SetSpriteOrAnimation(object, c, code);
     object->SetActive(true);
     FollowUp(c, code, false);
@@ -145,9 +156,9 @@ void GameController::ApplyClothes(GameObject* object, int i) {
 void GameController::FollowUp(int c, const std::string& sCode, bool loading) {
     switch (Category(c).followUp) {
         case WearFollowUp::Layers: AdjustLayer(); break;
-        case WearFollowUp::PlaceFaceDecoration: PlaceFaceDecoration(sCode); break;
-        case WearFollowUp::HairColour: HairFollowUp(c, sCode, loading); break;
-        case WearFollowUp::CoatColour: CoatFollowUp(sCode); break;
+        case WearFollowUp::PlaceFaceDecoration: PlaceFaceDecoration(doll_, sCode); break;
+        case WearFollowUp::HairColour: HairFollowUp(doll_, tinting_, c, sCode, loading); break;
+        case WearFollowUp::CoatColour: CoatFollowUp(doll_, tinting_, sCode); break;
         case WearFollowUp::None: break;
     }
 }
@@ -163,7 +174,7 @@ void GameController::ApplySpeechBubbleTextBox(GameObject* bubble, int j) {
     V_ClothesPosition.y = static_cast<float>(box.iYPosition);
     t->SetLocalPosition(V_ClothesPosition);
     t->SetLocalScale({V_ClothesMirror.x, 1});
-    if (ui::ParseHtmlColor(box.sCode, &C_Font) && field->textComponent) field->textComponent->color = C_Font;
+    if (ui::ParseHtmlColor(box.sCode, &tinting_.C_Font) && field->textComponent) field->textComponent->color = tinting_.C_Font;
 }
 
 void GameController::LoadClothes(GameObject* object, int k, int i, int px, int py) {
@@ -181,7 +192,7 @@ void GameController::LoadClothes(GameObject* object, int k, int i, int px, int p
         V_ClothesMirror.x = doll_.Mirror(k) ? -1.0f : 1.0f;
         object->SetLocalScale({V_ClothesMirror.x, 1});
     } else {
-        AttachStickerHandlers(object);
+        AttachStickerHandlers(object, DD);
     }
     SetSpriteOrAnimation(object, k, e.sCode);
     object->SetActive(true);

@@ -56,7 +56,8 @@ bool ReadRects(png_structp png, png_infop info, std::vector<PixelRect>& rects, s
     png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
 #endif
     png_read_info(png, info);
-    const png_uint_32 fileWidth = png_get_image_width(png, info), fileHeight = png_get_image_height(png, info);
+    const png_uint_32 fileWidth = png_get_image_width(png, info),
+                      fileHeight = png_get_image_height(png, info);
     if (fileWidth > kMaxPictureSide || fileHeight > kMaxPictureSide ||
         static_cast<long long>(fileWidth) * fileHeight > kMaxPicturePixels)
         return false;

@@ -126,6 +126,11 @@ void InfoController::FailMovie() {
     SetText(S_Singleton->Text("Failed to create a video file.\n\nPlease try again later."));
 }
 
+void InfoController::FailShare() {
+    Show(Sound::Warning, false, {GO_ButtonOkay});
+    SetText(S_Singleton->Text("The screenshot could not be shared.\n\nPlease check the free space and try again."));
+}
+
 void InfoController::FailedPermission() {
     Show(Sound::Warning, false, {GO_ButtonOkay});
     SetText(S_Singleton->Text("Failed to create the image.\n\nPlease check permissions of the app and try again."));

@@ -53,6 +53,8 @@ public:
     void CompleteDollPicture();
     void FailDollPicture();
     void FailMovie();
+    // The screenshot to share could not be made (its file not written): nothing was handed on.
+    void FailShare();
     void FailedPermission();
 
     // A yes button: the question on view is answered yes.

@@ -34,14 +34,19 @@ std::vector<json> ListedObjects(const std::uint8_t* data, std::size_t size) {
 // Every number as its text in the file (which keeps a value too large for the reader's types apart).
 void RequireAsWritten(const json& listed, const Contents& read) {
     const std::pair<const char*, int Contents::*> numbers[] = {
-        {"iNumber", &Contents::iNumber},   {"iWidth", &Contents::iWidth},
-        {"iHeight", &Contents::iHeight},   {"iWidthCollider", &Contents::iWidthCollider},
-        {"iHeightCollider", &Contents::iHeightCollider}, {"iOffsetX", &Contents::iOffsetX},
-        {"iOffsetY", &Contents::iOffsetY}, {"iXPosition", &Contents::iXPosition},
+        {"iNumber", &Contents::iNumber},
+        {"iWidth", &Contents::iWidth},
+        {"iHeight", &Contents::iHeight},
+        {"iWidthCollider", &Contents::iWidthCollider},
+        {"iHeightCollider", &Contents::iHeightCollider},
+        {"iOffsetX", &Contents::iOffsetX},
+        {"iOffsetY", &Contents::iOffsetY},
+        {"iXPosition", &Contents::iXPosition},
         {"iYPosition", &Contents::iYPosition},
     };
     for (const auto& [key, member] : numbers)
-        Require(listed.contains(key) ? listed[key].dump() == std::to_string(read.*member) : read.*member == 0);
+        Require(listed.contains(key) ? listed[key].dump() == std::to_string(read.*member)
+                                     : read.*member == 0);
     Require(read.sCode == listed.value("sCode", ""));
 }
 

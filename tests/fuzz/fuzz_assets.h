@@ -10,7 +10,7 @@
 namespace velnora::fuzz {
 
 class FuzzAssets : public IFileSystem {
-public:
+  public:
     // "tex/page.png" (16 x 8) and "tex/page@2x.png" (32 x 16), "tex/small.png" (2 x 2), "data/list.json".
     FuzzAssets();
     void Put(const std::string& path, Bytes bytes) { files_[path] = std::move(bytes); }
@@ -23,7 +23,7 @@ public:
     bool Exists(const std::string&) const override { return false; }
     bool MakeDirs(const std::string&) override { return false; }
 
-private:
+  private:
     std::map<std::string, Bytes> files_;
 };
 

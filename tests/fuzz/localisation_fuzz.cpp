@@ -26,9 +26,11 @@ void CheckTable(std::string_view text) {
     for (const auto& [english, row] : table.Rows()) {
         Require(!english.empty() && english.front() != '_');
         for (int language : {-1, 0, kLanguageCount}) Require(table.Get(english, language) == english);
-        for (int language = 1; language < kLanguageCount; ++language) Require(!table.Get(english, language).empty());
+        for (int language = 1; language < kLanguageCount; ++language)
+            Require(!table.Get(english, language).empty());
     }
-    for (int language = -1; language <= kLanguageCount; ++language) Require(!table.LanguageName(language).empty());
+    for (int language = -1; language <= kLanguageCount; ++language)
+        Require(!table.LanguageName(language).empty());
     Require(table.Get(text, 1) == text || table.HasRow(text));
 }
 

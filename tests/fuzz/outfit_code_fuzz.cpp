@@ -1,14 +1,17 @@
-// Fuzz target of outfit codes. Every input is taken as a typed code and as a save record's message.
+// Fuzz target of outfit codes. Every input is taken as a typed code, as the bits of a code whose check is
+// put right, and as a save record's message.
 // A code that is read must be the one code of its outfit: encoding the outfit gives the same characters
 // (for a typed text of ASCII only, its characters without the skipped ones, in capitals), and that code
 // reads back to the same outfit. A refusal gives its reason. A record whose outfit has a code gives a
 // code that reads, and whose outfit encodes to that code again.
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "codec/save_record.h"
 #include "outfit_code/outfit_code.h"
@@ -60,10 +63,40 @@ void CheckRecord(std::span<const std::uint8_t> bytes) {
     Require(again.Ok() && *again.value == *code.value);
 }
 
+// The input's bits as the body of a code, its check computed (CRC-16 0x1021 from all ones, most significant
+// bit first), so that the fields behind the check are reached: as many whole characters as the bits fill,
+// at most twice a version 1 code's.
+std::string CheckedCode(std::span<const std::uint8_t> bytes) {
+    constexpr std::string_view kAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+    constexpr std::size_t kCheckBits = 16;
+    std::vector<bool> bits;
+    for (std::uint8_t byte :
+         bytes.first(std::min<std::size_t>(bytes.size(), 2 * velnora::kOutfitCodeLength * 5 / 8)))
+        for (int b = 7; b >= 0; --b) bits.push_back(((byte >> b) & 1) != 0);
+    while (!bits.empty() && (bits.size() + kCheckBits) % 5 != 0) bits.pop_back();
+    if (bits.empty()) return {};
+    std::uint32_t crc = 0xFFFF;
+    for (bool bit : bits) {
+        const bool top = (crc & 0x8000u) != 0;
+        crc = (crc << 1) & 0xFFFFu;
+        if (top != bit) crc ^= 0x1021u;
+    }
+    for (int b = kCheckBits - 1; b >= 0; --b) bits.push_back(((crc >> b) & 1) != 0);
+    std::string code;
+    for (std::size_t i = 0; i + 5 <= bits.size(); i += 5) {
+        int digit = 0;
+        for (std::size_t b = 0; b < 5; ++b) digit = digit * 2 + (bits[i + b] ? 1 : 0);
+        code += kAlphabet[static_cast<std::size_t>(digit)];
+    }
+    return code;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::span<const std::uint8_t> bytes(data, size);
     CheckTyped(std::string_view(reinterpret_cast<const char*>(data), size));
-    CheckRecord(std::span<const std::uint8_t>(data, size));
+    CheckTyped(CheckedCode(bytes));
+    CheckRecord(bytes);
     return 0;
 }

@@ -79,7 +79,8 @@ PixelRect Clip(PixelRect r, int width, int height) {
 
 bool SamePixels(const velnora::ImageRgba& whole, PixelRect r, const velnora::ImageRgba& part) {
     for (int y = 0; r.w > 0 && y < r.h; ++y) {
-        const std::uint8_t* from = whole.pixels.data() + (static_cast<std::size_t>(r.y + y) * whole.width + r.x) * 4;
+        const std::uint8_t* from =
+            whole.pixels.data() + (static_cast<std::size_t>(r.y + y) * whole.width + r.x) * 4;
         const std::uint8_t* to = part.pixels.data() + static_cast<std::size_t>(y) * r.w * 4;
         if (std::memcmp(from, to, static_cast<std::size_t>(r.w) * 4) != 0) return false;
     }
@@ -96,7 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto whole = velnora::DecodePng(png);
     const auto parts = velnora::DecodePngRects(png, {rects.begin(), rects.end()});
     Require(parts.size() == kRects);
-    const bool tooLarge = header.width > velnora::kMaxPictureSide || header.height > velnora::kMaxPictureSide ||
+    const bool tooLarge = header.width > velnora::kMaxPictureSide ||
+                          header.height > velnora::kMaxPictureSide ||
                           static_cast<long long>(header.width) * header.height > velnora::kMaxPicturePixels;
     if (tooLarge) {
         Require(!whole);

@@ -3,9 +3,10 @@
 # each in turn for its share of the budget, seeded with its committed corpus (and the save-record fixtures
 # where they fit), with its dictionary when it has one.
 #   tests/fuzz/run_fuzz.sh [SECONDS [RUNS]]   (defaults: 60 s or 2 million runs in all, whichever comes first)
-# The script target plays the game on built assets: VELNORA_FUZZ_ASSETS names a folder of them, or the
-# fuzz build makes its own. Inputs that fail are left in build/fuzz as NAME-crash-... (and the like); the
-# script ends with status 1 when any target failed.
+# The script target plays the game on built assets: VELNORA_FUZZ_ASSETS names a folder of them; without
+# it, those of the ci preset's build when it has made them, or else the fuzz build makes its own.
+# The inputs a run adds are in build/fuzz/corpus/NAME until the next run; inputs that fail are left in
+# build/fuzz as NAME-crash-... (and the like), and the script ends with status 1.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -16,9 +17,13 @@ if [ ! -d "$fixtures" ]; then
   echo "run_fuzz: no fixtures in $fixtures" >&2
   exit 1
 fi
+assets=${VELNORA_FUZZ_ASSETS:-}
+if [ -z "$assets" ] && [ -d "$root/build/ci/assets/index" ]; then
+  assets=$root/build/ci/assets
+fi
 build=$root/build/fuzz
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELNORA_FUZZ_ASSETS="${VELNORA_FUZZ_ASSETS:-}" >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELNORA_FUZZ_ASSETS="$assets" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target velnora_fuzzers
 
 # Further seeds: the fixtures' slot texts and their decoded messages, and their values as JSON.
@@ -46,7 +51,9 @@ for name in $targets; do
     left=$((left - 1))
   fi
   [ "$share" -ge 1 ] || share=1
+  # A fresh working corpus each run: a grown one would take longer to replay than the target's share.
   corpus=$build/corpus/$name
+  rm -rf "$corpus"
   mkdir -p "$corpus"
   set -- "$corpus"
   [ -d "$here/corpus/$name" ] && set -- "$@" "$here/corpus/$name"

@@ -46,7 +46,8 @@ void RequireLineNamed(const std::string& outcome, std::size_t lines) {
     constexpr std::string_view kLine = "line ";
     Require(outcome.starts_with(kLine));
     std::size_t at = kLine.size(), line = 0;
-    while (at < outcome.size() && outcome[at] >= '0' && outcome[at] <= '9') line = line * 10 + (outcome[at++] - '0');
+    while (at < outcome.size() && outcome[at] >= '0' && outcome[at] <= '9')
+        line = line * 10 + (outcome[at++] - '0');
     Require(line >= 1 && line <= lines && outcome.compare(at, 2, ": ") == 0 && outcome.size() > at + 2);
 }
 

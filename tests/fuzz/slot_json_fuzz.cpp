@@ -17,7 +17,8 @@ void Require(bool holds) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto record = velnora::SaveDataFromJson(std::string_view(reinterpret_cast<const char*>(data), size));
+    const auto record =
+        velnora::SaveDataFromJson(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!record.Ok()) {
         Require(!record.error.empty());
         return 0;

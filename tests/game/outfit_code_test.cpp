@@ -92,7 +92,7 @@ TEST(OutfitCodeTest, AMirroredOutfitWithEveryLayerAndColourSwitchedComesBackWhol
     Doll& doll = gc.GetDoll();
     doll.SetColour(0, static_cast<int>(gc.PD_Data[kSkinColours].Llist.size()) - 1);
     doll.SetColour(2, static_cast<int>(gc.PD_Data[kHairColours].Llist.size()) / 2);
-    gc.ApplyColorSkin();
+    gc.GetTinting().ApplyColorSkin();
     gc.bMirrorToggle = true;
     for (int c = 0; c < kSingleCount; ++c)
         if (c != kBottoms) Wear(gc, c, static_cast<int>(gc.PD_Data[c].Llist.size()) - 1);

@@ -39,7 +39,7 @@ void DressUp(Game& game, GameController& gc) {
     gc.GetDoll().SetLayer(LayerSwitch::Shoes, 1);
     gc.AdjustLayer();
     gc.GetDoll().SetColour(0, 2);
-    gc.ApplyColorSkin();
+    gc.GetTinting().ApplyColorSkin();
     gc.OnClickCategory(kPets);
     game.TapItem(gc, 0);
     gc.OnClickCategory(kSpeechBubbles);
@@ -388,12 +388,12 @@ TEST_F(SaveLoadTest, PreviewsShowTheStoredGarmentsAtTheirCataloguePlaceOrTheBare
     const std::string stem = coloured.sHairFront->substr(0, 5);
     EXPECT_EQ(front->GetComponent<Image>()->SpriteName(), stem + "B");
     Color tint;
-    ASSERT_TRUE(ui::ParseHtmlColor(gc.GetColorHairCode(2), &tint));
+    ASSERT_TRUE(ui::ParseHtmlColor(gc.GetTinting().GetColorHairCode(2), &tint));
     EXPECT_EQ(front->GetComponent<Image>()->color, tint);
     // Its line takes the colour's second palette entry.
     const GameObject* line = front->FindChild("GO_DataHairLine");
     EXPECT_TRUE(line->ActiveSelf());
-    ASSERT_TRUE(ui::ParseHtmlColor(gc.GetColorHairCode(3), &tint));
+    ASSERT_TRUE(ui::ParseHtmlColor(gc.GetTinting().GetColorHairCode(3), &tint));
     EXPECT_EQ(line->GetComponent<Image>()->color, tint);
     EXPECT_FALSE(doll->FindChild("GO_DataPart4")->FindChild("GO_DataHairLine")->ActiveSelf());
     game.Tap("ButtonDeleteData");

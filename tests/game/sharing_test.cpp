@@ -2,6 +2,8 @@
 #include "capture/permission_check.h"
 #include "capture/screenshot_share.h"
 #include "game_fixture.h"
+#include "engine/text.h"
+#include "popups/info_controller.h"
 
 namespace velnora::testing {
 namespace {
@@ -126,6 +128,47 @@ TEST(SharingTest, ASecondShareReplacesTheFirstScreenshot) {
             EXPECT_EQ(bytes, sheet[1].image);
         }
     EXPECT_EQ(screenshots, 1);
+}
+
+// A share whose picture cannot be written (a full disk) is told, like a picture that could not be
+// made, and nothing is handed on: neither to the share sheet nor to the device's plugin. The file of the
+// share before stays whole, and the view stays up.
+TEST(SharingTest, AShareWhosePictureCannotBeWrittenIsToldAndHandsNothingOn) {
+    for (const bool android : {false, true}) {
+        SCOPED_TRACE(android ? "through the plugin" : "through the share sheet");
+        Game game;
+        HeadlessBackend& device = game.H().Backend();
+        if (android) device.PlayAndroid("30");
+        GameController& gc = game.Editor();
+        gc.OnClickToggleMenu();
+        game.H().Seconds(0.6);
+        // What is heard once the share is asked for.
+        const auto share = [&] {
+            if (android) device.device.Send("CallbackShare", "");
+            else PressShare(game, gc);
+            const size_t mark = game.Mark();
+            game.H().Seconds(0.3);
+            return game.SoundsSince(mark);
+        };
+        std::vector<std::string> heard = share();
+        const std::size_t offered = android ? device.device.shares.size() : device.share.shared.size();
+        ASSERT_EQ(offered, 1u);
+        const auto before = device.files.Files();
+        game.H().Back();
+        game.H().Frames(2);
+
+        device.files.full = true;
+        heard.push_back("Warning");
+        EXPECT_EQ(share(), heard) << "the warning besides what a share sounds";
+        ASSERT_TRUE(game.Shown("GO_WindowInfo"));
+        EXPECT_EQ(gc.Info()->Txt_Info->text,
+                  "The screenshot could not be shared.\n\nPlease check the free space and try again.");
+        EXPECT_EQ(device.device.shares.size(), android ? 1u : 0u) << "nothing more for the plugin";
+        EXPECT_EQ(device.share.shared.size(), android ? 0u : 1u) << "nothing more for the share sheet";
+        EXPECT_EQ(device.files.Files(), before);
+        EXPECT_TRUE(gc.CP_Capture->GetFullScreen());
+        EXPECT_FALSE(gc.CP_Capture->GetShare());
+    }
 }
 
 TEST(SharingTest, OnAnAndroidDeviceThePluginOpensTheShareSheet) {

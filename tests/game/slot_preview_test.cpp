@@ -112,7 +112,7 @@ TEST(SlotPreviewTest, CoatWithASkinPartShowsItsLineOverASkinTintedBase) {
     SaveData d = Dressed(gc);
     d.iColorSkinIndex = 4;
     Color skin;
-    ASSERT_TRUE(ui::ParseHtmlColor(gc.GetColorSkinCode(4), &skin));
+    ASSERT_TRUE(ui::ParseHtmlColor(gc.GetTinting().GetColorSkinCode(4), &skin));
     d.sPose = hands;
     GameObject* coat = Preview(game, d)->FindChild("GO_DataPart9");
     GameObject* line = coat->FindChild("GO_DataPoseLine");

@@ -108,16 +108,16 @@ TEST(ColourTest, ASkinColourReTintsOnlyCoatsThatFollowTheSkin) {
     ASSERT_TRUE(gc.GetColourWindow().Panel(ColourPanel::Skin)->ActiveSelf());
     game.TapItem(gc, IndexOf(gc, 10, "K0130S"));  // a skin-coloured part that keeps its first tint
     const Color first = Colour(doll.Worn(kCoats));
-    EXPECT_EQ(first, Html(gc.GetColorSkinCode(0)));
+    EXPECT_EQ(first, Html(gc.GetTinting().GetColorSkinCode(0)));
     EXPECT_TRUE(doll.CoatLine()->ActiveSelf());
     TapColour(game, gc, 3);
     EXPECT_EQ(doll.Colour(0), 3);
-    EXPECT_EQ(doll.Skin()->color, Html(gc.GetColorSkinCode(3)));
+    EXPECT_EQ(doll.Skin()->color, Html(gc.GetTinting().GetColorSkinCode(3)));
     EXPECT_EQ(Colour(doll.Worn(kCoats)), first);
     game.TapItem(gc, IndexOf(gc, 10, "K0110H"));  // follows later changes
-    EXPECT_EQ(Colour(doll.Worn(kCoats)), Html(gc.GetColorSkinCode(3)));
+    EXPECT_EQ(Colour(doll.Worn(kCoats)), Html(gc.GetTinting().GetColorSkinCode(3)));
     TapColour(game, gc, 1);
-    EXPECT_EQ(Colour(doll.Worn(kCoats)), Html(gc.GetColorSkinCode(1)));
+    EXPECT_EQ(Colour(doll.Worn(kCoats)), Html(gc.GetTinting().GetColorSkinCode(1)));
     game.TapItem(gc, IndexOf(gc, 10, "K0000O"));  // its own colours: untinted, no line
     EXPECT_EQ(Colour(doll.Worn(kCoats)), (Color{1, 1, 1, 1}));
     EXPECT_FALSE(doll.CoatLine()->ActiveSelf());
@@ -133,16 +133,16 @@ TEST(ColourTest, HairColourKTintsTheBaseAndLineFromItsPairOfEntries) {
     ASSERT_TRUE(gc.GetColourWindow().Panel(ColourPanel::Hair)->ActiveSelf());
     TapColour(game, gc, 3);
     EXPECT_EQ(doll.Colour(1), 3);
-    EXPECT_EQ(Colour(doll.Worn(kFrontHair)), Html(gc.GetColorHairCode(4)));
-    EXPECT_EQ(Colour(doll.HairLine(0)), Html(gc.GetColorHairCode(5)));
+    EXPECT_EQ(Colour(doll.Worn(kFrontHair)), Html(gc.GetTinting().GetColorHairCode(4)));
+    EXPECT_EQ(Colour(doll.HairLine(0)), Html(gc.GetTinting().GetColorHairCode(5)));
     EXPECT_TRUE(doll.HairLine(0)->ActiveSelf());
     // Chosen while no back hair is worn, a colour waits for the next one.
     gc.OnClickCategory(kBackHair);
     ASSERT_FALSE(doll.Worn(kBackHair)->ActiveSelf());
     TapColour(game, gc, 1);
     game.TapItem(gc, 0);
-    EXPECT_EQ(Colour(doll.Worn(kBackHair)), Html(gc.GetColorHairCode(0)));
-    EXPECT_EQ(Colour(doll.HairLine(1)), Html(gc.GetColorHairCode(1)));
+    EXPECT_EQ(Colour(doll.Worn(kBackHair)), Html(gc.GetTinting().GetColorHairCode(0)));
+    EXPECT_EQ(Colour(doll.HairLine(1)), Html(gc.GetTinting().GetColorHairCode(1)));
 }
 
 }  // namespace

@@ -69,9 +69,9 @@ void Dress(Game& game, GameController& gc) {
     GameObject* shirt = doll.Worn(kTops);
     shirt->SetLocalPosition({shirt->LocalPosition().x + 17.5f, shirt->LocalPosition().y - 9.25f, 4});
     doll.SetColour(0, 2);
-    gc.ApplyColorSkin();
+    gc.GetTinting().ApplyColorSkin();
     doll.SetColour(2, 3);
-    gc.ApplyColorHair(1);
+    gc.GetTinting().ApplyColorHair(1);
     doll.SetLayer(LayerSwitch::Shirt, 0);
     doll.SetLayer(LayerSwitch::Shoes, 1);
     gc.AdjustLayer();
@@ -81,7 +81,7 @@ void Dress(Game& game, GameController& gc) {
 TEST(SurpriseTest, LockedTabsKeepEverythingAcrossAThousandSurprises) {
     Game game;
     GameController& gc = game.Editor();
-    gc.SeedSurprise(7);
+    gc.GetSurpriseRandom().Seed(7);
     const std::vector<std::vector<int>> lockSets = {
         {},
         {kTops, kBackgrounds},
@@ -127,7 +127,7 @@ TEST(SurpriseTest, EverySurpriseIsAWearableOutfit) {
     doll.SetLayer(LayerSwitch::Shirt, 0);
     doll.SetLayer(LayerSwitch::Shoes, 1);
     doll.SetLayer(LayerSwitch::Necklace, 0);
-    gc.SeedSurprise(11);
+    gc.GetSurpriseRandom().Seed(11);
     const auto& d = gc.PD_Data;
     std::set<int> wornLists, emptied, worn;
     for (int n = 0; n < 1000; ++n) {

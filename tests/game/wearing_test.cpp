@@ -42,8 +42,8 @@ TEST(WearingTest, HairComesUpTintedInItsPartsColourAndColourZeroBringsBackTheOri
     EXPECT_EQ(Sprite(doll.HairLine(1)), code.substr(0, 5) + "L");
     EXPECT_TRUE(doll.HairLine(1)->ActiveSelf());
     Color base, line;
-    ui::ParseHtmlColor(gc.GetColorHairCode(2), &base);
-    ui::ParseHtmlColor(gc.GetColorHairCode(3), &line);
+    ui::ParseHtmlColor(gc.GetTinting().GetColorHairCode(2), &base);
+    ui::ParseHtmlColor(gc.GetTinting().GetColorHairCode(3), &line);
     EXPECT_EQ(doll.Worn(kBackHair)->GetComponent<Image>()->color, base);
     EXPECT_EQ(doll.HairLine(1)->GetComponent<Image>()->color, line);
     // Colour 0 from the hair panel: the untinted picture, line and accessory hidden.

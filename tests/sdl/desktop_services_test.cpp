@@ -1,7 +1,9 @@
 // Locale tags, safe addresses, the data folder and atomic writes, the frame pacer.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -74,6 +76,25 @@ TEST_F(DesktopFileSystemTest, AtomicWriteReplacesWholeFilesAndLeavesNoTemporarie
         names.push_back(entry.path().filename());
     EXPECT_EQ(names, std::vector<std::string>{"one.jpg"});
     EXPECT_FALSE(files.WriteFileAtomic((root_ / "secret/inside").string(), {1}));  // parent is a file
+}
+
+// A write the disk refuses (past the file-size limit, as on a full disk) fails and leaves the file it was
+// to replace whole, with no temporary beside it.
+TEST_F(DesktopFileSystemTest, AWriteOnAFullDiskFailsAndLeavesTheFileBefore) {
+    DesktopFileSystem files((root_ / "assets").string(), (root_ / "data").string());
+    ASSERT_TRUE(files.WriteFileAtomic("ShareScreenshot.jpg", {1, 2, 3}));
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit full = saved;
+    full.rlim_cur = 1024;
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool written = files.WriteFileAtomic("ShareScreenshot.jpg", Bytes(4096, 7));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(files.ReadFile("ShareScreenshot.jpg"), (Bytes{1, 2, 3}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(root_ / "data"), fs::directory_iterator()), 1);
 }
 
 TEST_F(DesktopFileSystemTest, AssetsStayInsideTheirFolder) {

@@ -224,6 +224,8 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguage) {
             game.H().Back();
             game.H().RealSeconds(0.6);
         }
+        gc.Info()->FailShare();
+        Check(game, tag + " failed share", overflows);
     }
     EXPECT_EQ(Joined(overflows), "");
 }

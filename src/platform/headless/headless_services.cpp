@@ -94,6 +94,7 @@ std::optional<Bytes> MemoryFileSystem::ReadFile(const std::string& path) const {
 }
 
 bool MemoryFileSystem::WriteFileAtomic(const std::string& path, const Bytes& data) {
+    if (full) return false;
     files_[path] = data;
     return true;
 }

@@ -71,6 +71,8 @@ public:
         madeDirs.push_back(path);
         return true;
     }
+    // A full disk: every write fails and leaves what was there.
+    bool full = false;
     const std::map<std::string, Bytes>& Files() const { return files_; }
 
 private:
