@@ -12,8 +12,8 @@
 //       the worker took the refresh and the preview pictures off it
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <map>
