@@ -33,10 +33,10 @@ Image* Backdrop(Engine& engine, GameObject& root, const char* picture, Color fal
 // A title lettering: its picture when the content has one, else the name set in type.
 GameObject* Title(Engine& engine, GameObject* parent, const std::string& name, const std::string& text) {
     const Sprite* sprite = look::Picture(engine, "Screens/" + name.substr(3));
-    GameObject* title = ui::Node(parent, name, {0, 330}, {620, 260});
+    GameObject* title = ui::Node(parent, name, {0, 330}, {620, 320});
     if (sprite) {
         title->AddComponent<Image>()->sprite = sprite;
-        look::FitSprite(title, sprite, 620);
+        look::FitSprite(title, sprite, title->Size());  // every language's lettering in the same band
     } else {
         ui::AddText(title, "Lettering", {0, 0}, {620, 220}, text, 120, look::kRoseDeep);
     }
@@ -85,6 +85,13 @@ void BuildOrvaneAds(Engine& engine, GameObject& root, MenuController& menu) {
         Button* b = ui::AddButton(&root, "GO_OrvaneAd" + std::to_string(i + 1), {0, 20}, {600, 170},
                                   banner ? look::kWhite : look::kLavender, [&menu, i] { menu.OnClickAd(i + 1); }, banner);
         if (banner) look::FitSprite(b->Owner(), banner, 600);
+        // The banner's art is the game's icon and stars; its name, in the player's language, goes above the stars.
+        if (game) {
+            Text* title = ui::AddText(b->Owner(), "Txt_Title", {10, 50}, {330, 52}, game->Title(s->iLanguage), 32, look::kInk);
+            title->bold = true;
+            title->bestFit = true;
+            title->minSize = 18;
+        }
         b->Owner()->SetActive(false);
         *slots[i] = b->Owner();
     }

@@ -280,9 +280,14 @@ void BuildSideMenu(Engine& engine, GameController& gc, GameObject* canvas) {
     float y = kPitch * (count - 1) / 2;
     for (const Entry& e : entries) {
         const Sprite* pill = look::Ui(engine, "SideMenuButton");
-        Button* b = ui::AddButton(sub, e.button, {0, y}, {340, 98}, look::TintFor(pill, look::kRose), e.onClick, pill);
-        menu.AddLabel(ui::AddText(b->Owner(), e.textName, {0, 4}, {290, 66}, e.label, 32, pill ? look::kInk : look::kWhite),
-                      e.label);
+        constexpr Vec2 kButton{340, 98};
+        constexpr float kFont = 32;
+        Button* b = ui::AddButton(sub, e.button, {0, y}, kButton, look::TintFor(pill, look::kRose), e.onClick, pill);
+        Text* label = ui::AddText(b->Owner(), e.textName, {0, 4}, look::PillLabel(pill, kButton), e.label, kFont,
+                                  pill ? look::kInk : look::kWhite);
+        label->bestFit = true;
+        label->minSize = kFont * look::kLeastLabelShare;
+        menu.AddLabel(label, e.label);
         y -= kPitch;
     }
     menu.Set(panel, sub);

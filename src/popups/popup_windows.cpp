@@ -74,10 +74,12 @@ Controller* AddPopup(const Frame& f, SoundsController* sounds) {
 GameObject* LabelledButton(Engine& engine, GameObject* window, const std::string& name, Vec2 at, Color colour,
                            const std::string& label, std::function<void()> onClick) {
     const Sprite* pill = look::Ui(engine, colour == look::kLavender ? "PillSmallMint" : "PillSmallRose");
-    Button* b = ui::AddButton(window, name, at, {224, 108}, look::TintFor(pill, colour), std::move(onClick), pill);
-    Text* text = ui::AddText(b->Owner(), "Label", {0, 0}, {200, 70}, label, 34, look::kWhite);
+    constexpr Vec2 kSize{224, 108};
+    constexpr float kFont = 34;
+    Button* b = ui::AddButton(window, name, at, kSize, look::TintFor(pill, colour), std::move(onClick), pill);
+    Text* text = ui::AddText(b->Owner(), "Label", {0, 0}, look::PillLabel(pill, kSize), label, kFont, look::kWhite);
     text->bestFit = true;
-    text->minSize = 20;
+    text->minSize = kFont * look::kLeastLabelShare;
     FollowLanguage(text, label);
     return b->Owner();
 }
@@ -151,7 +153,9 @@ GameObject* BuildMoreApps(Engine& engine, GameObject& canvas, SoundsController* 
     FollowLanguage(title, "More Games");
     RoundButton(engine, f.window, "ButtonClose", "ButtonClose", {270, 400}, "x", [more] { more->OnClickClose(); });
 
-    constexpr float kRow = 250;
+    // The three cards fit the view whole: a card cut at the edge, with nothing to say the list scrolls, was
+    // read as the end.
+    constexpr float kRow = 232;
     GameObject* view = ui::Node(f.window, "SR_Contents", {0, -40}, {580, 700});
     view->AddComponent<RectMask>();
     view->AddComponent<Image>()->color = {1, 1, 1, 0};  // takes the drags between the rows
@@ -159,24 +163,26 @@ GameObject* BuildMoreApps(Engine& engine, GameObject& canvas, SoundsController* 
     content->SetSize({580, 3 * kRow});
     Text** titles[3] = {&more->Txt_Title1, &more->Txt_Title2, &more->Txt_Title3};
     Text** labels[3] = {&more->Txt_Button1, &more->Txt_Button2, &more->Txt_Button3};
-    const Sprite* slot = look::Ui(engine, "ItemSlot");
+    const Sprite* card = look::Ui(engine, "GameCard");
     const Sprite* pill = look::Ui(engine, "PillSmallMint");
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i + 1);
-        GameObject* row = ui::AddImage(content, "Game" + n, {0, kRow - kRow * static_cast<float>(i)}, {560, kRow - 20},
-                                       look::TintFor(slot, look::kWhite), slot)
+        GameObject* row = ui::AddImage(content, "Game" + n, {0, kRow - kRow * static_cast<float>(i)}, {560, kRow - 12},
+                                       look::TintFor(card, look::kWhite), card)
                               ->Owner();
         const SiblingGame* game = s ? &s->Store().games[static_cast<std::size_t>(i)] : nullptr;
         const Sprite* icon = game ? look::Picture(engine, game->sIcon) : nullptr;
-        Image* picture = ui::AddImage(row, "Img_Icon" + n, {-175, 0}, {190, 190}, look::kWhite, icon);
+        Image* picture = ui::AddImage(row, "Img_Icon" + n, {-156, 0}, {176, 176}, look::kWhite, icon);
         picture->raycastTarget = false;
         if (!icon) picture->color = look::kLavender;
         *titles[i] = ui::AddText(row, "Txt_Title" + n, {95, 45}, {330, 90}, "", 34, look::kInk);
         (*titles[i])->bestFit = true;
-        Button* play = ui::AddButton(row, "ButtonPlay" + n, {95, -50}, {260, 100}, look::TintFor(pill, look::kMint),
+        constexpr Vec2 kPlay{260, 100};
+        Button* play = ui::AddButton(row, "ButtonPlay" + n, {95, -50}, kPlay, look::TintFor(pill, look::kMint),
                                      [more, i] { more->OnClickAd(i + 1); }, pill);
-        *labels[i] = ui::AddText(play->Owner(), "Txt_Button" + n, {0, 0}, {230, 64}, "", 30, look::kInk);
+        *labels[i] = ui::AddText(play->Owner(), "Txt_Button" + n, {0, 0}, look::PillLabel(pill, kPlay), "", 30, look::kInk);
         (*labels[i])->bestFit = true;
+        (*labels[i])->minSize = 30 * look::kLeastLabelShare;
     }
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->content = content;
@@ -249,18 +255,18 @@ GameObject* BuildOutfitCode(Engine& engine, GameObject& canvas, SoundsController
     FollowLanguage(title, "Outfit Code");
     RoundButton(engine, f.window, "ButtonClose", "ButtonClose", {270, 400}, "x", [popup] { popup->OnClickClose(); });
 
-    Text* yours = ui::AddText(f.window, "Txt_Yours", {0, 280}, {540, 50}, "This outfit's code", 30, look::kInk);
+    Text* yours = ui::AddText(f.window, "Txt_Yours", {0, 282}, {540, 50}, "This outfit's code", 30, look::kInk);
     yours->bestFit = true;
     yours->minSize = 18;
     FollowLanguage(yours, "This outfit's code");
     const Sprite* box = look::Ui(engine, "InputField");
-    GameObject* shown = ui::AddImage(f.window, "Img_Code", {0, 175}, {560, 140}, look::TintFor(box, look::kWhite), box)->Owner();
-    // Nine groups of six, wrapped three to a line.
-    popup->Txt_Code = ui::AddText(shown, "Txt_Code", {0, 0}, {420, 120}, "", 34, look::kInk);
+    GameObject* shown = ui::AddImage(f.window, "Img_Code", {0, 170}, {560, 176}, look::TintFor(box, look::kWhite), box)->Owner();
+    // Nine groups of six, wrapped three to a line, below the box's highlight and clear of its rim.
+    popup->Txt_Code = ui::AddText(shown, "Txt_Code", {0, -8}, {440, 120}, "", 30, look::kInk);
     popup->Txt_Code->bestFit = true;
     popup->Txt_Code->minSize = 18;
     popup->GO_ButtonCopy =
-        LabelledButton(engine, f.window, "GO_ButtonCopy", {0, 40}, look::kRose, "Copy", [popup] { popup->OnClickCopy(); });
+        LabelledButton(engine, f.window, "GO_ButtonCopy", {0, 28}, look::kRose, "Copy", [popup] { popup->OnClickCopy(); });
 
     ui::AddImage(f.window, "Rule", {0, -35}, {420, 4}, look::kRose)->raycastTarget = false;
     Text* wear = ui::AddText(f.window, "Txt_WearHeading", {0, -80}, {540, 50}, "Wear a code", 30, look::kInk);

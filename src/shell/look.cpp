@@ -31,9 +31,19 @@ const Sprite* Pill(Engine& engine, Color colour) {
 
 const Sprite* Picture(Engine& engine, const std::string& path) { return engine.GetResources().LoadSpriteAlone(path); }
 
-void FitSprite(GameObject* object, const Sprite* sprite, float box) {
+Vec2 PillLabel(const Sprite* pill, Vec2 button) {
+    constexpr float kPad = 12;  // the pill pictures' shadow room, in picture units
+    const float sx = pill && pill->width > 0 ? button.x / pill->width : 1;
+    const float sy = pill && pill->height > 0 ? button.y / pill->height : 1;
+    const float width = button.x - 2 * kPad * sx, height = button.y - 2 * kPad * sy;
+    return {width - height / 2, height * 0.75f};
+}
+
+void FitSprite(GameObject* object, const Sprite* sprite, float box) { FitSprite(object, sprite, Vec2{box, box}); }
+
+void FitSprite(GameObject* object, const Sprite* sprite, Vec2 box) {
     if (!sprite || sprite->width <= 0 || sprite->height <= 0) return;
-    const float scale = std::min(box / sprite->width, box / sprite->height);
+    const float scale = std::min(box.x / sprite->width, box.y / sprite->height);
     object->SetSize({sprite->width * scale, sprite->height * scale});
 }
 

@@ -33,10 +33,16 @@ const Sprite* Ui(Engine& engine, const std::string& name);
 const Sprite* Picture(Engine& engine, const std::string& path);
 // The pill button picture of the UI sheet in the colour nearest to the palette colour given.
 const Sprite* Pill(Engine& engine, Color colour);
+// The box a pill button's label keeps to: the pill's flat middle and the near half of its round ends, inside
+// the picture's shadow room. A label that needs more shrinks in it, no further than kLeastLabelShare.
+Vec2 PillLabel(const Sprite* pill, Vec2 button);
+inline constexpr float kLeastLabelShare = 0.7f;
 // White where a picture carries its own colours, else the fallback colour.
 inline Color TintFor(const Sprite* sprite, Color fallback) { return sprite ? kWhite : fallback; }
 // Scales an image's object so its sprite fits inside the box, keeping its proportions.
 void FitSprite(GameObject* object, const Sprite* sprite, float box);
+// The same within a box of its own width and height.
+void FitSprite(GameObject* object, const Sprite* sprite, Vec2 box);
 
 inline constexpr float kToolbarButton = 104;  // the round toolbar buttons' width
 // A round toolbar button showing the UI sheet's picture `picture`, or (when that is null or missing) the

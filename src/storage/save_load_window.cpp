@@ -85,10 +85,11 @@ void BuildSlot(Engine& engine, SaveLoadController& sl, GameObject* window, int k
 Button* Pill(Engine& engine, GameObject* window, const std::string& name, Vec2 at, Color colour,
              const std::string& label, std::function<void()> onClick) {
     const Sprite* pill = look::Pill(engine, colour);
-    Button* b = ui::AddButton(window, name, at, {200, 84}, look::TintFor(pill, colour), std::move(onClick), pill);
-    Text* text = ui::AddText(b->Owner(), "Label", {0, 0}, {180, 60}, label, 30, look::kInk);
+    constexpr Vec2 kSize{200, 84};
+    Button* b = ui::AddButton(window, name, at, kSize, look::TintFor(pill, colour), std::move(onClick), pill);
+    Text* text = ui::AddText(b->Owner(), "Label", {0, 0}, look::PillLabel(pill, kSize), label, 30, look::kInk);
     text->bestFit = true;
-    text->minSize = 18;
+    text->minSize = 30 * look::kLeastLabelShare;
     FollowLanguage(text, label);
     return b;
 }
@@ -148,8 +149,9 @@ void BuildSaveLoadWindow(Engine& engine, SaveLoadController& sl, GameObject* can
     const Sprite* picture = look::Ui(engine, "SaveLoadWindow");
     GameObject* window =
         ui::AddImage(panel, "SaveLoadWindow", {0, 40}, {704, 1060}, look::TintFor(picture, look::kCream), picture)->Owner();
-    AddHeaderBand(window, 1064, 110);
-    Text* title = ui::AddText(window, "Title", {-30, 440}, {460, 70}, "Save / Load", 40, look::kInk);
+    GameObject* header = AddHeaderBand(window, 1064, 110);
+    // Centred in the band, as the other windows' titles are.
+    Text* title = ui::AddText(window, "Title", {-30, header->LocalPosition().y}, {460, 70}, "Save / Load", 40, look::kInk);
     title->bestFit = true;
     title->minSize = 22;
     FollowLanguage(title, "Save / Load");

@@ -45,6 +45,24 @@ TEST(CrossPromotionTest, TheMenuRotatesThroughNoBannerAndTheThreeGamesAcrossRest
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 0, 1}));
 }
 
+TEST(CrossPromotionTest, TheBannerNamesItsGameInThePlayersLanguage) {
+    for (const std::string language : {"en", "ja"}) {
+        MemoryPreferences store;
+        store.SetInt("OrvaneAds", 2);
+        Game game(&store, language, 2);
+        game.Start("02.Main");
+        ASSERT_EQ(ShownSlot(game), 2) << language;
+        GameObject* title = game.E().FindAny("GO_OrvaneAd2")->FindChild("Txt_Title");
+        ASSERT_NE(title, nullptr) << language;
+        EXPECT_TRUE(title->ActiveInHierarchy());
+        EXPECT_EQ(title->GetComponent<Text>()->text, game.S().Store().games[1].Title(game.S().iLanguage)) << language;
+        EXPECT_FALSE(title->GetComponent<Text>()->text.empty());
+        if (language == "ja") {
+            EXPECT_NE(title->GetComponent<Text>()->text, game.S().Store().games[1].Title(0));
+        }
+    }
+}
+
 TEST(CrossPromotionTest, BannersAndTheOtherGamesButtonOpenTheStoreOfTheBuild) {
     struct Case {
         int market;
@@ -116,6 +134,19 @@ TEST(MoreGamesPopupTest, TheListStaysStillWhileTheWindowEntersAndPlayNowOpensThe
         EXPECT_FALSE(game.Shown("GO_WindowMoreApps"));
         EXPECT_FALSE(game.S().Popups().IsOpen(Popup::MoreApps));
         EXPECT_FLOAT_EQ(game.E().GetTime().timeScale, 1);
+    }
+}
+
+TEST(MoreGamesPopupTest, EveryCardShowsWholeInTheListWhenTheWindowOpens) {
+    Game game(nullptr, "en", 2);
+    GameController& gc = game.Editor();
+    OpenMoreGames(game, gc);
+    game.H().RealSeconds(0.5);
+    const Rect view = game.E().FindAny("SR_Contents")->WorldRect();
+    for (const char* card : {"Game1", "Game2", "Game3"}) {
+        const Rect r = game.E().FindAny(card)->WorldRect();
+        const Rect seen = r.Intersect(view);
+        EXPECT_FLOAT_EQ(seen.w * seen.h, r.w * r.h) << card;
     }
 }
 

@@ -163,6 +163,21 @@ TEST(MainMenuTest, TitleAndPrivacyLabelFollowTheLanguage) {
     }
 }
 
+TEST(MainMenuTest, EveryLanguagesTitleLetteringStandsAsTallAsTheEnglishOneWithinItsBand) {
+    Game game;
+    game.Start("02.Main");
+    GameObject* titles = game.E().FindAny("Titles");
+    ASSERT_NE(titles, nullptr);
+    const float english = game.E().FindAny("GO_TitleE")->Size().y;
+    for (int i = 0; i < titles->ChildCount(); ++i) {
+        const GameObject* title = titles->Child(i);
+        // A wide lettering (Russian) may come out a little lower; none stands taller.
+        EXPECT_LE(title->Size().y, english + 1) << title->Name();
+        EXPECT_GE(title->Size().y, english * 0.9f) << title->Name();
+        EXPECT_LE(title->Size().x, 620) << title->Name();
+    }
+}
+
 TEST(MainMenuTest, BackKeyQuitsAtOnce) {
     Game game;
     game.Start("02.Main");

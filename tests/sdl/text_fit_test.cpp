@@ -17,6 +17,7 @@
 #include "platform/sdl/desktop_file_system.h"
 #include "platform/sdl/ttf_text_rasterizer.h"
 #include "engine/slider.h"
+#include "app/scene_controllers.h"
 #include "popups/info_controller.h"
 #include "popups/outfit_code_controller.h"
 #include "engine/input_field.h"
@@ -75,6 +76,7 @@ protected:
             }
             TouchBox ink{};
             if (!InkBox(*t, image.image, &ink)) continue;
+            CheckPillLabel(*t, image, ink, what, out);
             for (const TouchBox& c : controls) {
                 if (c.object == t->Owner() || Encloses(c.object, t->Owner())) continue;
                 if ((c.right - c.left) * (c.top - c.bottom) > 0.8f * kCanvasWidth * kCanvasHeight) continue;  // a backdrop
@@ -88,6 +90,22 @@ protected:
                 if (!title && Near(ink, band)) out.push_back(what + " runs into the title band");
             }
         }
+    }
+
+    // A label on a pill-shaped button keeps to the pill's flat middle and its round ends' near half, and
+    // shrinks to no less than kLeastShare of its size: one rule for every language's words.
+    static void CheckPillLabel(const Text& t, const TextImage& image, const TouchBox& ink, const std::string& what,
+                               std::vector<std::string>& out) {
+        constexpr float kLeastShare = 0.7f, kPad = 12;  // the pill pictures' shadow room, in picture units
+        const GameObject* pill = t.Owner()->Parent();
+        const Image* shape = pill ? pill->GetComponent<Image>() : nullptr;
+        const std::string name = shape ? shape->SpriteName() : std::string();
+        if (!shape || !shape->sprite || (name.rfind("Pill", 0) != 0 && name != "SideMenuButton")) return;
+        const Rect r = pill->WorldRect();
+        const float width = r.w - 2 * kPad * r.w / shape->sprite->width, height = r.h - 2 * kPad * r.h / shape->sprite->height;
+        const float reach = width / 2 - height / 4 + 1;  // a unit for the ink's rounding to pixels
+        if (ink.left < r.cx - reach || ink.right > r.cx + reach) out.push_back(what + " runs into its pill's round ends");
+        if (image.usedSize < kLeastShare * t.fontSize - 0.5f) out.push_back(what + " shrinks below " + std::to_string(kLeastShare));
     }
 
     // The box of the text's ink on the canvas.
@@ -158,6 +176,9 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguage) {
             Game game(&store, tag);
             game.Start("02.Main");
             Check(game, tag + " menu", overflows);
+            game.E().FindAny("MenuController")->GetComponent<MenuController>()->OnClickWindowReview();
+            Check(game, tag + " review", overflows);
+            game.E().FindAny("GO_WindowReview")->SetActive(false);
             // Each notice the store can give, over the menu, with each reason it can come with.
             for (const auto& [notice, block] : kStoreNotices) {
                 store.SetStartupNotice(notice);
@@ -209,7 +230,9 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguage) {
         Check(game, tag + " save/load", overflows);
         game.H().Back();
         game.H().RealSeconds(0.6);
-        for (const auto& [name, question] : {std::pair{"reset", kResetQuestion}, std::pair{"exit", kExitQuestion}}) {
+        for (const auto& [name, question] :
+             {std::pair{"reset", kResetQuestion}, std::pair{"exit", kExitQuestion}, std::pair{"delete", kDeleteSaveQuestion},
+              std::pair{"overwrite", kOverwriteQuestion}, std::pair{"delete stickers", kDeleteAllItemsQuestions[3]}}) {
             gc.Info()->Ask(question, {});
             Check(game, tag + " " + name + " question", overflows);
             game.H().Back();

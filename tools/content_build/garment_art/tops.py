@@ -131,8 +131,9 @@ def buttons_down(top_y, bottom_y, colour=c.WHITE, n=4, r=5.0):
 
 
 def turtleneck(fill):
-    tube_shape = outline([(300, 250, True), (340, 250, True), (344, 300), (320, 308), (296, 300)])
-    ribs = "".join(c.fold(f"M {x} 252 L {x + (x - 320) * 0.1:.1f} 302", fill, 2) for x in range(306, 340, 8))
+    # The tube's top stays under the chin (the face's outline ends at about y 262).
+    tube_shape = outline([(301, 268, True), (339, 268, True), (344, 300), (320, 308), (296, 300)])
+    ribs = "".join(c.fold(f"M {x} 270 L {x + (x - 320) * 0.1:.1f} 302", fill, 2) for x in range(306, 340, 8))
     return piece(tube_shape, fill, details=ribs, shadow=(-4, -4))
 
 

@@ -325,11 +325,16 @@ SURPRISE = [
     ("SurpriseSparkle", surprise_sparkle),
 ]
 
+# The more-games list's card: drawn at its own size, since a stretched item slot smears its edges.
+CARDS = [
+    ("GameCard", lambda: panel(536, 196, WHITE, 30)),
+]
+
 
 def items():
     out = [{"code": name, "svgs": {name: svg}} for name, svg in indexed()]
     out += [{"code": name, "svgs": {name: make()}} for name, make in NAMED]
     frames = {f"TrashIdle_{i + 1}": trash_area(*f) for i, f in enumerate(TRASH_IDLE)}
     out.append({"code": "TrashIdle", "frames": len(TRASH_IDLE), "fps": 4, "svgs": {"TrashIdle": trash_area(), **frames}})
-    out += [{"code": name, "svgs": {name: make()}} for name, make in SURPRISE]
+    out += [{"code": name, "svgs": {name: make()}} for name, make in SURPRISE + CARDS]
     return out
