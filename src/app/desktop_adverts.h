@@ -20,6 +20,7 @@ public:
     void Initialize(std::function<void()> onComplete) override;
     std::unique_ptr<IBannerView> CreateBanner(const std::string& sUnitId, BannerSize, AdPosition) override;
     std::unique_ptr<IInterstitial> CreateInterstitial(const std::string& sUnitId) override;
+    bool ShowsBanners() const override { return true; }
     TrackingStatus GetTrackingStatus() const override { return TrackingStatus::Authorized; }
     void RequestTrackingAuthorization(std::function<void(TrackingStatus)> onAnswer) override;
     void RegisterAdNetworkAttribution() override {}

@@ -1,17 +1,29 @@
 #include "capture/capture.h"
 #include "capture/capture_editor.h"
+
+#include <functional>
+#include <utility>
+
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/tween.h"
+#include "shell/doll_stage.h"
+#include "shell/singleton.h"
 #include "shell/sounds_controller.h"
 
 namespace velnora {
 
 namespace {
 constexpr float kSlideSeconds = 0.3f;
-constexpr float kDollOpen = 155, kDollClosed = 30;
 
 void Show(GameObject* o, bool shown) {
     if (o) o->SetActive(shown);
+}
+
+void MoveDoll(Engine& engine, const Singleton* singleton, GameObject& doll, bool menuOpen, std::function<void()> done) {
+    const DollStage stage = DollStageFor(menuOpen, singleton && singleton->ShowsBannerBand());
+    const float seconds = singleton && singleton->ReducedMotion() ? 0 : kSlideSeconds;
+    SlideDoll(engine.Tweens(), doll, stage, seconds).OnComplete(std::move(done));
 }
 }  // namespace
 
@@ -27,9 +39,7 @@ void Capture::OnClickFullScreen() {
     editor_->ShowBanner(false);
     GameObject* doll = editor_->DollGroup();
     if (editor_->ClothesMenuOpen() && doll) {
-        GetEngine().Tweens().LocalMoveY(*doll, kDollClosed, kSlideSeconds).SetEase(Ease::OutCirc).OnComplete([this] {
-            CallbackFullScreen();
-        });
+        MoveDoll(GetEngine(), S_Singleton, *doll, false, [this] { CallbackFullScreen(); });
     } else {
         StartRoutine(ShareCoroutine());
     }
@@ -47,9 +57,7 @@ void Capture::OnClickFullScreenCancel() {
     editor_->ShowBanner(true);
     GameObject* doll = editor_->DollGroup();
     if (editor_->ClothesMenuOpen() && doll) {
-        GetEngine().Tweens().LocalMoveY(*doll, kDollOpen, kSlideSeconds).SetEase(Ease::OutCirc).OnComplete([this] {
-            CallbackFullScreenCancel();
-        });
+        MoveDoll(GetEngine(), S_Singleton, *doll, true, [this] { CallbackFullScreenCancel(); });
     } else {
         CallbackFullScreenCancel();
     }

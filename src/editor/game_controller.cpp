@@ -1,6 +1,7 @@
 #include "editor/game_controller.h"
 
 #include "base/check.h"
+#include "shell/doll_stage.h"
 #include "shell/singleton.h"
 #include "shell/sounds_controller.h"
 #include "catalogue/categories.h"
@@ -47,9 +48,12 @@ void ShowLayerButton(GameController& gc, int c) {
     if (layer != LayerSwitch::None) gc.SetUiSprite(button, ui_sprite::Layer(gc.GetDoll().Layer(layer)));
 }
 
+// Under reduced motion a slide takes no time: what it moves is where it goes at the next step.
+float SlideSeconds(const GameController& gc) { return gc.S_Singleton && gc.S_Singleton->ReducedMotion() ? 0 : kSlideSeconds; }
+
 void SlideBy(GameController& gc, GameObject* object, float dy, void (GameController::*onDone)()) {
     if (!object) return;
-    Tween& t = gc.GetEngine().Tweens().LocalMoveY(*object, object->LocalPosition().y + dy, kSlideSeconds).SetEase(Ease::OutCirc);
+    Tween& t = gc.GetEngine().Tweens().LocalMoveY(*object, object->LocalPosition().y + dy, SlideSeconds(gc)).SetEase(Ease::OutCirc);
     if (onDone) t.OnComplete([&gc, onDone] { (gc.*onDone)(); });
 }
 }  // namespace
@@ -112,6 +116,7 @@ void GameController::Start() {
     ShowTab(*this, kEyebrows, true);
     if (S_Singleton) {
         S_Singleton->ShowBannerAD();
+        if (GO_GameObjects) StageDoll(*GO_GameObjects, DollStageFor(true, S_Singleton->ShowsBannerBand()));
         S_Singleton->StartCountAdFullTime();
         if (S_Singleton->bTutorial) {
             S_Singleton->SetTutorial(false);
@@ -154,12 +159,12 @@ void GameController::CloseSideMenu() { sideMenu_.Close(); }
 void GameController::SlideClothesMenu(bool opening, void (GameController::*onDone)()) {
     categoryMenu_.SetState(opening ? ClothesMenu::Opening : ClothesMenu::Closing);
     const float move = opening ? 305 : -305;
-    const float dollY = opening ? 155 : 30;
+    const DollStage stage = DollStageFor(opening, S_Singleton && S_Singleton->ShowsBannerBand());
     const float colourY = opening ? 240 : 120;
     TweenManager& tweens = GetEngine().Tweens();
-    if (GO_GameObjects) tweens.LocalMoveY(*GO_GameObjects, dollY, kSlideSeconds).SetEase(Ease::OutCirc);
+    if (GO_GameObjects) SlideDoll(tweens, *GO_GameObjects, stage, SlideSeconds(*this));
     if (GameObject* window = colourWindow_.Window())
-        tweens.LocalMoveY(*window, colourY, kSlideSeconds).SetEase(Ease::OutCirc);
+        tweens.LocalMoveY(*window, colourY, SlideSeconds(*this)).SetEase(Ease::OutCirc);
     using B = ToolbarButton;
     for (B b : {B::Colour, B::Menu, B::Layer, B::Mirror, B::Toggle, B::Delete, B::Undo, B::Redo, B::Surprise, B::Lock})
         SlideBy(*this, toolbar_.Button(b), move, nullptr);

@@ -1,5 +1,6 @@
 #include "shell/look.h"
 #include "editor/game_controller.h"
+#include "shell/singleton.h"
 #include "engine/animator.h"
 #include "engine/easing.h"
 #include "engine/engine.h"
@@ -80,6 +81,7 @@ void GameController::ShowSelection() {
 void GameController::PopSelectedButton() {
     GameObject* button = eventSystem ? eventSystem->CurrentSelected() : nullptr;
     if (!button || button->Name().rfind("Button_", 0) != 0) return;
+    if (S_Singleton && S_Singleton->ReducedMotion()) return;
     button->SetLocalScale({0.86f, 0.86f});
     GetEngine().Tweens().Scale(*button, {1, 1}, 0.22f).SetEase(Ease::OutCirc);
 }

@@ -35,6 +35,7 @@ constexpr float kSparkleSeconds = 0.6f;
 
 // The doll gives a little bounce and a sparkle flashes over her, on game time.
 void PlaySurpriseAnimation(GameController& gc) {
+    if (gc.S_Singleton && gc.S_Singleton->ReducedMotion()) return;
     TweenManager& tweens = gc.GetEngine().Tweens();
     const Doll& body = gc.GetDoll();
     if (GameObject* doll = body.Body() ? body.Body()->Parent() : nullptr) {

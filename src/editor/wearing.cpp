@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "shell/sounds_controller.h"
+#include "editor/wear_feedback.h"
 #include "editor/drag_drop_controller.h"
 #include "editor/game_controller.h"
 #include "engine/animator.h"
@@ -46,6 +47,7 @@ void GameController::OnClickItem() {
         if (Category(c).alwaysWorn || (object && object->ActiveSelf())) Remember(UndoSide::Undo, object);
         ApplyClothes(object, i);
         PopSelectedButton();
+        if (GameObject* worn = doll_.Worn(c); worn && worn->ActiveInHierarchy()) PlayWearFeedback(*this, *worn);
     }
     ClearRedo();
 }

@@ -46,6 +46,8 @@ public:
     virtual std::unique_ptr<IBannerView> CreateBanner(const std::string& sUnitId, BannerSize size,
                                                       AdPosition position) = 0;
     virtual std::unique_ptr<IInterstitial> CreateInterstitial(const std::string& sUnitId) = 0;
+    // Whether a banner this network shows covers the top of the screen (a build without a network has none).
+    virtual bool ShowsBanners() const = 0;
 
     virtual TrackingStatus GetTrackingStatus() const = 0;
     // Asks the player; `onAnswer` runs with the status once the player has answered.

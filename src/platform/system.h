@@ -22,6 +22,8 @@ public:
     virtual std::time_t Now() const { return std::time(nullptr); }
     virtual void Quit() = 0;
     virtual bool QuitRequested() const = 0;
+    // The player asked the system for less motion on screen (a browser's prefers-reduced-motion).
+    virtual bool PrefersReducedMotion() const { return false; }
 };
 
 }  // namespace velnora

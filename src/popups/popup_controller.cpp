@@ -17,9 +17,15 @@ void PopupController::OnEnable() {
     if (S_Singleton) S_Singleton->Popups().Open(Kind());
     if (GO_Panel) GO_Panel->SetActive(true);
     closing_ = false;
-    // Entrance: a short spring from a little smaller, on unscaled time because time is frozen.
+    // Entrance: a short spring from a little smaller, on unscaled time because time is frozen; under
+    // reduced motion the window is simply there.
     GameObject& window = *Owner();
     if (auto* image = window.GetComponent<Image>()) image->color.a = 1;
+    if (S_Singleton && S_Singleton->ReducedMotion()) {
+        window.SetLocalScale({1, 1});
+        CallbackOpenWindow();
+        return;
+    }
     window.SetLocalScale({0.86f, 0.86f});
     GetEngine()
         .Tweens()
@@ -57,7 +63,9 @@ void PopupController::StartClosing(const std::function<void()>& afterClick) {
     // Starting again while closing restarts both tweens from where they are.
     engine.Tweens().KillTarget(&window);
     closing_ = true;
-    engine.Tweens().Scale(window, {0, 0}, kCloseSeconds).SetEase(Ease::InBack).SetUnscaled();
+    // It shrinks away as it fades, or under reduced motion only fades.
+    if (!S_Singleton || !S_Singleton->ReducedMotion())
+        engine.Tweens().Scale(window, {0, 0}, kCloseSeconds).SetEase(Ease::InBack).SetUnscaled();
     if (auto* image = window.GetComponent<Image>()) {
         engine.Tweens().Fade(*image, 0, kCloseSeconds).SetUnscaled().OnComplete([this] { CallbackShowOff(); });
     } else {

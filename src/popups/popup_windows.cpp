@@ -240,6 +240,15 @@ GameObject* BuildSetting(Engine& engine, GameObject& canvas, SoundsController* s
         dropdown->options.push_back(load.table ? std::string(load.table->LanguageName(i)) : std::string(LanguageCode(i)));
     dropdown->onValueChanged = [setting](int i) { setting->OnChangeLanguage(i); };
     setting->D_Language = dropdown;
+    // Reduced motion: the label, and the switch beside it.
+    setting->Txt_Motion = ui::AddText(f.window, "Txt_Motion", {-70, -290}, {380, 60}, "Reduce motion", 30, look::kInk);
+    setting->Txt_Motion->bestFit = true;
+    setting->Txt_Motion->minSize = 20;
+    setting->motionOn = look::Ui(engine, "ToggleOn");
+    setting->motionOff = look::Ui(engine, "ToggleOff");
+    Button* motion = ui::AddButton(f.window, "ButtonReducedMotion", {200, -290}, {144, 88}, look::TintFor(setting->motionOff, look::kLavender),
+                                   [setting] { setting->OnClickReducedMotion(); }, setting->motionOff);
+    setting->I_Motion = motion->Owner()->GetComponent<Image>();
     RoundButton(engine, f.window, "ButtonClose", "ButtonClose", {270, 340}, "x", [setting] { setting->OnClickClose(); });
     return f.window;
 }

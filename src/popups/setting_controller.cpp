@@ -1,7 +1,9 @@
 #include "popups/setting_controller.h"
 
 #include "shell/singleton.h"
+#include "shell/sounds_controller.h"
 #include "engine/dropdown.h"
+#include "engine/image.h"
 #include "engine/slider.h"
 #include "engine/text.h"
 #include "platform/preferences.h"
@@ -17,7 +19,8 @@ void SettingController::Start() {
 
 void SettingController::OnDestroy() {
     PopupController::OnDestroy();
-    Txt_Music = Txt_Sound = Txt_Language = Txt_Title = nullptr;
+    Txt_Music = Txt_Sound = Txt_Language = Txt_Title = Txt_Motion = nullptr;
+    I_Motion = nullptr;
     S_MusicVolume = S_SoundVolume = nullptr;
     D_Language = nullptr;
 }
@@ -29,6 +32,7 @@ void SettingController::LoadConfig() {
     fSoundVolume = S_Singleton->fSoundVolume;
     if (S_SoundVolume) S_SoundVolume->SetValueWithoutNotify(fSoundVolume);
     if (D_Language) D_Language->SetValueWithoutNotify(S_Singleton->iLanguage);
+    if (I_Motion) I_Motion->sprite = S_Singleton->bReducedMotion ? motionOn : motionOff;
     SetLanguage();
 }
 
@@ -38,6 +42,7 @@ void SettingController::SetLanguage() {
     if (Txt_Sound) Txt_Sound->text = S_Singleton->Text("SFX");
     if (Txt_Language) Txt_Language->text = S_Singleton->Text("Language");
     if (Txt_Title) Txt_Title->text = S_Singleton->Text("Settings");
+    if (Txt_Motion) Txt_Motion->text = S_Singleton->Text("Reduce motion");
 }
 
 void SettingController::Slider_MusicVolume() {
@@ -56,6 +61,13 @@ void SettingController::OnChangeLanguage(int iParam) {
     if (!S_Singleton) return;
     S_Singleton->SetLanguage(iParam);
     SetLanguage();
+}
+
+void SettingController::OnClickReducedMotion() {
+    if (!S_Singleton) return;
+    if (SC_Sounds) SC_Sounds->PlayClick();
+    S_Singleton->SetReducedMotion(!S_Singleton->bReducedMotion);
+    if (I_Motion) I_Motion->sprite = S_Singleton->bReducedMotion ? motionOn : motionOff;
 }
 
 void SettingController::OnClickClose() {

@@ -4,10 +4,13 @@
 namespace velnora {
 
 class Dropdown;
+class Image;
 class Slider;
 class Text;
+struct Sprite;
 
-// The settings popup: music and sound volumes and the language, each taking effect at once.
+// The settings popup: music and sound volumes, the language and the reduced-motion switch, each taking
+// effect at once.
 class SettingController : public PopupController {
 public:
     float fMusicVolume = 1;
@@ -19,12 +22,17 @@ public:
     Slider* S_SoundVolume = nullptr;
     Dropdown* D_Language = nullptr;
     Text* Txt_Title = nullptr;  // the window's title, relabelled with the others
+    Text* Txt_Motion = nullptr;
+    Image* I_Motion = nullptr;  // the switch's picture: on or off
+    const Sprite* motionOn = nullptr;
+    const Sprite* motionOff = nullptr;
 
     void Start() override;
     void OnDestroy() override;
     void Slider_MusicVolume();
     void Slider_SoundVolume();
     void OnChangeLanguage(int iParam);
+    void OnClickReducedMotion();
     void OnClickClose() override;
     void LoadConfig();
     void SetLanguage();

@@ -79,6 +79,7 @@ void Singleton::fInit() {
     engine.textLanguage = LanguageCode(iLanguage);
     iCurrentData = prefs.GetInt("CurrentData", 0);
     bTutorial = prefs.GetBool("Tutorial", true);
+    bReducedMotion = prefs.GetBool("ReducedMotion", false);
     popups_.CloseAll();
     AS_Music = Owner()->GetComponent<AudioSource>();
     if (AS_Music) AS_Music->ignoreListenerVolume = true;
@@ -169,6 +170,17 @@ void Singleton::SetCurrentData(int iParam) {
     FlushPreferences(false);
 }
 
+void Singleton::SetReducedMotion(bool bParam) {
+    bReducedMotion = bParam;
+    Preferences().SetBool("ReducedMotion", bParam);
+    FlushPreferences(false);
+}
+
+bool Singleton::ReducedMotion() const {
+    const ISystem* system = GetEngine().GetPlatform().system;
+    return bReducedMotion || (system && system->PrefersReducedMotion());
+}
+
 void Singleton::SetTutorial(bool bParam) {
     bTutorial = bParam;
     Preferences().SetBool("Tutorial", bParam);
@@ -182,6 +194,11 @@ void Singleton::SetOrvaneAds(int iParam) {
 }
 
 IAdverts* Singleton::Adverts() const { return GetEngine().GetPlatform().adverts; }
+
+bool Singleton::ShowsBannerBand() const {
+    const IAdverts* ads = Adverts();
+    return ads && ads->ShowsBanners();
+}
 
 // The advert start-up: the unit ids of the build, the tracking question on iOS, then the adverts;
 // the services layer starts in every build.

@@ -29,6 +29,8 @@ public:
     int iLanguage = 0;
     int iCurrentData = 0;
     bool bTutorial = true;
+    // The in-game switch for less motion (stored); the system's own wish counts too (ReducedMotion).
+    bool bReducedMotion = false;
     int iLoadState = 0;
     // The doll picture of the full-screen view takes the stickers along: the player's last choice, kept
     // while the game runs (not stored).
@@ -66,6 +68,9 @@ public:
     void SetLanguage(int iParam);
     void SetCurrentData(int iParam);
     void SetTutorial(bool bParam);
+    void SetReducedMotion(bool bParam);
+    // Slides, springs, bounces and sparkles are left out: the switch is on or the system asks for it.
+    bool ReducedMotion() const;
     void SetLoadState(int iParam) { iLoadState = iParam; }
     Market GetMarket() const { return static_cast<Market>(iMarket); }
     float GetMusicVolume() const { return fMusicVolume; }
@@ -88,6 +93,8 @@ public:
     // `iAdFullTime` seconds of game time (frozen while a popup is open).
     void AdInit();
     void ShowBannerAD();
+    // A banner covers the top of the editor in this build (the doll stands clear of it).
+    bool ShowsBannerBand() const;
     void HideBannerAD();
     void RefreshInterAd();
     void ShowInterstitialAD();

@@ -183,6 +183,53 @@ TEST(AdvertScheduleTest, TheBannerShowsInTheEditorOnlyAndNotInTheFullScreenView)
     EXPECT_FALSE(Ads(game).BannerShown());
 }
 
+float Top(const GameObject* o) {
+    const Rect r = o->WorldRect();
+    return r.cy + r.h / 2;
+}
+
+// Under a banner that covers the top of the screen, every hat and the first speech bubble stand below the
+// band, with the clothes menu open and again after it was put away and brought back and after the full
+// screen view; a network without banners leaves the doll where she always stood.
+TEST(AdvertScheduleTest, UnderABannerEveryHatAndTheFirstBubbleStandBelowTheBand) {
+    for (const bool banners : {true, false}) {
+        Game game;
+        Ads(game).bShowsBanners = banners;
+        game.Start("02.Main");
+        GameController& gc = Play(game);
+        const float band = game.E().FindAny("GO_BannerAds")->WorldRect().cy - game.E().FindAny("GO_BannerAds")->WorldRect().h / 2;
+        gc.OnClickCategory(kSpeechBubbles);
+        game.TapItem(gc, 0);
+        gc.OnClickCategory(kHairbands);
+        const auto clear = [&](const std::string& when) {
+            const GameObject* bubble = gc.Stickers(kSpeechBubbles)->Objects().front();
+            EXPECT_LT(Top(bubble), band) << when;
+            const int count = gc.GetCategoryMenu().Panel(kHairbands)->ChildCount();
+            for (int i = 0; i < count; ++i) {
+                if (!gc.GetCategoryMenu().Panel(kHairbands)->FindChild("Button_" + std::to_string(i))) continue;
+                game.TapItem(gc, i);
+                EXPECT_LT(Top(gc.GetDoll().Worn(kHairbands)), band) << when << ": hat " << i;
+            }
+        };
+        if (banners) {
+            clear("menu open");
+            gc.OnClickToggleMenu();
+            game.H().Seconds(1);
+            gc.OnClickToggleMenu();
+            game.H().Seconds(1);
+            clear("menu brought back");
+            gc.CP_Capture->OnClickFullScreen();
+            game.H().Seconds(1);
+            gc.CP_Capture->OnClickFullScreenCancel();
+            game.H().Seconds(1);
+            clear("after the full screen view");
+        } else {
+            EXPECT_FLOAT_EQ(gc.GO_GameObjects->LocalPosition().y, 155);
+            EXPECT_FLOAT_EQ(gc.GO_GameObjects->LocalScale().x, 1);
+        }
+    }
+}
+
 TEST(AdvertStartTest, TheAppStoreBuildAsksForTrackingFirstAndStartsTheAdvertsWhateverTheAnswer) {
     for (TrackingStatus answer : {TrackingStatus::Authorized, TrackingStatus::Denied, TrackingStatus::Restricted}) {
         Game game(nullptr, "en", 2);

@@ -103,6 +103,42 @@ TEST(EditorTest, TabsSwitchPanelsAndTheirControls) {
     }
 }
 
+// How many of the doll's pixels differ between two pictures of the screen (the doll stands in its upper
+// part, above the menus).
+int DollPixelsChanged(const ImageRgb& a, const ImageRgb& b) {
+    int changed = 0;
+    const int rows = a.height * 3 / 4;
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * a.width + x) * 3;
+            if (a.pixels[i] != b.pixels[i] || a.pixels[i + 1] != b.pixels[i + 1] || a.pixels[i + 2] != b.pixels[i + 2]) ++changed;
+        }
+    return changed;
+}
+
+// Wearing an item shows: the doll's picture moves for a moment after the tap (a bounce and a sparkle
+// over the item), then settles, on game time.
+TEST(EditorTest, WearingAnItemBouncesTheDollAndSparklesOverItThenSettles) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.OnClickCategory(kTops);
+    game.H().Seconds(1);
+    game.TapItem(gc, 3);  // one frame after the tap
+    const ImageRgb first = game.H().Screenshot();
+    game.H().Frames(3);
+    const ImageRgb fourth = game.H().Screenshot();
+    game.H().Frames(66);
+    const ImageRgb settled = game.H().Screenshot();
+    game.H().Frames(30);
+    EXPECT_GT(DollPixelsChanged(first, settled), 2000);
+    EXPECT_GT(DollPixelsChanged(fourth, settled), 2000);
+    EXPECT_EQ(DollPixelsChanged(settled, game.H().Screenshot()), 0);
+    GameObject* sparkle = gc.GO_GameObjects->FindChild("GO_WearSparkle");
+    ASSERT_NE(sparkle, nullptr);
+    EXPECT_FALSE(sparkle->ActiveSelf());
+    EXPECT_FLOAT_EQ(gc.GetDoll().Body()->Parent()->LocalScale().x, 1);
+}
+
 TEST(EditorTest, ResetAsksFirstAndPutsTheDefaultFaceOnMirroredWhenTheMirrorIsOn) {
     Game game;
     GameController& gc = game.Editor();

@@ -112,7 +112,7 @@ const Case kCases[] = {
     {"editor_dressed", "04.Game",
      "frames 3\ntap ButtonClose\nwait 0.6\ntap Img_Category5\ntap Button_2\ndrag 150,-370 to 0,-370\nwait 1.5\n"
      "tap Img_Category7\ntap Button_8\ntap Img_Category8\ntap Button_2\ntap Img_Category12\ntap Button_0\n"
-     "tap Img_Category11\ntap Button_3\nframes 2\n"},
+     "tap Img_Category11\ntap Button_3\nwait 0.6\n"},
     {"info_popup", "04.Game", "frames 3\ntap ButtonClose\nwait 0.6\ntap GO_ButtonMenu\ntap ButtonInit\nwait 0.5\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Scenes, PixelTest, ::testing::ValuesIn(kCases),

@@ -15,6 +15,7 @@ class NoAdverts final : public IAdverts {
     void Initialize(std::function<void()> onComplete) override;
     std::unique_ptr<IBannerView> CreateBanner(const std::string& sUnitId, BannerSize size, AdPosition position) override;
     std::unique_ptr<IInterstitial> CreateInterstitial(const std::string& sUnitId) override;
+    bool ShowsBanners() const override { return false; }
     TrackingStatus GetTrackingStatus() const override { return TrackingStatus::NotDetermined; }
     void RequestTrackingAuthorization(std::function<void(TrackingStatus)> onAnswer) override;
     void RegisterAdNetworkAttribution() override {}

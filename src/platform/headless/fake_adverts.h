@@ -16,6 +16,7 @@ public:
     bool bLoadsInstantly = true;  // false: no advert ever finishes loading
     TrackingStatus trackingStatus = TrackingStatus::NotDetermined;
     bool bServicesFail = false;
+    bool bShowsBanners = false;  // a network whose banner covers the top of the screen
 
     // What the test reads.
     std::vector<std::string> calls;
@@ -33,6 +34,7 @@ public:
     void Initialize(std::function<void()> onComplete) override;
     std::unique_ptr<IBannerView> CreateBanner(const std::string& sUnitId, BannerSize size, AdPosition position) override;
     std::unique_ptr<IInterstitial> CreateInterstitial(const std::string& sUnitId) override;
+    bool ShowsBanners() const override { return bShowsBanners; }
     TrackingStatus GetTrackingStatus() const override { return trackingStatus; }
     void RequestTrackingAuthorization(std::function<void(TrackingStatus)> onAnswer) override;
     void RegisterAdNetworkAttribution() override;

@@ -86,7 +86,9 @@ public:
     PlatformKind kind = PlatformKind::Headless;
     std::time_t now = 1700000000;  // the scripted clock; moves only when a test sets it
     std::vector<std::string> openedUrls;
+    bool reducedMotion = false;
     std::string SystemLanguage() const override { return language; }
+    bool PrefersReducedMotion() const override { return reducedMotion; }
     PlatformKind Kind() const override { return kind; }
     std::time_t Now() const override { return now; }
     bool OpenUrl(const std::string& url) override {

@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_backend.h"
 
+#include "platform/sdl/window_density.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
@@ -7,8 +9,6 @@
 
 namespace velnora {
 namespace {
-
-constexpr float kDisplayShare = 0.9f;  // of the usable display height, for the default window
 
 void SetHints(const SdlOptions& options) {
     if (!options.videoDriver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, options.videoDriver.c_str());
@@ -25,18 +25,22 @@ void SetHints(const SdlOptions& options) {
 void DefaultWindowSize(int& width, int& height) {
     SDL_Rect usable{0, 0, static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight)};
     SDL_GetDisplayUsableBounds(0, &usable);
-    const float scale =
-        std::min(1.f, std::min(usable.w / kCanvasWidth, usable.h * kDisplayShare / kCanvasHeight));
-    width = std::max(1, static_cast<int>(kCanvasWidth * scale));
-    height = std::max(1, static_cast<int>(kCanvasHeight * scale));
+    const Vec2 size = sdl::DefaultWindowFor({static_cast<float>(usable.w), static_cast<float>(usable.h)});
+    width = static_cast<int>(size.x);
+    height = static_cast<int>(size.y);
 }
 
-// 2 pixels per canvas unit once the window shows the canvas at 1.5 times or more, as on high-DPI screens.
+// The window's pixels, and the room its display gives it in pixels (points times the window's pixel scale).
 int DensityFor(SDL_Window* window) {
-    int width = 0, height = 0;
+    int width = 0, height = 0, points = 0, pointsHigh = 0;
     SDL_GetWindowSizeInPixels(window, &width, &height);
-    const float scale = std::min(width / kCanvasWidth, height / kCanvasHeight);
-    return scale >= 1.5f ? 2 : 1;
+    SDL_GetWindowSize(window, &points, &pointsHigh);
+    const float pixelScale = points > 0 ? static_cast<float>(width) / static_cast<float>(points) : 1;
+    SDL_Rect usable{0, 0, 0, 0};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) usable = {0, 0, 0, 0};
+    return sdl::DensityFor({static_cast<float>(width), static_cast<float>(height)},
+                           {usable.w * pixelScale, usable.h * pixelScale});
 }
 
 // The window's pixels are not kept while it is covered, nor across a change of size.

@@ -46,6 +46,7 @@ char* velnora_web_pref_notice(void);  // malloc'ed; empty when the store opened 
 // The system.
 char* velnora_web_language(void);  // malloc'ed
 int velnora_web_open_url(const char* url);
+int velnora_web_reduced_motion(void);  // 1 when the browser reports prefers-reduced-motion: reduce
 void velnora_web_closed(void);
 // Offers a file the game made (a picture, a movie) to the player as a download.
 void velnora_web_offer_file(const char* name, const std::uint8_t* data, int size);

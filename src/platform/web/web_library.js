@@ -72,6 +72,9 @@ mergeInto(LibraryManager.library, {
   velnora_web_language__deps: ['$VelnoraString'],
   velnora_web_language: function () { return VelnoraString(Velnora.language()); },
   velnora_web_open_url: function (url) { return Velnora.openUrl(UTF8ToString(url)) ? 1 : 0; },
+  velnora_web_reduced_motion: function () {
+    return typeof matchMedia === 'function' && matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+  },
   velnora_web_closed: function () { Velnora.closed(); },
   velnora_web_offer_file: function (name, data, size) {
     Velnora.offerFile(UTF8ToString(name), HEAPU8.slice(data, data + size));

@@ -192,6 +192,8 @@ bool IsOpenableUrl(const std::string& url) {
     return known && clean;
 }
 
+bool WebSystem::PrefersReducedMotion() const { return velnora_web_reduced_motion() != 0; }
+
 bool WebSystem::OpenUrl(const std::string& url) { return IsOpenableUrl(url) && velnora_web_open_url(url.c_str()) != 0; }
 
 void WebSystem::Quit() {

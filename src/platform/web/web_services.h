@@ -96,6 +96,7 @@ class WebSystem final : public ISystem {
     bool OpenUrl(const std::string& url) override;
     void Quit() override;
     bool QuitRequested() const override { return quit_; }
+    bool PrefersReducedMotion() const override;
     std::string languageOverride;
 
   private:
