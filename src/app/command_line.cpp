@@ -12,6 +12,7 @@ const char* Usage() {
            "  --headless              no window: headless backend, fastest possible clock\n"
            "  --script FILE           run a script of player actions (see docs/automation.md)\n"
            "  --start-scene NAME      set the application up as the intro does, then open that scene\n"
+           "  --open FILE             wear the outfit a picture carries once the editor opens\n"
            "  --system-language TAG   the language the device reports, such as fr or zh-Hant\n"
            "  --market N              store build: 0 Google Play, 1 ONE store, 2 App Store\n"
            "  --adverts none|preview  in a window: no adverts (default), or placeholder adverts drawn\n"
@@ -38,6 +39,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
         else if (arg == "--assets") { if (!value(out.assetsDir)) return std::nullopt; }
         else if (arg == "--script") { if (!value(out.scriptFile)) return std::nullopt; }
         else if (arg == "--start-scene") { if (!value(out.startScene)) return std::nullopt; }
+        else if (arg == "--open") { if (!value(out.openPicture)) return std::nullopt; }
         else if (arg == "--system-language") { if (!value(out.systemLanguage)) return std::nullopt; }
         else if (arg == "--adverts") {
             std::string mode;

@@ -10,6 +10,7 @@ struct CommandLine {
     bool headless = false;
     std::string scriptFile;
     std::string startScene;
+    std::string openPicture;     // a picture whose outfit the editor wears when it opens
     std::string systemLanguage;  // empty: what the device reports
     std::optional<int> market;
     bool advertPreview = false;  // the window draws placeholder adverts (--adverts preview)

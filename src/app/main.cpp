@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/script.h"
 #include "platform/common/no_adverts.h"
+#include "platform/common/picture_file.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sqlite/sqlite_preferences.h"
@@ -104,6 +105,7 @@ int RunHeadless(const CommandLine& options, const std::string& script) {
     StoreCheckAfterFirstFrame check(sqlite);
     HeadlessBackend backend(AssetsDir(options), std::move(prefs));
     if (!options.systemLanguage.empty()) backend.system.language = options.systemLanguage;
+    if (!options.openPicture.empty()) backend.opened.Give({options.openPicture, ReadPictureFile(options.openPicture)});
     Engine engine(backend.GetPlatform());
     engine.Background().SetStepped(true);  // a script sees the same frames every run
     if (!Boot(engine, options)) return 1;
@@ -137,6 +139,7 @@ int RunWindow(const CommandLine& options, const std::string& script) {
     NoAdverts noAdverts;
     PreviewAdverts previewAdverts;  // outlives the engine, which holds its overlay
     backend->GetPlatform().adverts = options.advertPreview ? static_cast<IAdverts*>(&previewAdverts) : &noAdverts;
+    if (!options.openPicture.empty()) backend->OpenPicture(options.openPicture);
     Engine engine(backend->GetPlatform());
     previewAdverts.Attach(engine);
     if (!Boot(engine, options)) return 1;

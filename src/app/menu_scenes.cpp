@@ -15,6 +15,7 @@
 #include "engine/text.h"
 #include "engine/ui_builder.h"
 #include "localisation/languages.h"
+#include "popups/localised_label.h"
 #include "popups/popup_windows.h"
 
 namespace velnora {
@@ -114,6 +115,7 @@ void BuildIntroScene(Engine& engine, GameObject& root) {
         ui::AddText(logo, "Lettering", {0, 0}, {560, 200}, "Velnora", 130, look::kRoseDeep);
     }
     Text* loading = ui::AddText(&root, "GO_LoadingText", {0, -480}, {600, 80}, "Loading...", 40, look::kInk);
+    FollowLanguage(loading, "Loading...");
     GameObject* controller = root.AddChild("IntroController");
     auto* intro = controller->AddComponent<IntroController>();
     intro->GO_LoadingText = loading->Owner();
@@ -172,7 +174,7 @@ void BuildMainScene(Engine& engine, GameObject& root) {
 void BuildLoadingScene(Engine& engine, GameObject& root) {
     Backdrop(engine, root, "Screens/LoadingBackground", look::kLavender);
     // Well above the hanger that hangs from the bar.
-    ui::AddText(&root, "Caption", {0, 270}, {600, 90}, "Loading...", 48, look::kInk);
+    FollowLanguage(ui::AddText(&root, "Caption", {0, 270}, {600, 90}, "Loading...", 48, look::kInk), "Loading...");
     const Sprite* frame = look::Picture(engine, "Screens/LoadingBarFrame");
     const Sprite* bar = look::Picture(engine, "Screens/LoadingBarFill");
     GameObject* track = ui::AddImage(&root, "Sli_Loading", {0, -40}, {520, 44}, look::kWhite, frame)->Owner();

@@ -44,7 +44,9 @@ void Capture::Start() {
 }
 
 void Capture::Update() {
-    if (bFullScreen && !bPicture && !bMovie && GetEngine().BackPressed()) OnClickFullScreenCancel();
+    // A popup over the view (the picture's or the movie's message) takes the key for itself.
+    const bool popup = S_Singleton && S_Singleton->Popups().AnyOpen();
+    if (bFullScreen && !bPicture && !bMovie && !popup && GetEngine().BackPressed()) OnClickFullScreenCancel();
 }
 
 void Capture::OnDestroy() {
@@ -68,7 +70,7 @@ void Capture::WhenPermitted(void (Capture::*process)()) {
 }
 
 void Capture::ShowCaptureButtons(bool bShown) {
-    for (GameObject* o : {GO_ButtonPicture, GO_ButtonMovie, GO_ButtonDollPicture, GO_ButtonDollStickers})
+    for (GameObject* o : {GO_ButtonPicture, GO_ButtonMovie, GO_ButtonDollPicture, GO_ButtonDollStickers, GO_ButtonQrStamp})
         if (o) o->SetActive(bShown);
 }
 

@@ -19,6 +19,7 @@ class Singleton;
 class SoundsController;
 class Text;
 struct CutoutPlan;
+struct PictureCargo;
 struct StoreSettings;
 
 // The full-screen view and what is made from it: pictures of the screen, the doll picture, GIF movies
@@ -68,6 +69,11 @@ public:
     // is drawn within the frame step that starts it (the tests' deterministic runs).
     void SetDollPictureThread(bool on) { bDollPictureThread = on; }
 
+    // The QR stamp's switch (qr_switch.cpp): whether pictures of the screen carry the outfit code as a
+    // QR code, remembered; absent, and never on, in a build without QR codes.
+    void OnClickQrStamp();
+    bool QrStampOn() const;
+
     // GIF movies (movie_capture.cpp).
     void OnClickMovie();
     void ProcessMovie();
@@ -97,17 +103,22 @@ private:
     void ShowCaptureButtons(bool bShown);
     // The sticker switch shows whether the stickers go into the doll picture.
     void ShowDollStickers();
+    void ShowQrStamp();
     void CallbackFullScreen();
     void CallbackFullScreenCancel();
     Routine TakePicture(std::string sPath);
     void FinishPicture(bool stored);
-    Routine MakeDollPicture(std::string sPath, std::string sStamp, std::shared_ptr<CutoutPlan> plan);
+    Routine MakeDollPicture(std::string sPath, std::string sStamp, std::shared_ptr<CutoutPlan> plan,
+                            std::shared_ptr<PictureCargo> cargo);
     void FinishDollPicture(bool stored);
     void SetupMovieRecorder();
     Routine RecordMovie();
     void CallbackProcessMovie();
     Routine SaveMovie();
     void FinishMovie(bool saved);
+    static constexpr const char* kRecordingText = "Recording 4 seconds of the scene...";
+    static constexpr const char* kSavingText = "Saving the GIF file...";
+    void ShowPhase(const char* english);
     Routine ShareCoroutine();
     void RequestShareScreenshot();
     void OnScreenshotTakenDelegate(const ImageRgb& texture);
@@ -119,7 +130,8 @@ private:
     ScreenshotShare* SS_Share = nullptr;
 
     GameObject *GO_ButtonFullScreenCancel = nullptr, *GO_ButtonPicture = nullptr, *GO_ButtonMovie = nullptr,
-               *GO_ButtonDollPicture = nullptr, *GO_ButtonDollStickers = nullptr, *GO_Flash = nullptr;
+               *GO_ButtonDollPicture = nullptr, *GO_ButtonDollStickers = nullptr, *GO_Flash = nullptr,
+               *GO_ButtonQrStamp = nullptr;
     GameObject *GO_RecordingBackground = nullptr, *GO_Recording = nullptr;
     Text *Txt_Recording = nullptr, *Txt_Progress = nullptr;
 

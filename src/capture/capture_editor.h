@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace velnora {
@@ -27,6 +29,10 @@ public:
     virtual std::vector<const GameObject*> StickerGroups() const = 0;
     // The information popup a capture's outcome is told in; null where the scene has none.
     virtual InfoController* Info() const = 0;
+    // What the pictures carry: the whole scene as a slot would hold it (its slot text), and the outfit
+    // code, nothing when the doll wears what no code holds.
+    virtual std::string SceneSlotText() const = 0;
+    virtual std::optional<std::string> OutfitCode() const = 0;
 };
 
 }  // namespace velnora

@@ -7,6 +7,7 @@
 #include "engine/text.h"
 #include "engine/ui_builder.h"
 #include "popups/localised_label.h"
+#include "qr/qr_code.h"
 #include "shell/look.h"
 
 namespace velnora {
@@ -31,6 +32,21 @@ GameObject* BuildDollStickersSwitch(Engine& engine, Capture& capture, GameObject
     return b->Owner();
 }
 
+// The QR switch at the row's other end, drawn as the sticker switch is.
+GameObject* BuildQrSwitch(Engine& engine, Capture& capture, GameObject* canvas, Vec2 at) {
+    Capture* c = &capture;
+    const Sprite* on = look::Ui(engine, "QrStampOn");
+    const Vec2 size = on ? Vec2{on->width * 0.9f, on->height * 0.9f} : Vec2{84, 80};
+    Button* b = ui::AddButton(canvas, "GO_ButtonQrStamp", at, size, look::TintFor(on, look::kSky),
+                              [c] { c->OnClickQrStamp(); }, on);
+    GameObject* pill = ui::AddImage(b->Owner(), "QrStampCaption", {0, -56}, {96, 38}, look::kWhite,
+                                    look::Ui(engine, "PillSmallMint"))->Owner();
+    Text* caption = ui::AddText(pill, "Txt_QrStamp", {0, 1}, {80, 30}, "QR", 22, look::kInk);
+    caption->bestFit = true;
+    caption->minSize = 12;
+    return b->Owner();
+}
+
 }  // namespace
 
 void Capture::BuildView(Engine& engine, GameObject* canvas) {
@@ -46,8 +62,10 @@ void Capture::BuildView(Engine& engine, GameObject* canvas) {
     GO_ButtonDollPicture = look::IconButton(engine, canvas, "GO_ButtonDollPicture", {70, captureRow}, "Doll", nullptr,
                                             [c] { c->OnClickDollPicture(); });
     GO_ButtonDollStickers = BuildDollStickersSwitch(engine, *this, canvas, {176, captureRow + 6});
-    for (GameObject* o : {GO_ButtonFullScreenCancel, GO_ButtonPicture, GO_ButtonMovie, GO_ButtonDollPicture, GO_ButtonDollStickers})
-        o->SetActive(false);
+    if (QrCodesAvailable()) GO_ButtonQrStamp = BuildQrSwitch(engine, *this, canvas, {-282, captureRow + 6});
+    for (GameObject* o : {GO_ButtonFullScreenCancel, GO_ButtonPicture, GO_ButtonMovie, GO_ButtonDollPicture, GO_ButtonDollStickers,
+                          GO_ButtonQrStamp})
+        if (o) o->SetActive(false);
     if (SS_Share) SS_Share->GO_HideWhileTaking = {GO_ButtonFullScreenCancel};
 
     GO_Flash = ui::Fill(canvas, "GO_Flash");
@@ -66,7 +84,7 @@ void Capture::BuildView(Engine& engine, GameObject* canvas) {
     auto* window = GO_Recording->AddComponent<Image>();
     window->sprite = look::Ui(engine, "PopupWindowSmall");
     window->color = look::TintFor(window->sprite, look::kCream);
-    Text* title = ui::AddText(GO_Recording, "Txt_RecordingTitle", {-30, 172}, {420, 64}, "Recording", 34, look::kWhite);
+    Text* title = ui::AddText(GO_Recording, "Txt_RecordingTitle", {-30, 172}, {420, 64}, "Recording", 34, look::kInk);
     title->bestFit = true;
     title->minSize = 22;
     FollowLanguage(title, "Recording");

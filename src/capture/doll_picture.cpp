@@ -7,6 +7,7 @@
 
 #include "capture/capture.h"
 #include "capture/capture_editor.h"
+#include "capture/picture_cargo.h"
 #include "engine/cutout.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -27,11 +28,12 @@ constexpr bool kThreads = false;  // a browser build without threads cannot star
 constexpr bool kThreads = true;
 #endif
 
-// The doll picture's pixels as a PNG, or nothing when nothing could be drawn or a picture file read.
-Bytes DrawDollPicture(const CutoutPlan& plan, const IFileSystem* files) {
+// The doll picture's pixels as a PNG with its cargo, or nothing when nothing could be drawn or a
+// picture file read.
+Bytes DrawDollPicture(const CutoutPlan& plan, const IFileSystem* files, const PictureCargo& cargo) {
     if (!files) return {};
     std::optional<ImageRgba> image = DrawCutout(plan, *files, Capture::kDollPictureMargin, nullptr, DollPictureReaders());
-    return image ? EncodePng(*image) : Bytes{};
+    return image ? CarryInPng(EncodePng(*image), cargo) : Bytes{};
 }
 }  // namespace
 
@@ -80,16 +82,18 @@ void Capture::ProcessDollPicture() {
     const Platform& platform = GetEngine().GetPlatform();
     const std::string sStamp = TimeStamp(platform.system ? platform.system->Now() : std::time(nullptr));
     // Planned now, as the doll is on screen; drawn away from the scene.
-    StartRoutine(MakeDollPicture(Gallery().Folder(MediaKind::Image), sStamp, std::make_shared<CutoutPlan>(PlanDollPicture())));
+    StartRoutine(MakeDollPicture(Gallery().Folder(MediaKind::Image), sStamp, std::make_shared<CutoutPlan>(PlanDollPicture()),
+                                 std::make_shared<PictureCargo>(PictureCargo::SceneOf(*editor_))));
 }
 
-Routine Capture::MakeDollPicture(std::string sPath, std::string sStamp, std::shared_ptr<CutoutPlan> plan) {
+Routine Capture::MakeDollPicture(std::string sPath, std::string sStamp, std::shared_ptr<CutoutPlan> plan,
+                                 std::shared_ptr<PictureCargo> cargo) {
     const IFileSystem* files = GetEngine().GetPlatform().files;
     Bytes png;
     std::future<Bytes> work;
     if (bDollPictureThread && kThreads) {
         try {
-            work = std::async(std::launch::async, [plan, files] { return DrawDollPicture(*plan, files); });
+            work = std::async(std::launch::async, [plan, files, cargo] { return DrawDollPicture(*plan, files, *cargo); });
         } catch (const std::system_error&) {
             // No thread to be had: drawn here instead.
         }
@@ -105,7 +109,7 @@ Routine Capture::MakeDollPicture(std::string sPath, std::string sStamp, std::sha
         while (work.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await NextFrame();
         png = work.get();
     } else {
-        png = DrawDollPicture(*plan, files);
+        png = DrawDollPicture(*plan, files, *cargo);
     }
     plan.reset();
     const GalleryService gallery = Gallery();

@@ -34,6 +34,7 @@ void Capture::OnClickFullScreen() {
     if (!bShare) {
         ShowCaptureButtons(true);
         ShowDollStickers();
+        ShowQrStamp();
     }
     editor_->HideEditorWidgets();
     editor_->ShowBanner(false);

@@ -19,6 +19,11 @@ void Show(GameObject* o, bool shown) {
 }
 }  // namespace
 
+// What the overlay says is what is happening: the scene being recorded, then the file being written.
+void Capture::ShowPhase(const char* english) {
+    if (Txt_Recording) Txt_Recording->text = S_Singleton ? S_Singleton->Text(english) : english;
+}
+
 void Capture::SetupMovieRecorder() {
     movieSettings = MovieSettings{};
     movieSettings.width = static_cast<int>(kCanvasWidth);
@@ -42,11 +47,10 @@ void Capture::ProcessMovie() {
     ShowCaptureButtons(false);
     Show(GO_RecordingBackground, true);
     Show(GO_Recording, true);
-    const std::string waiting = "Creating a gif video file...\n\nPlease wait for a minute.";
-    if (Txt_Recording) Txt_Recording->text = S_Singleton ? S_Singleton->Text(waiting) : waiting;
+    ShowPhase(kRecordingText);
     if (Txt_Progress) Txt_Progress->text = ProgressText(0);
     movieRecorder = std::make_shared<MovieRecorder>(GetEngine(), movieSettings);
-    movieRecorder->Start({GO_RecordingBackground, GO_Recording});
+    movieRecorder->Start({GO_RecordingBackground, GO_Recording, GO_ButtonFullScreenCancel});
     StartRoutine(RecordMovie());
 }
 
@@ -54,6 +58,7 @@ Routine Capture::RecordMovie() {
     std::shared_ptr<MovieRecorder> recorder = movieRecorder;
     double seconds = 0;  // this step's frame is the first
     while (!recorder->Step(seconds)) {
+        if (Txt_Progress) Txt_Progress->text = ProgressText(recorder->Progress());
         co_await NextFrame();
         seconds = GetEngine().GetTime().unscaledDeltaTime;
     }
@@ -66,6 +71,7 @@ void Capture::CallbackProcessMovie() {
     sMovieFileName = TimeStamp(system ? system->Now() : std::time(nullptr));
     sFolderName = Gallery().Folder(MediaKind::Movie);
     movieRecorder->Stop();
+    ShowPhase(kSavingText);
     StartRoutine(SaveMovie());
 }
 

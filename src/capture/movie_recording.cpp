@@ -85,8 +85,10 @@ Bytes MovieRecorder::TakeFile() { return state_ == State::Saved ? std::move(file
 
 double MovieRecorder::Progress() const {
     if (state_ == State::Saved) return 1;
-    const int added = encoder_->FramesAdded();
-    return added == 0 ? 0 : static_cast<double>(encoder_->FramesWritten()) / added;
+    // While recording, the frames still to come count too: the figure moves through the four seconds
+    // as frames are written, and never goes back when the recording ends with fewer (some dropped).
+    const int expected = state_ == State::Recording ? frames_ : encoder_->FramesAdded();
+    return expected == 0 ? 0 : static_cast<double>(encoder_->FramesWritten()) / expected;
 }
 
 }  // namespace velnora

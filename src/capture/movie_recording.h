@@ -43,7 +43,8 @@ public:
     bool Step(double seconds);
     // Ends the recording; the last frames are still encoded.
     void Stop();
-    // Where the file stands, checked once a step; Progress is 0..1 of the frames written.
+    // Where the file stands, checked once a step; Progress is 0..1 of the frames written, out of all
+    // the recording's frames while it records.
     State Poll();
     double Progress() const;
     // The finished GIF (once Saved), handed over.

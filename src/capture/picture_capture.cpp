@@ -1,7 +1,11 @@
 #include <ctime>
+#include <memory>
+#include <optional>
 
 #include "capture/capture.h"
 #include "capture/capture_editor.h"
+#include "capture/picture_cargo.h"
+#include "capture/qr_stamp.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
@@ -25,13 +29,27 @@ Routine Capture::TakePicture(std::string sPath) {
     if (auto* flash = GO_Flash ? GO_Flash->GetComponent<Image>() : nullptr) flash->color = {1, 1, 1, 1};
     co_await WaitSeconds(0.05);
     if (GO_Flash) GO_Flash->SetActive(false);
-    co_await EndOfFrame();
+    // This step's frame without the view's leave button, which the player still sees; the picture
+    // comes once the frame is drawn (kept apart from the routine, which a scene change may end first).
     const Platform& platform = GetEngine().GetPlatform();
+    auto shot = std::make_shared<std::optional<ImageRgb>>();
+    if (platform.renderer)
+        GetEngine().CaptureFrame({GO_ButtonFullScreenCancel}, [shot](ImageRgb picture) { *shot = std::move(picture); });
+    else
+        *shot = ImageRgb{};
+    co_await EndOfFrame();
+    while (!*shot) co_await NextFrame();
     const std::string sStamp = TimeStamp(platform.system ? platform.system->Now() : std::time(nullptr));
     const GalleryService gallery = Gallery();
     GalleryService::Stored stored = GalleryService::Stored::No;
-    {  // the screen and its JPG are released before the wait
-        const Bytes jpg = platform.renderer ? EncodeJpeg(platform.renderer->ReadScreen()) : Bytes{};
+    {  // the picture and its JPG are released before the wait
+        const PictureCargo cargo = editor_ ? PictureCargo::CodeOf(*editor_) : PictureCargo{};
+        Bytes jpg;
+        if (ImageRgb& picture = shot->value(); picture.width > 0) {
+            if (cargo.code && QrStampOn()) StampQr(picture, *cargo.code);
+            jpg = CarryInJpeg(EncodeJpeg(picture), cargo);
+        }
+        shot->reset();
         stored = gallery.Store(jpg, sPath, sStamp, ".jpg", MediaKind::Image);
     }
     co_await WaitSeconds(1);

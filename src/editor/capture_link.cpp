@@ -1,9 +1,13 @@
 #include "editor/capture_link.h"
 
 #include "catalogue/categories.h"
+#include "codec/save_record.h"
 #include "editor/game_controller.h"
 #include "engine/game_object.h"
 #include "shell/singleton.h"
+#include "storage/outfit_code_editor.h"
+#include "storage/outfit_members.h"
+#include "storage/save_load_controller.h"
 
 namespace velnora {
 
@@ -52,5 +56,22 @@ std::vector<const GameObject*> CaptureLink::StickerGroups() const {
 }
 
 InfoController* CaptureLink::Info() const { return gc_.Info(); }
+
+namespace {
+const OutfitEditor* EditorOf(const GameController& gc) { return gc.SL_Controller ? gc.SL_Controller->OE_Editor : nullptr; }
+}  // namespace
+
+std::string CaptureLink::SceneSlotText() const {
+    const OutfitEditor* editor = EditorOf(gc_);
+    if (!editor) return {};
+    SaveData scene;
+    GatherScene(*editor, scene);
+    return EncodeSaveText(scene);
+}
+
+std::optional<std::string> CaptureLink::OutfitCode() const {
+    const OutfitEditor* editor = EditorOf(gc_);
+    return editor ? OutfitCodeOf(*editor) : std::nullopt;
+}
 
 }  // namespace velnora

@@ -19,6 +19,8 @@ public:
     GameObject* DollGroup() const override;
     std::vector<const GameObject*> StickerGroups() const override;
     InfoController* Info() const override;
+    std::string SceneSlotText() const override;
+    std::optional<std::string> OutfitCode() const override;
 
 private:
     GameController& gc_;

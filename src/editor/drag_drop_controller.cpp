@@ -41,7 +41,7 @@ void DragDropController::OnPointerDown() {
     if (R_Hit.empty()) return;
     icon = GetEngine().Find(R_Hit.back()->Owner()->Name());
     if (!icon) return;
-    if (T_Trash) T_Trash->SetObjectName(icon->Name());
+    if (T_Trash) T_Trash->Follow(std::nullopt);
     GC_Controller->DragBegin(icon);
 }
 
@@ -76,16 +76,19 @@ void DragDropController::OnDrag() {
     resPos.y = KeepOnCanvas(resPos.y, box.cy - at.y, box.h, kCanvasHeight);
     icon->SetWorldPosition(resPos);
     prevDragPos = c;
+    if (T_Trash) T_Trash->Follow(c);
 }
 
 void DragDropController::OnPointerUp() {
     if (Refused()) return;
+    // Where the finger is let go decides, not where it was last moved to; a tap deletes nothing.
+    if (T_Trash) T_Trash->Follow(bSpeechBubbleMove ? std::optional<Vec2>(getScreenPosition()) : std::nullopt);
     if (icon && GC_Controller && !icon->IsDestroyed()) {
         const bool edit = !bSpeechBubbleMove && icon->Name().find("Image_SpeechBubble") != std::string::npos;
         GC_Controller->DragEnd(icon, edit);
     }
     icon = nullptr;
-    if (T_Trash) T_Trash->SetObjectName("");
+    if (T_Trash) T_Trash->Follow(std::nullopt);
     bSpeechBubbleMove = false;
 }
 
@@ -96,16 +99,13 @@ void SetAreaColour(Trash& trash, const char* html) {
 }
 }  // namespace
 
-void Trash::OnTriggerEnter2D(BoxCollider2D& other) {
-    if (other.Owner()->Name() != sObjectName || sObjectName.empty()) return;
-    if (auto* animator = Owner()->GetComponentInChildren<Animator>()) animator->SetEnabled(false);
-    SetAreaColour(*this, "#DC3232C8");
-    if (GC_Controller) GC_Controller->DeleteIcon(true);
-}
-
-void Trash::OnTriggerExit2D(BoxCollider2D&) {
-    SetAreaColour(*this, "#781919C8");
-    if (GC_Controller) GC_Controller->DeleteIcon(false);
+void Trash::Follow(std::optional<Vec2> pointer) {
+    const bool over = pointer && Owner()->ActiveInHierarchy() && Owner()->WorldRect().Contains(*pointer);
+    if (over == over_) return;
+    over_ = over;
+    if (auto* animator = Owner()->GetComponentInChildren<Animator>()) animator->SetEnabled(!over);
+    SetAreaColour(*this, over ? "#DC3232C8" : "#781919C8");
+    if (GC_Controller) GC_Controller->DeleteIcon(over);
 }
 
 void SpeechBubbleDisable::DisableSpeechBubble() {

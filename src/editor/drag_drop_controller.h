@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,17 +39,20 @@ private:
     bool Refused() const;
 };
 
-// The trash area: turns red while the dragged item is over it and marks the item for deletion.
+// The trash area: turns red while the finger dragging an item is over it, and marks the item for
+// deletion only then. An item that merely reaches into the area from above is kept, so only a release
+// over the trash throws anything away.
 class Trash : public Behaviour {
 public:
     GameController* GC_Controller = nullptr;
     Color C_Area;
-    std::string sObjectName;
 
-    void SetObjectName(const std::string& sParam) { sObjectName = sParam; }
-    void OnTriggerEnter2D(BoxCollider2D& other) override;
-    void OnTriggerExit2D(BoxCollider2D& other) override;
+    // The finger's place while dragging; pass nothing to forget it (the area goes back to its colour).
+    void Follow(std::optional<Vec2> pointer);
     void OnDestroy() override { GC_Controller = nullptr; }
+
+private:
+    bool over_ = false;
 };
 
 // Disables a speech bubble's text field again after typing, so the bubble can be dragged.

@@ -1,6 +1,7 @@
 #include "editor/game_controller.h"
 
 #include "base/check.h"
+#include "editor/back_key.h"
 #include "shell/doll_stage.h"
 #include "shell/singleton.h"
 #include "shell/sounds_controller.h"
@@ -129,8 +130,7 @@ void GameController::Start() {
 }
 
 void GameController::Update() {
-    const bool back = GetEngine().BackPressed();
-    if (sideMenu_.IsOpen() && back) OnClickMenu();
+    if (GetEngine().BackPressed()) CloseEditorPanel(*this);
     ShowSelection();
 }
 

@@ -136,7 +136,7 @@ public:
     void OnClickRedo();
     // Records the outfit as it is now as one undo step, before a change of the whole outfit (a surprise,
     // a worn outfit code): the next undo puts all of it back, and redo the change.
-    void PushOutfitUndo();
+    void PushOutfitUndo(bool withStickers = false);  // with them, undo puts the stickers back too
     OutfitRecord TakeOutfit() const;
     void WearOutfit(const OutfitRecord& outfit);
 

@@ -17,6 +17,7 @@
 #include "engine/ui_builder.h"
 #include "popups/info_controller.h"
 #include "popups/outfit_code_controller.h"
+#include "editor/picture_wear.h"
 #include "popups/popup_windows.h"
 #include "popups/tutorial_controller.h"
 #include "storage/outfit_code_editor.h"
@@ -77,6 +78,7 @@ void BuildGameScene(Engine& engine, GameObject& root) {
     BuildCategoryMenu(engine, *gc, canvas);
     BuildSideMenu(engine, *gc, canvas);
     gc->SL_Controller->OE_Editor = controllerObject->AddComponent<OutfitEditorFace>(*gc);
+    controllerObject->AddComponent<PictureOpener>(*gc);
     gc->SL_Controller->SC_Sounds = gc->SC_Sounds;
     BuildSaveLoadWindow(engine, *gc->SL_Controller, canvas);
 

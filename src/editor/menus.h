@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalogue/categories.h"
+#include "platform/types.h"
 
 namespace velnora {
 
@@ -17,6 +18,8 @@ class Text;
 
 enum class ToolbarButton { Undo, Redo, Mirror, Layer, Toggle, Delete, Colour, Menu, Surprise, Lock };
 inline constexpr int kToolbarButtonCount = 10;
+// The top edge of the clothes menu while it is open, in canvas units: what lies below is covered.
+inline constexpr float kClothesMenuTop = -kCanvasHeight / 2 + 315;
 
 // The layer switch the layer button switches on category c's tab (None on most tabs).
 constexpr LayerSwitch TabLayer(int c) { return IsCategory(c) ? Category(c).layerSwitch : LayerSwitch::None; }

@@ -23,7 +23,7 @@ namespace velnora {
 
 namespace {
 
-constexpr float kMenuTop = -kCanvasHeight / 2 + 315;  // top edge of the clothes menu while it is open
+constexpr float kMenuTop = kClothesMenuTop;
 constexpr float kTabSize = 92;
 constexpr float kItemSize = 112;
 using look::IconButton;
@@ -162,10 +162,6 @@ void BuildCategoryMenu(Engine& engine, GameController& gc, GameObject* canvas) {
                                      look::Ui(engine, "TrashArea"))
                             ->Owner();
     ui::ParseHtmlColor("#781919C8", &trash->GetComponent<Image>()->color);
-    auto* area = trash->AddComponent<BoxCollider2D>();
-    area->size = {kCanvasWidth, kTabSize};
-    area->isTrigger = true;
-    area->body = true;
     auto* bin = trash->AddComponent<Trash>();
     bin->GC_Controller = &gc;
     gc.DD->T_Trash = bin;

@@ -1,15 +1,17 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "catalogue/categories.h"
+#include "codec/save_data.h"
 #include "platform/types.h"
 
 namespace velnora {
 
 // The whole outfit without its stickers: every single category's item (or none), its list, place and
-// mirror flag, the four colours, the layer switches and the background. What one undo step of a
-// whole-outfit change puts back.
+// mirror flag, the four colours, the layer switches and the background (and the stickers, for a
+// step that changed them). What one undo step of a whole-outfit change puts back.
 struct OutfitRecord {
     struct Worn {
         bool shown = false;
@@ -22,6 +24,9 @@ struct OutfitRecord {
     std::array<int, 4> colours{};  // by colour slot: skin, front, back and extension hair
     int layerShirt = 1, layerShoes = 0, layerNecklace = 1;
     int background = 0;
+    // The stickers too, for a step that changed them (a picture's scene): a record as a slot holds it,
+    // of which its sticker members are worn. Null for a step that left them as they were.
+    std::shared_ptr<const SaveData> stickers;
 };
 
 }  // namespace velnora

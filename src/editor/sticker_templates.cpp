@@ -3,6 +3,7 @@
 
 #include "editor/drag_drop_controller.h"
 #include "editor/game_scene.h"
+#include "editor/limit_notice.h"
 #include "engine/animator.h"
 #include "engine/collider.h"
 #include "engine/engine.h"
@@ -64,6 +65,7 @@ GameObject* SpeechBubble(GameObject& parent) {
     text->bestFit = true;
     text->minSize = 14;
     field->textComponent = text;
+    AddLimitNotice(*field);
     auto* disable = bubble->AddComponent<SpeechBubbleDisable>();
     disable->IF_SpeechBubble = field;
     field->onEndEdit = [disable](const std::string&) { disable->DisableSpeechBubble(); };

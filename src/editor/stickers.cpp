@@ -1,6 +1,7 @@
 #include "shell/sounds_controller.h"
 #include "editor/drag_drop_controller.h"
 #include "editor/game_controller.h"
+#include "editor/sticker_spread.h"
 #include "engine/engine.h"
 #include "engine/event_trigger.h"
 #include "engine/game_object.h"
@@ -40,6 +41,7 @@ void GameController::OnClickMultiItems() {
     if (!sticker) return;
     ChangeItemsName();
     ApplyClothes(sticker, i);
+    MoveClearOfOthers(*layer, *sticker);
 }
 
 void GameController::ChangeItemsName() { LoadChangeItemsName(iCurrentCategory); }

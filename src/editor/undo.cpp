@@ -4,6 +4,7 @@
 #include "shell/sounds_controller.h"
 #include "capture/capture.h"
 #include "editor/game_controller.h"
+#include "editor/scene_undo.h"
 #include "editor/ui_sprites.h"
 #include "engine/game_object.h"
 
@@ -82,8 +83,10 @@ void GameController::Restore(UndoSide side) {
     ShowUndoState();
 }
 
-void GameController::PushOutfitUndo() {
-    undo_.PushOutfit(TakeOutfit());
+void GameController::PushOutfitUndo(bool withStickers) {
+    OutfitRecord before = TakeOutfit();
+    if (withStickers) before.stickers = SceneStickers(*this);
+    undo_.PushOutfit(before);
     ShowUndoState();
     ShowUndoButtons();
 }
@@ -104,7 +107,9 @@ void GameController::ShowUndoButtons() {
 
 // The whole outfit as the wear operations put it back: undo of a whole-outfit change.
 void GameController::RestoreOutfit(UndoSide side) {
-    WearOutfit(undo_.SwapOutfit(side, TakeOutfit()));
+    OutfitRecord now = TakeOutfit();
+    if (undo_.HoldsStickers(side)) now.stickers = SceneStickers(*this);
+    WearOutfit(undo_.SwapOutfit(side, now));
     ShowUndoState();
 }
 
@@ -155,6 +160,7 @@ void GameController::WearOutfit(const OutfitRecord& outfit) {
     if (const LayerSwitch layer = TabLayer(iCurrentCategory); layer != LayerSwitch::None)
         SetUiSprite(toolbar_.Button(ToolbarButton::Layer), ui_sprite::Layer(doll_.Layer(layer)));
     ApplyBackground(outfit.background);
+    if (outfit.stickers) WearSceneStickers(*this, *outfit.stickers);
 }
 
 }  // namespace velnora

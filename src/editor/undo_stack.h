@@ -35,6 +35,8 @@ public:
 
     bool HoldsOutfit(UndoSide side) const { return outfits_[Index(side)].has_value(); }
     bool HoldsOutfit() const { return HoldsOutfit(UndoSide::Undo) || HoldsOutfit(UndoSide::Redo); }
+    // The whole-outfit step held on that side changed the stickers too.
+    bool HoldsStickers(UndoSide side) const { return HoldsOutfit(side) && outfits_[Index(side)]->stickers; }
     // The outfit before a whole-outfit change becomes the only thing undo puts back.
     void PushOutfit(const OutfitRecord& before);
     // After any other edit, undo works per tab again: the whole-outfit step is forgotten.

@@ -245,7 +245,12 @@ void Engine::HandleInput(std::span<const InputEvent> events) {
             case InputEvent::Kind::PointerDown: events_.PointerDown(e.position); break;
             case InputEvent::Kind::PointerMove: events_.PointerMove(e.position); break;
             case InputEvent::Kind::PointerUp: events_.PointerUp(e.position); break;
-            case InputEvent::Kind::Back: backPressed_ = true; break;
+            case InputEvent::Kind::Back:
+                // Typing is the top-most thing: the key ends it, as it closes a phone's keyboard, and
+                // nothing under the field sees the key.
+                if (auto* f = events_.Focused()) f->Blur();
+                else backPressed_ = true;
+                break;
             case InputEvent::Kind::TextInput:
                 if (auto* f = events_.Focused()) {
                     if (e.text == "\b") f->Backspace();

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/gallery.h"
 #include "platform/input.h"
+#include "platform/opened_pictures.h"
 #include "platform/preferences.h"
 #include "platform/renderer.h"
 #include "platform/share.h"
@@ -30,6 +31,8 @@ struct Platform {
     IAdverts* adverts = nullptr;
     // Null where the device has no clipboard the game can reach (the browser).
     IClipboard* clipboard = nullptr;
+    // Pictures given to the game from outside; null where none can be (the browser, for now).
+    IOpenedPictures* openedPictures = nullptr;
 };
 
 }  // namespace velnora

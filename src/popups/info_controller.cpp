@@ -121,6 +121,11 @@ void InfoController::FailDollPicture() {
     SetText(S_Singleton->Text("The doll picture could not be saved.\n\nPlease try again later."));
 }
 
+void InfoController::TellOpenedPicture(const std::string& sEnglish, bool worn) {
+    Show(worn ? Sound::Click : Sound::Warning, false, {GO_ButtonOkay});
+    SetText(S_Singleton->Text(sEnglish));
+}
+
 void InfoController::FailMovie() {
     Show(Sound::Warning, false, {GO_ButtonOkay});
     SetText(S_Singleton->Text("Failed to create a video file.\n\nPlease try again later."));

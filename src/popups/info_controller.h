@@ -56,6 +56,8 @@ public:
     // The screenshot to share could not be made (its file not written): nothing was handed on.
     void FailShare();
     void FailedPermission();
+    // What an opened picture came to: its English message, with the warning sound when it was refused.
+    void TellOpenedPicture(const std::string& sEnglish, bool worn);
 
     // A yes button: the question on view is answered yes.
     void OnClickYes();

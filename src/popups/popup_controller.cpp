@@ -50,7 +50,7 @@ void PopupController::OnDestroy() {
 }
 
 void PopupController::Update() {
-    if (GetEngine().BackPressed() && BackKeyApplies()) OnClickClose();
+    if (GetEngine().BackPressed() && BackKeyApplies() && !CloseInner()) OnClickClose();
 }
 
 void PopupController::OnClickClose() { StartClosing(); }

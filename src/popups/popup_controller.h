@@ -41,6 +41,9 @@ protected:
     bool IsShown() const;
     // Whether this popup's back-key handler acts in this frame.
     virtual bool BackKeyApplies() const { return IsShown(); }
+    // Closes what is open inside the window (a list), which the back key closes before the window;
+    // false when nothing was.
+    virtual bool CloseInner() { return false; }
     // Plays the click, runs `afterClick` (the settings popup writes the store there), and starts the
     // closing animation.
     void StartClosing(const std::function<void()>& afterClick = {});

@@ -77,7 +77,7 @@ GameObject* LabelledButton(Engine& engine, GameObject* window, const std::string
     constexpr Vec2 kSize{224, 108};
     constexpr float kFont = 34;
     Button* b = ui::AddButton(window, name, at, kSize, look::TintFor(pill, colour), std::move(onClick), pill);
-    Text* text = ui::AddText(b->Owner(), "Label", {0, 0}, look::PillLabel(pill, kSize), label, kFont, look::kWhite);
+    Text* text = ui::AddText(b->Owner(), "Label", {0, 0}, look::PillLabel(pill, kSize), label, kFont, look::kInk);
     text->bestFit = true;
     text->minSize = kFont * look::kLeastLabelShare;
     FollowLanguage(text, label);
@@ -87,7 +87,7 @@ GameObject* LabelledButton(Engine& engine, GameObject* window, const std::string
 GameObject* BuildInfo(Engine& engine, GameObject& canvas, SoundsController* sounds) {
     Frame f = PopupFrame(engine, canvas, "GO_WindowInfo", {644, 460}, "PopupWindowSmall");
     auto* info = AddPopup<InfoController>(f, sounds);
-    Text* title = ui::AddText(f.window, "Txt_Title", {-30, 172}, {420, 64}, "Notice", 34, look::kWhite);
+    Text* title = ui::AddText(f.window, "Txt_Title", {-30, 172}, {420, 64}, "Notice", 34, look::kInk);
     title->bestFit = true;
     title->minSize = 22;
     FollowLanguage(title, "Notice");
@@ -120,7 +120,7 @@ GameObject* BuildTutorial(Engine& engine, GameObject& canvas, SoundsController* 
     Frame f = PopupFrame(engine, canvas, "GO_WindowTutorial", {644, 900}, "PopupWindow");
     auto* tutorial = AddPopup<TutorialController>(f, sounds);
     // The title keeps to the band, clear of the close button; the first text starts below the band.
-    tutorial->Txt_Title = ui::AddText(f.window, "Txt_Title", {-30, 375}, {420, 70}, "", 36, look::kWhite);
+    tutorial->Txt_Title = ui::AddText(f.window, "Txt_Title", {-30, 375}, {420, 70}, "", 36, look::kInk);
     tutorial->Txt_Title->bestFit = true;
     tutorial->Txt_Title->minSize = 22;
     // From the top: the page's picture, its first text, a rule, the second text, the page row.
@@ -147,7 +147,7 @@ GameObject* BuildMoreApps(Engine& engine, GameObject& canvas, SoundsController* 
     Frame f = PopupFrame(engine, canvas, "GO_WindowMoreApps", {644, 900}, "PopupWindow");
     auto* more = AddPopup<MoreAppsController>(f, sounds);
     const Singleton* s = Singleton::instance;
-    Text* title = ui::AddText(f.window, "Title", {-30, 375}, {420, 70}, "More Games", 36, look::kWhite);
+    Text* title = ui::AddText(f.window, "Title", {-30, 375}, {420, 70}, "More Games", 36, look::kInk);
     title->bestFit = true;
     title->minSize = 22;
     FollowLanguage(title, "More Games");
@@ -210,7 +210,7 @@ Slider* VolumeSlider(Engine& engine, GameObject* window, const std::string& name
 GameObject* BuildSetting(Engine& engine, GameObject& canvas, SoundsController* sounds) {
     Frame f = PopupFrame(engine, canvas, "GO_WindowSetting", {644, 780}, "PopupWindow");
     auto* setting = AddPopup<SettingController>(f, sounds);
-    setting->Txt_Title = ui::AddText(f.window, "Txt_Title", {-30, 318}, {420, 70}, "Settings", 40, look::kWhite);
+    setting->Txt_Title = ui::AddText(f.window, "Txt_Title", {-30, 318}, {420, 70}, "Settings", 40, look::kInk);
     setting->Txt_Title->bestFit = true;
     setting->Txt_Title->minSize = 22;
     FollowLanguage(setting->Txt_Title, "Settings");
@@ -258,7 +258,7 @@ GameObject* BuildSetting(Engine& engine, GameObject& canvas, SoundsController* s
 GameObject* BuildOutfitCode(Engine& engine, GameObject& canvas, SoundsController* sounds) {
     Frame f = PopupFrame(engine, canvas, "GO_WindowOutfitCode", {644, 900}, "PopupWindow");
     auto* popup = AddPopup<OutfitCodeController>(f, sounds);
-    Text* title = ui::AddText(f.window, "Txt_Title", {-30, 375}, {420, 70}, "Outfit Code", 36, look::kWhite);
+    Text* title = ui::AddText(f.window, "Txt_Title", {-30, 375}, {420, 70}, "Outfit Code", 36, look::kInk);
     title->bestFit = true;
     title->minSize = 22;
     FollowLanguage(title, "Outfit Code");
@@ -287,7 +287,7 @@ GameObject* BuildOutfitCode(Engine& engine, GameObject& canvas, SoundsController
     input->textComponent = ui::AddText(field, "Text", {0, 0}, {520, 100}, "", 30, look::kInk);
     input->textComponent->bestFit = true;
     input->textComponent->minSize = 16;
-    input->placeholder = ui::AddText(field, "Placeholder", {0, 0}, {520, 100}, "Type or paste a code here", 28, look::kLavender);
+    input->placeholder = ui::AddText(field, "Placeholder", {0, 0}, {520, 100}, "Type or paste a code here", 28, look::kHint);
     input->placeholder->bestFit = true;
     input->placeholder->minSize = 16;
     FollowLanguage(input->placeholder, "Type or paste a code here");
@@ -318,7 +318,7 @@ PopupSet BuildEditorPopups(Engine& engine, GameObject& canvas, SoundsController*
 GameObject* BuildReviewPopup(Engine& engine, GameObject& root, SoundsController* sounds) {
     Frame f = PopupFrame(engine, root, "GO_WindowReview", {644, 600}, "PopupWindow");
     auto* review = AddPopup<ReviewController>(f, sounds);
-    Text* title = ui::AddText(f.window, "Txt_Title", {0, 249}, {480, 70}, "Review", 36, look::kWhite);
+    Text* title = ui::AddText(f.window, "Txt_Title", {0, 249}, {480, 70}, "Review", 36, look::kInk);
     title->bestFit = true;
     title->minSize = 22;
     FollowLanguage(title, "Review");

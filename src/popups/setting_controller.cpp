@@ -12,6 +12,12 @@ namespace velnora {
 
 bool SettingController::BackKeyApplies() const { return IsShown() && !S_Singleton->Popups().IsOpen(Popup::Info); }
 
+bool SettingController::CloseInner() {
+    if (!D_Language || !D_Language->IsOpen()) return false;
+    D_Language->Hide();
+    return true;
+}
+
 void SettingController::Start() {
     S_Singleton = Singleton::instance;
     LoadConfig();

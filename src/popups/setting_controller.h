@@ -40,6 +40,7 @@ public:
 protected:
     Popup Kind() const override { return Popup::Setting; }
     bool BackKeyApplies() const override;
+    bool CloseInner() override;
 };
 
 }  // namespace velnora

@@ -21,22 +21,22 @@ struct Page {
 };
 
 const Page kPages[TutorialController::kPageCount - 1] = {
-    {"[ Categories and Items ]", "Scroll left and right to view more categories.", {"Scroll up and down to view more items."}},
-    {"[ Animation Images ]", "Item buttons with colored marks on their top left corner represent animated items.", {"Tap these marked item buttons to view the animation effects."}},
-    {"[ Changing Colors ]", "Select a category within categories such as Eyebrows, Eyes, Mouth, Facial Features and Makeup, and Coats to activate the color button and change the Skin Color.", {"Select a category within categories such as Front Hair, Backside Hair and Hair Extensions to activate the color button and change the Hair Color."}},
-    {"[ Drag & Drop ]", "Drag and drop clothes and items according to your taste.", {"However, you cannot drag and drop items in the following categories.\n\n※ Facial Expressions, Facial Features and Makeup, Front Hair, Backside Hair, Necklaces, and Earrings"}},
-    {"[ Delete ]", "To remove clothes and items, drag and drop them in the trash can area.", {"Objects that cannot be dragged and dropped or several items in the same category can be deleted all at once by : \n\n", "1) Tapping a category button, and then\n2) Tapping the trash can button on the toolbar on the left."}},
-    {"[ Side Menu : Reversing / Layers ]", "Tap the 'Reverse' button and then tap an item button to flip an item horizontally.", {"Selecting a category among the Tops, Necklaces, and Shoes categories activates the Layer button.\n", "E.g. This allows you to arrange the layer of shoes your character is wearing to fall on top of or below the layer of their pants."}},
-    {"[ Undo / Redo ]", "Tap the 'Undo' button to reapply an item you've selected before. This will also restore the reversed / unreversed status and positioning of the item.", {"Tap the 'Redo' button to select the last item you selected. This will also restore the reversed / unreversed status and positioning of the item.\n\n", "※ 'Undo' and 'Redo' buttons do not work for Backgrounds and Other items."}},
-    {"[ Placing Multiple Items ]", "You can place a multiple of any items in the Misc., Wings, Pets, Speech Bubbles, and Text categories.", {"How much you tap an item button is equivalent to the number of items that appear.\nOnce the items appear, drag and drop them to the desired area."}},
-    {"[ Speech Bubble ]", "Tap the middle of the speech bubble to insert text.", {"Tap and drag the speech bubble to move it."}},
-    {"[ Save / Load ]", "Items cannot be dragged and dropped in this mode. Tap the page number to navigate to your desired page.", {"Save it in the selected slot on the bottom to view your character's makeover.\n\nHowever, the items that have been dragged and dropped will appear in their default positions."}},
+    {"[ Categories and Items ]", "Swipe the tab strip left and right to see more categories.", {"Swipe the item list left and right to see more items."}},
+    {"[ Animation Images ]", "Item buttons with a colored mark in their top right corner are animated items.", {"Tap a marked button to see its animation."}},
+    {"[ Changing Colors ]", "Choose a category such as Eyebrows, Eyes, Mouth, Facial Features and Makeup, or Coats to turn on the color button and change the skin color.", {"Choose a category such as Front Hair, Backside Hair or Hair Extensions to turn on the color button and change the hair color."}},
+    {"[ Drag & Drop ]", "Drag clothes and items to wherever you like.", {"Items of these categories stay where they are, though.\n\n※ Facial Expressions, Facial Features and Makeup, Front Hair, Backside Hair, Necklaces, and Earrings"}},
+    {"[ Delete ]", "To take off clothes or remove items, drag them onto the trash area and let go there.", {"Items that cannot be dragged, or all the items of one category, can be removed at once:\n\n", "1) Tap the category's button, then\n2) Tap the trash button on the toolbar on the right."}},
+    {"[ Side Menu : Reversing / Layers ]", "Tap 'Reverse', then an item button, to wear the item flipped left to right.", {"Choosing Tops, Necklaces or Shoes turns on the Layer button.\n", "For example, it puts the shoes over or under the pants."}},
+    {"[ Undo / Redo ]", "Tap 'Undo' to go back to the item worn before, flipped and placed as it was.", {"Tap 'Redo' to wear the last item again, flipped and placed as it was.\n\n", "※ 'Undo' and 'Redo' do not work for backgrounds and the other items."}},
+    {"[ Placing Multiple Items ]", "Items of the Misc., Wings, Pets, Speech Bubbles and Text categories can be placed as often as you like.", {"Each tap on an item button places one more.\nThen drag each one to where you want it."}},
+    {"[ Speech Bubble ]", "Tap the middle of a speech bubble to type in it.", {"Drag a speech bubble to move it."}},
+    {"[ Save / Load ]", "Items cannot be dragged while this window is open. Tap the page number to go to another page.", {"Save into the slot chosen below to keep your character's look there.\n\nThe small preview shows dragged items at their usual places."}},
 };
 
 // The last page names where pictures and movies are stored, which depends on the build and device.
 Page LastPage(Market market, int androidSdk) {
     Page page{"[ Saving Screenshots / Videos ]",
-              "Go to 'Menu' → 'Full Screen' to activate the 'Save Screenshot' and 'Save Video' buttons at the bottom of the screen.",
+              "'Menu' → 'Full Screen': the buttons at the bottom save a screenshot, a video or the doll alone without a background; 'Stickers' chooses whether her stickers come too. 'Menu' → 'Share' sends the scene to an app.",
               {}};
     if (market == Market::AppStore)
         page.text2 = {"Screenshots are saved as JPG files, and videos are saved as GIF files in the Velnora album.\n\n"};

@@ -23,6 +23,8 @@ inline constexpr Color kMint{0.72f, 0.92f, 0.82f, 1};
 inline constexpr Color kSky{0.72f, 0.86f, 0.98f, 1};
 inline constexpr Color kLavender{0.84f, 0.78f, 0.96f, 1};
 inline constexpr Color kInk{0.34f, 0.2f, 0.3f, 1};
+// A hint (a field's placeholder): lighter than ink, still 5:1 on white.
+inline constexpr Color kHint{0.45f, 0.38f, 0.55f, 1};
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kShade{0.2f, 0.1f, 0.16f, 0.45f};
 

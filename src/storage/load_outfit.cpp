@@ -40,6 +40,11 @@ void SaveLoadController::OnClickLoad() {
     ShowConfirmation("Outfit loaded");
 }
 
+void SaveLoadController::WearScene(const velnora::SaveData& d) {
+    SD_Data = d;
+    ApplyRecord(SD_Data);
+}
+
 namespace {
 
 // Positions live in the engine's float coordinates, which hold every whole number up to 2^24 exactly.
@@ -79,6 +84,13 @@ void SaveLoadController::ApplyRecord(const velnora::SaveData& d) {
         LoadData(editor.Part(m.category), GarmentCategory(m, code), code, d.*m.x, d.*m.y);
     }
     editor.ApplyLayers({d.iLayerShirt, d.iLayerShoes, d.iLayerNecklace});
+    WearStickers(d);
+    editor.ApplyBackground(d.iBackgroundIndex);
+}
+
+void SaveLoadController::WearStickers(const velnora::SaveData& d) {
+    if (!OE_Editor) return;
+    OutfitEditor& editor = *OE_Editor;
     editor.InitMultiItems();
     const int limit = editor.GetMaxItemCount();
     for (const StickerMember& kind : StickerMembers()) {
@@ -94,7 +106,6 @@ void SaveLoadController::ApplyRecord(const velnora::SaveData& d) {
     }
     for (const StickerMember& kind : StickerMembers())
         if (!editor.Stickers(kind.category).empty()) editor.LoadChangeItemsName(kind.category);
-    editor.ApplyBackground(d.iBackgroundIndex);
 }
 
 void SaveLoadController::LoadData(GameObject* part, int c, const std::string& sCode, int x, int y) {

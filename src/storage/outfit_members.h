@@ -58,6 +58,10 @@ void ResizeStickerArrays(SaveData& data, int length);
 // members are left as they are.
 void GatherOutfit(const OutfitEditor& editor, SaveData& data);
 
+// The whole scene into a record, as a slot holds it: the outfit, then every sticker kind's stickers
+// (bubble texts too) in place of the record's, its arrays as long as the editor's sticker limit.
+void GatherScene(const OutfitEditor& editor, SaveData& data);
+
 // Entry i of category c's catalogue; an empty entry when there is none.
 const Contents& Entry(const OutfitEditor& editor, int c, int i);
 

@@ -99,6 +99,11 @@ public:
     void LoadData(GameObject* GO_Clothes, int iCategory, const std::string& sCode, int iPositionX, int iPositionY);
     void LoadDataMultiItems(int iCategory, const std::string& sCode, int iPositionX, int iPositionY,
                             const std::string& sText);
+    // Wears a whole scene from outside the slots (a picture's) as a load does, its items already
+    // checked against the catalogue; a later save starts from it.
+    void WearScene(const velnora::SaveData& d);
+    // Only the record's stickers, in place of the doll's (what undoing a scene's wear puts back).
+    void WearStickers(const velnora::SaveData& d);
 
     // Deleting and the one-time refresh (slot_maintenance.cpp).
     void OnClickDeleteData();

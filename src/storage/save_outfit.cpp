@@ -101,6 +101,16 @@ void GatherOutfit(const OutfitEditor& editor, velnora::SaveData& d) {
     d.iBackgroundIndex = editor.GetBackgroundIndex();
 }
 
+void GatherScene(const OutfitEditor& editor, velnora::SaveData& d) {
+    GatherOutfit(editor, d);
+    for (const StickerMember& kind : StickerMembers()) {
+        if (d.*kind.count > 0) ClearStickerEntries(d, kind);
+        GatherStickers(editor, d, kind);
+    }
+    // A record taken over from a load may have come from an older, shorter store.
+    ResizeStickerArrays(d, editor.GetMaxItemCount());
+}
+
 void SaveLoadController::OnClickSave() {
     PlayClick();
     if (!ValidSlot(iCurrentData)) return;
@@ -113,16 +123,8 @@ void SaveLoadController::OnClickSave() {
 
 void SaveLoadController::SaveData() {
     if (!OE_Editor || !ValidSlot(iCurrentData)) return;
-    const OutfitEditor& editor = *OE_Editor;
-    velnora::SaveData& d = SD_Data;
-    GatherOutfit(editor, d);
-    for (const StickerMember& kind : StickerMembers()) {
-        if (d.*kind.count > 0) ClearStickerEntries(d, kind);
-        GatherStickers(editor, d, kind);
-    }
-    // A record taken over from a load may have come from an older, shorter store.
-    ResizeStickerArrays(d, editor.GetMaxItemCount());
-    WriteSlot(iCurrentData, EncodeSaveText(d));
+    GatherScene(*OE_Editor, SD_Data);
+    WriteSlot(iCurrentData, EncodeSaveText(SD_Data));
     L_SlotState[iCurrentData] = SlotState::Outfit;
     // Written to disk at once: a saved outfit must not depend on a later flush that a killed app never
     // makes. A failed write stays pending, is tried again, and the player is told; the slot says it is not

@@ -3,8 +3,10 @@
 #include <regex>
 
 #include "capture/permission_check.h"
+#include "capture/qr_stamp.h"
 #include "engine/text.h"
 #include "game_fixture.h"
+#include "picture_compare.h"
 #include "popups/info_controller.h"
 
 namespace velnora::testing {
@@ -132,8 +134,33 @@ TEST(PictureTest, AFailedStoreIsNeverReportedAsSaved) {
     EXPECT_FALSE(gc.CP_Capture->GetPicture());
     EXPECT_EQ(gc.Info()->Txt_Info->text, kFailedImage);
     EXPECT_TRUE(game.Shown("GO_ButtonPicture"));
-    game.H().Back();  // the view can be left again
+    game.H().Back();  // the message closes first
+    game.H().RealSeconds(0.6);
+    EXPECT_TRUE(gc.CP_Capture->GetFullScreen());
+    game.H().Back();  // then the view can be left again
     EXPECT_FALSE(gc.CP_Capture->GetFullScreen());
+}
+
+// The player sees the view's leave button while the picture is taken; the picture is the scene alone.
+TEST(PictureTest, ThePictureLeavesOutTheViewsLeaveButton) {
+    Game game;
+    GameController& gc = game.Editor();
+    game.H().Backend().Preferences()->SetInt(kQrStampKey, 0);  // the QR stamp's corner is tested on its own
+    EnterView(game, gc);
+    game.Tap("GO_ButtonPicture");
+    game.H().Seconds(0.1);  // taken: the flash is gone, the capture buttons still hidden
+    ASSERT_TRUE(game.Shown("GO_ButtonFullScreenCancel"));
+    const ImageRgb screen = game.H().Screenshot();
+    const Rect button = game.Find("GO_ButtonFullScreenCancel")->WorldRect();
+    game.H().Seconds(1.2);
+    const auto& files = game.H().Backend().files.Files();
+    ASSERT_EQ(files.size(), 1u);
+    const ImageRgb picture = DecodeJpeg(files.begin()->second);
+    ASSERT_EQ(picture.width, screen.width);
+    ASSERT_EQ(picture.height, screen.height);
+    const Differences d = Compare(picture, screen, button);
+    EXPECT_GT(d.insideShare, 0.1);  // the button is not in the picture
+    EXPECT_LT(d.outsideShare, 0.01);  // and the rest is the screen
 }
 
 // An Android device answering the API-level question as given.

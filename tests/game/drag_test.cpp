@@ -1,8 +1,10 @@
+#include <cmath>
 #include <functional>
 
 #include "engine/collider.h"
 #include "engine/input_field.h"
 #include "engine/image.h"
+#include "engine/text.h"
 #include "engine/ui_builder.h"
 #include "game_fixture.h"
 
@@ -81,6 +83,39 @@ TEST(DragTest, PetsThrownAwayLeaveTheOthersRenumberedWithTheirMirrorFlags) {
     EXPECT_EQ(pets.Mirrors(), (std::vector<bool>{false, true}));
     EXPECT_FLOAT_EQ(pets.Objects()[1]->LocalScale().x, -1);
     EXPECT_EQ(game.E().FindAllWithTag("Pet").size(), 2u);
+}
+
+TEST(DragTest, OnlyAReleaseOverTheTrashThrowsAwayNotAStickerReachingIntoItFromAbove) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.OnClickCategory(kPets);
+    game.TapItem(gc, 0);
+    const StickerLayer& pets = *gc.Stickers(kPets);
+    const Vec2 at = Centre(pets.Objects()[0]);
+    game.H().PointerDown(at);
+    const Rect trash = gc.GetCategoryMenu().Trash()->WorldRect();
+    const Vec2 above{trash.cx, trash.cy + trash.h / 2 + 28};  // the pet's box hangs over the area
+    for (int i = 1; i <= 10; ++i) game.H().PointerMove(at + (above - at) * (i / 10.0f));
+    game.H().Frames(1);
+    ASSERT_GT(pets.Objects()[0]->GetComponent<BoxCollider2D>()->WorldBox().h / 2, 28);
+    EXPECT_EQ(AreaColour(gc), Html("#781919C8"));
+    game.H().PointerUp(above);
+    game.H().Frames(1);
+    ASSERT_EQ(pets.Count(), 1);
+    EXPECT_TRUE(pets.Objects()[0]->ActiveInHierarchy());
+    // Over the trash and back out before letting go keeps it too; letting go over the trash does not.
+    const Vec2 moved = Centre(pets.Objects()[0]);
+    game.H().PointerDown(moved);
+    for (int i = 1; i <= 10; ++i) game.H().PointerMove(moved + (Vec2{trash.cx, trash.cy} - moved) * (i / 10.0f));
+    game.H().PointerMove(above);
+    game.H().PointerUp(above);
+    game.H().Frames(1);
+    ASSERT_EQ(pets.Count(), 1);
+    game.H().PointerDown(Centre(pets.Objects()[0]));
+    for (int i = 1; i <= 10; ++i) game.H().PointerMove(above + (Vec2{trash.cx, trash.cy} - above) * (i / 10.0f));
+    game.H().PointerUp({trash.cx, trash.cy});
+    game.H().Frames(1);
+    EXPECT_EQ(pets.Count(), 0);
 }
 
 TEST(DragTest, NothingMovesWhileAPopupIsOpen) {
@@ -181,6 +216,39 @@ TEST(DragTest, AFullSpeechBubbleRefusesMoreTextWithAShake) {
     EXPECT_NE(box->LocalPosition().x, rest);
     game.H().RealSeconds(0.5);
     EXPECT_FLOAT_EQ(box->LocalPosition().x, rest);
+}
+
+// Near the limit the bubble shows how many of its 60 characters are used, so a cut never comes unseen.
+TEST(DragTest, ABubbleNearlyFullShowsItsCountAgainstTheLimitWhileTyping) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.OnClickCategory(kSpeechBubbles);
+    game.TapItem(gc, 0);
+    GameObject* bubble = gc.Stickers(kSpeechBubbles)->Objects()[0];
+    game.H().PointerDown(Centre(bubble));
+    game.H().PointerUp(Centre(bubble));
+    GameObject* box = bubble->GetComponentInChildren<InputField>()->Owner();
+    const auto count = [box] { return box->FindChild("Txt_Limit"); };
+    ASSERT_NE(count(), nullptr);
+    game.H().Type(std::string(49, 'a'));
+    game.H().Frames(1);
+    EXPECT_FALSE(count()->ActiveInHierarchy());
+    game.H().Type("a");
+    game.H().Frames(1);
+    ASSERT_TRUE(count()->ActiveInHierarchy());
+    const Text* shown = count()->GetComponent<Text>();
+    EXPECT_EQ(shown->text, "50 / 60");
+    const Color before = shown->color;
+    game.H().Type(std::string(10, 'a') + "b");
+    game.H().Frames(1);
+    EXPECT_EQ(shown->text, "60 / 60");
+    EXPECT_NE(shown->color, before);  // full: marked
+    const Rect r = count()->WorldRect();
+    EXPECT_LE(std::abs(r.cx) + r.w / 2, kCanvasWidth / 2);
+    game.H().PointerDown({0, 600});  // typing ends, and with it the count
+    game.H().PointerUp({0, 600});
+    game.H().Frames(1);
+    EXPECT_FALSE(count()->ActiveInHierarchy());
 }
 
 }  // namespace

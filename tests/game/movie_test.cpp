@@ -5,6 +5,7 @@
 #include "engine/media/gif/gif_encoder.h"
 #include "engine/text.h"
 #include "game_fixture.h"
+#include "picture_compare.h"
 #include "gif/gif_decoder.h"
 #include "popups/info_controller.h"
 
@@ -62,7 +63,7 @@ TEST(MovieTest, FortyFramesOfTheSceneAreRecordedAndStoredWithTheCountReaching100
     EXPECT_FALSE(game.Shown("GO_ButtonMovie"));
     EXPECT_TRUE(game.Shown("GO_Recording"));
     EXPECT_TRUE(game.Shown("GO_RecordingBackground"));
-    EXPECT_EQ(Shows(game, "Txt_Recording"), "Creating a gif video file...\n\nPlease wait for a minute.");
+    EXPECT_EQ(Shows(game, "Txt_Recording"), "Recording 4 seconds of the scene...");
     EXPECT_EQ(Shows(game, "Txt_Progress"), "0 %");
     GameObject* title = game.Find("Txt_RecordingTitle");  // the window's band has its title
     ASSERT_NE(title, nullptr);
@@ -100,6 +101,12 @@ TEST(MovieTest, FortyFramesOfTheSceneAreRecordedAndStoredWithTheCountReaching100
     const std::size_t corner = (20 * 720 + 20) * 3;
     EXPECT_LT(during.pixels[corner], before.pixels[corner] - 60);
     EXPECT_NEAR(gif->frames[0].rgb[corner], before.pixels[corner], 8);
+    // Nor is the view's leave button, which the player sees throughout.
+    ImageRgb first;
+    first.width = gif->width;
+    first.height = gif->height;
+    first.pixels = gif->frames[0].rgb;
+    EXPECT_GT(Compare(first, before, game.Find("GO_ButtonFullScreenCancel")->WorldRect()).insideShare, 0.1);
 
     EXPECT_TRUE(game.Shown("GO_ButtonPicture"));
     EXPECT_TRUE(game.Shown("GO_ButtonMovie"));
@@ -108,6 +115,28 @@ TEST(MovieTest, FortyFramesOfTheSceneAreRecordedAndStoredWithTheCountReaching100
     EXPECT_TRUE(game.S().Popups().IsOpen(Popup::Info));
     const std::string& message = game.Editor().Info()->Txt_Info->text;
     EXPECT_EQ(message.substr(message.size() - 16), "\n\nVelnora/Movies");
+}
+
+// The overlay tells what is happening: the count moves through the four seconds of recording as
+// frames are written, and the words change once the file is being written.
+TEST(MovieTest, TheOverlaySaysWhatIsHappeningAndCountsThroughTheRecording) {
+    Game game(nullptr, "fr");
+    Capture& capture = FullScreen(game);
+    game.Tap("GO_ButtonMovie");
+    for (int frame = 0; frame < 120; ++frame) {  // two seconds, every frame written at once
+        while (capture.GetMovieRecorder()->Encoder().Work()) {
+        }
+        game.H().Frames(1);
+    }
+    ASSERT_TRUE(capture.GetMovie());
+    EXPECT_EQ(Shows(game, "Txt_Recording"), "Enregistrement de 4 secondes de la scène...");
+    const int halfway = std::stoi(Shows(game, "Txt_Progress"));
+    EXPECT_GE(halfway, 40);
+    EXPECT_LE(halfway, 60);
+    game.H().Frames(150);  // past the four seconds, with nothing more encoded
+    ASSERT_TRUE(capture.GetMovie());  // the file is still being written
+    EXPECT_GE(std::stoi(Shows(game, "Txt_Progress")), halfway);
+    EXPECT_EQ(RunMovie(game, capture).back(), "100 %");
 }
 
 TEST(MovieTest, FramesFindingTheRingFullAreDroppedAndTheFrameBeforeStaysUpLonger) {

@@ -125,6 +125,23 @@ TEST(SceneFlowTest, PlayLeadsThroughTheLoadingBarToTheEditorAndExitLeadsBack) {
     EXPECT_EQ(game.Music(), "Main");
 }
 
+TEST(SceneFlowTest, TheLoadingCaptionsSpeakThePlayersLanguage) {
+    struct Case {
+        const char* device;
+        const char* caption;
+    };
+    for (const Case& c : {Case{"fr-FR", "Chargement..."}, {"ja", "読み込み中..."}, {"en", "Loading..."}}) {
+        Game game(nullptr, c.device);
+        game.Start("01.Intro");
+        GameObject* intro = game.E().FindAny("GO_LoadingText");
+        intro->SetActive(true);  // as the intro shows it, for the frame before the menu replaces it
+        game.H().Frames(1);
+        EXPECT_EQ(intro->GetComponent<Text>()->text, c.caption);
+        game.Start("03.Loading");
+        EXPECT_EQ(game.Find("Caption")->GetComponent<Text>()->text, c.caption);
+    }
+}
+
 TEST(SceneFlowTest, TheMainMenuTrackCarriesOnFromTheIntroWithoutABreak) {
     Game game;
     game.Start("01.Intro");

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <vector>
 
 #include "engine/animator.h"
@@ -74,6 +75,39 @@ TEST(StickerTest, PlacedStickersAreNumberedAndStackedInTheirKindsBandAndAResetRe
         EXPECT_TRUE(gc.Stickers(c)->Objects().empty()) << c;
         EXPECT_TRUE(gc.Stickers(c)->Mirrors().empty()) << c;
         EXPECT_TRUE(game.E().FindAllWithTag(gc.Stickers(c)->Info().tag).empty()) << c;
+    }
+}
+
+// Where the stickers of one kind stand after the same item was tapped `taps` times.
+std::vector<Vec3> Placed(int c, int taps) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.OnClickCategory(c);
+    for (int i = 0; i < taps; ++i) game.TapItem(gc, 0);
+    std::vector<Vec3> at;
+    for (const GameObject* o : gc.Stickers(c)->Objects()) {
+        const Vec3 p = o->WorldPosition();
+        EXPECT_LE(std::abs(p.x), kCanvasWidth / 2) << c;  // on the screen
+        EXPECT_LE(std::abs(p.y), kCanvasHeight / 2) << c;
+        at.push_back(o->LocalPosition());
+    }
+    return at;
+}
+
+TEST(StickerTest, EachNewLabelBubbleOrSamePetStandsApartFromTheOnesAlreadyThere) {
+    constexpr int kTaps = 12;
+    for (const int c : {kTextLabels, kSpeechBubbles, kPets}) {
+        const std::vector<Vec3> at = Placed(c, kTaps);
+        ASSERT_EQ(at.size(), static_cast<size_t>(kTaps)) << c;
+        for (int a = 0; a < kTaps; ++a)
+            for (int b = a + 1; b < kTaps; ++b)
+                EXPECT_TRUE(std::abs(at[a].x - at[b].x) >= 40 || std::abs(at[a].y - at[b].y) >= 40)
+                    << c << ": sticker " << b << " hides sticker " << a;
+        const std::vector<Vec3> again = Placed(c, kTaps);
+        for (int a = 0; a < kTaps; ++a) {  // the same taps lay out the same scene
+            EXPECT_FLOAT_EQ(again[a].x, at[a].x) << c;
+            EXPECT_FLOAT_EQ(again[a].y, at[a].y) << c;
+        }
     }
 }
 

@@ -16,8 +16,12 @@ LAYERS = [
     ("codec/", 1),
     ("outfit_code/", 1),
     ("localisation/", 1),
+    ("deflate/", 1),
+    ("picture_tag/", 1),
+    ("backup/", 1),
     ("platform/", 2),
     ("engine/", 3),
+    ("qr/", 3),
     ("harness/", 4),
     ("shell/", 5),
     ("popups/", 6),
@@ -38,6 +42,9 @@ LIBRARIES = [
     ("FriBidi", re.compile(r"fribidi"), ("platform/sdl/",)),
     ("libthai", re.compile(r"thai/"), ("platform/common/",)),
     ("libunibreak", re.compile(r"(linebreak|wordbreak|graphemebreak|unibreak)\w*\.h$"), ("platform/common/",)),
+    ("qrcodegen", re.compile(r"qrcodegen"), ("qr/",)),
+    ("ZXing", re.compile(r"^ZXing/"), ("qr/",)),
+    ("zlib", re.compile(r"^zlib\.h$"), ("deflate/",)),
     ("Emscripten", re.compile(r"emscripten"), ("platform/web/", "app/")),
 ]
 

@@ -41,6 +41,11 @@ TEST(LineBreakingTest, WrapsByTheRulesOfEachScript) {
         {U"ゲーム終了", 2, {"ゲー", "ム終", "了"}},             // never before the prolonged sound mark
         {U"設定。設定", 2, {"設", "定。", "設定"}},             // nor before a full stop
         {U"게임 나가기", 3, {"게임", "나가기"}},                // Korean breaks at spaces
+        {U"今日のコーデかわいい", 4, {"今日の", "コーデか", "わいい"}},  // nor before the prolonged sound mark
+        {U"ちょっとキャップ", 3, {"ちょっ", "と", "キャッ", "プ"}},       // nor before small kana
+        {U"見て「かわいい」", 3, {"見て", "「かわ", "いい」"}},            // brackets hold to their words
+        {U"abー", 2, {"a", "bー"}},                                        // also in a word cut to fit
+        {U"ーーーーー", 2, {"ーー", "ーー", "ー"}},                        // unless there is no other place
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Wrap(c.text, c.width), c.expected) << EncodeUtf8(c.text);

@@ -54,6 +54,14 @@ grep -q '^slot 2996: 0 stickers' "$work/list" || fail "list: $(cat "$work/list")
 refuse "import bad JSON" "$tool" import --data-dir "$data" 5 <"$work/wrong.json"
 "$tool" export --data-dir "$data" 5 | cmp -s - "$fixtures/full_outfit.json" || fail "a refused import changed the slot"
 refuse "export empty slot" "$tool" export --data-dir "$data" 6
+
+# A picture's scene goes into a slot whole; a damaged one, or a picture without one, writes nothing.
+pictures=$fixtures/../pictures
+"$tool" import --picture "$pictures/full_outfit_scene.png" --data-dir "$data" 11
+"$tool" export --data-dir "$data" 11 | cmp -s - "$fixtures/full_outfit.json" || fail "a picture's scene differs from its record"
+refuse "import a damaged picture" "$tool" import --picture "$pictures/damaged_scene.png" --data-dir "$data" 12
+refuse "import a picture without a scene" "$tool" import --picture "$fixtures/full_outfit.txt" --data-dir "$data" 12
+refuse "export after refused pictures" "$tool" export --data-dir "$data" 12
 refuse "slot past the last" "$tool" export --data-dir "$data" 2997
 refuse "slot with leading zero" "$tool" export --data-dir "$data" 05
 
@@ -79,6 +87,31 @@ cp "$data/preferences.db" "$work/before.db"
 "$tool" list --data-dir "$data" >/dev/null
 "$tool" export --data-dir "$data" 5 >/dev/null
 cmp -s "$data/preferences.db" "$work/before.db" || fail "list or export changed the store"
+
+# A backup of every filled slot and setting restores into a fresh folder equal, slot for slot.
+"$tool" backup --data-dir "$data" "$work/all.backup" >"$work/backed"
+grep -q '^backed up 5 slots and 0 settings$' "$work/backed" || fail "backup: $(cat "$work/backed")"
+restored=$work/restored
+mkdir "$restored"
+"$tool" restore --data-dir "$restored" "$work/all.backup" >"$work/said"
+grep -q '^restored 5 slots' "$work/said" || fail "restore: $(cat "$work/said")"
+for slot in 5 8 9 11 2996; do
+  "$tool" export --data-dir "$data" $slot >"$work/a.json"
+  "$tool" export --data-dir "$restored" $slot | cmp -s - "$work/a.json" || fail "slot $slot differs after restore"
+done
+# One damaged entry: the others are restored, the damaged one is named, and the exit says so.
+awk 'NR == 3 { sub(/A/, "B") } { print }' "$work/all.backup" >"$work/damaged.backup"
+partial=$work/partial
+mkdir "$partial"
+if "$tool" restore --data-dir "$partial" "$work/damaged.backup" >"$work/said" 2>"$work/err"; then fail "a damaged backup restored silently"; fi
+grep -q '^restored 4 slots' "$work/said" || fail "damaged restore: $(cat "$work/said")"
+grep -q 'line 3: ' "$work/err" || fail "damaged restore does not name the line: $(cat "$work/err")"
+[ "$("$tool" list --data-dir "$partial" | wc -l)" -eq 4 ] || fail "damaged restore: the sound slots are not all back"
+# A restore over filled slots names those it replaced.
+"$tool" import --data-dir "$partial" 5 <"$fixtures/default_doll.json"
+"$tool" restore --data-dir "$partial" "$work/all.backup" >"$work/said"
+grep -q '^replaced the outfits of slots 5$' "$work/said" || fail "restore over slots: $(cat "$work/said")"
+refuse "restore what is no backup" "$tool" restore --data-dir "$partial" "$fixtures/full_outfit.txt"
 
 printf 'this is not a database, and it must stay as it is' >"$data/preferences.db"
 rm -f "$data/preferences.db-wal" "$data/preferences.db-shm"

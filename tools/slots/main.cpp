@@ -3,16 +3,21 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "backup/backup.h"
 #include "platform/sqlite/sqlite_preferences.h"
 #include "save_data_json.h"
 #include "codec/save_record.h"
 #include "outfit_code/outfit_code.h"
+#include "picture_tag/scene_tag.h"
+#include "qr/qr_reader.h"
+#include "platform/common/picture_file.h"
 
 namespace velnora {
 namespace {
@@ -22,12 +27,13 @@ constexpr std::string_view kSlotPrefix = "SaveData";
 
 constexpr const char* kUsage =
     "usage: velnora-slots decode | encode | list --data-dir DIR | export [--code] --data-dir DIR N | "
-    "import --data-dir DIR N";
+    "import [--picture FILE] --data-dir DIR N | backup --data-dir DIR FILE | restore --data-dir DIR FILE";
 
 struct Arguments {
     std::string command;
     std::string dataDir;
     bool code = false;  // export the slot's outfit code instead of its record
+    std::string picture;  // import the scene a picture carries instead of JSON from standard input
     std::vector<std::string> rest;
 };
 
@@ -174,12 +180,27 @@ Outcome Export(const Arguments& args) {
     return std::nullopt;
 }
 
+// The whole scene a picture carries. A code alone (a JPG's comment, a QR) has no places for the
+// garments, which a slot needs: the game wears it at the catalogue's places, and a save there stores it.
+Result<SaveData> SceneOfPicture(const std::string& path) {
+    const Bytes file = ReadPictureFile(path);
+    if (file.empty()) return Result<SaveData>::Failure("cannot read " + path);
+    const PictureOutfit read = ReadPictureOutfit(file, [](std::span<const std::uint8_t> f) { return ReadQrCode(f); });
+    if (!read.Ok()) return Result<SaveData>::Failure(path + ": " + read.reason);
+    if (read.carrier != PictureOutfit::Carrier::Scene)
+        return Result<SaveData>::Failure(path + " carries only an outfit code: open it in the game and save it there");
+    return Result<SaveData>::Success(read.outfit);
+}
+
 Outcome Import(const Arguments& args) {
     int slot = 0;
     if (auto refused = SlotArgument(args, slot)) return refused;
-    const auto input = ReadAll(std::cin);
-    if (!input) return Refusal{kTooLong};
-    const auto data = SaveDataFromJson(*input);
+    Result<SaveData> data = Result<SaveData>::Failure(kTooLong);
+    if (!args.picture.empty()) {
+        data = SceneOfPicture(args.picture);
+    } else if (const auto input = ReadAll(std::cin)) {
+        data = SaveDataFromJson(*input);
+    }
     if (!data.Ok()) return Refusal{data.error};
     // Nothing goes into a slot that the game could not read back.
     const std::string text = EncodeSaveText(*data.value);
@@ -192,14 +213,119 @@ Outcome Import(const Arguments& args) {
     return std::nullopt;
 }
 
+bool IsSlotKey(const std::string& key) {
+    return key.starts_with(kSlotPrefix) && ParseSlot(std::string_view(key).substr(kSlotPrefix.size()));
+}
+
+Outcome Backup(const Arguments& args) {
+    if (args.rest.size() != 1) return Refusal{kUsage};
+    std::optional<SqlitePreferences> store;
+    if (auto refused = OpenStore(args.dataDir, true, store)) return refused;
+    // Written beside the file a line at a time and moved over it, so that a failed backup never
+    // leaves half a file in its place.
+    const std::string path = args.rest[0], part = path + ".part";
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    out << BackupHeader();
+    int slots = 0, lines = 0;
+    for (const std::string& key : store->StoredKeys()) {
+        const std::optional<PreferenceValue> value = store->Value(key);
+        if (!value) continue;
+        const bool slot = IsSlotKey(key);
+        if (slot && std::get_if<std::string>(&*value) && *std::get_if<std::string>(&*value) == kEmptySlotText) continue;
+        const auto line = BackupLine({key, std::visit([](const auto& v) { return BackupValue(v); }, *value)});
+        if (!line) continue;
+        out << *line;
+        ++lines;
+        slots += slot;
+    }
+    out << BackupEnd(lines);
+    out.close();
+    std::error_code error;
+    if (!out) {
+        std::filesystem::remove(part, error);
+        return Refusal{"cannot write " + part};
+    }
+    std::filesystem::rename(part, path, error);
+    if (error) return Refusal{"cannot write " + path + ": " + error.message()};
+    std::cout << "backed up " << slots << " slots and " << lines - slots << " settings\n";
+    return std::nullopt;
+}
+
+std::string SlotList(const std::vector<int>& slots) {
+    std::string out;
+    for (const int s : slots) out += (out.empty() ? "" : ", ") + std::to_string(s);
+    return out;
+}
+
+void Store(SqlitePreferences& store, const BackupEntry& e) {
+    std::visit([&](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, int>) store.SetInt(e.key, v);
+        else if constexpr (std::is_same_v<T, float>) store.SetFloat(e.key, v);
+        else if constexpr (std::is_same_v<T, bool>) store.SetBool(e.key, v);
+        else store.SetString(e.key, v);
+    }, e.value);
+}
+
+Outcome Restore(const Arguments& args) {
+    if (args.rest.size() != 1) return Refusal{kUsage};
+    std::ifstream in(args.rest[0], std::ios::binary);
+    if (!in) return Refusal{"cannot read " + args.rest[0]};
+    std::optional<SqlitePreferences> store;
+    if (auto refused = OpenStore(args.dataDir, false, store)) return refused;
+    // Read a line at a time; nothing reaches the disk before the last line was read and the file is
+    // known to be a backup at all.
+    BackupReader reader;
+    std::vector<std::string> skipped;
+    int slots = 0, settings = 0;
+    std::vector<int> replaced;
+    for (std::string line; std::getline(in, line);) {
+        std::optional<BackupEntry> e = reader.Line(line);
+        if (!e) continue;
+        if (!IsSlotKey(e->key)) {
+            Store(*store, *e);
+            ++settings;
+            continue;
+        }
+        // Nothing goes into a slot that the game could not read back.
+        const std::string* slotText = std::get_if<std::string>(&e->value);
+        const auto data = slotText ? DecodeSlotText(*slotText) : Result<SaveData>::Failure("it is not a text");
+        if (!data.Ok()) {
+            skipped.push_back(e->key + ": " + data.error);
+            continue;
+        }
+        const std::string before = store->GetString(e->key, std::string(kEmptySlotText));
+        if (before != kEmptySlotText && before != *slotText)
+            replaced.push_back(*ParseSlot(std::string_view(e->key).substr(kSlotPrefix.size())));
+        Store(*store, *e);
+        ++slots;
+    }
+    reader.Finish();
+    if (reader.Refused() || slots + settings == 0)
+        return Refusal{args.rest[0] + ": " + (reader.Skipped().empty() ? "it holds nothing" : reader.Skipped()[0])};
+    if (!store->Flush()) return Refusal{"the store could not be written"};
+    std::sort(replaced.begin(), replaced.end());
+    std::cout << "restored " << slots << " slots and " << settings << " settings\n";
+    if (!replaced.empty()) std::cout << "replaced the outfits of slots " << SlotList(replaced) << "\n";
+    skipped.insert(skipped.begin(), reader.Skipped().begin(), reader.Skipped().end());
+    if (skipped.empty()) return std::nullopt;
+    std::string told = "skipped " + std::to_string(skipped.size()) + " damaged entries:";
+    for (const std::string& s : skipped) told += " " + s + ";";
+    told.pop_back();
+    return Refusal{told};
+}
+
 std::optional<Arguments> Parse(int argc, char** argv) {
     if (argc < 2) return std::nullopt;
-    Arguments args{argv[1], {}, false, {}};
+    Arguments args{argv[1], {}, false, {}, {}};
     for (int i = 2; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--data-dir") {
             if (++i == argc) return std::nullopt;
             args.dataDir = argv[i];
+        } else if (arg == "--picture") {
+            if (++i == argc) return std::nullopt;
+            args.picture = argv[i];
         } else if (arg == "--code") {
             args.code = true;
         } else {
@@ -213,11 +339,14 @@ Outcome Run(const Arguments& args) {
     const bool needsNoArguments = args.command == "decode" || args.command == "encode";
     if (needsNoArguments && (!args.rest.empty() || !args.dataDir.empty())) return Refusal{kUsage};
     if (args.code && args.command != "export") return Refusal{kUsage};
+    if (!args.picture.empty() && args.command != "import") return Refusal{kUsage};
     if (args.command == "decode") return Decode();
     if (args.command == "encode") return Encode();
     if (args.command == "list") return List(args);
     if (args.command == "export") return Export(args);
     if (args.command == "import") return Import(args);
+    if (args.command == "backup") return Backup(args);
+    if (args.command == "restore") return Restore(args);
     return Refusal{kUsage};
 }
 

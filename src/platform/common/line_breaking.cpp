@@ -1,5 +1,7 @@
 #include "platform/common/line_breaking.h"
 
+#include "platform/common/kinsoku.h"
+
 #include <algorithm>
 #include <iterator>
 #include <mutex>
@@ -43,26 +45,10 @@ bool IsClusterStart(std::u32string_view text, std::size_t i) {
 
 #if !VELNORA_UNIBREAK
 // The built-in rules where libunibreak is absent (the browser build).
-// Punctuation that must not start a line (closing marks, small kana, the prolonged sound mark).
-constexpr char32_t kNoBreakBefore[] = {
-    U'!',  U')',  U',',  U'.',  U':',  U';',  U'?',  U']',  U'}',  U'、', U'。', U'，',
-    U'．', U'！', U'？', U'）', U'」', U'』', U'】', U'〕', U'〉', U'》', U'：', U'；',
-    U'ー', U'々', U'ぁ', U'ぃ', U'ぅ', U'ぇ', U'ぉ', U'っ', U'ゃ', U'ゅ', U'ょ', U'ァ',
-    U'ィ', U'ゥ', U'ェ', U'ォ', U'ッ', U'ャ', U'ュ', U'ョ', U'・', U'…',
-};
-constexpr char32_t kNoBreakAfter[] = {U'(', U'[', U'{', U'（', U'「', U'『', U'【', U'〔', U'〈', U'《'};
-
-template <std::size_t N>
-bool OneOf(char32_t c, const char32_t (&set)[N]) {
-    return std::find(std::begin(set), std::end(set), c) != std::end(set);
-}
-
 bool IsPreferredBreak(std::u32string_view text, std::size_t i) {
     const char32_t before = text[i - 1], after = text[i];
     if (IsBreakingSpace(after) || !IsClusterStart(text, i)) return false;
-    if (IsBreakingSpace(before)) return true;
-    if (!IsBreakAnywhere(before) && !IsBreakAnywhere(after)) return false;
-    return !OneOf(after, kNoBreakBefore) && !OneOf(before, kNoBreakAfter);
+    return IsBreakingSpace(before) || IsBreakAnywhere(before) || IsBreakAnywhere(after);
 }
 #endif
 
@@ -121,6 +107,8 @@ std::vector<bool> BreakOpportunities(std::u32string_view text) {
 #if VELNORA_LIBTHAI
     AddThaiWordBreaks(text, allowed);
 #endif
+    for (std::size_t i = 1; i < text.size(); ++i)
+        if (MayNotStartLine(text[i]) || MayNotEndLine(text[i - 1])) allowed[i] = false;
     return allowed;
 }
 
@@ -187,16 +175,19 @@ class ParagraphWrapper {
     static constexpr std::size_t kFirstProbe = 64;  // longer than a line of the game's texts
     static constexpr std::size_t kClusterLook = 32;
 
-    // The longest run of whole clusters from begin that fits; at least one cluster.
+    // The longest run of whole clusters from begin that fits; at least one cluster. Where the next
+    // line would start with a character that may not start one, the run ends a cluster earlier if it can.
     std::size_t LongestClusterPrefix(std::size_t begin, std::size_t end) const {
-        std::size_t best = begin + 1;
-        while (best < end && !IsClusterStart(text_, best)) ++best;
-        for (std::size_t i = best + 1; i < end; ++i) {
+        std::size_t first = begin + 1;
+        while (first < end && !IsClusterStart(text_, first)) ++first;
+        std::size_t best = first, kept = first < end && MayNotStartLine(text_[first]) ? 0 : first;
+        for (std::size_t i = first + 1; i < end; ++i) {
             if (!IsClusterStart(text_, i)) continue;
             if (!Fits(begin, i)) break;
             best = i;
+            if (!MayNotStartLine(text_[i])) kept = i;
         }
-        return best;
+        return best < end && MayNotStartLine(text_[best]) && kept > 0 ? kept : best;
     }
 
     std::u32string_view text_;

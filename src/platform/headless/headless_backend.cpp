@@ -19,6 +19,7 @@ HeadlessBackend::HeadlessBackend(std::string assetsDir, std::unique_ptr<IPrefere
     platform_.share = &share;
     platform_.clipboard = &clipboard;
     platform_.device = &device;
+    platform_.openedPictures = &opened;
 }
 
 void HeadlessBackend::PlayAndroid(std::optional<std::string> apiAnswer) {

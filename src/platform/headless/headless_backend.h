@@ -28,6 +28,7 @@ public:
     FakeSystem system;
     FakeGallery gallery{files};
     FakeShareSheet share{files};
+    OpenedPictureQueue opened;  // what a test or `--open` gives the game
     FakeClipboard clipboard;
     FakeDevicePlugin device;
     FakeAdverts adverts;

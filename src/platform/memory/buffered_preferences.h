@@ -34,6 +34,8 @@ class BufferedPreferences : public IPreferences {
     RewriteResult RewriteStored(std::span<const std::string> keys, std::size_t maxBytes,
                                 const TextRewrite& rewrite) override;
     bool IsPending(const std::string& key) const override { return pending_.contains(key); }
+    // A key's value whatever its type (pending, else stored), for a backup of the whole store.
+    std::optional<PreferenceValue> Value(const std::string& key) const { return Read(key); }
 
   protected:
     // A key's new value, or nothing when it was deleted.

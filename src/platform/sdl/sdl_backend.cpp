@@ -5,6 +5,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include "platform/common/picture_file.h"
+
 #include <algorithm>
 
 namespace velnora {
@@ -93,6 +95,7 @@ bool SdlBackend::Open(const SdlOptions& options, std::string* error) {
     platform_ = Platform{renderer_.get(), text_.get(),    textInput_.get(), audio_.get(), files_.get(),
                          nullptr,         system_.get(),  gallery_.get(),   share_.get(), nullptr};
     platform_.clipboard = &clipboard_;
+    platform_.openedPictures = &opened_;
     return true;
 }
 
@@ -105,6 +108,10 @@ SdlBackend::~SdlBackend() {
     SDL_Quit();
 }
 
+void SdlBackend::OpenPicture(const std::string& path) {
+    opened_.Give({path, ReadPictureFile(path)});
+}
+
 bool SdlBackend::PumpEvents(std::vector<InputEvent>& out) {
     int width = 0, height = 0;
     SDL_GetWindowSize(window_, &width, &height);
@@ -113,6 +120,11 @@ bool SdlBackend::PumpEvents(std::vector<InputEvent>& out) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         screenLost_ = screenLost_ || LosesPicture(event);
+        if (event.type == SDL_DROPFILE) {
+            OpenPicture(event.drop.file);
+            SDL_free(event.drop.file);
+            continue;
+        }
         const std::size_t before = out.size();
         input_.Translate(event, canvas, windowSize, out);
         closed_ =

@@ -51,6 +51,8 @@ class SdlBackend {
     double WaitForNextFrame(double idleSeconds = 0) { return pacer_.Wait(idleSeconds); }
     // Whether the window was uncovered or resized since the last call: what it showed must be drawn again.
     bool TakeScreenLost() { return std::exchange(screenLost_, false); }
+    // Gives the game the picture in a file, as a drop on the window does.
+    void OpenPicture(const std::string& path);
 
   private:
     SdlBackend() = default;
@@ -68,6 +70,7 @@ class SdlBackend {
     sdl::SdlClipboard clipboard_;
     sdl::SdlInput input_;
     sdl::FramePacer pacer_;
+    OpenedPictureQueue opened_;
     Platform platform_;
     bool closed_ = false;
     bool screenLost_ = false;

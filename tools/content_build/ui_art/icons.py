@@ -293,6 +293,18 @@ def sticker_switch(c, on=True):
     return f'<g opacity="0.55">{sticker}</g>' + stroke("M -22 -22 L 22 22", "#e5484d", 7)
 
 
+def qr_switch(c, on=True):
+    """A small QR code (three finder squares and a few modules); ticked when pictures carry one, struck through when not."""
+    finders = "".join(rrect(x, y, 14, 14, 2, f' fill="{OUT}"') + rrect(x + 4, y + 4, 6, 6, 1, f' fill="{WHITE}"')
+                      for x, y in ((-20, -20), (6, -20), (-20, 6)))
+    modules = "".join(rrect(x, y, 5, 5, 1, f' fill="{OUT}"') for x, y in ((8, 8), (15, 15), (8, 15), (15, 8)))
+    code = rrect(-24, -24, 48, 48, 5, f' fill="{WHITE}" stroke="{OUT}" stroke-width="2.5"') + finders + modules
+    if on:
+        badge = circle(15, -15, 11, f' fill="{WHITE}" stroke="{c}" stroke-width="3"') + stroke("M 9 -15 L 13 -11 L 21 -19", c, 4.5)
+        return code + badge
+    return f'<g opacity="0.55">{code}</g>' + stroke("M -22 -22 L 22 22", "#e5484d", 7)
+
+
 def die(c):
     """A die tipped on its corner with a sparkle beside it: the surprise outfit."""
     face = rrect(-20, -20, 40, 40, 10, f' fill="{c}"')

@@ -330,11 +330,17 @@ CARDS = [
     ("GameCard", lambda: panel(536, 196, WHITE, 30)),
 ]
 
+# The full-screen view's QR switch, last so that every picture before keeps its place.
+QR = [
+    ("QrStampOn", lambda: round_button(MINT, lambda c: icons.qr_switch(c, True), 72)),
+    ("QrStampOff", lambda: round_button(GREY, lambda c: icons.qr_switch(c, False), 72)),
+]
+
 
 def items():
     out = [{"code": name, "svgs": {name: svg}} for name, svg in indexed()]
     out += [{"code": name, "svgs": {name: make()}} for name, make in NAMED]
     frames = {f"TrashIdle_{i + 1}": trash_area(*f) for i, f in enumerate(TRASH_IDLE)}
     out.append({"code": "TrashIdle", "frames": len(TRASH_IDLE), "fps": 4, "svgs": {"TrashIdle": trash_area(), **frames}})
-    out += [{"code": name, "svgs": {name: make()}} for name, make in SURPRISE + CARDS]
+    out += [{"code": name, "svgs": {name: make()}} for name, make in SURPRISE + CARDS + QR]
     return out

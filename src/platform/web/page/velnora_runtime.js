@@ -96,7 +96,7 @@ var Velnora = (function () {
   }
 
   // Closing punctuation and small kana never start a line; opening punctuation never ends one.
-  var NO_START = /^[\s)\]}»"'”’、。，．,.!?！？:;：；…ー々ゝゞぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ）」』】〉》〕]/;
+  var NO_START = /^[\s)\]}»"'”’、。，．,.!?！？:;：；…‥ーｰ々〻ゝゞヽヾぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰ-ㇿｧ-ｯ）］｝」』】〉》〕〗〙｣]/;
   var NO_END = /[(\[{«“‘（「『【〈《〔]$/;
 
   function segmentsOf(text, language) {
@@ -129,9 +129,16 @@ var Velnora = (function () {
       if (text2d.measureText((line + piece).replace(/\s+$/, '')).width <= width) { line += piece; return; }
       if (line) push();
       if (text2d.measureText(piece).width <= width) { line = piece; return; }
-      // A word wider than the box breaks between its characters.
+      // A word wider than the box breaks between its characters, but a character that may not start
+      // a line takes the one before it along.
       graphemes(piece).forEach(function (g) {
-        if (line && text2d.measureText(line + g).width > width) push();
+        if (line && text2d.measureText(line + g).width > width) {
+          var kept = graphemes(line);
+          var carried = NO_START.test(g) && kept.length > 1 ? kept.pop() : '';
+          line = kept.join('');
+          push();
+          line = carried;
+        }
         line += g;
       });
     });

@@ -1,0 +1,66 @@
+#include "engine/media/jpeg_decoder.h"
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+#include "engine/png.h"
+
+namespace velnora {
+namespace {
+
+struct ErrorTrap {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+void JumpOnError(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<ErrorTrap*>(info->err)->jump, 1);
+}
+void Quiet(j_common_ptr) {}
+
+// Only plain C objects live across the jump; `out` is sized before it and filled row by row.
+bool Decompress(const Bytes& data, ImageRgba& out) {
+    jpeg_decompress_struct info;
+    ErrorTrap trap;
+    info.err = jpeg_std_error(&trap.manager);
+    trap.manager.error_exit = JumpOnError;
+    trap.manager.output_message = Quiet;
+    if (setjmp(trap.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_RGBA;
+    if (info.image_width > static_cast<unsigned>(kMaxPictureSide) ||
+        info.image_height > static_cast<unsigned>(kMaxPictureSide) ||
+        static_cast<long long>(info.image_width) * info.image_height > kMaxPicturePixels) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_start_decompress(&info);
+    out.width = static_cast<int>(info.output_width);
+    out.height = static_cast<int>(info.output_height);
+    out.pixels.resize(static_cast<std::size_t>(out.width) * out.height * 4);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = out.pixels.data() + static_cast<std::size_t>(info.output_scanline) * out.width * 4;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+}  // namespace
+
+std::optional<ImageRgba> DecodeJpeg(const Bytes& data) {
+    if (data.size() < 4) return std::nullopt;
+    ImageRgba image;
+    if (!Decompress(data, image)) return std::nullopt;
+    return image;
+}
+
+}  // namespace velnora

@@ -1,0 +1,118 @@
+#include "picture_tag/scene_tag.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "codec/save_record.h"
+#include "outfit_code/outfit_code.h"
+#include "picture_tag/jpeg_comment.h"
+
+namespace velnora {
+
+namespace {
+
+constexpr std::string_view kHeader = "velnora-scene ";
+constexpr std::string_view kCrc = "crc32 ";
+constexpr std::string_view kRecord = "record ";
+// The longest slot text and its few lines around it.
+constexpr std::size_t kMaxSceneText = kMaxSaveTextBytes + 4096;
+
+std::span<const std::uint8_t> AsBytes(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+std::string Hex8(std::uint32_t v) {
+    char text[9];
+    std::snprintf(text, sizeof text, "%08x", v);
+    return text;
+}
+
+// Takes the line up to its break from `text`; nothing when there is no break.
+std::optional<std::string_view> TakeLine(std::string_view& text) {
+    const std::size_t end = text.find('\n');
+    if (end == std::string_view::npos) return std::nullopt;
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(end + 1);
+    return line;
+}
+
+PictureOutfit Refused(PictureProblem problem, std::string reason) {
+    PictureOutfit read;
+    read.problem = problem;
+    read.reason = std::move(reason);
+    return read;
+}
+
+PictureOutfit ReadScene(std::string_view text) {
+    const auto header = TakeLine(text);
+    int version = 0;
+    if (!header || !header->starts_with(kHeader) ||
+        std::from_chars(header->data() + kHeader.size(), header->data() + header->size(), version).ec !=
+            std::errc() ||
+        version < 1)
+        return Refused(PictureProblem::Damaged, "the picture's scene has no version line");
+    if (version > kSceneTagVersion)
+        return Refused(PictureProblem::Newer, "the picture's scene was made by a newer version of the game");
+    const auto crc = TakeLine(text);
+    if (!crc || !crc->starts_with(kCrc) || crc->substr(kCrc.size()) != Hex8(Crc32(AsBytes(text))))
+        return Refused(PictureProblem::Damaged, "the picture's scene fails its check");
+    // Lines it does not know are skipped: a later game may add some beside the record.
+    std::optional<std::string_view> record;
+    while (const auto line = TakeLine(text))
+        if (line->starts_with(kRecord)) record = line->substr(kRecord.size());
+    if (!record) return Refused(PictureProblem::Damaged, "the picture's scene holds no record");
+    Result<SaveData> data = DecodeSaveText(*record);
+    if (!data.Ok())
+        return Refused(PictureProblem::Damaged, "the picture's record cannot be read: " + data.error);
+    PictureOutfit read;
+    read.carrier = PictureOutfit::Carrier::Scene;
+    read.outfit = std::move(*data.value);
+    read.problem = PictureProblem::None;
+    return read;
+}
+
+PictureOutfit ReadCode(std::string_view code, PictureOutfit::Carrier carrier) {
+    const OutfitCodeRead read = DecodeOutfitCode(code);
+    if (read.problem == OutfitCodeProblem::Newer)
+        return Refused(PictureProblem::Newer,
+                       "the picture's outfit code was made by a newer version of the game");
+    if (!read.Ok())
+        return Refused(PictureProblem::Damaged, "the picture's outfit code is damaged: " + read.reason);
+    PictureOutfit out;
+    out.carrier = carrier;
+    out.outfit = read.outfit;
+    out.problem = PictureProblem::None;
+    return out;
+}
+
+}  // namespace
+
+std::string SceneText(std::string_view slotText) {
+    const std::string body = std::string(kRecord) + std::string(slotText) + "\n";
+    return std::string(kHeader) + std::to_string(kSceneTagVersion) + "\n" + std::string(kCrc) +
+           Hex8(Crc32(AsBytes(body))) + "\n" + body;
+}
+
+Result<PictureBytes> TagPngScene(std::span<const std::uint8_t> png, std::string_view slotText) {
+    return AddPngText(png, kSceneKeyword, SceneText(slotText));
+}
+
+Result<PictureBytes> TagJpegOutfitCode(std::span<const std::uint8_t> jpg, std::string_view code) {
+    return AddJpegComment(jpg, std::string(kOutfitCommentPrefix) + std::string(code));
+}
+
+PictureOutfit ReadPictureOutfit(std::span<const std::uint8_t> file, const QrReader& qr) {
+    if (const auto scene = FindPngText(file, kSceneKeyword, kMaxSceneText)) {
+        if (!scene->Ok()) return Refused(PictureProblem::Damaged, scene->error);
+        return ReadScene(*scene->value);
+    }
+    for (const std::string& comment : JpegComments(file))
+        if (std::string_view(comment).starts_with(kOutfitCommentPrefix))
+            return ReadCode(std::string_view(comment).substr(kOutfitCommentPrefix.size()),
+                            PictureOutfit::Carrier::Code);
+    if (qr && (IsPng(file) || IsJpeg(file)))
+        if (const auto text = qr(file)) return ReadCode(*text, PictureOutfit::Carrier::Qr);
+    return Refused(PictureProblem::Nothing, "the picture carries no outfit");
+}
+
+}  // namespace velnora

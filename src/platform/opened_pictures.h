@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace velnora {
+
+// A picture the player gave the game from outside it: a file dropped on the window, or named at start.
+struct OpenedPicture {
+    std::string name;  // for messages: the file's name as the player gave it
+    Bytes bytes;       // empty when the file could not be read
+};
+
+// Where the game takes the pictures it was given; a backend gives them.
+class IOpenedPictures {
+  public:
+    virtual ~IOpenedPictures() = default;
+    // The pictures given since the last call, oldest first.
+    virtual std::vector<OpenedPicture> TakeOpened() = 0;
+};
+
+// What every backend keeps them in until the game takes them.
+class OpenedPictureQueue final : public IOpenedPictures {
+  public:
+    void Give(OpenedPicture picture) { waiting_.push_back(std::move(picture)); }
+    std::vector<OpenedPicture> TakeOpened() override { return std::exchange(waiting_, {}); }
+
+  private:
+    std::vector<OpenedPicture> waiting_;
+};
+
+// The most of a file a backend reads as a picture: far over any picture the game makes.
+inline constexpr std::size_t kMaxOpenedPictureBytes = 64u << 20;
+
+}  // namespace velnora
