@@ -76,7 +76,8 @@ void Step(double seconds) {
 // An animation frame of the page. While the game shows nothing new and no input came, frames pass without
 // a step until the engine's idle time is over; the canvas keeps its picture.
 EM_BOOL Frame(double nowMs, void*) {
-    if (game->backend->TakeCanvasResized()) game->engine->Redraw();
+    // A file that arrived may be a picture drawn as nothing so far.
+    if (game->backend->TakeCanvasResized() || velnora_web_take_arrivals() > 0) game->engine->Redraw();
     const bool first = game->lastMs <= 0;  // of the run, or since the page was shown again
     const double seconds = first ? 1.0 / 60 : (nowMs - game->lastMs) / 1000.0;
     if (!first && !game->runner && !game->backend->HasEvents() && seconds < game->engine->IdleSeconds())

@@ -52,7 +52,10 @@ public:
         std::vector<const Texture*> textures;
         for (const auto& [quad, texture] : waiting_) textures.push_back(texture);
         resources_.DecodeAlone(textures);
-        for (const auto& [quad, texture] : waiting_) out_.quads[quad].texture = texture->id;
+        for (const auto& [quad, texture] : waiting_) {
+            out_.quads[quad].texture = texture->id;
+            if (!texture->decoded) out_.quads[quad].dest.w = out_.quads[quad].dest.h = 0;  // its file is on its way
+        }
     }
 
 private:
@@ -82,6 +85,7 @@ private:
             resources_.MarkDrawn(texture);
             q.texture = texture.id;
             q.source = image.sprite->rect;
+            if (!texture.decoded && !texture.cropped) return;  // its file is on its way
         }
         struct Done {
             const Texture*& waiting;

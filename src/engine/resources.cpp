@@ -155,6 +155,10 @@ void Resources::Decode(const Texture& constTexture) {
     texture.lastDrawn = -1;
     std::optional<Bytes> bytes;
     if (files_) bytes = files_->ReadAsset(FileOf(texture));
+    if (!bytes && Arriving(texture)) {
+        texture.decoded = false;  // asked again when next drawn
+        return;
+    }
     std::optional<ImageRgba> image;
     if (bytes) image = DecodePng(*bytes);
     if (!image) return;
@@ -162,6 +166,8 @@ void Resources::Decode(const Texture& constTexture) {
     texture.height = image->height;
     if (renderer_) texture.id = renderer_->CreateTexture(*image);
 }
+
+bool Resources::Arriving(const Texture& texture) const { return files_ && files_->AssetArriving(FileOf(texture)); }
 
 std::string Resources::FileOf(const Texture& texture) {
     return texture.name + (texture.pixelsPerUnit == 2 ? "@2x.png" : ".png");
@@ -183,6 +189,10 @@ void Resources::DecodeAlone(const std::vector<const Texture*>& textures) {
         }
         std::optional<Bytes> bytes;
         if (files_) bytes = files_->ReadAsset(file);
+        if (!bytes && Arriving(*group.front())) {
+            for (Texture* t : group) t->decoded = false;
+            continue;
+        }
         std::vector<std::optional<ImageRgba>> images(group.size());
         if (bytes) images = DecodePngRects(*bytes, rects);
         for (Texture* t : group) Remember(t);
@@ -274,7 +284,7 @@ void Resources::CollectDecoded() {
         auto* texture = const_cast<Texture*>(it->first);  // every texture is this object's own
         const std::optional<ImageRgba>& image = (*d.images)[d.index];
         // Drawn (and so decoded) meanwhile: the worker's copy is not needed.
-        if (!texture->decoded) {
+        if (!texture->decoded && (image || !Arriving(*texture))) {
             const std::size_t bytes = image ? image->pixels.size() : 0;
             if (uploaded > 0 && uploaded + bytes > kUploadBytesPerStep) break;
             uploaded += bytes;

@@ -156,6 +156,8 @@ private:
     void Remember(Texture* texture);
     void EvictAlone(const std::vector<Texture*>& keep);
     static std::string FileOf(const Texture& texture);
+    // Its file is on its way: it stays undecoded, drawn as nothing, until the file has arrived.
+    bool Arriving(const Texture& texture) const;
     std::map<std::string, std::unique_ptr<SpriteSheet>> aloneSheets_;
     const Sprite* AloneOf(const std::string& key, const Sprite& shared);
     void Release(Texture& texture);

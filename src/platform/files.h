@@ -14,6 +14,9 @@ public:
     virtual ~IFileSystem() = default;
     virtual std::optional<Bytes> ReadAsset(const std::string& relativePath) const = 0;
     virtual bool AssetExists(const std::string& relativePath) const = 0;
+    // An asset that exists but is still on its way (the browser downloads it): reading it gives nothing
+    // now and its bytes once it has arrived. Files on a disk are never on their way.
+    virtual bool AssetArriving(const std::string&) const { return false; }
     // Names (not paths) of the regular files directly inside an assets folder.
     virtual std::vector<std::string> ListAssets(const std::string& relativeFolder) const = 0;
     // The writable folder for preferences and files the game makes.

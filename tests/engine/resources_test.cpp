@@ -469,6 +469,44 @@ TEST_F(DrawnPages, APictureAloneOnScreenOutlivesNewerOnes) {
     EXPECT_TRUE(others.back()->texture->decoded);
 }
 
+// A picture whose file is still on its way is drawn as nothing, and as itself once the file is in: it is
+// never left as a white box. So for a page, a picture alone and a picture decoded in the background.
+TEST_F(DrawnPages, APictureOnItsWayShowsNothingUntilItsFileArrives) {
+    enum class Way { Page, Alone, Background };
+    for (Way way : {Way::Page, Way::Alone, Way::Background}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        Harness h(dir.string());
+        Resources& r = h.GetEngine().GetResources();
+        ASSERT_TRUE(r.LoadIndex().Ok());
+        h.Backend().files.arriving.insert("tex/G.png");
+        const Sprite* sprite = way == Way::Page ? r.LoadSprite("Images/G/G0000") : r.LoadSpriteAlone("Images/G/G0000");
+        if (way == Way::Background) r.DecodeInBackground(*sprite->texture);
+        GameObject* shown = h.GetEngine().CreateObject("Shown");
+        shown->SetSize({10, 10});
+        shown->AddComponent<Image>()->sprite = sprite;
+        const auto drawn = [&] {
+            std::vector<DrawQuad> quads;
+            const DrawList& list = h.GetEngine().LastDrawList();
+            for (std::size_t i = 0; i < list.quads.size(); ++i)
+                if (list.owners[i] == shown && list.quads[i].dest.w != 0 && list.quads[i].dest.h != 0)
+                    quads.push_back(list.quads[i]);
+            return quads;
+        };
+        h.Frames(3);
+        EXPECT_FALSE(sprite->texture->decoded);
+        EXPECT_TRUE(drawn().empty()) << "a white box where the picture should be";
+        h.Backend().files.arriving.clear();
+        h.Frames(2);
+        ASSERT_TRUE(sprite->texture->decoded);
+        const std::vector<DrawQuad> quads = drawn();
+        ASSERT_EQ(quads.size(), 1u);
+        EXPECT_EQ(quads[0].texture, sprite->texture->id);
+        const ImageRgba* pixels = h.Backend().renderer.Pixels(sprite->texture->id);
+        ASSERT_NE(pixels, nullptr);
+        EXPECT_EQ(pixels->pixels[1], 255) << "the green picture";
+    }
+}
+
 // Pictures alone of one page, met in one frame, are decoded in one pass and each gets its own pixels.
 TEST_F(DrawnPages, PicturesAloneOfOnePageDrawnTogetherGetTheirOwnPixels) {
     constexpr int kW = 6, kH = 6;

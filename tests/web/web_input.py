@@ -2,7 +2,9 @@
 """The page's own input in headless Chromium, driven through the DevTools protocol: a touch on the menu's
 Play button opens the editor; Escape and the browser's back gesture are the back key (which quits from
 the menu); text typed into the page's hidden input element, with an input method's composition, reaches
-the focused speech bubble and looks as the same text typed by a script.
+the focused speech bubble and looks as the same text typed by a script. The store: a damaged record is
+set aside alone; a second copy of the page only reads it; a save the storage has no room for is refused
+at once and written once there is room.
 
 usage: web_input.py WEB_DIR OUT_DIR"""
 import http.server
@@ -22,6 +24,16 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 BUBBLE_TEXT = (300, 610, 200, 90)
 
 
+# The storage's estimate says that it is full while window.velnoraNoRoom is true.
+NO_ROOM = """(function () {
+  var real = navigator.storage.estimate.bind(navigator.storage);
+  window.velnoraNoRoom = true;
+  navigator.storage.estimate = function () {
+    return real().then(function (e) { return window.velnoraNoRoom ? { quota: e.usage, usage: e.usage } : e; });
+  };
+})();"""
+
+
 def check(condition, what):
     print('web_input: %s: %s' % ('ok' if condition else 'FAILED', what))
     return bool(condition)
@@ -33,7 +45,7 @@ def main():
         print('web_input: %s holds no browser build' % web_dir)
         return 1
     os.makedirs(out_dir, exist_ok=True)
-    scripts = {n: os.path.join(HERE, n) for n in ('focus_bubble.txt', 'type_bubble.txt')}
+    scripts = {n: os.path.join(HERE, n) for n in ('focus_bubble.txt', 'type_bubble.txt', 'full_save.txt')}
     state = web_play.State(1)
     server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), web_play.make_handler(web_dir, scripts, out_dir, state))
     threading.Thread(target=server.serve_forever, daemon=True).start()
@@ -51,11 +63,14 @@ def main():
             browser.wait_for('window.Velnora && Velnora.timings && Velnora.timings["02.Main"]')
             browser.frames(30)
 
-        # A finger on Play: the loading screen, then the editor.
+        # A finger on Play: the loading screen, then the editor. The music is fetched after that touch.
+        music = 'performance.getEntriesByType("resource").some(function (e) { return e.name.indexOf("audio/Music/") >= 0; })'
         open_page({})
+        ok &= check(not browser.evaluate(music), 'no music is fetched before the first touch')
         for kind, points in (('touchStart', [{'x': 360, 'y': 855}]), ('touchEnd', [])):
             browser.send('Input.dispatchTouchEvent', {'type': kind, 'touchPoints': points})
         ok &= check(browser.wait_for('Velnora.timings["04.Game"]', 60), 'a touch on Play opens the editor')
+        ok &= check(browser.wait_for(music, 60), 'the music is fetched after it')
 
         # Escape on the menu: the back key quits.
         open_page({})
@@ -130,6 +145,7 @@ def main():
             open.onsuccess = function () {
               var tx = open.result.transaction('preferences', 'readwrite');
               tx.objectStore('preferences').put({ key: 'MusicVolume', type: 2, value: 'loud' });
+              tx.objectStore('preferences').put({ key: 'Velnora.kept', type: 4, value: 'kept' });
               tx.oncomplete = function () { open.result.close(); done(true); };
               tx.onerror = fail;
             };
@@ -142,13 +158,55 @@ def main():
             var open = indexedDB.open('velnora', 1);
             open.onsuccess = function () {
               var all = open.result.transaction('preferences').objectStore('preferences').getAll();
-              all.onsuccess = function () { done(all.result.filter(function (r) { return r.value === 'loud'; }).length); };
+              all.onsuccess = function () { done(all.result.map(function (r) { return r.value; })); };
             };
           })""")
-        ok &= check(kept == 0, 'the store starts afresh')
+        ok &= check('loud' not in kept, 'the damaged record is taken out of the store')
+        ok &= check('kept' in kept, 'every other record stays')
         notice = os.path.join(out_dir, 'notice.png')
         browser.screenshot(notice)
         ok &= check(web_play.mean_difference(plain_menu, notice, (60, 300, 600, 600)) > 10, 'the menu shows a notice')
+
+        # A second copy of the page (a frame of this one) while this one holds the store: it only reads.
+        open_page({})
+        browser.evaluate('var second = document.createElement("iframe"); second.id = "second";'
+                         ' second.style.cssText = "position:fixed;inset:0;width:720px;height:1280px;border:0";'
+                         ' second.src = location.href; document.body.appendChild(second); true')
+        browser.wait_for('second.contentWindow.Velnora && second.contentWindow.Velnora.timings["02.Main"]')
+        ok &= check(browser.evaluate('second.contentWindow.Velnora.prefs.blocked()') == 1,
+                    'the second copy knows that another one holds the store')
+        ok &= check(browser.evaluate('Velnora.prefs.blocked()') == 0, 'the first copy still writes')
+        browser.frames(30)
+        second = os.path.join(out_dir, 'second-copy.png')
+        browser.screenshot(second)
+        ok &= check(web_play.mean_difference(plain_menu, second, (60, 300, 600, 600)) > 10,
+                    'the second copy says so over its menu')
+
+        # A full storage (the browser says it has no room): the save is refused at once, and written once
+        # there is room again.
+        count = 'new Promise(function (done) { var open = indexedDB.open("velnora", 1); open.onsuccess = function () {' \
+                ' var n = open.result.transaction("preferences").objectStore("preferences").count();' \
+                ' n.onsuccess = function () { open.result.close(); done(n.result); }; }; })'
+        browser.evaluate('new Promise(function (done) { var r = indexedDB.deleteDatabase("velnora");'
+                         ' r.onsuccess = r.onerror = r.onblocked = function () { done(true); }; })')
+        browser.send('Page.addScriptToEvaluateOnNewDocument', {'source': NO_ROOM})
+        browser.send('Page.navigate', {'url': base + '?script=test-scripts/full_save.txt'})
+        browser.wait_for('window.Velnora && Velnora.result', 400)
+        ok &= check(browser.evaluate('Velnora.result.status') == 'finished', 'the full-storage play ran')
+        ok &= check(browser.evaluate('Velnora.prefs.refusals') > 0 and browser.evaluate('Velnora.prefs.blocked()') == 2,
+                    'the save is refused at once: the storage is full')
+        before = browser.evaluate(count)
+        browser.evaluate('window.velnoraNoRoom = false')
+        # The next flushes: the first one after the room came back may still go by the old measure.
+        for _ in range(10):
+            if browser.evaluate('Velnora.prefs.write([]), Velnora.prefs.writes > 0'):
+                break
+            browser.frames(20)
+        browser.wait_for('Velnora.prefs.writes > 0', 30)
+        after = browser.evaluate(count)
+        ok &= check(after > before, 'the refused save stayed pending and is written once there is room '
+                    '(%d records, then %d)' % (before, after))
+        ok &= check(browser.evaluate('typeof Velnora.prefs.persisted') == 'boolean', 'the first save asked that the store be kept')
     except Exception as e:  # a page that does not load, or a browser that does not answer, fails
         ok = check(False, 'the browser run: %s' % e)
     finally:

@@ -2,16 +2,29 @@
 """Plays scripts of player actions in the browser build, in Debian's headless Chromium.
 
 Serves the built page (build/web) on 127.0.0.1, opens it with ?script=... and waits for the page to
-post its result and screenshots. With --then, the page opens itself again (a reload) with the second
-script when the first one finished. Exits 0 when every script finished, 1 otherwise (a page that does
-not load, or does not report in time, is a failure).
+post its result and screenshots (to a second server, so that the page's own can be stopped). With
+--then, the page opens itself again (a reload) with the second script when the first one finished.
+Exits 0 when every script finished, 1 otherwise (a page that does not load, or does not report in
+time, is a failure). Any synchronous request of the page stops it with an error, and so fails the run.
+
+--offline SCRIPT and --offline-then SCRIPT play two more scripts as --then does, once the service
+worker holds what the page fetched, with the page's server stopped. --drop-network PREFIX answers every asset request outside the first download with 503
+until the page is waiting for a file whose path starts with PREFIX and shows that it is retrying; the run
+fails when it never does.
 
 SCRIPT "-" plays no script: with --measure SCENE the page reports its timings once that scene is shown
 (on the page's real clock).
 
 usage: web_play.py WEB_DIR OUT_DIR SCRIPT [--then SCRIPT] [--timeout SECONDS] [--lang TAG]
                    [--region X,Y,W,H] [--same A.png,B.png]... [--differ A.png,B.png]...
-                   [--offered .jpg]...
+                   [--offered .jpg]... [--offline SCRIPT --offline-then SCRIPT] [--drop-network PREFIX] [--no-waits-in SCENE,...]
+
+--throttle: DevTools' "Fast 4G" (60 ms round trips, 9 Mbit/s down, 1.5 up) and the CPU slowed 4x, for
+measuring (with SCRIPT "-" and --measure). --touch-play: a finger on the menu's Play button once the menu
+shows (with --measure 04.Game: the time to the editor's first view).
+
+--no-waits-in: the page must never have waited for a file in those scenes (what they read is in the
+first download).
 
 --same and --differ compare two screenshots inside the region (canvas pixels, top-left origin): the
 same means at most 2 levels of difference on average, differ means more than 10.
@@ -29,7 +42,9 @@ import urllib.parse
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tools', 'web'))
 import cdp  # noqa: E402
+import serve  # noqa: E402
 
 
 class State:
@@ -37,15 +52,25 @@ class State:
         self.expected = expected
         self.results = []
         self.done = threading.Event()
+        self.refused = None  # asset paths answered with 503 while it is set
 
 
 def make_handler(web_dir, scripts, out_dir, state):
-    class Handler(http.server.SimpleHTTPRequestHandler):
+    class Handler(serve.Handler):
         def __init__(self, *args, **kwargs):
             super().__init__(*args, directory=web_dir, **kwargs)
 
         def log_message(self, *args):
             pass
+
+        def do_GET(self):
+            path = urllib.parse.urlparse(self.path).path
+            refused = state.refused
+            if refused is not None and path.startswith('/assets/') and path[len('/assets/'):] in refused:
+                self.send_response(503)
+                self.end_headers()
+                return
+            super().do_GET()
 
         def translate_path(self, path):
             clean = urllib.parse.urlparse(path).path
@@ -69,6 +94,7 @@ def make_handler(web_dir, scripts, out_dir, state):
                 if result.get('status') != 'finished' or len(state.results) >= state.expected:
                     state.done.set()
             self.send_response(204)
+            self.send_header('Access-Control-Allow-Origin', '*')
             self.end_headers()
 
     return Handler
@@ -134,6 +160,15 @@ def mean_difference(a_path, b_path, region):
     return total / (w * h * 3)
 
 
+NO_SYNCHRONOUS_REQUESTS = """(function () {
+  var open = XMLHttpRequest.prototype.open;
+  XMLHttpRequest.prototype.open = function (method, url, async) {
+    if (async === false) throw new Error('a synchronous request for ' + url);
+    return open.apply(this, arguments);
+  };
+})();"""
+
+
 def open_phone_page(browser, url):
     """A phone's portrait screen: 720 x 1280 CSS pixels, one device pixel each, touch; then the page."""
     browser.send('Page.enable')
@@ -143,6 +178,8 @@ def open_phone_page(browser, url):
     # A headless page has no window focus: without this, typing goes nowhere.
     browser.send('Emulation.setFocusEmulationEnabled', {'enabled': True})
     browser.send('Page.bringToFront')
+    # A synchronous request freezes the page until it is answered: none may be made.
+    browser.send('Page.addScriptToEvaluateOnNewDocument', {'source': NO_SYNCHRONOUS_REQUESTS})
     browser.send('Page.navigate', {'url': url})
 
 
@@ -172,6 +209,12 @@ def main():
     parser.add_argument('--differ', action='append', default=[])
     parser.add_argument('--offered', action='append', default=[],
                         help='a file ending so must have been offered to the player (a download)')
+    parser.add_argument('--offline')
+    parser.add_argument('--offline-then')
+    parser.add_argument('--drop-network', metavar='PREFIX')
+    parser.add_argument('--no-waits-in', default='')
+    parser.add_argument('--throttle', action='store_true')
+    parser.add_argument('--touch-play', action='store_true')
     args = parser.parse_args()
 
     if not os.path.exists(os.path.join(args.web_dir, 'velnora.wasm')):
@@ -179,13 +222,23 @@ def main():
         return 1
     os.makedirs(args.out_dir, exist_ok=True)
     scripts = {} if args.script == '-' else {os.path.basename(args.script): os.path.abspath(args.script)}
-    if args.then:
-        scripts[os.path.basename(args.then)] = os.path.abspath(args.then)
-    state = State(2 if args.then else 1)
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), make_handler(args.web_dir, scripts, args.out_dir, state))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    base = 'http://127.0.0.1:%d/' % server.server_address[1]
-    query = {'report': base + 'report'}
+    for extra in (args.then, args.offline, args.offline_then):
+        if extra:
+            scripts[os.path.basename(extra)] = os.path.abspath(extra)
+    visit = 2 if args.then else 1
+    state = State(visit)
+    if args.drop_network:
+        with open(os.path.join(args.web_dir, 'assets', 'manifest.json'), encoding='utf-8') as f:
+            listed = json.load(f)
+        state.refused = set(p for p in listed['files'] if not p.startswith('fonts/')) - set(listed['first'])
+
+    def serve():
+        server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), make_handler(args.web_dir, scripts, args.out_dir, state))
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        return server, 'http://127.0.0.1:%d/' % server.server_address[1]
+    server, base = serve()
+    reports, report_base = serve()
+    query = {'report': report_base + 'report'}
     if args.script != '-':
         query['script'] = 'test-scripts/' + os.path.basename(args.script)
     if args.measure:
@@ -201,15 +254,48 @@ def main():
     started = time.monotonic()
     browser = cdp.Browser(chromium_command('about:blank', profile), log)
     finished = False
+    failed = False
     try:
         browser.attach_to_page()
+        if args.throttle:
+            browser.send('Network.enable')
+            browser.send('Network.emulateNetworkConditions', {'offline': False, 'latency': 60,
+                                                              'downloadThroughput': 9e6 / 8, 'uploadThroughput': 1.5e6 / 8})
+            browser.send('Emulation.setCPUThrottlingRate', {'rate': 4})
         open_phone_page(browser, url)
+        if args.touch_play:
+            browser.wait_for('window.Velnora && Velnora.timings && Velnora.timings["02.Main"]', args.timeout)
+            browser.evaluate('Velnora.timings.touch = performance.now(), true')
+            for kind, points in (('touchStart', [{'x': 360, 'y': 855}]), ('touchEnd', [])):
+                browser.send('Input.dispatchTouchEvent', {'type': kind, 'touchPoints': points})
+        if args.drop_network:
+            browser.wait_for('window.Velnora && Velnora.stats && document.getElementById("network").style.display === "block"'
+                             ' && Velnora.stats.waits.some(function (w) { return w.path.indexOf("%s") === 0; })'
+                             % args.drop_network, args.timeout)
+            print('web_play: the page says it is retrying (%s retries)' % browser.evaluate('Velnora.network.retries'))
+            state.refused = None
         finished = state.done.wait(args.timeout)
+        if finished and args.offline and all(r.get('status') == 'finished' for r in state.results):
+            browser.wait_for('Velnora.offline === "ready"', 120)
+            # The offline scripts are the test's, never fetched by the visit: they are fetched now, through the worker.
+            for name in (args.offline, args.offline_then):
+                browser.evaluate('fetch("test-scripts/%s").then(function (r) { return r.ok; })' % os.path.basename(name))
+            server.shutdown()
+            server.server_close()
+            print("web_play: the page's server is stopped; the same scripts again")
+            state.expected += 2
+            state.done.clear()
+            offline = dict(query, script='test-scripts/' + os.path.basename(args.offline),
+                           then='test-scripts/' + os.path.basename(args.offline_then))
+            browser.send('Page.navigate', {'url': base + '?' + urllib.parse.urlencode(offline)})
+            finished = state.done.wait(args.timeout)
     except Exception as e:  # a browser that does not start or answer fails the run
         print('web_play: the browser: %s' % e)
+        failed = True
     finally:
         browser.close()
         server.shutdown()
+        reports.shutdown()
         if not args.profile:
             shutil.rmtree(profile, ignore_errors=True)
     elapsed = time.monotonic() - started
@@ -224,7 +310,18 @@ def main():
             return 1
     print('web_play: %d script(s) finished in %.1f s' % (len(state.results), elapsed))
     region = [int(v) for v in args.region.split(',')]
-    failed = False
+    quiet = [scene for scene in args.no_waits_in.split(',') if scene]
+    for result in state.results:
+        waits = result.get('waits', [])
+        print('web_play: %s waited for %d file(s) (%d retries)' % (result.get('script'), len(waits), result.get('retries', 0)))
+        if result.get('missing'):
+            print('web_play: %s gave up on %s' % (result.get('script'), ', '.join(result['missing'])))
+            failed = True
+        early = [w for w in waits if w.get('scene') in quiet or not w.get('scene')]
+        if early:
+            print('web_play: files read in %s were not in the first download: %s' % (
+                ', '.join(quiet), ', '.join(w['path'] for w in early)))
+            failed = True
     for pairs, same in ((args.same, True), (args.differ, False)):
         for pair in pairs:
             a, b = (os.path.join(args.out_dir, name) for name in pair.split(','))

@@ -65,7 +65,7 @@ float RecordingAudio::HeardLevel(VoiceId v) const {
 }
 
 std::optional<Bytes> MemoryFileSystem::ReadAsset(const std::string& relativePath) const {
-    if (assets_.empty() || relativePath.find("..") != std::string::npos) return std::nullopt;
+    if (assets_.empty() || relativePath.find("..") != std::string::npos || AssetArriving(relativePath)) return std::nullopt;
     std::ifstream in(assets_ + "/" + relativePath, std::ios::binary);
     if (!in) return std::nullopt;
     return Bytes(std::istreambuf_iterator<char>(in), {});

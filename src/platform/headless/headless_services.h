@@ -2,6 +2,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,7 +61,10 @@ public:
     explicit MemoryFileSystem(std::string assetsDir) : assets_(std::move(assetsDir)) {}
     std::optional<Bytes> ReadAsset(const std::string& relativePath) const override;
     bool AssetExists(const std::string& relativePath) const override;
+    bool AssetArriving(const std::string& relativePath) const override { return arriving.count(relativePath) > 0; }
     std::vector<std::string> ListAssets(const std::string& relativeFolder) const override;
+    // Assets still on their way, as a browser's downloads: read as nothing until taken out of here.
+    std::set<std::string> arriving;
     std::string dataDir = "/data";
     std::string DataDir() const override { return dataDir; }
     std::optional<Bytes> ReadFile(const std::string& path) const override;

@@ -4,9 +4,13 @@
 #include <cstdint>
 
 extern "C" {
-// Assets: the files served beside the page.
+// Assets: the files served beside the page. A file not fetched yet reads as nothing (0) and is
+// fetched; until it has arrived it is arriving.
 std::uint8_t* velnora_web_read_asset(const char* path, int* size);
 int velnora_web_asset_exists(const char* path);
+int velnora_web_asset_arriving(const char* path);
+// How many files arrived since the last call.
+int velnora_web_take_arrivals(void);
 // Names of the files directly inside a folder, separated by '\n'; malloc'ed.
 char* velnora_web_list_assets(const char* folder);
 
@@ -42,6 +46,8 @@ char* velnora_web_pref_keys(const char* prefix);
 // Starts one transaction with every change, given as JSON; 0 when the store cannot take it.
 int velnora_web_pref_write(const char* changesJson);
 char* velnora_web_pref_notice(void);  // malloc'ed; empty when the store opened cleanly
+// Why the store cannot be written now: 0 it can, 1 another tab holds it, 2 the storage is full.
+int velnora_web_pref_blocked(void);
 
 // The system.
 char* velnora_web_language(void);  // malloc'ed

@@ -21,6 +21,10 @@ mergeInto(LibraryManager.library, {
     var bytes = Velnora.readAsset(UTF8ToString(path));
     return bytes ? VelnoraBytes(bytes, sizePtr) : 0;
   },
+  velnora_web_asset_arriving: function (path) {
+    return Velnora.assetArriving(UTF8ToString(path)) ? 1 : 0;
+  },
+  velnora_web_take_arrivals: function () { return Velnora.takeArrivals(); },
   velnora_web_asset_exists: function (path) {
     return Velnora.assetExists(UTF8ToString(path)) ? 1 : 0;
   },
@@ -66,6 +70,7 @@ mergeInto(LibraryManager.library, {
   velnora_web_pref_keys__deps: ['$VelnoraString'],
   velnora_web_pref_keys: function (prefix) { return VelnoraString(Velnora.prefs.keys(UTF8ToString(prefix)).join('\n')); },
   velnora_web_pref_write: function (changes) { return Velnora.prefs.write(JSON.parse(UTF8ToString(changes))) ? 1 : 0; },
+  velnora_web_pref_blocked: function () { return Velnora.prefs.blocked(); },
   velnora_web_pref_notice__deps: ['$VelnoraString'],
   velnora_web_pref_notice: function () { return VelnoraString(Velnora.prefs.takeNotice()); },
 

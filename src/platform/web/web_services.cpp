@@ -49,6 +49,10 @@ bool WebFileSystem::AssetExists(const std::string& relativePath) const {
     return !ClimbsOut(relativePath) && velnora_web_asset_exists(relativePath.c_str()) != 0;
 }
 
+bool WebFileSystem::AssetArriving(const std::string& relativePath) const {
+    return !ClimbsOut(relativePath) && velnora_web_asset_arriving(relativePath.c_str()) != 0;
+}
+
 std::vector<std::string> WebFileSystem::ListAssets(const std::string& relativeFolder) const {
     std::vector<std::string> names;
     if (ClimbsOut(relativeFolder)) return names;
@@ -202,6 +206,14 @@ void WebSystem::Quit() {
 }
 
 std::string WebPreferences::TakeStartupNotice() { return Take(velnora_web_pref_notice()); }
+
+WriteBlock WebPreferences::Blocked() const {
+    switch (velnora_web_pref_blocked()) {
+        case 1: return WriteBlock::OtherCopy;
+        case 2: return WriteBlock::Full;
+        default: return WriteBlock::None;
+    }
+}
 
 std::optional<PreferenceValue> WebPreferences::ReadStored(const std::string& key) const {
     switch (velnora_web_pref_type(key.c_str())) {

@@ -13,12 +13,14 @@
 
 namespace velnora::web {
 
-// Assets are the files served beside the page (fetched ahead by the page, or when first asked for).
-// The data folder lives in memory: what must survive a reload is kept in the preference store.
+// Assets are the files served beside the page (fetched ahead by the page, or when first asked for:
+// until then they are arriving). The data folder lives in memory: what must survive a reload is kept in
+// the preference store.
 class WebFileSystem final : public IFileSystem {
   public:
     std::optional<Bytes> ReadAsset(const std::string& relativePath) const override;
     bool AssetExists(const std::string& relativePath) const override;
+    bool AssetArriving(const std::string& relativePath) const override;
     std::vector<std::string> ListAssets(const std::string& relativeFolder) const override;
     std::string DataDir() const override { return "/data"; }
     std::optional<Bytes> ReadFile(const std::string& path) const override;
@@ -104,13 +106,14 @@ class WebSystem final : public ISystem {
 };
 
 // Preferences in the browser's IndexedDB. The page reads the whole store before the game starts;
-// each flush is one IndexedDB transaction holding every change. A store that cannot be read is kept
-// aside under another name and the game starts with fresh settings, telling the player once.
+// each flush is one IndexedDB transaction holding every change. Records that cannot be read are kept
+// aside under another name and the others are read as they were, the player told once. A second tab
+// of the game reads the store and writes nothing (OtherCopy); a write the storage has no room for is
+// refused at once (Full) and stays pending, tried again at the next flush.
 class WebPreferences final : public BufferedPreferences {
   public:
     std::string TakeStartupNotice() override;
-    // A write the browser refuses may be taken when it is tried again.
-    WriteBlock Blocked() const override { return WriteBlock::None; }
+    WriteBlock Blocked() const override;
 
   protected:
     std::optional<PreferenceValue> ReadStored(const std::string& key) const override;

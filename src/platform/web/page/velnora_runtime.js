@@ -22,35 +22,97 @@ var Velnora = (function () {
     return !high;
   }
 
-  function fetchBytes(path) {
-    return fetch('assets/' + path).then(function (r) {
-      if (!r.ok) throw new Error('assets/' + path + ': ' + r.status);
-      return r.arrayBuffer();
-    }).then(function (b) { return new Uint8Array(b); });
+  // Every download goes through here. A download that fails for the network is tried again after a
+  // wait that doubles up to 16 s, for as long as it takes, and the page says that the connection is lost
+  // until one gets through; the game keeps running meanwhile. A file the server does not have fails.
+  var RETRY_FIRST_MS = 500, RETRY_LONGEST_MS = 16000;
+  var downloads = new Map();  // path -> promise of its bytes, while under way
+  V.network = { failing: 0, retries: 0 };
+  function showNetwork() {
+    document.getElementById('network').style.display = V.network.failing ? 'block' : 'none';
+  }
+  function download(url) {
+    var wait = RETRY_FIRST_MS, failed = false;
+    return new Promise(function (resolve, reject) {
+      (function attempt() {
+        fetch(url).then(function (r) {
+          if (r.status === 404 || r.status === 410) throw { missing: url + ': ' + r.status };
+          if (!r.ok) throw new Error(url + ': ' + r.status);
+          return r.arrayBuffer();
+        }).then(function (b) {
+          if (failed) { V.network.failing--; showNetwork(); }
+          resolve(new Uint8Array(b));
+        }, function (e) {
+          if (e && e.missing) {
+            if (failed) { V.network.failing--; showNetwork(); }
+            reject(new Error(e.missing));
+            return;
+          }
+          if (!failed) { failed = true; V.network.failing++; showNetwork(); }
+          V.network.retries++;
+          setTimeout(attempt, wait);
+          wait = Math.min(RETRY_LONGEST_MS, wait * 2);
+        });
+      })();
+    });
   }
 
-  // A file the background fetch has not brought yet is read at once, blocking this frame only.
-  function fetchNow(path) {
-    var request = new XMLHttpRequest();
-    request.open('GET', 'assets/' + path, false);
-    request.overrideMimeType('text/plain; charset=x-user-defined');
-    request.send(null);
-    if (request.status !== 200) return null;
-    var text = request.responseText, bytes = new Uint8Array(text.length);
-    for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xff;
-    V.stats.blockingFetches++;
-    return bytes;
+  // A texture's file stays here after the engine decoded it, up to this many bytes of them (the oldest
+  // go first): the engine decodes a page again after it was long undrawn, and the doll's picture reads
+  // the worn pictures' files.
+  var KEEP_TEXTURE_BYTES = 32 << 20;
+  var keptTextures = [], keptBytes = 0;
+  function keepTexture(path) {
+    var at = keptTextures.indexOf(path);
+    if (at >= 0) keptTextures.splice(at, 1);
+    else keptBytes += assets.get(path).length;
+    keptTextures.push(path);
+    while (keptBytes > KEEP_TEXTURE_BYTES && keptTextures.length > 1) {
+      var old = keptTextures.shift();
+      keptBytes -= assets.get(old).length;
+      assets.delete(old);
+    }
   }
 
-  V.stats = { blockingFetches: 0, firstBytes: 0, reads: [] };
+  // Fetches an asset into memory (once, however often it is asked for).
+  function fetchAsset(path) {
+    if (assets.has(path)) return Promise.resolve(assets.get(path));
+    if (!downloads.has(path)) {
+      downloads.set(path, download('assets/' + path).then(function (bytes) {
+        downloads.delete(path);
+        assets.set(path, bytes);
+        V.stats.arrived++;
+        reportMeasure();
+        return bytes;
+      }, function (e) {
+        downloads.delete(path);
+        missing.add(path);
+        throw e;
+      }));
+    }
+    return downloads.get(path);
+  }
+  var missing = new Set();  // files the server does not have
+
+  // The game reads synchronously; a file not here yet is fetched and reads as nothing until it has
+  // arrived (the engine draws nothing in its place and asks again, see velnora_web_take_arrivals).
+  V.stats = { waits: [], arrived: 0, firstBytes: 0, reads: [] };
+  var waitedFor = new Set();
+  V.scene = '';
   V.readAsset = function (path) {
-    if (!(path in manifest.files)) return null;
-    var bytes = assets.get(path) || fetchNow(path);
+    if (!(path in manifest.files) || missing.has(path)) return null;
+    var bytes = assets.get(path);
+    if (!bytes) {
+      if (!waitedFor.has(path)) { waitedFor.add(path); V.stats.waits.push({ path: path, scene: V.scene }); }
+      fetchAsset(path).catch(function () {});
+      return null;
+    }
     V.stats.reads.push(path);
-    // A texture is decoded once and kept by the engine: its file need not stay in memory.
-    if (bytes && path.startsWith('tex/')) assets.delete(path);
+    if (path.startsWith('tex/')) keepTexture(path);
     return bytes;
   };
+  V.assetArriving = function (path) { return path in manifest.files && !missing.has(path) && !assets.has(path); };
+  V.takeArrivals = function () { var n = V.stats.arrived; V.stats.arrived = 0; return n; };
   V.assetExists = function (path) { return path in manifest.files; };
   V.listAssets = function (folder) {
     var prefix = folder.replace(/\/+$/, '') + '/', names = [];
@@ -59,18 +121,6 @@ var Velnora = (function () {
     });
     return names;
   };
-
-  function prefetchRest() {
-    var rest = Object.keys(manifest.files).filter(function (p) {
-      return !assets.has(p) && assetWanted(p) && !p.startsWith('fonts/') && manifest.first.indexOf(p) < 0;
-    });
-    var next = function () {
-      if (!rest.length) return;
-      var path = rest.shift();
-      fetchBytes(path).then(function (b) { assets.set(path, b); }, function () {}).then(next);
-    };
-    next();
-  }
 
   // ---- Text ----------------------------------------------------------------------------------
   // Canvas 2D in the bundled Noto fonts (page/fonts.css). A font the browser has not loaded yet is
@@ -216,22 +266,40 @@ var Velnora = (function () {
     }
     return audio.context;
   }
+  // Music waits for the first touch or key: it could not be heard before, and it is the heaviest
+  // download. Effects are fetched when the game loads them.
+  var touched = false, afterTouch = [];
+  var LATE_EFFECT_MS = 300;
   V.audio.unlock = function () {
     var c = context();
     if (c && c.state === 'suspended') c.resume();
+    if (touched) return;
+    touched = true;
+    afterTouch.splice(0).forEach(function (start) { start(); });
   };
   V.audio.loadClip = function (path) {
     var c = context();
-    var bytes = V.readAsset(path);
-    if (!c || !bytes) return 0;
-    var clip = { buffer: null, waiting: [] };
+    if (!c || !(path in manifest.files)) return 0;
+    var clip = { buffer: null, waiting: [], path: path };
     audio.clips.push(clip);
     var id = audio.clips.length - 1;
-    c.decodeAudioData(bytes.slice().buffer).then(function (buffer) {
-      clip.buffer = buffer;
-      clip.waiting.forEach(function (v) { if (audio.voices[v] && audio.voices[v].playing) start(audio.voices[v], 0); });
-      clip.waiting = [];
-    }, function () { clip.failed = true; });
+    var get = function () {
+      fetchAsset(path).then(function (bytes) {
+        assets.delete(path);  // Web Audio keeps the decoded clip
+        return c.decodeAudioData(bytes.slice().buffer);
+      }).then(function (buffer) {
+        clip.buffer = buffer;
+        // An effect heard long after its moment would be wrong: only music and loops start late.
+        clip.waiting.forEach(function (id) {
+          var v = audio.voices[id];
+          if (v && v.playing && (v.loop || performance.now() - v.askedAt < LATE_EFFECT_MS)) start(v, 0);
+          else if (v) V.audio.stop(id);
+        });
+        clip.waiting = [];
+      }, function () { clip.failed = true; });
+    };
+    if (touched || !path.startsWith('audio/Music/')) get();
+    else afterTouch.push(get);
     return id;
   };
   function level(voice) { return Math.max(0, Math.min(1, voice.volume)) * (voice.ignoreListener ? 1 : audio.listener); }
@@ -259,7 +327,7 @@ var Velnora = (function () {
     if (!c || !clip || clip.failed) return 0;
     if (ignoreListener && audio.music) V.audio.stop(audio.music);
     var voice = { id: audio.nextVoice++, clip: clipId, volume: volume, loop: loop, ignoreListener: ignoreListener,
-                  gain: c.createGain(), playing: true, paused: false, offset: 0 };
+                  gain: c.createGain(), playing: true, paused: false, offset: 0, askedAt: performance.now() };
     voice.gain.gain.value = level(voice);
     voice.gain.connect(c.destination);
     audio.voices[voice.id] = voice;
@@ -414,6 +482,7 @@ var Velnora = (function () {
     send(hidden ? KIND.Pause : KIND.Resume);
     Module._velnora_web_step_now();
     if (audio.context) hidden ? audio.context.suspend() : audio.context.resume();
+    if (!hidden) { measureRoom(); probeRoom(); }  // the player may have made room meanwhile
   }
   document.addEventListener('visibilitychange', visibility);
   window.addEventListener('pagehide', function () {
@@ -426,9 +495,11 @@ var Velnora = (function () {
   // ---- Preferences ---------------------------------------------------------------------------
   // IndexedDB database "velnora", object store "preferences": { key, type, value } records.
   // Type 1 int, 2 float, 3 bool, 4 string. Read whole at start; each flush is one transaction.
-  var prefs = { values: new Map(), db: null, notice: '', failed: null };
+  var prefs = { values: new Map(), db: null, notice: '', failed: null, readOnly: false, full: false, room: null,
+                persistAsked: false };
   // What the player is told at start-up: the desktop store's sentences, which the game translates.
-  var NOTICE_SET_ASIDE = 'Your saved data could not be read. It was kept as a copy, and the game starts with fresh settings.';
+  var NOTICE_SET_ASIDE = 'A part of your saved data could not be read. It was kept apart, and everything else is as it was.';
+  var NOTICE_READ_ONLY = 'Your outfits are shown, but nothing new can be saved.';
   var NOTICE_UNAVAILABLE = 'Your saved data cannot be opened right now: the storage may be full or protected. It is left as ' +
     'it is, and nothing new can be saved until the game is restarted with space free.';
   V.prefs = {};
@@ -441,12 +512,47 @@ var Velnora = (function () {
     return keys;
   };
   V.prefs.takeNotice = function () { var n = prefs.notice; prefs.notice = ''; return n; };
+  // Why nothing can be written now: 0 nothing stops it, 1 another tab holds the store, 2 the storage is full.
+  V.prefs.blocked = function () { return prefs.readOnly ? 1 : prefs.full || prefs.room !== null && prefs.room <= 0 ? 2 : 0; };
+  V.prefs.refusals = 0;
   function validRecord(r) {
     if (!r || typeof r.key !== 'string') return false;
     if (r.type === 1 || r.type === 2) return typeof r.value === 'number' && isFinite(r.value);
     if (r.type === 3) return typeof r.value === 'boolean';
     if (r.type === 4) return typeof r.value === 'string';
     return false;
+  }
+  // How many bytes a write of these changes takes, about (IndexedDB keeps strings as UTF-16).
+  function sizeOf(changes) { return 2 * JSON.stringify(changes).length + 64 * changes.length; }
+  // The room the storage has left, as the browser tells it: a write that does not fit is refused at
+  // once, so that the player hears at the save that it failed, and stays pending.
+  function measureRoom() {
+    if (!navigator.storage || !navigator.storage.estimate) return;
+    navigator.storage.estimate().then(function (e) { prefs.room = e.quota - e.usage; }, function () {});
+  }
+  // Not every browser's estimate knows its own limit: a record of about a save's size is written and
+  // taken out again, at the start and after a refusal, and the storage is full while it cannot be.
+  var PROBE_KEY = '\nroom', PROBE_BYTES = 32768;
+  function probeRoom() {
+    if (!prefs.db || prefs.readOnly || prefs.probing) return;
+    prefs.probing = true;
+    var done = function () { prefs.probing = false; };
+    try {
+      var put = prefs.db.transaction('preferences', 'readwrite');
+      put.objectStore('preferences').put({ key: PROBE_KEY, type: 4, value: 'x'.repeat(PROBE_BYTES / 2) });
+      put.oncomplete = function () {
+        prefs.full = false;
+        var out = prefs.db.transaction('preferences', 'readwrite');
+        out.objectStore('preferences').delete(PROBE_KEY);
+        out.oncomplete = out.onerror = out.onabort = done;
+      };
+      put.onerror = put.onabort = function () {
+        if (put.error && put.error.name === 'QuotaExceededError') prefs.full = true;
+        done();
+      };
+    } catch (e) {
+      done();
+    }
   }
   V.prefs.write = function (changes) {
     // Changes of a flush that failed go out again with this one.
@@ -457,7 +563,21 @@ var Velnora = (function () {
       if (c[1] === 0) prefs.values.delete(c[0]);
       else prefs.values.set(c[0], { key: c[0], type: c[1], value: c[1] === 3 ? !!c[2] : c[2] });
     });
-    if (!prefs.db) return false;
+    if (!prefs.db || prefs.readOnly) return false;
+    if (!changes.length) return !earlierFailed;
+    // The first save asks that the store be kept: without it a browser may delete it unasked.
+    if (!prefs.persistAsked && navigator.storage && navigator.storage.persist) {
+      prefs.persistAsked = true;
+      navigator.storage.persist().then(function (kept) { V.prefs.persisted = kept; }, function () {});
+    }
+    if (prefs.full || prefs.room !== null && sizeOf(changes) > prefs.room) {
+      prefs.full = true;
+      prefs.failed = changes;
+      V.prefs.refusals++;
+      measureRoom();
+      probeRoom();
+      return false;
+    }
     try {
       var tx = prefs.db.transaction('preferences', 'readwrite', { durability: 'strict' });
       var store = tx.objectStore('preferences');
@@ -465,10 +585,12 @@ var Velnora = (function () {
         if (c[1] === 0) store.delete(c[0]);
         else store.put({ key: c[0], type: c[1], value: c[1] === 3 ? !!c[2] : c[2] });
       });
-      tx.oncomplete = function () { V.prefs.writes++; };
+      tx.oncomplete = function () { V.prefs.writes++; prefs.full = false; measureRoom(); };
       tx.onerror = tx.onabort = function () {
         prefs.failed = (prefs.failed || []).concat(changes);
         prefs.lastFailed = true;
+        if (tx.error && tx.error.name === 'QuotaExceededError') prefs.full = true;
+        measureRoom();
         console.error('velnora: the preferences could not be written; they are tried again at the next save');
       };
       if (tx.commit) tx.commit();
@@ -485,8 +607,9 @@ var Velnora = (function () {
     return d.getFullYear() + two(d.getMonth() + 1) + two(d.getDate()) + two(d.getHours()) + two(d.getMinutes()) + two(d.getSeconds());
   }
 
-  // A store that cannot be read is copied whole into a database of its own, then emptied.
-  function setAside(db, raw) {
+  // Records that cannot be read are copied into a database of their own, then taken out of the store;
+  // every other record stays as it was.
+  function setAside(db, bad) {
     var name = 'velnora.damaged-' + stamp();
     return new Promise(function (resolve) {
       var open = indexedDB.open(name, 1);
@@ -494,11 +617,11 @@ var Velnora = (function () {
       open.onerror = function () { resolve(null); };
       open.onsuccess = function () {
         var aside = open.result, tx = aside.transaction('records', 'readwrite', { durability: 'strict' });
-        raw.forEach(function (r) { tx.objectStore('records').add(r); });
+        bad.forEach(function (r) { tx.objectStore('records').add(r); });
         tx.oncomplete = function () {
           aside.close();
           var clear = db.transaction('preferences', 'readwrite', { durability: 'strict' });
-          clear.objectStore('preferences').clear();
+          bad.forEach(function (r) { clear.objectStore('preferences').delete(r.key); });
           clear.oncomplete = function () { resolve(name); };
           clear.onerror = function () { resolve(null); };
         };
@@ -507,7 +630,33 @@ var Velnora = (function () {
     });
   }
 
+  // One tab writes the store; another one opened meanwhile shows the outfits and saves nothing (as a
+  // second copy of the game on a desktop). The lock is held as long as the page lives. A page opened
+  // again (a reload) may find its predecessor still letting go of it: the lock is waited for a moment.
+  var LOCK_WAIT_MS = 2000;
+  function holdStore() {
+    if (!navigator.locks || !window.AbortController) return Promise.resolve(true);
+    return new Promise(function (resolve) {
+      var giveUp = new AbortController();
+      var timer = setTimeout(function () { giveUp.abort(); }, LOCK_WAIT_MS);
+      navigator.locks.request('velnora-store', { signal: giveUp.signal }, function () {
+        clearTimeout(timer);
+        resolve(true);
+        return new Promise(function () {});
+      }).catch(function (e) { resolve(!(e && e.name === 'AbortError')); });
+    });
+  }
+
   function openPreferences() {
+    return holdStore().then(function (held) {
+      prefs.readOnly = !held;
+      if (!held) prefs.notice = NOTICE_READ_ONLY;
+      measureRoom();
+      return readPreferences();
+    });
+  }
+
+  function readPreferences() {
     return new Promise(function (resolve) {
       if (!window.indexedDB) { prefs.notice = NOTICE_UNAVAILABLE; resolve(); return; }
       var open = indexedDB.open('velnora', 1);
@@ -526,20 +675,14 @@ var Velnora = (function () {
         var all = db.transaction('preferences', 'readonly').objectStore('preferences').getAll();
         all.onerror = function () { prefs.notice = NOTICE_UNAVAILABLE; resolve(); };
         all.onsuccess = function () {
-          var raw = all.result;
-          if (raw.every(validRecord)) {
-            raw.forEach(function (r) { prefs.values.set(r.key, r); });
-            prefs.db = db;
-            resolve();
-            return;
-          }
-          setAside(db, raw).then(function (name) {
-            if (name) {
-              prefs.db = db;
-              prefs.notice = NOTICE_SET_ASIDE + '\n\n' + name;
-            } else {
-              prefs.notice = NOTICE_UNAVAILABLE;
-            }
+          var raw = all.result, bad = raw.filter(function (r) { return !validRecord(r); });
+          raw.forEach(function (r) { if (validRecord(r) && r.key !== PROBE_KEY) prefs.values.set(r.key, r); });
+          prefs.db = db;
+          probeRoom();
+          if (!bad.length || prefs.readOnly) { resolve(); return; }
+          setAside(db, bad).then(function (name) {
+            if (name) prefs.notice = NOTICE_SET_ASIDE + '\n\n' + name;
+            else { prefs.db = null; prefs.notice = NOTICE_UNAVAILABLE; }
             resolve();
           });
         };
@@ -607,7 +750,8 @@ var Velnora = (function () {
     var report = params.get('report');
     var result = { status: status === 0 ? 'finished' : 'failed', error: error, script: params.get('script'),
                    timings: V.timings, offered: V.offered, shared: V.shared, voices: V.audio.voices(),
-                   blockingFetches: V.stats.blockingFetches, firstBytes: V.stats.firstBytes,
+                   waits: V.stats.waits, retries: V.network.retries, missing: Array.from(missing),
+                   firstBytes: V.stats.firstBytes,
                    reads: V.stats.reads, density: density,
                    fonts: Array.from(document.fonts).map(function (f) { return f.family + ' ' + f.weight + ' ' + f.status; }) };
     V.result = result;
@@ -628,20 +772,66 @@ var Velnora = (function () {
   };
   V.timings = { start: performance.now() };
   // ?measure=SCENE (with ?report=ADDRESS): the timings are posted once that scene is shown.
+  // ?measure=SCENE (with ?report=ADDRESS): the timings are posted once that scene is shown and every
+  // file it asked for has arrived ("SCENE settled").
+  var measured = false;
+  function reportMeasure() {
+    var name = params.get('measure');
+    if (measured || !name || !params.get('report') || V.scene !== name || downloads.size) return;
+    measured = true;
+    V.timings[name + ' settled'] = performance.now();
+    fetch(params.get('report') + '/result', { method: 'POST', body: JSON.stringify({
+      status: 'finished', script: 'measure ' + name, timings: V.timings, density: density,
+      waits: V.stats.waits, firstBytes: V.stats.firstBytes }) });
+  }
   V.sceneShown = function (name) {
+    V.scene = name;
     V.timings[name] = performance.now();
     V.timings[name + ' reads'] = V.stats.reads.length;
-    if (params.get('measure') === name && params.get('report')) {
-      fetch(params.get('report') + '/result', { method: 'POST', body: JSON.stringify({
-        status: 'finished', script: 'measure ' + name, timings: V.timings, density: density,
-        blockingFetches: V.stats.blockingFetches, firstBytes: V.stats.firstBytes }) });
-    }
+    reportMeasure();
   };
   V.firstFrame = function () {
     V.timings.firstFrame = performance.now();
     document.getElementById('loading').style.display = 'none';
-    prefetchRest();
+    fetchSoon();
+    keepOffline();
   };
+
+  // What the editor's first view reads besides the menu's files comes once the game shows, a few files
+  // at a time, while the player is on the menu.
+  var SOON_AT_ONCE = 4;
+  function fetchSoon() {
+    var rest = (manifest.soon || []).filter(function (p) { return p in manifest.files && assetWanted(p); });
+    var next = function () {
+      if (!rest.length) return;
+      fetchAsset(rest.shift()).catch(function () {}).then(next);
+    };
+    for (var i = 0; i < SOON_AT_ONCE; ++i) next();
+  }
+
+  // ---- Offline -------------------------------------------------------------------------------
+  // The service worker (sw.js) keeps what the page fetches. It is registered once the game shows, so
+  // that it does not compete with the first download; what the page fetched before it took control is
+  // named to it, and it keeps those too. V.offline is 'ready' once the worker has them.
+  V.offline = 'none';
+  performance.setResourceTimingBufferSize(5000);
+  function fetchedHere() {
+    return performance.getEntriesByType('resource').map(function (e) { return e.name; }).filter(function (url) {
+      var u = new URL(url);
+      return u.origin === location.origin && u.pathname.indexOf('/report') < 0;
+    });
+  }
+  function keepOffline() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.addEventListener('message', function (e) {
+      if (e.data && e.data.kept !== undefined && navigator.serviceWorker.controller) V.offline = 'ready';
+    });
+    var name = function (worker) { if (worker) worker.postMessage({ keep: fetchedHere() }); };
+    navigator.serviceWorker.addEventListener('controllerchange', function () { name(navigator.serviceWorker.controller); });
+    navigator.serviceWorker.register('sw.js').then(function () { return navigator.serviceWorker.ready; })
+      .then(function (registration) { V.offline = 'registered'; name(registration.active); },
+            function (e) { V.offline = 'failed: ' + e.message; });
+  }
   function fail(message) {
     document.getElementById('loading-text').textContent = message;
     var report = params.get('report');
@@ -667,10 +857,9 @@ var Velnora = (function () {
     var bar = document.getElementById('loading-bar');
     var script = params.get('script');
     var steps = [
-      fetch('assets/manifest.json').then(function (r) {
-        if (!r.ok) throw new Error('the assets are missing (assets/manifest.json: ' + r.status + ')');
-        return r.json();
-      }),
+      download('assets/manifest.json').then(function (bytes) {
+        return JSON.parse(new TextDecoder().decode(bytes));
+      }, function (e) { throw new Error('the assets are missing (' + e.message + ')'); }),
       openPreferences(),
       script ? fetch(script).then(function (r) { if (!r.ok) throw new Error(script + ': ' + r.status); return r.text(); }) : null
     ];
@@ -683,8 +872,7 @@ var Velnora = (function () {
         return document.fonts.load('bold 16px "Velnora Sans"', 'Velnora');
       });
       return Promise.all(first.map(function (p) {
-        return fetchBytes(p).then(function (bytes) {
-          assets.set(p, bytes);
+        return fetchAsset(p).then(function () {
           done += manifest.files[p];
           V.stats.firstBytes = done;
           bar.style.width = Math.round(100 * done / Math.max(1, total)) + '%';
