@@ -4,7 +4,9 @@
 
 #include "app/game_install.h"
 #include "shell/singleton.h"
+#include "catalogue/colour_zones.h"
 #include "editor/game_controller.h"
+#include "editor/garment_colour_edits.h"
 #include "engine/engine.h"
 #include "engine/event_system.h"
 #include "engine/game_object.h"
@@ -90,6 +92,57 @@ void BM_FirstSurpriseTapAndItsFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstSurpriseTapAndItsFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// A garment of every category with colour zones worn with both zones coloured (two-zone items where there
+// are), in an idle editor frame step; and a colour change with the frame that shows it. `drawnBytes` gets
+// the texture memory of the same outfit in its drawn colours.
+GameController& RecolouredOutfit(Harness& h, std::size_t* drawnBytes = nullptr) {
+    GameController& gc = OpenEditor(h);
+    for (int c = 0; c < kSingleCount; ++c) {
+        if (!HasColourZones(c) || c == kTrousers) continue;
+        const auto& list = gc.PD_Data[c].Llist;
+        int item = 0;
+        for (int i = 0; i < static_cast<int>(list.size()); ++i)
+            if (list[i].sZones.size() == kColourZoneCount) item = i;
+        gc.iCurrentCategory = c;
+        gc.ApplyClothes(gc.GetDoll().Worn(c), item);
+    }
+    h.Frames(3);
+    if (drawnBytes) *drawnBytes = h.Backend().renderer.TextureBytes();
+    for (int c = 0; c < kSingleCount; ++c) {
+        if (!HasColourZones(c) || c == kTrousers) continue;
+        SetGarmentColour(gc, c, 0, 0x3355aa, true);
+        SetGarmentColour(gc, c, 1, 0xf2c450, true);
+    }
+    gc.iCurrentCategory = kTops;
+    h.Frames(2);
+    return gc;
+}
+
+// At density 1 and 2; the counters give the texture memory in MB with the drawn and with the coloured outfit.
+void BM_EditorFrameFullOutfitRecoloured(benchmark::State& state) {
+    Harness h(VELNORA_TEST_ASSETS);
+    h.Backend().renderer.density = static_cast<float>(state.range(0));
+    std::size_t drawn = 0;
+    RecolouredOutfit(h, &drawn);
+    h.Frames(3);
+    for (auto _ : state) h.GetEngine().Step(1.0 / 60);
+    state.counters["quads"] = static_cast<double>(h.Backend().renderer.LastQuadCount());
+    state.counters["texMB_drawn"] = static_cast<double>(drawn) / 1e6;
+    state.counters["texMB_coloured"] = static_cast<double>(h.Backend().renderer.TextureBytes()) / 1e6;
+}
+BENCHMARK(BM_EditorFrameFullOutfitRecoloured)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_ColourChangeAndItsFrame(benchmark::State& state) {
+    Harness h(VELNORA_TEST_ASSETS);
+    GameController& gc = RecolouredOutfit(h);
+    std::uint32_t colour = 0;
+    for (auto _ : state) {
+        SetGarmentColour(gc, kTops, 0, colour += 0x010203, false);
+        h.GetEngine().Step(1.0 / 60);
+    }
+}
+BENCHMARK(BM_ColourChangeAndItsFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace velnora

@@ -2,6 +2,9 @@
 
 #include "capture/capture.h"
 #include "editor/game_controller.h"
+#include "editor/item_colour_panel.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "shell/singleton.h"
 
 namespace velnora {
@@ -9,6 +12,9 @@ namespace velnora {
 void CloseEditorPanel(GameController& gc) {
     if (gc.S_Singleton && gc.S_Singleton->Popups().AnyOpen()) return;
     if ((gc.CP_Capture && gc.CP_Capture->InUse()) || gc.GetSaveLoad()) return;
+    // The item colour panel, over everything here, takes the key itself.
+    const GameObject* colours = gc.GetEngine().Find("ItemColourPanel");
+    if (const auto* panel = colours ? colours->GetComponent<ItemColourPanel>() : nullptr; panel && panel->IsOpen()) return;
     if (gc.GetSideMenu().IsOpen())
         gc.OnClickMenu();
     else if (gc.GetColourWindow().IsOpen())

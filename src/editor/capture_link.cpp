@@ -1,6 +1,7 @@
 #include "editor/capture_link.h"
 
 #include "catalogue/categories.h"
+#include "catalogue/colour_zones.h"
 #include "codec/save_record.h"
 #include "editor/game_controller.h"
 #include "engine/game_object.h"
@@ -34,6 +35,7 @@ void CaptureLink::ShowEditorWidgets() {
     }
     if (TabLayer(c) != LayerSwitch::None) toolbar.Show({B::Layer}, true);
     toolbar.Show({B::Lock}, CategoryMenu::Lockable(c));
+    toolbar.Show({B::ItemColour}, HasColourZones(c));
     toolbar.Show({B::Toggle, B::Mirror, B::Surprise}, true);
     Show(gc_.categoryMenu_.Strip(), true);
     Show(gc_.categoryMenu_.Area(), true);

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "catalogue/categories.h"
+#include "editor/garment_colours.h"
 
 namespace velnora {
 
@@ -57,6 +58,10 @@ public:
     int Colour(int slot) const { return colours_[Slot(slot)]; }
     void SetColour(int slot, int index) { colours_[Slot(slot)] = index; }
 
+    // The colours of the garments' zones, and the layers that show them.
+    GarmentColours& Garments() { return garments_; }
+    const GarmentColours& Garments() const { return garments_; }
+
 private:
     static int Slot(int slot) { return slot >= 1 && slot < kColourSlotCount ? slot : 0; }
     std::array<GameObject*, kSingleCount> worn_{};
@@ -65,6 +70,7 @@ private:
     std::array<bool, kSingleCount> mirror_{};
     int layerShirt_ = 1, layerShoes_ = 0, layerNecklace_ = 1;
     std::array<int, kColourSlotCount> colours_{};
+    GarmentColours garments_;
 };
 
 }  // namespace velnora

@@ -50,6 +50,16 @@ void HairPart(Doll& doll, GameObject* parent, int part, const std::string& name,
     doll.SetHairLayers(part, line, WornObject(base, "GO_Hair" + name + "Acc", false, dd));
 }
 
+// The colour zones' layers over a garment's cloth: the last children of its object, so a coat's are drawn
+// over its line layer as well.
+void ZoneLayers(Doll& doll, int c, DragDropController* dd) {
+    GameObject* worn = doll.Worn(c);
+    std::array<GameObject*, kColourZoneCount> layers{};
+    for (int zone = 0; zone < kColourZoneCount; ++zone)
+        layers[zone] = WornObject(worn, worn->Name() + "Zone" + std::to_string(zone + 1), false, dd);
+    doll.Garments().SetLayers(c, layers);
+}
+
 void PlaceBodyPart(Engine& engine, GameObject* o, const NuvelData& body, const std::string& code) {
     const int i = body.IndexOfCode(code);
     if (i >= static_cast<int>(body.Llist.size())) return;
@@ -110,6 +120,8 @@ void BuildDoll(Engine& engine, GameController& gc, GameObject* gameObjects) {
     HairPart(d, doll, 2, "Add", dd);
     Wear(d, doll, kHairbands, "GO_AccHairband", dd);
     Wear(d, doll, kGlasses, "GO_AccGlass", dd);
+    for (int c = 0; c < kSingleCount; ++c)
+        if (HasColourZones(c) && c != kTrousers) ZoneLayers(d, c, dd);
 }
 
 }  // namespace velnora

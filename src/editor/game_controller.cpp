@@ -6,6 +6,7 @@
 #include "shell/singleton.h"
 #include "shell/sounds_controller.h"
 #include "catalogue/categories.h"
+#include "catalogue/colour_zones.h"
 #include "editor/ui_sprites.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -30,6 +31,7 @@ void ShowColourControls(GameController& gc, int c) {
     ColourWindow& colourWindow = gc.GetColourWindow();
     Toolbar& toolbar = gc.GetToolbar();
     const ColourPanel panel = Category(c).colourPanel;
+    toolbar.Show({ToolbarButton::ItemColour}, HasColourZones(c));
     GameObject* window = colourWindow.Window();
     if (panel != ColourPanel::None) {
         if (window && colourWindow.IsOpen()) window->SetActive(true);
@@ -166,7 +168,7 @@ void GameController::SlideClothesMenu(bool opening, void (GameController::*onDon
     if (GameObject* window = colourWindow_.Window())
         tweens.LocalMoveY(*window, colourY, SlideSeconds(*this)).SetEase(Ease::OutCirc);
     using B = ToolbarButton;
-    for (B b : {B::Colour, B::Menu, B::Layer, B::Mirror, B::Toggle, B::Delete, B::Undo, B::Redo, B::Surprise, B::Lock})
+    for (B b : {B::Colour, B::Menu, B::Layer, B::Mirror, B::Toggle, B::Delete, B::Undo, B::Redo, B::Surprise, B::Lock, B::ItemColour})
         SlideBy(*this, toolbar_.Button(b), move, nullptr);
     SlideBy(*this, categoryMenu_.Trash(), move, nullptr);
     SlideBy(*this, categoryMenu_.Strip(), move, nullptr);
@@ -224,6 +226,7 @@ void GameController::Init() {
     toolbar_.Show({ToolbarButton::Colour}, true);
     colourWindow_.ShowPanel(ColourPanel::Skin);
     for (int slot = 0; slot < kColourSlotCount; ++slot) doll_.SetColour(slot, 0);
+    doll_.Garments().Clear();
     tinting_.ApplyColorSkin();
     for (int part = 0; part < kHairPartCount; ++part) {
         GameObject* base = doll_.HairBase(part);

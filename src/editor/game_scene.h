@@ -16,6 +16,7 @@ void BuildToolbar(Engine& engine, GameController& gc, GameObject* canvas);
 void BuildCategoryMenu(Engine& engine, GameController& gc, GameObject* canvas);
 void BuildColourWindow(Engine& engine, GameController& gc, GameObject* canvas);
 void BuildSideMenu(Engine& engine, GameController& gc, GameObject* canvas);
+void BuildItemColourPanel(Engine& engine, GameController& gc, GameObject* canvas);
 void RegisterStickerTemplates(Engine& engine);
 void DressAsAuthored(Engine& engine, GameController& gc);
 

@@ -16,8 +16,8 @@ class Image;
 class ScrollRect;
 class Text;
 
-enum class ToolbarButton { Undo, Redo, Mirror, Layer, Toggle, Delete, Colour, Menu, Surprise, Lock };
-inline constexpr int kToolbarButtonCount = 10;
+enum class ToolbarButton { Undo, Redo, Mirror, Layer, Toggle, Delete, Colour, Menu, Surprise, Lock, ItemColour };
+inline constexpr int kToolbarButtonCount = 11;
 // The top edge of the clothes menu while it is open, in canvas units: what lies below is covered.
 inline constexpr float kClothesMenuTop = -kCanvasHeight / 2 + 315;
 

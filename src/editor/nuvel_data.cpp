@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/log.h"
+#include "catalogue/colour_zones.h"
 
 #include "engine/resources.h"
 
@@ -66,6 +67,15 @@ NuvelData NuvelData::LoadPath(Resources& resources, const std::string& path) {
             const std::optional<int> v = IntField(e, key, 0);
             if (!v) return refuse(where + key + " is not a whole number");
             c.*member = *v;
+        }
+        if (e.contains("sZones")) {
+            const nlohmann::json& zones = e["sZones"];
+            if (!zones.is_array() || zones.size() > kColourZoneCount)
+                return refuse(where + "sZones is not a list of at most " + std::to_string(kColourZoneCount) + " colours");
+            for (const nlohmann::json& zone : zones) {
+                if (!zone.is_string()) return refuse(where + "sZones holds something other than a colour");
+                c.sZones.push_back(zone.get<std::string>());
+            }
         }
         data.Llist.push_back(std::move(c));
     }

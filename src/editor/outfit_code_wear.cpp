@@ -79,6 +79,7 @@ WearAnswer WearOutfitCode(GameController& gc, const std::string& sText) {
     outfit.layerShoes = d.iLayerShoes;
     outfit.layerNecklace = d.iLayerNecklace;
     outfit.background = d.iBackgroundIndex;
+    outfit.garmentColours = read.colours;
     // One undo step puts back the whole outfit the code replaced.
     gc.PushOutfitUndo();
     gc.WearOutfit(outfit);

@@ -37,6 +37,14 @@ int OutfitEditorFace::GetColorIndex(int slot) const {
     return gc_.GetDoll().Colour(slot);
 }
 
+const OutfitColours& OutfitEditorFace::GetGarmentColours() const {
+    return gc_.GetDoll().Garments().All();
+}
+
+void OutfitEditorFace::SetGarmentColours(const OutfitColours& colours) {
+    gc_.GetDoll().Garments().SetAll(colours);
+}
+
 LayerSwitches OutfitEditorFace::Layers() const {
     const Doll& doll = gc_.GetDoll();
     return {doll.Layer(LayerSwitch::Shirt), doll.Layer(LayerSwitch::Shoes), doll.Layer(LayerSwitch::Necklace)};

@@ -21,6 +21,7 @@ class OutfitEditorFace final : public Component, public OutfitEditor {
     const GameObject* Body() const override;
     bool GetMirror(int c) const override;
     int GetColorIndex(int slot) const override;
+    const OutfitColours& GetGarmentColours() const override;
     LayerSwitches Layers() const override;
     int GetBackgroundIndex() const override;
     const std::vector<GameObject*>& Stickers(int c) const override;
@@ -28,6 +29,7 @@ class OutfitEditorFace final : public Component, public OutfitEditor {
 
     void SetMirror(int c, bool mirrored) override;
     void SetColorCode(int slot, int i) override;
+    void SetGarmentColours(const OutfitColours& colours) override;
     void ApplyColorSkin() override;
     void LoadClothes(GameObject* part, int c, int index, int x, int y) override;
     void ApplyLayers(const LayerSwitches& layers) override;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "catalogue/categories.h"
+#include "catalogue/colour_zones.h"
 #include "codec/save_data.h"
 #include "platform/types.h"
 
@@ -22,6 +23,7 @@ struct OutfitRecord {
     std::array<Worn, kSingleCount> worn{};  // by category; the two bottoms lists share the bottoms' entry
     std::vector<bool> mirror;
     std::array<int, 4> colours{};  // by colour slot: skin, front, back and extension hair
+    OutfitColours garmentColours;
     int layerShirt = 1, layerShoes = 0, layerNecklace = 1;
     int background = 0;
     // The stickers too, for a step that changed them (a picture's scene): a record as a slot holds it,

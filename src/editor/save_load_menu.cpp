@@ -1,4 +1,5 @@
 #include "shell/sounds_controller.h"
+#include "catalogue/colour_zones.h"
 #include "editor/game_controller.h"
 #include "editor/ui_sprites.h"
 #include "engine/game_object.h"
@@ -12,7 +13,7 @@ constexpr double kWindowDelaySeconds = 0.2;
 
 void GameController::HideEditorWidgets() {
     using B = ToolbarButton;
-    toolbar_.Show({B::Delete, B::Undo, B::Redo, B::Menu, B::Colour, B::Layer, B::Toggle, B::Mirror, B::Surprise, B::Lock},
+    toolbar_.Show({B::Delete, B::Undo, B::Redo, B::Menu, B::Colour, B::Layer, B::Toggle, B::Mirror, B::Surprise, B::Lock, B::ItemColour},
                   false);
     for (GameObject* o : {colourWindow_.Window(), categoryMenu_.Strip(), categoryMenu_.Area()})
         if (o) o->SetActive(false);
@@ -55,6 +56,7 @@ void GameController::SaveLoadExit() {
     }
     if (TabLayer(c) != LayerSwitch::None) toolbar_.Show({B::Layer}, true);
     toolbar_.Show({B::Lock}, CategoryMenu::Lockable(c));
+    toolbar_.Show({B::ItemColour}, HasColourZones(c));
     toolbar_.Show({B::Toggle, B::Mirror, B::Surprise}, true);
     for (GameObject* o : {categoryMenu_.Strip(), categoryMenu_.Area()})
         if (o) o->SetActive(true);

@@ -4,6 +4,7 @@
 #include "shell/sounds_controller.h"
 #include "capture/capture.h"
 #include "editor/game_controller.h"
+#include "editor/garment_colour_edits.h"
 #include "editor/ui_sprites.h"
 #include "engine/easing.h"
 #include "engine/engine.h"
@@ -133,6 +134,10 @@ void GameController::Surprise() {
     iCurrentCategory = current;
     bMirrorToggle = mirrorToggle;
     if (!categoryMenu_.Locked(kBackgrounds) && listSize(kBackgrounds) > 0) ApplyBackground(surpriseRandom_.Pick(listSize(kBackgrounds)));
+    std::array<bool, kSingleCount> locked{};
+    for (int c = 0; c < kSingleCount; ++c) locked[c] = categoryMenu_.Locked(c);
+    PickSurpriseColours(surpriseRandom_, doll_.Garments(), locked);
+    for (int c = 0; c < kSingleCount; ++c) ShowGarmentColours(*this, c);
 }
 
 }  // namespace velnora

@@ -129,6 +129,7 @@ OutfitRecord GameController::TakeOutfit() const {
     outfit.mirror.resize(kSingleCount);
     for (int c = 0; c < kSingleCount; ++c) outfit.mirror[c] = doll_.Mirror(c);
     for (int slot = 0; slot < kColourSlotCount; ++slot) outfit.colours[slot] = doll_.Colour(slot);
+    outfit.garmentColours = doll_.Garments().All();
     outfit.layerShirt = doll_.Layer(LayerSwitch::Shirt);
     outfit.layerShoes = doll_.Layer(LayerSwitch::Shoes);
     outfit.layerNecklace = doll_.Layer(LayerSwitch::Necklace);
@@ -140,6 +141,7 @@ void GameController::WearOutfit(const OutfitRecord& outfit) {
     if (outfit.mirror.size() == kSingleCount)
         for (int c = 0; c < kSingleCount; ++c) doll_.SetMirror(c, outfit.mirror[c]);
     for (int slot = 0; slot < kColourSlotCount; ++slot) doll_.SetColour(slot, outfit.colours[slot]);
+    doll_.Garments().SetAll(outfit.garmentColours);
     tinting_.ApplyColorSkin();
     for (int c = 0; c < kSingleCount; ++c) {
         if (c == kTrousers) continue;

@@ -4,6 +4,7 @@
 #include "editor/wear_feedback.h"
 #include "editor/drag_drop_controller.h"
 #include "editor/game_controller.h"
+#include "editor/garment_colour_edits.h"
 #include "engine/animator.h"
 #include "engine/collider.h"
 #include "engine/engine.h"
@@ -163,6 +164,7 @@ void GameController::FollowUp(int c, const std::string& sCode, bool loading) {
         case WearFollowUp::CoatColour: CoatFollowUp(doll_, tinting_, sCode); break;
         case WearFollowUp::None: break;
     }
+    ShowGarmentColours(*this, c);
 }
 
 void GameController::ApplySpeechBubbleTextBox(GameObject* bubble, int j) {

@@ -11,6 +11,8 @@ class Animator : public Component {
 public:
     Animator() { AddKind(kAnimator); }
     void SetAnimation(const Animation* animation);  // restarts at frame 0; null stops
+    // Plays `animation` in step with `leader`: at the leader's time, so their frames change together.
+    void SetAnimationWith(const Animation* animation, const Animator& leader);
     const Animation* GetAnimation() const { return animation_; }
     void Advance(double deltaTime);
     int Frame() const { return frame_; }

@@ -25,6 +25,11 @@ void Animator::SetAnimation(const Animation* animation) {
     Show();
 }
 
+void Animator::SetAnimationWith(const Animation* animation, const Animator& leader) {
+    SetAnimation(animation);
+    Advance(leader.elapsed_);
+}
+
 void Animator::Advance(double deltaTime) {
     if (!animation_ || animation_->frames.empty() || animation_->fps <= 0) return;
     elapsed_ += deltaTime;

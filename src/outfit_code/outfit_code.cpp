@@ -6,6 +6,7 @@
 
 #include "base/utf8.h"
 #include "catalogue/categories.h"
+#include "catalogue/swatches.h"
 #include "codec/save_data_members.h"
 
 namespace velnora {
@@ -72,6 +73,7 @@ private:
 class BitReader {
 public:
     explicit BitReader(const std::vector<bool>& bits) : bits_(bits) {}
+    std::size_t Position() const { return at_; }
     std::uint32_t Take(int bits) {
         std::uint32_t v = 0;
         for (int i = 0; i < bits; ++i) v = (v << 1) | (bits_[at_++] ? 1u : 0u);
@@ -174,11 +176,82 @@ Result<std::vector<int>> Digits(std::string_view text) {
     return Result<std::vector<int>>::Success(std::move(digits));
 }
 
+// Version 2's garment colours: for each zone of each category with zones (the bottoms' lists share
+// theirs), 2 bits of kind, then a swatch's number in 6 bits or a free colour in 24.
+constexpr int kColourKindBits = 2, kSwatchBits = 6, kFreeColourBits = 24;
+enum ColourKind : std::uint32_t { kDrawn = 0, kSwatch = 1, kFree = 2 };
+
+template <typename Each>
+void ForEachZone(const Each& each) {
+    for (int c = 0; c < kSingleCount; ++c)
+        if (HasColourZones(c) && c != kTrousers)
+            for (int zone = 0; zone < kColourZoneCount; ++zone) each(c, zone);
+}
+
+int SwatchOf(std::uint32_t rgb) {
+    for (int i = 0; i < kSwatchCount; ++i)
+        if (kSwatches[static_cast<std::size_t>(i)].rgb == rgb) return i;
+    return -1;
+}
+
+void PutColours(BitWriter& out, const OutfitColours& colours) {
+    ForEachZone([&](int c, int zone) {
+        const ZoneColour& colour = colours.Of(c)[zone];
+        const int swatch = colour ? SwatchOf(*colour) : -1;
+        if (!colour) {
+            out.Put(kDrawn, kColourKindBits);
+        } else if (swatch >= 0) {
+            out.Put(kSwatch, kColourKindBits);
+            out.Put(static_cast<std::uint32_t>(swatch), kSwatchBits);
+        } else {
+            out.Put(kFree, kColourKindBits);
+            out.Put(*colour & 0xFFFFFFu, kFreeColourBits);
+        }
+    });
+}
+
+constexpr int kZoneCount = [] {
+    int n = 0;
+    for (int c = 0; c < kSingleCount; ++c) n += HasColourZones(c) && c != kTrousers ? kColourZoneCount : 0;
+    return n;
+}();
+static_assert((5 * kOutfitCodeLength + kZoneCount * (kColourKindBits + kFreeColourBits) + 4) / 5 == kLongestOutfitCodeLength,
+              "the longest code is every zone a free colour");
+
+// Reads the colours within the first `end` bits; a swatch number past the palette, a free colour that
+// is a swatch's (written as the swatch) or a field past the end is no code.
+bool TakeColours(BitReader& in, std::size_t end, OutfitColours& colours) {
+    bool ok = true;
+    ForEachZone([&](int c, int zone) {
+        const auto take = [&](int bits) -> std::uint32_t {
+            if (!ok || in.Position() + static_cast<std::size_t>(bits) > end) {
+                ok = false;
+                return 0;
+            }
+            return in.Take(bits);
+        };
+        const std::uint32_t kind = take(kColourKindBits);
+        if (kind == kSwatch) {
+            const std::uint32_t swatch = take(kSwatchBits);
+            ok = ok && swatch < static_cast<std::uint32_t>(kSwatchCount);
+            if (ok) colours.Of(c)[zone] = kSwatches[swatch].rgb;
+        } else if (kind == kFree) {
+            const std::uint32_t rgb = take(kFreeColourBits);
+            ok = ok && SwatchOf(rgb) < 0;
+            colours.Of(c)[zone] = rgb;
+        } else {
+            ok = ok && kind == kDrawn;
+        }
+    });
+    return ok;
+}
+
 }  // namespace
 
-Result<std::string> EncodeOutfitCode(const SaveData& data) {
+Result<std::string> EncodeOutfitCode(const SaveData& data, const OutfitColours& garmentColours) {
     BitWriter out;
-    out.Put(kOutfitCodeVersion, kVersionBits);
+    const bool coloured = !garmentColours.Drawn();
+    out.Put(coloured ? 2 : 1, kVersionBits);
     std::array<bool, kGarmentCount> mirrors{};
     for (std::size_t i = 0; i < mirrors.size(); ++i) {
         const Garment& g = Garments()[i];
@@ -218,6 +291,11 @@ Result<std::string> EncodeOutfitCode(const SaveData& data) {
     if (Status range = CheckRange("background", data.iBackgroundIndex, kBackgroundBits); !range.Ok())
         return Result<std::string>::Failure(range.error);
     out.Put(static_cast<std::uint32_t>(data.iBackgroundIndex), kBackgroundBits);
+    if (coloured) {
+        PutColours(out, garmentColours);
+        // Zeros up to a whole character, the check included.
+        while ((out.Bits().size() + kCheckBits) % 5 != 0) out.Put(0, 1);
+    }
     std::vector<bool>& bits = out.Bits();
     Whiten(bits, kVersionBits, bits.size());
     out.Put(Check(bits, bits.size()), kCheckBits);
@@ -252,7 +330,9 @@ OutfitCodeRead DecodeOutfitCode(std::string_view text) {
     if (version > kOutfitCodeVersion)
         return Refused(OutfitCodeProblem::Newer, "the code is of version " + std::to_string(version) + ", newer than this game's " +
                                                      std::to_string(kOutfitCodeVersion));
-    if (digits.value->size() != kOutfitCodeLength)
+    if (version == 2 && body < 5 * kOutfitCodeLength - kCheckBits)
+        return Refused(OutfitCodeProblem::NotACode, "the code is too short for its version");
+    if (version == 1 && digits.value->size() != kOutfitCodeLength)
         return Refused(OutfitCodeProblem::NotACode, "the code has " + std::to_string(digits.value->size()) +
                                                         " characters instead of " + std::to_string(kOutfitCodeLength));
     Whiten(bits, kVersionBits, body);
@@ -297,6 +377,14 @@ OutfitCodeRead DecodeOutfitCode(std::string_view text) {
     d.iLayerShoes = static_cast<std::int32_t>(in.Take(1));
     d.iLayerNecklace = static_cast<std::int32_t>(in.Take(1));
     d.iBackgroundIndex = static_cast<std::int32_t>(in.Take(kBackgroundBits));
+    if (version == 2) {
+        if (!TakeColours(in, body, read.colours)) return damaged("the garment colours are out of range");
+        if (read.colours.Drawn()) return damaged("a code of version 2 without garment colours");
+        // Only the zeros of the last character may follow.
+        if (body - in.Position() >= 5) return damaged("the code is longer than its colours");
+        while (in.Position() < body)
+            if (in.Take(1) != 0) return damaged("the code's last character is not filled with zeros");
+    }
     return read;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "outfit_code/outfit_code.h"
 #include "popups/popup_controller.h"
 
 namespace velnora {
@@ -36,8 +37,8 @@ public:
     GameObject* GO_ButtonPaste = nullptr;
     GameObject* GO_ButtonWear = nullptr;
     OutfitCodeHooks hooks;
-    // Room for a code with a dash or space between every two characters.
-    static constexpr int kFieldLimit = 120;
+    // Room for the longest code with a dash or space between every two characters.
+    static constexpr int kFieldLimit = 2 * static_cast<int>(kLongestOutfitCodeLength);
 
     // Showing the window: the current outfit's code, an empty field, no message.
     void OnEnable() override;

@@ -8,6 +8,8 @@
 #include "storage/outfit_editor.h"
 #include "storage/outfit_members.h"
 #include "storage/save_load_controller.h"
+#include "storage/slot_colours.h"
+#include "shell/singleton.h"
 
 namespace velnora {
 
@@ -36,12 +38,15 @@ void SaveLoadController::OnClickLoad() {
         return;
     }
     SD_Data = std::move(*read.value);
+    if (OE_Editor) OE_Editor->SetGarmentColours(S_Singleton ? StoredSlotColours(S_Singleton->Preferences(), iCurrentData) : OutfitColours{});
     ApplyRecord(SD_Data);
     ShowConfirmation("Outfit loaded");
 }
 
 void SaveLoadController::WearScene(const velnora::SaveData& d) {
     SD_Data = d;
+    // A picture's scene carries no garment colours: it wears its drawn ones.
+    if (OE_Editor) OE_Editor->SetGarmentColours({});
     ApplyRecord(SD_Data);
 }
 

@@ -2,6 +2,7 @@
 
 #include "codec/save_data.h"
 #include "outfit_code/outfit_code.h"
+#include "storage/outfit_editor.h"
 #include "storage/outfit_members.h"
 
 namespace velnora {
@@ -9,7 +10,7 @@ namespace velnora {
 std::optional<std::string> OutfitCodeOf(const OutfitEditor& editor) {
     SaveData record;
     GatherOutfit(editor, record);
-    Result<std::string> code = EncodeOutfitCode(record);
+    Result<std::string> code = EncodeOutfitCode(record, editor.GetGarmentColours());
     if (!code.Ok()) return std::nullopt;
     return code.value;
 }

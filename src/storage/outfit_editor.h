@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/colour_zones.h"
 #include "catalogue/contents.h"
 
 namespace velnora {
@@ -37,16 +38,18 @@ class OutfitEditor {
     virtual const GameObject* Body() const = 0;
     virtual bool GetMirror(int c) const = 0;
     virtual int GetColorIndex(int slot) const = 0;
+    virtual const OutfitColours& GetGarmentColours() const = 0;
     virtual LayerSwitches Layers() const = 0;
     virtual int GetBackgroundIndex() const = 0;
     virtual const std::vector<GameObject*>& Stickers(int c) const = 0;
     virtual const std::vector<bool>& StickerMirrors(int c) const = 0;
 
-    // Wearing: a mirror flag and the colours are set before the garments that show them are loaded;
+    // Wearing: a mirror flag and the colours (the garments' too) are set before the garments that show them are loaded;
     // a garment is loaded onto its part at a stored place; the layer switches are applied after the
     // garments; a sticker's mirror flag is added before the sticker is loaded.
     virtual void SetMirror(int c, bool mirrored) = 0;
     virtual void SetColorCode(int slot, int i) = 0;
+    virtual void SetGarmentColours(const OutfitColours& colours) = 0;
     virtual void ApplyColorSkin() = 0;
     virtual void LoadClothes(GameObject* part, int c, int index, int x, int y) = 0;
     virtual void ApplyLayers(const LayerSwitches& layers) = 0;

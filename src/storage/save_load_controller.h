@@ -6,6 +6,7 @@
 
 #include "engine/component.h"
 #include "engine/routine.h"
+#include "catalogue/colour_zones.h"
 #include "codec/save_data.h"
 
 namespace velnora {
@@ -138,7 +139,7 @@ private:
     void WaitForPictures(int k);
     void ShowReadyPreviews();
     void ReadAhead();
-    void DressPreview(GameObject* doll, const velnora::SaveData& d);
+    void DressPreview(GameObject* doll, const velnora::SaveData& d, const OutfitColours& colours);
 };
 
 // Lays the window out under the canvas and connects it to its controller.

@@ -1,3 +1,4 @@
+#include "catalogue/colour_zones.h"
 #include "shell/look.h"
 #include "shell/singleton.h"
 #include "engine/button.h"
@@ -53,6 +54,9 @@ GameObject* PreviewDoll(GameObject* slot) {
             under("GO_DataHairLine");
             under("GO_DataHairAcc");
         }
+        // The colour zones' layers, over the cloth (a coat's line layer included).
+        if (index >= 0 && HasColourZones(kGarments[index]))
+            for (int zone = 1; zone <= kColourZoneCount; ++zone) under(("GO_DataZone" + std::to_string(zone)).c_str());
     }
     return doll;
 }

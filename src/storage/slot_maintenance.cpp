@@ -9,6 +9,7 @@
 #include "engine/worker.h"
 #include "platform/preferences.h"
 #include "popups/info_controller.h"
+#include "storage/slot_colours.h"
 #include "codec/save_record.h"
 #include "storage/outfit_editor.h"
 #include "storage/outfit_members.h"
@@ -35,6 +36,7 @@ void SaveLoadController::OnClickDeleteData() {
 void SaveLoadController::DeleteData() {
     if (!ValidSlot(iCurrentData)) return;
     WriteSlot(iCurrentData, std::string(kEmptySlotText));
+    if (S_Singleton) StoreSlotColours(S_Singleton->Preferences(), iCurrentData, {});
     if (S_Singleton) S_Singleton->FlushPreferences(true);
     RefreshSlot();
 }

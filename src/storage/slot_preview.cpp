@@ -11,6 +11,8 @@
 #include "storage/outfit_editor.h"
 #include "storage/outfit_members.h"
 #include "storage/save_load_controller.h"
+#include "storage/slot_colours.h"
+#include "shell/singleton.h"
 
 namespace velnora {
 
@@ -78,9 +80,29 @@ void ColourHair(const OutfitEditor& editor, Resources& resources, GameObject* ba
     show(acc, resources.LoadSpriteAlone(stem + "A"), {1, 1, 1, 1});
 }
 
-// Shows one garment at its catalogue place, mirrored as stored; still pictures only.
+// A garment's zones in the slot's colours, on the layers over its cloth.
+void ColourZones(Resources& resources, GameObject* part, int c, const Contents& e, const OutfitColours& colours) {
+    const bool skinPart = Category(c).followUp == WearFollowUp::CoatColour && e.sCode.size() > 5 && e.sCode[5] != 'O';
+    const std::string cloth = skinPart ? e.sCode.substr(0, 5) + "C" : e.sCode;
+    const bool animated = e.sCode.size() > 4 && e.sCode[4] != '0';
+    for (int zone = 0; zone < kColourZoneCount; ++zone) {
+        GameObject* layer = part->FindChild("GO_DataZone" + std::to_string(zone + 1));
+        if (!layer) continue;
+        const ZoneColour& colour = colours.Of(c)[zone];
+        const bool shown = colour && zone < static_cast<int>(e.sZones.size());
+        layer->SetActive(shown);
+        if (!shown) continue;
+        auto* image = layer->GetComponent<Image>();
+        image->sprite = resources.LoadSpriteAlone(std::string(animated ? "ImagesAni/" : "Images/") + CategoryLetter(c) +
+                                                  "/" + cloth + "_" + std::to_string(zone + 1));
+        image->color = ui::Hex(*colour);
+        layer->SetSize(part->Size());
+    }
+}
+
+// Shows one garment at its catalogue place, mirrored as stored, in the slot's colours; still pictures only.
 void ShowGarment(const OutfitEditor& editor, Resources& resources, GameObject* part, const GarmentMember& m,
-                 const velnora::SaveData& d) {
+                 const velnora::SaveData& d, const OutfitColours& colours) {
     const std::string stored = (d.*m.code).value_or("none");
     if (!m.AlwaysWorn() && stored == "none") {
         part->SetActive(false);
@@ -100,6 +122,7 @@ void ShowGarment(const OutfitEditor& editor, Resources& resources, GameObject* p
     part->SetLocalScale({mirror, 1});
     part->SetActive(true);
     if (hair) ColourHair(editor, resources, part, c, e.sCode, d);
+    if (HasColourZones(c)) ColourZones(resources, part, c, e, colours);
     if (Category(c).followUp == WearFollowUp::CoatColour) {
         // A coat with a skin-coloured part: its line picture ("C") over the base, which takes the skin
         // colour; any other coat shows its own picture untinted.
@@ -224,7 +247,7 @@ void SaveLoadController::LoadSlot(int k, int iSlot) {
     L_PreviewWaiting[k].clear();
     doll->SetActive(read.Ok());
     if (!read.Ok()) return;
-    DressPreview(doll, *read.value);
+    DressPreview(doll, *read.value, empty || !S_Singleton ? OutfitColours{} : StoredSlotColours(S_Singleton->Preferences(), iSlot));
     WaitForPictures(k);
 }
 
@@ -243,14 +266,14 @@ void SaveLoadController::ReadAhead() {
         if (!ValidSlot(slot) || L_SlotState[slot] == SlotState::Empty || L_SlotState[slot] == SlotState::Damaged) continue;
         Result<velnora::SaveData> read = DecodeSaveText(SlotText(slot));
         if (!read.Ok()) continue;
-        DressPreview(GO_ReadAhead, *read.value);
+        DressPreview(GO_ReadAhead, *read.value, S_Singleton ? StoredSlotColours(S_Singleton->Preferences(), slot) : OutfitColours{});
         std::vector<const Texture*> pictures;
         for (const auto& child : GO_ReadAhead->Children()) Pictures(*child, pictures);
         for (const Texture* texture : pictures) resources.DecodeInBackground(*texture);
     }
 }
 
-void SaveLoadController::DressPreview(GameObject* doll, const velnora::SaveData& d) {
+void SaveLoadController::DressPreview(GameObject* doll, const velnora::SaveData& d, const OutfitColours& colours) {
     GameObject* body = doll->FindChild("GO_DataBodyBase");
     const GameObject* editorBody = OE_Editor->Body();
     CopyPicture(editorBody, body);
@@ -263,7 +286,7 @@ void SaveLoadController::DressPreview(GameObject* doll, const velnora::SaveData&
     const auto& members = GarmentMembers();
     for (const GarmentMember& m : members) {
         const std::string name = "GO_DataPart" + std::to_string(&m - members.data());
-        if (GameObject* part = doll->FindChild(name)) ShowGarment(*OE_Editor, resources, part, m, d);
+        if (GameObject* part = doll->FindChild(name)) ShowGarment(*OE_Editor, resources, part, m, d, colours);
     }
     PlaceFaceDecoration(doll, d);
     OrderLayers(doll, d);

@@ -118,9 +118,10 @@ TEST(ContentCheck, APathDefinedByTwoAreasIsAConflict) {
     ASSERT_TRUE(first.Build({{"area", "Q"}, {"catalogue", ""}, {"items", {{{"code", "Q0000"}}}}}).empty());
     std::filesystem::copy_file(first.Assets() / "index" / "Q.json", first.Assets() / "index" / "Q_copy.json");
     const AssetReader reader(first.Assets());
-    ASSERT_EQ(reader.Conflicts().size(), 2u);  // the picture and its button's icon
+    ASSERT_EQ(reader.Conflicts().size(), 3u);  // the picture, its colour zone and its button's icon
     EXPECT_NE(reader.Conflicts()[0].find("Icons/Q/Q0000"), std::string::npos);
     EXPECT_NE(reader.Conflicts()[1].find("Images/Q/Q0000"), std::string::npos);
+    EXPECT_NE(reader.Conflicts()[2].find("Images/Q/Q0000_1"), std::string::npos);
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <variant>
 
 #include "codec/save_data_members.h"
 #include "fixtures.h"
 #include "outfit_code/outfit_code.h"
+#include "catalogue/swatches.h"
 #include "outfit_code_forge.h"
 #include "save_data_json.h"
 
@@ -237,13 +239,13 @@ TEST(OutfitCode, TellsANewerVersionFromDamage) {
     const std::string code = Encoded(SampleOutfit());
     ASSERT_EQ(code[0], '1');  // version 1 is the first character
     ASSERT_TRUE(DecodeOutfitCode(testing::Resealed(code, 0, 5, 1)).Ok());  // the helper itself changes nothing
-    for (unsigned version : {2u, 31u}) {
+    for (unsigned version : {3u, 31u}) {
         const OutfitCodeRead read = DecodeOutfitCode(testing::Resealed(code, 0, 5, version));
         EXPECT_EQ(read.problem, OutfitCodeProblem::Newer) << version;
     }
     // A newer code may be longer: its check still tells it is intact.
     std::string longer = code + "000000";
-    EXPECT_EQ(DecodeOutfitCode(testing::Resealed(longer, 0, 5, 2)).problem, OutfitCodeProblem::Newer);
+    EXPECT_EQ(DecodeOutfitCode(testing::Resealed(longer, 0, 5, 3)).problem, OutfitCodeProblem::Newer);
     // The version bumped without its check is damage, and version 0 is not a code.
     std::string bumped = code;
     bumped[0] = '2';
@@ -278,6 +280,81 @@ TEST(OutfitCode, RefusesFieldsNoGameWrites) {
     EXPECT_TRUE(DecodeOutfitCode(testing::Resealed(code, kEyebrow, 10, 1000)).Ok());
     EXPECT_EQ(DecodeOutfitCode(testing::Resealed(code, kEyebrow, 10, 1000)).outfit.sEyebrow, "A9991");
     EXPECT_TRUE(DecodeOutfitCode(testing::Resealed(code, kMirrors + 5, 1, 1)).Ok());
+}
+
+}  // namespace
+}  // namespace velnora
+
+namespace velnora {
+namespace {
+
+OutfitColours Coloured(std::initializer_list<std::tuple<int, int, std::uint32_t>> zones) {
+    OutfitColours colours;
+    for (const auto& [c, zone, rgb] : zones) colours.Of(c)[zone] = rgb;
+    return colours;
+}
+
+std::string EncodedWith(const OutfitColours& colours) {
+    Result<std::string> code = EncodeOutfitCode(SampleOutfit(), colours);
+    EXPECT_TRUE(code.Ok()) << code.error;
+    return code.value.value_or("");
+}
+
+// The colour section starts after version 1's fields: 5 x 54 bits less the check.
+constexpr std::size_t kColoursAt = 5 * kOutfitCodeLength - 16;
+
+TEST(OutfitCodeColours, EveryColourOfEveryZoneComesBackAndAnOutfitInItsDrawnColoursKeepsItsFirstCode) {
+    EXPECT_EQ(EncodedWith({}), Encoded(SampleOutfit()));
+    OutfitColours everything;
+    std::uint32_t next = 0x010203;
+    for (int c = 0; c < kSingleCount; ++c)
+        if (HasColourZones(c)) everything.Of(c) = {next += 0x0a0b0c, next += 0x0a0b0c};
+    const OutfitColours cases[] = {
+        Coloured({{kTops, 0, kSwatches[0].rgb}}),
+        Coloured({{kGlasses, 1, kSwatches[kSwatchCount - 1].rgb}}),
+        Coloured({{kShoes, 0, 0x000000}, {kShoes, 1, 0xffffff}, {kTrousers, 0, 0x123456}}),
+        everything,
+    };
+    for (const OutfitColours& colours : cases) {
+        const std::string code = EncodedWith(colours);
+        EXPECT_EQ(code[0], '2');  // version 2
+        const OutfitCodeRead read = DecodeOutfitCode(GroupedOutfitCode(code));
+        ASSERT_TRUE(read.Ok()) << read.reason;
+        EXPECT_TRUE(read.colours == colours) << code;
+        EXPECT_EQ(read.outfit.sShirt, SampleOutfit().sShirt);
+        EXPECT_EQ(read.outfit.iBackgroundIndex, SampleOutfit().iBackgroundIndex);
+    }
+    // Every zone a free colour is the longest code there is.
+    EXPECT_EQ(EncodedWith(everything).size(), kLongestOutfitCodeLength);
+    // Swatches are short: ten garments in two swatches each take 32 characters more than none.
+    OutfitColours swatches;
+    for (int c = 0; c < kSingleCount; ++c)
+        if (HasColourZones(c) && c != kTrousers) swatches.Of(c) = {kSwatches[1].rgb, kSwatches[2].rgb};
+    EXPECT_EQ(EncodedWith(swatches).size(), kOutfitCodeLength + 32);
+}
+
+TEST(OutfitCodeColours, DamagedColoursAreNoCode) {
+    const std::string code = EncodedWith(Coloured({{kTops, 0, 0x123456}}));
+    ASSERT_TRUE(DecodeOutfitCode(code).Ok());
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        std::string changed = code;
+        changed[i] = changed[i] == '7' ? '8' : '7';
+        EXPECT_FALSE(DecodeOutfitCode(changed).Ok()) << i;
+    }
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"the fourth kind", testing::Resealed(code, kColoursAt, 2, 3)},
+        {"a swatch past the palette", testing::Resealed(testing::Resealed(code, kColoursAt, 2, 1), kColoursAt + 2, 6, 48)},
+        {"a free colour that is a swatch's", testing::Resealed(code, kColoursAt + 2, 24, kSwatches[5].rgb)},
+        {"all drawn", testing::Resealed(code, kColoursAt, 2, 0)},
+        {"a character too many", testing::Resealed(code + "0", 0, 5, 2)},
+        {"a character too few", testing::Resealed(code.substr(0, code.size() - 1), 0, 5, 2)},
+        {"version 1 with colours", testing::Resealed(code, 0, 5, 1)},
+    };
+    for (const Case& c : cases) EXPECT_FALSE(DecodeOutfitCode(c.text).Ok()) << c.what;
 }
 
 }  // namespace

@@ -82,6 +82,19 @@ printf '{"iLayerShirt": 2}' >"$work/no_code.json"
 refuse "code of an outfit no code holds" "$tool" export --code --data-dir "$data" 9
 refuse "code with another command" "$tool" list --code --data-dir "$data"
 
+# Garment colours travel beside the record: in the JSON as one more key, and into the slot's colour key.
+colours=$work/colours
+mkdir "$colours"
+sed '$d' "$fixtures/outfit_code.json" | sed '$s/$/,/' >"$work/coloured.json"
+printf '  "sGarmentColours": "1|H:2a5d8f,f2c450;M:-,b03a68"\n}\n' >>"$work/coloured.json"
+"$tool" import --data-dir "$colours" 10 <"$work/coloured.json"
+"$tool" export --data-dir "$colours" 10 | cmp -s - "$work/coloured.json" || fail "coloured export differs from import"
+"$tool" export --code --data-dir "$colours" 10 | grep -q '^2' || fail "the code of a coloured slot is not of version 2"
+sed 's/2a5d8f/2a5d8/' "$work/coloured.json" >"$work/bad_colours.json"
+refuse "import damaged colours" "$tool" import --data-dir "$colours" 10 <"$work/bad_colours.json"
+"$tool" import --data-dir "$colours" 10 <"$fixtures/outfit_code.json"
+"$tool" export --data-dir "$colours" 10 | cmp -s - "$fixtures/outfit_code.json" || fail "an import without colours kept the old ones"
+
 # Listing and exporting only read.
 cp "$data/preferences.db" "$work/before.db"
 "$tool" list --data-dir "$data" >/dev/null

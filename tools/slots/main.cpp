@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "backup/backup.h"
 #include "platform/sqlite/sqlite_preferences.h"
 #include "save_data_json.h"
 #include "codec/save_record.h"
+#include "codec/slot_colours_text.h"
 #include "outfit_code/outfit_code.h"
 #include "picture_tag/scene_tag.h"
 #include "qr/qr_reader.h"
@@ -162,6 +165,29 @@ Outcome SlotArgument(const Arguments& args, int& slot) {
     return std::nullopt;
 }
 
+// The JSON key that carries a slot's garment colours (its stored text) beside the record's members.
+constexpr const char* kColoursKey = "sGarmentColours";
+
+// The slot's garment colours: none when it has no entry; refused when its entry is damaged (the game
+// would show that slot in its drawn colours).
+Outcome SlotColours(const SqlitePreferences& store, int slot, std::optional<std::string>& text, OutfitColours& colours) {
+    if (!store.HasKey(SlotColoursKey(slot))) return std::nullopt;
+    text = store.GetString(SlotColoursKey(slot), "");
+    const std::optional<OutfitColours> read = DecodeSlotColours(*text);
+    if (!read) return Refusal{"slot " + std::to_string(slot) + ": its garment colours are damaged"};
+    colours = *read;
+    return std::nullopt;
+}
+
+// The record's JSON with the colours' key added as its last member.
+std::string WithColours(std::string json, const std::string& colours) {
+    const std::size_t close = json.rfind('}');
+    std::size_t end = close;
+    while (end > 0 && (json[end - 1] == '\n' || json[end - 1] == ' ')) --end;
+    json.replace(end, close - end, ",\n  \"" + std::string(kColoursKey) + "\": \"" + colours + "\"\n");
+    return json;
+}
+
 Outcome Export(const Arguments& args) {
     int slot = 0;
     if (auto refused = SlotArgument(args, slot)) return refused;
@@ -169,14 +195,18 @@ Outcome Export(const Arguments& args) {
     if (auto refused = OpenStore(args.dataDir, true, store)) return refused;
     const auto data = DecodeSlotText(store->GetString(SlotKey(slot), std::string(kEmptySlotText)));
     if (!data.Ok()) return Refusal{"slot " + std::to_string(slot) + ": " + data.error};
+    std::optional<std::string> coloursText;
+    OutfitColours colours;
+    if (auto refused = SlotColours(*store, slot, coloursText, colours)) return refused;
     if (args.code) {
         // The same code the game shows for this outfit once it is loaded.
-        const Result<std::string> code = EncodeOutfitCode(*data.value);
+        const Result<std::string> code = EncodeOutfitCode(*data.value, colours);
         if (!code.Ok()) return Refusal{"slot " + std::to_string(slot) + " has no outfit code: " + code.error};
         std::cout << *code.value << '\n';
         return std::nullopt;
     }
-    std::cout << SaveDataToJson(*data.value);
+    const std::string json = SaveDataToJson(*data.value);
+    std::cout << (coloursText ? WithColours(json, *coloursText) : json);
     return std::nullopt;
 }
 
@@ -196,9 +226,19 @@ Outcome Import(const Arguments& args) {
     int slot = 0;
     if (auto refused = SlotArgument(args, slot)) return refused;
     Result<SaveData> data = Result<SaveData>::Failure(kTooLong);
+    // The colours come out of the JSON before the record is read from it; a picture carries none.
+    std::optional<OutfitColours> colours;
     if (!args.picture.empty()) {
         data = SceneOfPicture(args.picture);
-    } else if (const auto input = ReadAll(std::cin)) {
+    } else if (auto input = ReadAll(std::cin)) {
+        nlohmann::json parsed = nlohmann::json::parse(*input, nullptr, false);
+        if (parsed.is_object() && parsed.contains(kColoursKey)) {
+            const nlohmann::json& text = parsed[kColoursKey];
+            colours = text.is_string() ? DecodeSlotColours(text.get<std::string>()) : std::nullopt;
+            if (!colours || colours->Drawn()) return Refusal{std::string(kColoursKey) + " is not a slot's garment colours"};
+            parsed.erase(kColoursKey);
+            *input = parsed.dump();
+        }
         data = SaveDataFromJson(*input);
     }
     if (!data.Ok()) return Refusal{data.error};
@@ -209,6 +249,8 @@ Outcome Import(const Arguments& args) {
     std::optional<SqlitePreferences> store;
     if (auto refused = OpenStore(args.dataDir, false, store)) return refused;
     store->SetString(SlotKey(slot), text);
+    if (colours) store->SetString(SlotColoursKey(slot), EncodeSlotColours(*colours));
+    else store->DeleteKey(SlotColoursKey(slot));
     if (!store->Flush()) return Refusal{"the store could not be written"};
     return std::nullopt;
 }

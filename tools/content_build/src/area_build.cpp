@@ -1,13 +1,18 @@
 #include "area_build.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <mutex>
 #include <thread>
 
 #include "area_plan.h"
 #include "catalogue.h"
+#include "catalogue/colour_zones.h"
+#include "colour_zones.h"
 #include "icons.h"
 #include "json_file.h"
 #include "packer.h"
@@ -52,6 +57,7 @@ class AreaBuilder {
         plan_ = PlanArea(area_, [this](const std::string& name) { return fs::exists(Source(name)); });
         if (!plan_.errors.empty()) return plan_.errors;
         RenderAll();
+        AddZones();
         const std::vector<Box> boxes = MeasureItems();
         if (!errors_.empty()) return errors_;
         const std::map<std::string, SpriteRef> sprites = PackAndWrite(boxes);
@@ -92,6 +98,94 @@ class AreaBuilder {
         InParallel(names.size(), [&](std::size_t i) { rendered_.at(names[i]) = Render(names[i]); });
     }
 
+    // A zone picture is its cloth picture's zone, made from that picture's source.
+    struct ZoneSource {
+        std::string picture;
+        std::string fill;
+    };
+
+    static std::string ReadText(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // The picture that carries a garment's cloth: a coat with a skin-coloured part has it on its line layer.
+    static std::string ClothPicture(char letter, const ItemPlan& item) {
+        const std::string& code = item.source->code;
+        if (Category(CategoryOfLetter(letter)).followUp == WearFollowUp::CoatColour && code.size() > 5 &&
+            code[5] != 'O')
+            return code.substr(0, 5) + "C";
+        return code;
+    }
+
+    static std::string ZoneName(const std::string& picture, std::size_t zone) {
+        return picture + "_" + std::to_string(zone + 1);
+    }
+
+    // Each garment's zones, found on its cloth picture's still, become pictures of the item: one a zone for
+    // the still and for every frame of its animation, sharing the item's box.
+    void AddZones() {
+        const std::optional<char> letter = CategoryLetter(area_);
+        if (!letter || !HasColourZones(CategoryOfLetter(*letter))) return;
+        std::vector<std::string> added;
+        for (ItemPlan& item : plan_.items) {
+            if (!item.source->colour.empty()) continue;
+            const std::string cloth = ClothPicture(*letter, item);
+            item.zones = PickZoneColours(ReadText(Source(cloth)), rendered_.at(cloth).visible);
+            std::vector<AnimPlan> animations;
+            for (std::size_t zone = 0; zone < item.zones.size(); ++zone) {
+                const std::string name = ZoneName(cloth, zone);
+                item.stills.push_back(name);
+                zoneSources_[name] = {cloth, item.zones[zone]};
+                added.push_back(name);
+                for (const AnimPlan& moving : item.animations) {
+                    if (moving.name != cloth) continue;
+                    AnimPlan animation{name, {}, moving.fps, moving.loop};
+                    for (const std::string& frame : moving.frames) {
+                        animation.frames.push_back(ZoneName(frame, zone));
+                        zoneSources_[animation.frames.back()] = {frame, item.zones[zone]};
+                        added.push_back(animation.frames.back());
+                    }
+                    animations.push_back(std::move(animation));
+                }
+            }
+            item.animations.insert(item.animations.end(), animations.begin(), animations.end());
+        }
+        for (const std::string& name : added) rendered_[name];
+        InParallel(added.size(), [&](std::size_t i) {
+            const ZoneSource& source = zoneSources_.at(added[i]);
+            const Rendered& drawn = rendered_.at(source.picture);
+            Raster layer = RenderZone(source, 1, drawn.box);
+            const Box box = VisibleBox(layer.image);
+            rendered_.at(added[i]) = {Crop(layer.image, box), {drawn.box.x + box.x, drawn.box.y + box.y, box.width, box.height},
+                                      drawn.board, {}};
+        });
+    }
+
+    Raster RenderZone(const ZoneSource& source, int scale, const Box& region) {
+        const std::string text = ReadText(Source(source.picture));
+        Raster drawn = RenderSvg(Source(source.picture), scale, region);
+        const Raster white = RenderSvgText(ReplaceZone(text, source.fill, 0xFFFFFFu), scale, region);
+        const Raster black = RenderSvgText(ReplaceZone(text, source.fill, 0x000000u), scale, region);
+        for (const Raster* failed : std::array<const Raster*, 3>{&drawn, &white, &black}) {
+            if (!failed->error.empty()) {
+                Report(source.picture + ".svg: " + failed->error);
+                return {};
+            }
+        }
+        drawn.image = ZoneLayer(drawn.image, white.image, black.image, source.fill);
+        return drawn;
+    }
+
+    Raster RenderPicture(const std::string& name, int scale, const std::optional<Box>& region) {
+        if (const auto zone = zoneSources_.find(name); zone != zoneSources_.end()) {
+            return RenderZone(zone->second, scale, *region);
+        }
+        return RenderSvg(Source(name), scale, region);
+    }
+
     Rendered Render(const std::string& name) {
         Raster x1 = RenderSvg(Source(name), 1);
         if (!x1.error.empty()) {
@@ -109,7 +203,7 @@ class AreaBuilder {
     void RenderDoubles(const std::vector<std::pair<std::string, Box>>& crops) {
         InParallel(crops.size(), [&](std::size_t i) {
             const auto& [name, box] = crops[i];
-            Raster x2 = RenderSvg(Source(name), 2, Scaled(box, 2));
+            Raster x2 = RenderPicture(name, 2, Scaled(box, 2));
             if (!x2.error.empty()) Report(name + ".svg: " + x2.error);
             rendered_.at(name).x2 = std::move(x2.image);
         });
@@ -323,6 +417,7 @@ class AreaBuilder {
     int maxPageSide_;
     AreaPlan plan_;
     std::map<std::string, Rendered> rendered_;
+    std::map<std::string, ZoneSource> zoneSources_;
     std::vector<std::string> errors_;
     std::mutex reportGuard_;
 };

@@ -41,7 +41,7 @@ class Planner {
         for (const ManifestItem& item : area_.items) {
             if (!item.colour.empty()) {
                 CheckColour(item.colour);
-                plan_.items.push_back({&item, {}, {}});
+                plan_.items.push_back({&item, {}, {}, {}});
                 continue;
             }
             if (!seen.insert(item.code).second) Fail(item.code + ": listed twice");
@@ -82,7 +82,7 @@ class Planner {
     }
 
     ItemPlan PlanItem(const ManifestItem& item) {
-        ItemPlan plan{&item, {item.code}, {}};
+        ItemPlan plan{&item, {item.code}, {}, {}};
         if (letter_) CheckCode(item);
         AddRuleLayers(item, plan);
         for (const std::string& layer : item.layers) {

@@ -20,6 +20,7 @@ struct ItemPlan {
     const ManifestItem* source = nullptr;
     std::vector<std::string> stills;            // pictures that become sprites, the item's own first
     std::vector<AnimPlan> animations;           // one per still, for animated items
+    std::vector<std::string> zones;             // the drawn colour of each colour zone, main cloth first
     std::vector<std::string> Pictures() const;  // every picture of the item, each once
 };
 

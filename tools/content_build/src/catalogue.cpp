@@ -46,6 +46,7 @@ json BuildCatalogue(const AreaPlan& plan, const std::vector<Box>& boxes, const B
             continue;
         }
         list.push_back(MeasuredEntry(next(), item, boxes[i], board));
+        if (!plan.items[i].zones.empty()) list.back()["sZones"] = plan.items[i].zones;
         if (item.textBox) list.push_back(TextBoxEntry(next(), *item.textBox));
     }
     return json{{"Llist", list}};

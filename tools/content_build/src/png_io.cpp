@@ -34,6 +34,23 @@ std::uint32_t Premultiplied(const png_byte* rgba) {
     return a << 24 | premultiply(rgba[0]) << 16 | premultiply(rgba[1]) << 8 | premultiply(rgba[2]);
 }
 
+// A page of greys only (the colour zones' shading layers) is written as grey and alpha: half the bytes to
+// compress, the same pixels when read.
+bool AllGrey(const std::vector<png_byte>& rgba) {
+    for (std::size_t i = 0; i < rgba.size(); i += 4)
+        if (rgba[i] != rgba[i + 1] || rgba[i] != rgba[i + 2]) return false;
+    return true;
+}
+
+std::vector<png_byte> GreyAlpha(const std::vector<png_byte>& rgba) {
+    std::vector<png_byte> out(rgba.size() / 2);
+    for (std::size_t i = 0; i < out.size(); i += 2) {
+        out[i] = rgba[i * 2];
+        out[i + 1] = rgba[i * 2 + 3];
+    }
+    return out;
+}
+
 bool Encode(const Image& image, std::FILE* file) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -42,17 +59,21 @@ bool Encode(const Image& image, std::FILE* file) {
         return false;
     }
     std::vector<png_byte> bytes = ToStraightRgba(image);
+    const bool grey = AllGrey(bytes);
+    if (grey) bytes = GreyAlpha(bytes);
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * (grey ? 2 : 4);
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
         return false;
     }
     png_init_io(png, file);
-    png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+    png_set_IHDR(png, info, image.width, image.height, 8, grey ? PNG_COLOR_TYPE_GRAY_ALPHA : PNG_COLOR_TYPE_RGBA,
+                 PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, 6);
     png_write_info(png, info);
     for (int y = 0; y < image.height; ++y)
-        png_write_row(png, &bytes[static_cast<std::size_t>(y) * image.width * 4]);
+        png_write_row(png, &bytes[static_cast<std::size_t>(y) * rowBytes]);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;

@@ -39,12 +39,9 @@ Image CopyOut(cairo_surface_t* surface) {
     return image;
 }
 
-}  // namespace
-
-Raster RenderSvg(const std::filesystem::path& path, int scale, const std::optional<Box>& region) {
+Raster RenderHandle(RsvgHandle* made, GError* error, int scale, const std::optional<Box>& region) {
     Raster raster;
-    GError* error = nullptr;
-    std::unique_ptr<RsvgHandle, GObjectUnref> handle(rsvg_handle_new_from_file(path.c_str(), &error));
+    std::unique_ptr<RsvgHandle, GObjectUnref> handle(made);
     if (!handle) {
         raster.error = TakeMessage(error);
         return raster;
@@ -68,6 +65,21 @@ Raster RenderSvg(const std::filesystem::path& path, int scale, const std::option
     }
     raster.image = CopyOut(surface.get());
     return raster;
+}
+
+}  // namespace
+
+Raster RenderSvg(const std::filesystem::path& path, int scale, const std::optional<Box>& region) {
+    GError* error = nullptr;
+    RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &error);
+    return RenderHandle(handle, error, scale, region);
+}
+
+Raster RenderSvgText(const std::string& text, int scale, const std::optional<Box>& region) {
+    GError* error = nullptr;
+    RsvgHandle* handle =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
+    return RenderHandle(handle, error, scale, region);
 }
 
 }  // namespace velnora::content

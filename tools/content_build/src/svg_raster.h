@@ -19,5 +19,7 @@ struct Raster {
 // or only `region` (in pixels at that scale), which keeps large boards with small pictures cheap.
 Raster RenderSvg(const std::filesystem::path& path, int scale,
                  const std::optional<Box>& region = std::nullopt);
+// The same for a document given as its text.
+Raster RenderSvgText(const std::string& text, int scale, const std::optional<Box>& region = std::nullopt);
 
 }  // namespace velnora::content

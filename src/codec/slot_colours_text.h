@@ -1,0 +1,20 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "catalogue/colour_zones.h"
+
+namespace velnora {
+
+// A slot's garment colours live beside its record, under a key of their own, so that the record stays
+// as every version of the game writes and reads it. A slot without the key wears its drawn colours.
+std::string SlotColoursKey(int iSlot);
+
+// The stored text: "1|" and, for each category with a coloured zone, its letter, ':' and its zones'
+// colours as six hex digits or '-' for the drawn one, separated by ','; categories separated by ';'.
+std::string EncodeSlotColours(const OutfitColours& colours);
+// Nothing for a text that is not exactly that shape: a damaged entry loses only the colours.
+std::optional<OutfitColours> DecodeSlotColours(std::string_view text);
+
+}  // namespace velnora
