@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -59,6 +60,44 @@ double StatusBytes(const char* field) {
 }
 
 double Mb(double bytes) { return bytes / 1e6; }
+
+// The main thread's processor time, which other programs on a busy machine do not stretch as they do the
+// wall clock's.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Every frame of the page turns: the turn's own (the tap's work and the frame that draws the new page),
+// those until its previews show and those while the player looks at the page.
+struct TurnFrames {
+    std::vector<double> wall, processor;
+
+    template <typename Work>
+    void Time(Work work) {
+        const Clock::time_point from = Clock::now();
+        const double cpu = ThreadSeconds();
+        work();
+        wall.push_back(Seconds(from));
+        processor.push_back(ThreadSeconds() - cpu);
+    }
+
+    // A frame over 16 ms whose own processor time is short waited for a core that other programs held.
+    void Print() const {
+        std::size_t over = 0;
+        double overProcessor = 0;
+        for (std::size_t i = 0; i < wall.size(); ++i) {
+            if (wall[i] <= 0.016) continue;
+            ++over;
+            overProcessor = std::max(overProcessor, processor[i]);
+        }
+        std::printf("every frame of the page turns: %zu, longest %.1f ms, %zu over 16 ms (their processor time at "
+                    "most %.1f ms); the main thread's processor time in a frame: longest %.1f ms\n",
+                    wall.size(), *std::max_element(wall.begin(), wall.end()) * 1000, over, overProcessor * 1000,
+                    *std::max_element(processor.begin(), processor.end()) * 1000);
+    }
+};
 
 // The catalogue of the game scene, for outfits that differ slot by slot.
 std::vector<std::vector<std::string>> CatalogueCodes(const std::string& assetsDir) {
@@ -230,18 +269,21 @@ int Measure(const Options& o) {
     if (o.textures) PrintTextures(engine);
 
     // Page turns: the Next button's work and the frame that draws the new page; then the frames until its
-    // three previews show, each frame's main-thread work and the time until the last preview showed.
+    // three previews show, each frame's main-thread work and the time until the last preview showed; and
+    // the longest of all these frames, with those of the half-second looks below.
     std::vector<double> turns, waits, readyAfter;
+    TurnFrames every;
     for (int i = 0; i < 30; ++i) {
         const Clock::time_point turn = Clock::now();
-        sl->OnClickNext();
-        harness.Frames(1);
+        every.Time([&] {
+            sl->OnClickNext();
+            harness.Frames(1);
+        });
         turns.push_back(Seconds(turn));
         auto ready = [sl] { return sl->PreviewReady(0) && sl->PreviewReady(1) && sl->PreviewReady(2); };
         while (!ready() && Seconds(turn) < 10) {
-            const Clock::time_point one = Clock::now();
-            harness.Frames(1);
-            waits.push_back(Seconds(one));
+            every.Time([&] { harness.Frames(1); });
+            waits.push_back(every.wall.back());
         }
         readyAfter.push_back(Seconds(turn));
     }
@@ -259,17 +301,20 @@ int Measure(const Options& o) {
     for (int i = 0; i < 10; ++i) {
         // The game goes on stepping while the player looks (a frame loop without its wait for the screen).
         const Clock::time_point look = Clock::now();
-        while (Seconds(look) < 0.5) harness.Frames(1);
+        while (Seconds(look) < 0.5) every.Time([&] { harness.Frames(1); });
         const Clock::time_point turn = Clock::now();
-        sl->OnClickNext();
-        harness.Frames(1);
-        while (!(sl->PreviewReady(0) && sl->PreviewReady(1) && sl->PreviewReady(2)) && Seconds(turn) < 10)
+        every.Time([&] {
+            sl->OnClickNext();
             harness.Frames(1);
+        });
+        while (!(sl->PreviewReady(0) && sl->PreviewReady(1) && sl->PreviewReady(2)) && Seconds(turn) < 10)
+            every.Time([&] { harness.Frames(1); });
         paused.push_back(Seconds(turn));
     }
     std::sort(paused.begin(), paused.end());
     std::printf("page turn after half a second on a page: previews shown after median %.1f ms, slowest %.1f ms\n",
                 paused[paused.size() / 2] * 1000, paused.back() * 1000);
+    every.Print();
     std::printf("after the page turns: %.0f MB resident, textures %.0f MB\n", Mb(StatusBytes("VmRSS")),
                 Mb(static_cast<double>(harness.Backend().renderer.TextureBytes())));
     std::printf("peak resident: %.0f MB\n", Mb(StatusBytes("VmHWM")));

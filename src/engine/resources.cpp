@@ -270,11 +270,12 @@ void Resources::Upload(Texture& texture, const std::optional<ImageRgba>& image) 
     if (renderer_) texture.id = renderer_->CreateTexture(*image);
 }
 
-// At most kUploadBytesPerStep of pictures a step reach the renderer (at least one): a page of previews at
-// 2x arrives over a few frames instead of in one long one.
+// At most kUploadBytesPerStep of pictures a step reach the renderer (one larger picture alone): a page of
+// previews arrives over a few frames instead of in one long one. A picture costs the main thread about a
+// millisecond a megabyte, mostly in faulting in the renderer's fresh copy.
 void Resources::CollectDecoded() {
     std::size_t uploaded = 0;
-    for (auto it = decoding_.begin(); it != decoding_.end() && uploaded < kUploadBytesPerStep;) {
+    for (auto it = decoding_.begin(); it != decoding_.end();) {
         const Decoding& d = *it->second;
         if (!d.job || !d.job->Done()) {
             ++it;
@@ -284,7 +285,9 @@ void Resources::CollectDecoded() {
         const std::optional<ImageRgba>& image = (*d.images)[d.index];
         // Drawn (and so decoded) meanwhile: the worker's copy is not needed.
         if (!texture->decoded && (image || !Arriving(*texture))) {
-            if (image) uploaded += image->pixels.size();
+            const std::size_t bytes = image ? image->pixels.size() : 0;
+            if (uploaded > 0 && uploaded + bytes > kUploadBytesPerStep) break;
+            uploaded += bytes;
             Upload(*texture, image);
         }
         it = decoding_.erase(it);

@@ -117,14 +117,14 @@ public:
     void DecodeAlone(const std::vector<const Texture*>& textures);
     // Decodes a texture's file on the worker (on the spot without one): the requests of a step are handed
     // over at its end, one job a file (PostDecodes), and a later step hands the pictures to the renderer
-    // (CollectDecoded), at most about kUploadBytesPerStep of them a step. A picture decoded so is kept, as
+    // (CollectDecoded), at most kUploadBytesPerStep of them a step. A picture decoded so is kept, as
     // one decoded ahead of use, until it has been drawn. Asking again while it is under way does nothing.
     void DecodeInBackground(const Texture& texture);
     void PostDecodes();
     void CollectDecoded();
     // Pictures asked for in the background and not yet handed to the renderer.
     bool DecodesUnderWay() const { return !requested_.empty() || !decoding_.empty(); }
-    static constexpr std::size_t kUploadBytesPerStep = 8u << 20;
+    static constexpr std::size_t kUploadBytesPerStep = 4u << 20;
     void UseWorker(Worker* worker) { worker_ = worker; }
     // The drawing of a frame marks the textures it uses; at the frame's end, a texture that was drawn but
     // that nothing has drawn for kUndrawnFrames frames gives its pixels back (a page of a panel no longer

@@ -196,28 +196,32 @@ TEST_F(ResourcesTest, PicturesDecodedInTheBackgroundHoldTheirOwnRectangles) {
 }
 
 // Pictures decoded in the background reach the renderer a step's share at a time: two pictures of more
-// than the share each arrive in two steps.
+// than the share each arrive in two steps, and so do two of more than half of it each, which together
+// would pass it.
 TEST_F(ResourcesTest, BackgroundPicturesReachTheRendererAShareAStep) {
-    const int side = 1 + static_cast<int>(std::sqrt(static_cast<double>(Resources::kUploadBytesPerStep / 4)));
-    ImageRgba page{side, 2 * side, std::vector<std::uint8_t>(static_cast<std::size_t>(side) * 2 * side * 4, 200)};
-    Write("tex/Big.png", EncodePng(page));
-    const nlohmann::json index = {
-        {"Images/B/B0", {{"type", "sprite"}, {"texture", "tex/Big"}, {"rect", {0, 0, side, side}}}},
-        {"Images/B/B1", {{"type", "sprite"}, {"texture", "tex/Big"}, {"rect", {0, side, side, side}}}}};
-    const std::string text = index.dump();
-    Write("index/big.json", Bytes(text.begin(), text.end()));
-    Harness h(dir.string());
-    Resources& r = h.GetEngine().GetResources();
-    ASSERT_TRUE(r.LoadIndex().Ok());
-    const Sprite* first = r.LoadSpriteAlone("Images/B/B0");
-    const Sprite* second = r.LoadSpriteAlone("Images/B/B1");
-    r.DecodeInBackground(*first->texture);
-    r.DecodeInBackground(*second->texture);
-    h.Frames(2);  // handed over, then decoded and the first share uploaded
-    EXPECT_NE(first->texture->decoded, second->texture->decoded) << "one picture a step";
-    h.Frames(1);
-    EXPECT_TRUE(first->texture->decoded);
-    EXPECT_TRUE(second->texture->decoded);
+    for (const std::size_t bytes : {Resources::kUploadBytesPerStep, Resources::kUploadBytesPerStep / 2}) {
+        SCOPED_TRACE(bytes);
+        const int side = 1 + static_cast<int>(std::sqrt(static_cast<double>(bytes / 4)));
+        ImageRgba page{side, 2 * side, std::vector<std::uint8_t>(static_cast<std::size_t>(side) * 2 * side * 4, 200)};
+        Write("tex/Big.png", EncodePng(page));
+        const nlohmann::json index = {
+            {"Images/B/B0", {{"type", "sprite"}, {"texture", "tex/Big"}, {"rect", {0, 0, side, side}}}},
+            {"Images/B/B1", {{"type", "sprite"}, {"texture", "tex/Big"}, {"rect", {0, side, side, side}}}}};
+        const std::string text = index.dump();
+        Write("index/big.json", Bytes(text.begin(), text.end()));
+        Harness h(dir.string());
+        Resources& r = h.GetEngine().GetResources();
+        ASSERT_TRUE(r.LoadIndex().Ok());
+        const Sprite* first = r.LoadSpriteAlone("Images/B/B0");
+        const Sprite* second = r.LoadSpriteAlone("Images/B/B1");
+        r.DecodeInBackground(*first->texture);
+        r.DecodeInBackground(*second->texture);
+        h.Frames(2);  // handed over, then decoded and the first share uploaded
+        EXPECT_NE(first->texture->decoded, second->texture->decoded) << "one picture a step";
+        h.Frames(1);
+        EXPECT_TRUE(first->texture->decoded);
+        EXPECT_TRUE(second->texture->decoded);
+    }
 }
 
 // The pictures still to hand over keep the frames coming, so that they show as soon as they are in.

@@ -22,9 +22,12 @@ if [ -z "$assets" ] && [ -d "$root/build/ci/assets/index" ]; then
   assets=$root/build/ci/assets
 fi
 build=$root/build/fuzz
+# Line tables are all the reports of a failing input read; full debug information costs compile time.
+flags="-O2 -g1 -DNDEBUG"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELNORA_FUZZ_ASSETS="$assets" >/dev/null
-cmake --build "$build" -j 6 --target velnora_fuzzers
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_FLAGS_RELWITHDEBINFO="$flags" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$flags" \
+  -DVELNORA_FUZZ_ASSETS="$assets" >/dev/null
+cmake --build "$build" -j "$(nproc)" --target velnora_fuzzers
 
 # Further seeds: the fixtures' slot texts and their decoded messages, and their values as JSON.
 records=$build/seeds/records
