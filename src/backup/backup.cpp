@@ -17,16 +17,6 @@ constexpr std::string_view kHeader = "velnora-backup ";
 constexpr std::string_view kEnd = "end ";
 constexpr std::size_t kMaxValueBytes = 4u << 20;  // far over the longest slot text
 
-std::span<const std::uint8_t> AsBytes(std::string_view text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
-std::string Hex8(std::uint32_t v) {
-    char text[9];
-    std::snprintf(text, sizeof text, "%08x", v);
-    return text;
-}
-
 char TypeOf(const BackupValue& v) {
     return "ifbs"[v.index()];
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 
 #include "deflate/deflate.h"
@@ -50,6 +51,12 @@ bool KeywordOk(std::string_view keyword) {
 }
 
 }  // namespace
+
+std::string Hex8(std::uint32_t check) {
+    char text[9];
+    std::snprintf(text, sizeof text, "%08x", check);
+    return text;
+}
 
 std::uint32_t Crc32(std::span<const std::uint8_t> data) {
     static const std::array<std::uint32_t, 256> table = [] {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,12 @@ using PictureBytes = std::vector<std::uint8_t>;
 
 // The CRC-32 of PNG chunks and zlib (ISO 3309, reflected, 0xEDB88320).
 std::uint32_t Crc32(std::span<const std::uint8_t> data);
+// A check as the scene tag and the backups write it: eight lower-case hex digits.
+std::string Hex8(std::uint32_t check);
+// A text's bytes, for the checks and the compression.
+inline std::span<const std::uint8_t> AsBytes(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
 
 bool IsPng(std::span<const std::uint8_t> file);
 

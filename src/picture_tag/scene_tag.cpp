@@ -17,16 +17,6 @@ constexpr std::string_view kRecord = "record ";
 // The longest slot text and its few lines around it.
 constexpr std::size_t kMaxSceneText = kMaxSaveTextBytes + 4096;
 
-std::span<const std::uint8_t> AsBytes(std::string_view text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
-std::string Hex8(std::uint32_t v) {
-    char text[9];
-    std::snprintf(text, sizeof text, "%08x", v);
-    return text;
-}
-
 // Takes the line up to its break from `text`; nothing when there is no break.
 std::optional<std::string_view> TakeLine(std::string_view& text) {
     const std::size_t end = text.find('\n');
