@@ -1,31 +1,19 @@
 #include "engine/media/jpeg_decoder.h"
 
-#include <csetjmp>
-#include <cstdio>
-
-#include <jpeglib.h>
-
+#include "engine/media/jpeg_error_trap.h"
 #include "engine/png.h"
 
 namespace velnora {
 namespace {
 
-struct ErrorTrap {
-    jpeg_error_mgr manager;
-    std::jmp_buf jump;
-};
-
-void JumpOnError(j_common_ptr info) {
-    std::longjmp(reinterpret_cast<ErrorTrap*>(info->err)->jump, 1);
-}
 void Quiet(j_common_ptr) {}
 
 // Only plain C objects live across the jump; `out` is sized before it and filled row by row.
 bool Decompress(const Bytes& data, ImageRgba& out) {
     jpeg_decompress_struct info;
-    ErrorTrap trap;
+    JpegErrorTrap trap;
     info.err = jpeg_std_error(&trap.manager);
-    trap.manager.error_exit = JumpOnError;
+    trap.manager.error_exit = JumpOnJpegError;
     trap.manager.output_message = Quiet;
     if (setjmp(trap.jump)) {
         jpeg_destroy_decompress(&info);

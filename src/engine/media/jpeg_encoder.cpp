@@ -1,31 +1,19 @@
 #include "engine/media/jpeg_encoder.h"
 
-#include <csetjmp>
-#include <cstdio>
 #include <cstdlib>
 
-#include <jpeglib.h>
+#include "engine/media/jpeg_error_trap.h"
 
 namespace velnora {
 namespace {
-
-// libjpeg reports errors by calling error_exit, which must not return: it jumps back to Compress.
-struct ErrorTrap {
-    jpeg_error_mgr manager;
-    std::jmp_buf jump;
-};
-
-void JumpOnError(j_common_ptr info) {
-    std::longjmp(reinterpret_cast<ErrorTrap*>(info->err)->jump, 1);
-}
 
 // Only plain C objects live in here, so the jump skips no destructor. Returns false on failure;
 // *out is malloc'ed by libjpeg either way and freed by the caller.
 bool Compress(const ImageRgb& image, int quality, unsigned char** out, unsigned long* size) {
     jpeg_compress_struct info;
-    ErrorTrap trap;
+    JpegErrorTrap trap;
     info.err = jpeg_std_error(&trap.manager);
-    trap.manager.error_exit = JumpOnError;
+    trap.manager.error_exit = JumpOnJpegError;
     if (setjmp(trap.jump)) {
         jpeg_destroy_compress(&info);
         return false;
