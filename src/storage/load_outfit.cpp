@@ -9,6 +9,7 @@
 #include "storage/outfit_members.h"
 #include "storage/save_load_controller.h"
 #include "storage/slot_colours.h"
+#include "storage/slot_sticker_poses.h"
 #include "shell/singleton.h"
 
 namespace velnora {
@@ -40,6 +41,7 @@ void SaveLoadController::OnClickLoad() {
     SD_Data = std::move(*read.value);
     if (OE_Editor) OE_Editor->SetGarmentColours(S_Singleton ? StoredSlotColours(S_Singleton->Preferences(), iCurrentData) : OutfitColours{});
     ApplyRecord(SD_Data);
+    if (OE_Editor) ApplyStickerPoses(*OE_Editor, S_Singleton ? StoredSlotStickerPoses(S_Singleton->Preferences(), iCurrentData) : StickerPoses{});
     ShowConfirmation("Outfit loaded");
 }
 
