@@ -140,6 +140,7 @@ TEST(PieceToolsTest, AGarmentTappedOnTheDollMovesAndTucksUnderWithoutSizeOrTurn)
     gc.OnClickCategory(kTops);
     game.TapItem(gc, 2);
     GameObject* top = gc.GetDoll().Worn(kTops);
+    game.H().Seconds(1);  // the doll's little bounce on wearing is over
     const Vec3 start = top->WorldPosition();
     TapAt(game, Centre(top));
     EXPECT_TRUE(game.Shown("GO_PieceTools"));
