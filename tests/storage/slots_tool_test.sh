@@ -95,6 +95,14 @@ refuse "import damaged colours" "$tool" import --data-dir "$colours" 10 <"$work/
 "$tool" import --data-dir "$colours" 10 <"$fixtures/outfit_code.json"
 "$tool" export --data-dir "$colours" 10 | cmp -s - "$fixtures/outfit_code.json" || fail "an import without colours kept the old ones"
 
+# Sticker sizes and turns travel the same way, under their own key.
+sed '$d' "$fixtures/outfit_code.json" | sed '$s/$/,/' >"$work/posed.json"
+printf '  "sStickerPoses": "1|U:200@45"\n}\n' >>"$work/posed.json"
+"$tool" import --data-dir "$colours" 11 <"$work/posed.json"
+"$tool" export --data-dir "$colours" 11 | cmp -s - "$work/posed.json" || fail "posed export differs from import"
+sed 's/200@45/900@45/' "$work/posed.json" >"$work/bad_poses.json"
+refuse "import damaged poses" "$tool" import --data-dir "$colours" 11 <"$work/bad_poses.json"
+
 # Listing and exporting only read.
 cp "$data/preferences.db" "$work/before.db"
 "$tool" list --data-dir "$data" >/dev/null
