@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editor/drag_drop_controller.h"
 #include "editor/game_controller.h"
 #include "editor/menus.h"
 #include "editor/ui_sprites.h"
@@ -53,6 +54,7 @@ void PieceTools::Close() {
 
 void PieceTools::OnDestroy() {
     picked_ = nullptr;
+    pinch_.reset();
     gc = nullptr;
 }
 
@@ -189,7 +191,32 @@ void PieceTools::DragHandle(Vec2 finger) {
     SetPose(*picked_, {scaleFrom_ * std::hypot(to.x, to.y) / from, angleFrom_ + turned});
 }
 
+void PieceTools::FollowFingers() {
+    const std::optional<Vec2> second = GetEngine().SecondFinger();
+    GameObject* held = gc && gc->DD ? gc->DD->icon : nullptr;
+    bool sticker = false;
+    for (int c : kStickers)
+        if (const StickerLayer* layer = held && gc ? gc->Stickers(c) : nullptr)
+            sticker = sticker || std::find(layer->Objects().begin(), layer->Objects().end(), held) != layer->Objects().end();
+    if (!second || !sticker || held->IsDestroyed() || (pinch_ && pinch_->sticker != held)) {
+        pinch_.reset();
+        return;
+    }
+    const Vec2 first = GetEngine().Events().PointerPosition();
+    if (!pinch_) {
+        pinch_ = Pinch{held, *second - first, PoseOf(*held)};
+        gc->GetUndo().PushOutfit(true);
+        return;
+    }
+    const Vec2 a = pinch_->from, b = *second - first;
+    const float from = std::hypot(a.x, a.y);
+    if (from < 1) return;
+    const float turned = (std::atan2(b.y, b.x) - std::atan2(a.y, a.x)) * kDegrees;
+    SetPose(*held, {pinch_->pose.scale * std::hypot(b.x, b.y) / from, pinch_->pose.angle + turned});
+}
+
 void PieceTools::Update() {
+    FollowFingers();
     if (!IsOpen()) return;
     if (!gc || picked_->IsDestroyed() || !picked_->ActiveInHierarchy() || !gc->GetSurprise().ToolbarFree() ||
         PickedCategory() < 0) {

@@ -2,6 +2,7 @@
 #include <array>
 #include <optional>
 
+#include "codec/sticker_poses_text.h"
 #include "engine/component.h"
 #include "platform/types.h"
 
@@ -50,6 +51,9 @@ class PieceTools : public Behaviour {
     // by the finger's angle about it.
     void BeginHandle(Vec2 finger);
     void DragHandle(Vec2 finger);
+    // Two fingers on a sticker, the first holding it: their distance sizes it and their angle turns it,
+    // one undo step a gesture.
+    void FollowFingers();
 
     void Update() override;
     void LateUpdate() override;
@@ -71,6 +75,12 @@ class PieceTools : public Behaviour {
     float heldFor_ = 0, nextRepeat_ = 0;
     Vec2 handleFrom_;  // the finger's offset from the sticker's centre when the handle was caught
     float scaleFrom_ = 1, angleFrom_ = 0;
+    struct Pinch {
+        GameObject* sticker;
+        Vec2 from;  // the second finger's offset from the first when it came down
+        StickerPose pose;
+    };
+    std::optional<Pinch> pinch_;
 };
 
 }  // namespace velnora

@@ -85,6 +85,28 @@ TEST(PieceToolsTest, ADragOfTheHandleSizesAndTurnsAboutTheCentreAndOneUndoPutsIt
     ExpectPose(gc.Stickers(kPets)->Objects()[0], {1.5f, 90});
 }
 
+TEST(PieceToolsTest, TwoFingersPinchAndTwistTheStickerTheFirstHoldsAsOneUndoStep) {
+    Game game;
+    GameController& gc = game.Editor();
+    gc.OnClickCategory(kPets);
+    game.TapItem(gc, 3);
+    GameObject* pet = gc.Stickers(kPets)->Objects()[0];
+    const Vec2 at = Centre(pet);
+    game.H().PointerDown(at);
+    game.H().SecondFinger(InputEvent::Kind::PointerDown, at + Vec2{60, 0});
+    for (int i = 1; i <= 6; ++i) {
+        const float a = i / 6.0f * 3.14159265f / 2, r = 60 * (1 + i / 12.0f);
+        game.H().SecondFinger(InputEvent::Kind::PointerMove, at + Vec2{r * std::cos(a), r * std::sin(a)});
+    }
+    game.H().SecondFinger(InputEvent::Kind::PointerUp, at + Vec2{0, 90});
+    game.H().PointerUp(at);
+    game.H().Frames(1);
+    ExpectPose(pet, {1.5f, 90});
+    gc.OnClickUndo();
+    game.H().Frames(1);
+    ExpectPose(gc.Stickers(kPets)->Objects()[0], {1, 0});
+}
+
 TEST(PieceToolsTest, AHeldArrowRepeatsAndTheWholeHoldIsOneUndoStep) {
     Game game;
     GameController& gc = game.Editor();
