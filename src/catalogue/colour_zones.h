@@ -13,9 +13,9 @@ namespace velnora {
 inline constexpr int kColourZoneCount = 2;
 
 // The categories whose items carry colour zones: the garments and accessories from the tops to the
-// glasses, both bottoms lists included.
+// glasses, both bottoms lists included, and the dresses.
 constexpr bool HasColourZones(int c) {
-    return c >= kTops && c <= kGlasses;
+    return (c >= kTops && c <= kGlasses) || c == kDresses;
 }
 
 // A zone's colour, 0xRRGGBB; none keeps the drawn colours.

@@ -141,6 +141,19 @@ Result<Item> ParseItem(const Garment& g, const std::string& code) {
     return Result<Item>::Success(item);
 }
 
+// An item's code from its fields: letter, three digits, the still (0) or animated (1) mark, a letter.
+std::string ItemCode(char letter, int n, bool animated, std::uint32_t variant) {
+    std::string code(1, letter);
+    code += static_cast<char>('0' + n / 100);
+    code += static_cast<char>('0' + n / 10 % 10);
+    code += static_cast<char>('0' + n % 10);
+    code += animated ? '1' : '0';
+    if (variant != 0) code += static_cast<char>('A' + variant - 1);
+    return code;
+}
+
+Garment DressGarment() { return {nullptr, nullptr, &Category(kDresses), '\0'}; }
+
 Status CheckRange(const char* what, std::int32_t value, int bits) {
     if (value < 0 || value >= (1 << bits))
         return Status::Failure("the " + std::string(what) + " " + std::to_string(value) + " is beyond what a code holds");
@@ -181,10 +194,16 @@ Result<std::vector<int>> Digits(std::string_view text) {
 constexpr int kColourKindBits = 2, kSwatchBits = 6, kFreeColourBits = 24;
 enum ColourKind : std::uint32_t { kDrawn = 0, kSwatch = 1, kFree = 2 };
 
+// The categories whose zones a version carries: version 2 those of the record's garments, version 3 the
+// one-piece's too.
+constexpr bool CarriesZones(int c, bool withDress) {
+    return HasColourZones(c) && c != kTrousers && (withDress || !IsBesideRecord(c));
+}
+
 template <typename Each>
-void ForEachZone(const Each& each) {
+void ForEachZone(bool withDress, const Each& each) {
     for (int c = 0; c < kSingleCount; ++c)
-        if (HasColourZones(c) && c != kTrousers)
+        if (CarriesZones(c, withDress))
             for (int zone = 0; zone < kColourZoneCount; ++zone) each(c, zone);
 }
 
@@ -194,8 +213,8 @@ int SwatchOf(std::uint32_t rgb) {
     return -1;
 }
 
-void PutColours(BitWriter& out, const OutfitColours& colours) {
-    ForEachZone([&](int c, int zone) {
+void PutColours(BitWriter& out, const OutfitColours& colours, bool withDress) {
+    ForEachZone(withDress, [&](int c, int zone) {
         const ZoneColour& colour = colours.Of(c)[zone];
         const int swatch = colour ? SwatchOf(*colour) : -1;
         if (!colour) {
@@ -210,19 +229,23 @@ void PutColours(BitWriter& out, const OutfitColours& colours) {
     });
 }
 
-constexpr int kZoneCount = [] {
+constexpr int ZoneCount(bool withDress) {
     int n = 0;
-    for (int c = 0; c < kSingleCount; ++c) n += HasColourZones(c) && c != kTrousers ? kColourZoneCount : 0;
+    for (int c = 0; c < kSingleCount; ++c) n += CarriesZones(c, withDress) ? kColourZoneCount : 0;
     return n;
-}();
-static_assert((5 * kOutfitCodeLength + kZoneCount * (kColourKindBits + kFreeColourBits) + 4) / 5 == kLongestOutfitCodeLength,
-              "the longest code is every zone a free colour");
+}
+// Version 3's one-piece: its item, animated mark and mirror flag.
+constexpr int kDressBits = kItemBits + kMarkBits + 1;
+static_assert(ZoneCount(false) == 20, "version 2's zones are fixed: the ten garments of the record");
+static_assert((5 * kOutfitCodeLength + kDressBits + ZoneCount(true) * (kColourKindBits + kFreeColourBits) + 4) / 5 ==
+                  kLongestOutfitCodeLength,
+              "the longest code is version 3 with every zone a free colour");
 
 // Reads the colours within the first `end` bits; a swatch number past the palette, a free colour that
 // is a swatch's (written as the swatch) or a field past the end is no code.
-bool TakeColours(BitReader& in, std::size_t end, OutfitColours& colours) {
+bool TakeColours(BitReader& in, std::size_t end, OutfitColours& colours, bool withDress) {
     bool ok = true;
-    ForEachZone([&](int c, int zone) {
+    ForEachZone(withDress, [&](int c, int zone) {
         const auto take = [&](int bits) -> std::uint32_t {
             if (!ok || in.Position() + static_cast<std::size_t>(bits) > end) {
                 ok = false;
@@ -248,10 +271,14 @@ bool TakeColours(BitReader& in, std::size_t end, OutfitColours& colours) {
 
 }  // namespace
 
-Result<std::string> EncodeOutfitCode(const SaveData& data, const OutfitColours& garmentColours) {
+Result<std::string> EncodeOutfitCode(const SaveData& data, const OutfitColours& garmentColours,
+                                     const std::optional<SlotDress>& dress) {
     BitWriter out;
-    const bool coloured = !garmentColours.Drawn();
-    out.Put(coloured ? 2 : 1, kVersionBits);
+    OutfitColours carried = garmentColours;
+    // A one-piece's colours travel only with the one-piece.
+    if (!dress) carried.Of(kDresses) = {};
+    const bool coloured = !carried.Drawn() || dress;
+    out.Put(dress ? 3 : coloured ? 2 : 1, kVersionBits);
     std::array<bool, kGarmentCount> mirrors{};
     for (std::size_t i = 0; i < mirrors.size(); ++i) {
         const Garment& g = Garments()[i];
@@ -291,8 +318,15 @@ Result<std::string> EncodeOutfitCode(const SaveData& data, const OutfitColours& 
     if (Status range = CheckRange("background", data.iBackgroundIndex, kBackgroundBits); !range.Ok())
         return Result<std::string>::Failure(range.error);
     out.Put(static_cast<std::uint32_t>(data.iBackgroundIndex), kBackgroundBits);
+    if (dress) {
+        Result<Item> parsed = ParseItem(DressGarment(), dress->code);
+        if (!parsed.Ok()) return Result<std::string>::Failure(parsed.error);
+        out.Put(static_cast<std::uint32_t>(parsed.value->number + 1), kItemBits);
+        out.Put(parsed.value->animated ? 1 : 0, kMarkBits);
+        out.Put(dress->mirror ? 1 : 0, 1);
+    }
     if (coloured) {
-        PutColours(out, garmentColours);
+        PutColours(out, carried, dress.has_value());
         // Zeros up to a whole character, the check included.
         while ((out.Bits().size() + kCheckBits) % 5 != 0) out.Put(0, 1);
     }
@@ -330,7 +364,7 @@ OutfitCodeRead DecodeOutfitCode(std::string_view text) {
     if (version > kOutfitCodeVersion)
         return Refused(OutfitCodeProblem::Newer, "the code is of version " + std::to_string(version) + ", newer than this game's " +
                                                      std::to_string(kOutfitCodeVersion));
-    if (version == 2 && body < 5 * kOutfitCodeLength - kCheckBits)
+    if (version >= 2 && body < 5 * kOutfitCodeLength - kCheckBits)
         return Refused(OutfitCodeProblem::NotACode, "the code is too short for its version");
     if (version == 1 && digits.value->size() != kOutfitCodeLength)
         return Refused(OutfitCodeProblem::NotACode, "the code has " + std::to_string(digits.value->size()) +
@@ -354,14 +388,7 @@ OutfitCodeRead DecodeOutfitCode(std::string_view text) {
             continue;
         }
         worn[i] = true;
-        std::string code(1, second ? g.second : g.category->letter);
-        const int n = static_cast<int>(number) - 1;
-        code += static_cast<char>('0' + n / 100);
-        code += static_cast<char>('0' + n / 10 % 10);
-        code += static_cast<char>('0' + n % 10);
-        code += animated ? '1' : '0';
-        if (variant != 0) code += static_cast<char>('A' + variant - 1);
-        d.*g.code = std::move(code);
+        d.*g.code = ItemCode(second ? g.second : g.category->letter, static_cast<int>(number) - 1, animated, variant);
     }
     for (std::size_t i = 0; i < worn.size(); ++i) {
         const Garment& g = Garments()[i];
@@ -377,9 +404,16 @@ OutfitCodeRead DecodeOutfitCode(std::string_view text) {
     d.iLayerShoes = static_cast<std::int32_t>(in.Take(1));
     d.iLayerNecklace = static_cast<std::int32_t>(in.Take(1));
     d.iBackgroundIndex = static_cast<std::int32_t>(in.Take(kBackgroundBits));
-    if (version == 2) {
-        if (!TakeColours(in, body, read.colours)) return damaged("the garment colours are out of range");
-        if (read.colours.Drawn()) return damaged("a code of version 2 without garment colours");
+    if (version == 3) {
+        const std::uint32_t number = in.Take(kItemBits);
+        const bool animated = in.Take(kMarkBits) != 0;
+        const bool mirrored = in.Take(1) != 0;
+        if (number == kNoneItem || number > kItemNumbers) return damaged("a code of version 3 without its one-piece");
+        read.dress = SlotDress{ItemCode(CategoryLetter(kDresses), static_cast<int>(number) - 1, animated, 0), 0, 0, mirrored};
+    }
+    if (version >= 2) {
+        if (!TakeColours(in, body, read.colours, version == 3)) return damaged("the garment colours are out of range");
+        if (version == 2 && read.colours.Drawn()) return damaged("a code of version 2 without garment colours");
         // Only the zeros of the last character may follow.
         if (body - in.Position() >= 5) return damaged("the code is longer than its colours");
         while (in.Position() < body)

@@ -94,8 +94,8 @@ TEST(OutfitCodeTest, AMirroredOutfitWithEveryLayerAndColourSwitchedComesBackWhol
     doll.SetColour(2, static_cast<int>(gc.PD_Data[kHairColours].Llist.size()) / 2);
     gc.GetTinting().ApplyColorSkin();
     gc.bMirrorToggle = true;
-    for (int c = 0; c < kSingleCount; ++c)
-        if (c != kBottoms) Wear(gc, c, static_cast<int>(gc.PD_Data[c].Llist.size()) - 1);
+    for (int c = 0; c < kSingleCount; ++c)  // the one-piece would take the top and bottoms off
+        if (c != kBottoms && c != kDresses) Wear(gc, c, static_cast<int>(gc.PD_Data[c].Llist.size()) - 1);
     gc.bMirrorToggle = false;
     doll.SetLayer(LayerSwitch::Shirt, 0);
     doll.SetLayer(LayerSwitch::Shoes, 1);
@@ -243,7 +243,7 @@ TEST(OutfitCodeTest, ARefusedCodeChangesNothingAndSaysWhy) {
             {"en", code.substr(0, code.size() - 1), notACode},
             // Eyebrows left empty, the check made anew: no game writes it, and the doll keeps hers.
             {"en", Resealed(code, 5, 11, 0), notACode},
-            {"en", WithVersion(code, 3), "This code was made by a newer version of the game.\nUpdate the game to wear it."},
+            {"en", WithVersion(code, 4), "This code was made by a newer version of the game.\nUpdate the game to wear it."},
             {"en", *EncodeOutfitCode(unknown).value, lacks},
             {"en", *EncodeOutfitCode(unknownColour).value, lacks},
             {"en", *EncodeOutfitCode(unknownSkin).value, lacks},

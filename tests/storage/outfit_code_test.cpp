@@ -239,13 +239,13 @@ TEST(OutfitCode, TellsANewerVersionFromDamage) {
     const std::string code = Encoded(SampleOutfit());
     ASSERT_EQ(code[0], '1');  // version 1 is the first character
     ASSERT_TRUE(DecodeOutfitCode(testing::Resealed(code, 0, 5, 1)).Ok());  // the helper itself changes nothing
-    for (unsigned version : {3u, 31u}) {
+    for (unsigned version : {4u, 31u}) {
         const OutfitCodeRead read = DecodeOutfitCode(testing::Resealed(code, 0, 5, version));
         EXPECT_EQ(read.problem, OutfitCodeProblem::Newer) << version;
     }
     // A newer code may be longer: its check still tells it is intact.
     std::string longer = code + "000000";
-    EXPECT_EQ(DecodeOutfitCode(testing::Resealed(longer, 0, 5, 3)).problem, OutfitCodeProblem::Newer);
+    EXPECT_EQ(DecodeOutfitCode(testing::Resealed(longer, 0, 5, 4)).problem, OutfitCodeProblem::Newer);
     // The version bumped without its check is damage, and version 0 is not a code.
     std::string bumped = code;
     bumped[0] = '2';
@@ -307,8 +307,8 @@ TEST(OutfitCodeColours, EveryColourOfEveryZoneComesBackAndAnOutfitInItsDrawnColo
     EXPECT_EQ(EncodedWith({}), Encoded(SampleOutfit()));
     OutfitColours everything;
     std::uint32_t next = 0x010203;
-    for (int c = 0; c < kSingleCount; ++c)
-        if (HasColourZones(c)) everything.Of(c) = {next += 0x0a0b0c, next += 0x0a0b0c};
+    for (int c = 0; c < kSingleCount; ++c)  // a one-piece's colours travel only with it
+        if (HasColourZones(c) && !IsBesideRecord(c)) everything.Of(c) = {next += 0x0a0b0c, next += 0x0a0b0c};
     const OutfitColours cases[] = {
         Coloured({{kTops, 0, kSwatches[0].rgb}}),
         Coloured({{kGlasses, 1, kSwatches[kSwatchCount - 1].rgb}}),
@@ -324,12 +324,12 @@ TEST(OutfitCodeColours, EveryColourOfEveryZoneComesBackAndAnOutfitInItsDrawnColo
         EXPECT_EQ(read.outfit.sShirt, SampleOutfit().sShirt);
         EXPECT_EQ(read.outfit.iBackgroundIndex, SampleOutfit().iBackgroundIndex);
     }
-    // Every zone a free colour is the longest code there is.
-    EXPECT_EQ(EncodedWith(everything).size(), kLongestOutfitCodeLength);
+    // Every zone a free colour is the longest code of version 2.
+    EXPECT_EQ(EncodedWith(everything).size(), 158u);
     // Swatches are short: ten garments in two swatches each take 32 characters more than none.
     OutfitColours swatches;
     for (int c = 0; c < kSingleCount; ++c)
-        if (HasColourZones(c) && c != kTrousers) swatches.Of(c) = {kSwatches[1].rgb, kSwatches[2].rgb};
+        if (HasColourZones(c) && c != kTrousers && !IsBesideRecord(c)) swatches.Of(c) = {kSwatches[1].rgb, kSwatches[2].rgb};
     EXPECT_EQ(EncodedWith(swatches).size(), kOutfitCodeLength + 32);
 }
 
