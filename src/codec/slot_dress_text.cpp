@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "catalogue/categories.h"
+#include "codec/slot_colours_text.h"
 
 namespace velnora {
 
@@ -40,17 +41,20 @@ std::string SlotDressKey(int iSlot) {
 
 std::string EncodeSlotDress(const SlotDress& dress) {
     return std::string(kPrefix) + dress.code + "|" + std::to_string(dress.x) + "|" + std::to_string(dress.y) + "|" +
-           (dress.mirror ? "1" : "0");
+           (dress.mirror ? "1" : "0") + "|" + EncodeZoneColours(dress.colours);
 }
 
 std::optional<SlotDress> DecodeSlotDress(std::string_view text) {
     if (text.substr(0, kPrefix.size()) != kPrefix) return std::nullopt;
     const std::vector<std::string_view> fields = Fields(text.substr(kPrefix.size()));
-    if (fields.size() != 4 || !PlausibleCode(fields[0])) return std::nullopt;
+    if (fields.size() != 5 || !PlausibleCode(fields[0])) return std::nullopt;
     SlotDress dress{std::string(fields[0])};
     if (!ParseInt(fields[1], dress.x) || !ParseInt(fields[2], dress.y)) return std::nullopt;
     if (fields[3] != "0" && fields[3] != "1") return std::nullopt;
     dress.mirror = fields[3] == "1";
+    const std::optional<ZoneColours> zones = DecodeZoneColours(fields[4]);
+    if (!zones) return std::nullopt;
+    dress.colours = *zones;
     return dress;
 }
 

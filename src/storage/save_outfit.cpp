@@ -107,7 +107,7 @@ std::optional<SlotDress> GatherDress(const OutfitEditor& editor) {
     const GameObject* part = editor.Part(kDresses);
     if (!part || !part->ActiveSelf()) return std::nullopt;
     return SlotDress{StoredCode(*part), Truncated(part->LocalPosition().x), Truncated(part->LocalPosition().y),
-                     editor.GetMirror(kDresses)};
+                     editor.GetMirror(kDresses), editor.GetGarmentColours().Of(kDresses)};
 }
 
 void GatherScene(const OutfitEditor& editor, velnora::SaveData& d) {

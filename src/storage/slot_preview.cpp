@@ -158,7 +158,9 @@ void ShowDress(const OutfitEditor& editor, Resources& resources, GameObject* dol
     if (!dress) return;
     for (const char* rival : {"GO_DataPart7", "GO_DataPart8"})
         if (GameObject* o = doll->FindChild(rival)) o->SetActive(false);
-    ShowItem(editor, resources, part, kDresses, dress->code, dress->mirror, d, colours);
+    OutfitColours withDress = colours;
+    withDress.Of(kDresses) = dress->colours;
+    ShowItem(editor, resources, part, kDresses, dress->code, dress->mirror, d, withDress);
 }
 
 // Moves a part to the sibling position directly above (after) or directly below (before) another.

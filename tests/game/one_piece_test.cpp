@@ -8,6 +8,7 @@
 #include "game_fixture.h"
 #include "outfit_code/outfit_code.h"
 #include "storage/outfit_code_editor.h"
+#include "storage/slot_colours.h"
 #include "storage/slot_dress.h"
 
 namespace velnora::testing {
@@ -173,6 +174,7 @@ TEST(OnePiece, ASavedDressLivesBesideAnUnchangedRecordAndComesBackAfterARestart)
         gc.OnClickMirror();
         game.TapItem(gc, 6);
         code = gc.PD_Data[kDresses].Llist[6].sCode;
+        SetGarmentColour(gc, kDresses, 0, kSwatches[12].rgb, true);
         SaveIn(game, gc, "Slot_1");
         store.DiscardUnflushed();  // killed right after: the dress was in the save's flush
     }
@@ -184,6 +186,10 @@ TEST(OnePiece, ASavedDressLivesBesideAnUnchangedRecordAndComesBackAfterARestart)
     ASSERT_TRUE(StoredSlotDress(store, 1));
     EXPECT_EQ(StoredSlotDress(store, 1)->code, code);
     EXPECT_FALSE(store.HasKey(SlotDressKey(2)));
+    // The dress keeps its colours in its own entry: the garment colours' entry reads as an older game reads it.
+    const std::optional<OutfitColours> colours = DecodeSlotColours(store.GetString(SlotColoursKey(1), ""));
+    ASSERT_TRUE(colours);
+    EXPECT_EQ(colours->Of(kTops)[0], kSwatches[26].rgb);
 
     Game again(&store);
     GameController& gc = again.Editor();
@@ -195,6 +201,7 @@ TEST(OnePiece, ASavedDressLivesBesideAnUnchangedRecordAndComesBackAfterARestart)
     };
     ASSERT_TRUE(preview(1, "GO_DataDress")->ActiveSelf());
     EXPECT_EQ(preview(1, "GO_DataDress")->GetComponent<Image>()->SpriteName(), code);
+    EXPECT_TRUE(preview(1, "GO_DataDress")->FindChild("GO_DataZone1")->ActiveSelf());
     EXPECT_FALSE(preview(2, "GO_DataDress")->ActiveSelf());
     EXPECT_TRUE(preview(2, "GO_DataPart7")->ActiveSelf());
     again.Tap("Slot_1");
@@ -203,6 +210,8 @@ TEST(OnePiece, ASavedDressLivesBesideAnUnchangedRecordAndComesBackAfterARestart)
     EXPECT_TRUE(Shown(gc, kDresses));
     EXPECT_EQ(Picture(gc, kDresses), code);
     EXPECT_TRUE(gc.GetDoll().Mirror(kDresses));
+    EXPECT_EQ(gc.GetDoll().Garments().All().Of(kDresses)[0], kSwatches[12].rgb);
+    EXPECT_TRUE(gc.GetDoll().Garments().Layer(kDresses, 0)->ActiveInHierarchy());
     EXPECT_FALSE(Shown(gc, kTops));
     // A slot without the entry has no dress: loading it takes the worn one off.
     LoadFrom(again, gc, "Slot_2");
@@ -211,7 +220,7 @@ TEST(OnePiece, ASavedDressLivesBesideAnUnchangedRecordAndComesBackAfterARestart)
 }
 
 TEST(OnePiece, ADamagedEntryLosesOnlyTheDress) {
-    for (const char* damaged : {"", "1|10060|0|0", "1|H0040|0|0|0", "2|10060|0|0|0", "1|10060|x|0|0"}) {
+    for (const char* damaged : {"", "1|10060|0|0|0", "1|H0040|0|0|0|-,-", "2|10060|0|0|0|-,-", "1|10060|x|0|0|-,-"}) {
         MemoryPreferences store;
         Game game(&store);
         GameController& gc = game.Editor();

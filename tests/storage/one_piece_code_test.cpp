@@ -23,13 +23,16 @@ SaveData Outfit() {
 }
 
 TEST(SlotDressText, ReadsBackWhatItWritesAndRefusesEveryOtherShape) {
-    for (const SlotDress& dress : {SlotDress{"10000", 0, 0, false}, SlotDress{"10231", -40, 2147483647, true}})
+    for (const SlotDress& dress : {SlotDress{"10000", 0, 0, false, {}},
+                                   SlotDress{"10231", -40, 2147483647, true, {0x000000, 0xffffff}}})
         EXPECT_EQ(DecodeSlotDress(EncodeSlotDress(dress)), dress) << EncodeSlotDress(dress);
-    EXPECT_EQ(EncodeSlotDress({"10050", 12, -3, true}), "1|10050|12|-3|1");
+    EXPECT_EQ(EncodeSlotDress({"10050", 12, -3, true, {std::nullopt, 0x2a5d8f}}), "1|10050|12|-3|1|-,2a5d8f");
     EXPECT_EQ(SlotDressKey(7), "SaveDress7");
-    for (const char* damaged : {"", "1|", "1|10050|12|-3", "1|10050|12|-3|1|", "2|10050|12|-3|1", "1|H0050|12|-3|1",
-                                "1|1005|12|-3|1", "1|1005A|12|-3|1", "1|10050|+12|-3|1", "1|10050|1.5|-3|1",
-                                "1|10050|12|-3|2", "1|10050|99999999999|0|0", "1|10050| 12|-3|1"})
+    for (const char* damaged : {"", "1|", "1|10050|12|-3|1", "1|10050|12|-3|1|-,-|", "2|10050|12|-3|1|-,-",
+                                "1|H0050|12|-3|1|-,-", "1|1005|12|-3|1|-,-", "1|1005A|12|-3|1|-,-",
+                                "1|10050|+12|-3|1|-,-", "1|10050|1.5|-3|1|-,-", "1|10050|12|-3|2|-,-",
+                                "1|10050|99999999999|0|0|-,-", "1|10050| 12|-3|1|-,-", "1|10050|12|-3|1|-",
+                                "1|10050|12|-3|1|2A5D8F,-"})
         EXPECT_FALSE(DecodeSlotDress(damaged)) << damaged;
 }
 

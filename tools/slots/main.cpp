@@ -216,6 +216,7 @@ Outcome Export(const Arguments& args) {
     std::optional<std::string> dressText;
     std::optional<SlotDress> dress;
     if (auto refused = StoredDress(*store, slot, dressText, dress)) return refused;
+    if (dress) colours.Of(kDresses) = dress->colours;
     if (args.code) {
         // The same code the game shows for this outfit once it is loaded.
         const Result<std::string> code = EncodeOutfitCode(*data.value, colours, dress);
