@@ -77,6 +77,8 @@ std::optional<OutfitColours> DecodeSlotColours(std::string_view text) {
         const std::optional<ZoneColours> zones = DecodeZoneColours(entry.substr(2));
         if (!zones || *zones == ZoneColours{}) return std::nullopt;
         colours.Of(c) = *zones;
+        for (int zone = ZoneCountOf(c); zone < kColourZoneCount; ++zone)
+            if (colours.Of(c)[zone]) return std::nullopt;
     }
     return colours;
 }

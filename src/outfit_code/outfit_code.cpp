@@ -189,22 +189,36 @@ Result<std::vector<int>> Digits(std::string_view text) {
     return Result<std::vector<int>>::Success(std::move(digits));
 }
 
-// Version 2's garment colours: for each zone of each category with zones (the bottoms' lists share
-// theirs), 2 bits of kind, then a swatch's number in 6 bits or a free colour in 24.
+// Version 2's garment colours: for each zone of each garment with zones (the bottoms' lists share
+// theirs), 2 bits of kind, then a swatch's number in 6 bits or a free colour in 24. Version 3 adds the
+// face parts' zones after them, alike.
 constexpr int kColourKindBits = 2, kSwatchBits = 6, kFreeColourBits = 24;
 enum ColourKind : std::uint32_t { kDrawn = 0, kSwatch = 1, kFree = 2 };
+constexpr std::uint32_t kGarmentColoursVersion = 2, kFaceColoursVersion = 3, kDressVersion = 4;
 
-// The categories whose zones a version carries: version 2 those of the record's garments, version 3 the
-// one-piece's too.
-constexpr bool CarriesZones(int c, bool withDress) {
-    return HasColourZones(c) && c != kTrousers && (withDress || !IsBesideRecord(c));
+// Version 4 adds the one-piece's zones after the face parts'.
+template <typename Each>
+constexpr void ForEachZone(std::uint32_t version, const Each& each) {
+    for (int c = 0; c < kSingleCount; ++c)
+        if (HasColourZones(c) && !HasFaceZone(c) && c != kTrousers && !IsBesideRecord(c))
+            for (int zone = 0; zone < ZoneCountOf(c); ++zone) each(c, zone);
+    if (version < kFaceColoursVersion) return;
+    for (int c = 0; c < kSingleCount; ++c)
+        if (HasFaceZone(c))
+            for (int zone = 0; zone < ZoneCountOf(c); ++zone) each(c, zone);
+    if (version < kDressVersion) return;
+    for (int c = 0; c < kSingleCount; ++c)
+        if (IsBesideRecord(c) && HasColourZones(c))
+            for (int zone = 0; zone < ZoneCountOf(c); ++zone) each(c, zone);
 }
 
-template <typename Each>
-void ForEachZone(bool withDress, const Each& each) {
+// Version 4's one-piece: its item, animated mark and mirror flag, after the fields of version 1.
+constexpr int kDressBits = kItemBits + kMarkBits + 1;
+
+bool FaceColoured(const OutfitColours& colours) {
     for (int c = 0; c < kSingleCount; ++c)
-        if (CarriesZones(c, withDress))
-            for (int zone = 0; zone < kColourZoneCount; ++zone) each(c, zone);
+        if (HasFaceZone(c) && colours.Of(c) != ZoneColours{}) return true;
+    return false;
 }
 
 int SwatchOf(std::uint32_t rgb) {
@@ -213,8 +227,8 @@ int SwatchOf(std::uint32_t rgb) {
     return -1;
 }
 
-void PutColours(BitWriter& out, const OutfitColours& colours, bool withDress) {
-    ForEachZone(withDress, [&](int c, int zone) {
+void PutColours(BitWriter& out, std::uint32_t version, const OutfitColours& colours) {
+    ForEachZone(version, [&](int c, int zone) {
         const ZoneColour& colour = colours.Of(c)[zone];
         const int swatch = colour ? SwatchOf(*colour) : -1;
         if (!colour) {
@@ -229,23 +243,22 @@ void PutColours(BitWriter& out, const OutfitColours& colours, bool withDress) {
     });
 }
 
-constexpr int ZoneCount(bool withDress) {
+constexpr int ZoneCount(std::uint32_t version) {
     int n = 0;
-    for (int c = 0; c < kSingleCount; ++c) n += CarriesZones(c, withDress) ? kColourZoneCount : 0;
+    ForEachZone(version, [&n](int, int) { ++n; });
     return n;
 }
-// Version 3's one-piece: its item, animated mark and mirror flag.
-constexpr int kDressBits = kItemBits + kMarkBits + 1;
-static_assert(ZoneCount(false) == 20, "version 2's zones are fixed: the ten garments of the record");
-static_assert((5 * kOutfitCodeLength + kDressBits + ZoneCount(true) * (kColourKindBits + kFreeColourBits) + 4) / 5 ==
+static_assert(ZoneCount(kGarmentColoursVersion) == 20 && ZoneCount(kFaceColoursVersion) == 23,
+              "the zones of versions 2 and 3 are fixed");
+static_assert((5 * kOutfitCodeLength + kDressBits + ZoneCount(kDressVersion) * (kColourKindBits + kFreeColourBits) + 4) / 5 ==
                   kLongestOutfitCodeLength,
-              "the longest code is version 3 with every zone a free colour");
+              "the longest code is version 4 with every zone a free colour");
 
 // Reads the colours within the first `end` bits; a swatch number past the palette, a free colour that
 // is a swatch's (written as the swatch) or a field past the end is no code.
-bool TakeColours(BitReader& in, std::size_t end, OutfitColours& colours, bool withDress) {
+bool TakeColours(BitReader& in, std::size_t end, std::uint32_t version, OutfitColours& colours) {
     bool ok = true;
-    ForEachZone(withDress, [&](int c, int zone) {
+    ForEachZone(version, [&](int c, int zone) {
         const auto take = [&](int bits) -> std::uint32_t {
             if (!ok || in.Position() + static_cast<std::size_t>(bits) > end) {
                 ok = false;
@@ -271,14 +284,18 @@ bool TakeColours(BitReader& in, std::size_t end, OutfitColours& colours, bool wi
 
 }  // namespace
 
-Result<std::string> EncodeOutfitCode(const SaveData& data, const OutfitColours& garmentColours,
+Result<std::string> EncodeOutfitCode(const SaveData& data, const OutfitColours& worn,
                                      const std::optional<SlotDress>& dress) {
     BitWriter out;
-    OutfitColours carried = garmentColours;
     // A one-piece's colours travel only with the one-piece.
-    if (!dress) carried.Of(kDresses) = {};
-    const bool coloured = !carried.Drawn() || dress;
-    out.Put(dress ? 3 : coloured ? 2 : 1, kVersionBits);
+    OutfitColours garmentColours = worn;
+    if (!dress) garmentColours.Of(kDresses) = {};
+    const bool coloured = !garmentColours.Drawn() || dress;
+    const std::uint32_t version = dress                        ? kDressVersion
+                                  : FaceColoured(garmentColours) ? kFaceColoursVersion
+                                  : coloured                   ? kGarmentColoursVersion
+                                                               : 1;
+    out.Put(version, kVersionBits);
     std::array<bool, kGarmentCount> mirrors{};
     for (std::size_t i = 0; i < mirrors.size(); ++i) {
         const Garment& g = Garments()[i];
@@ -326,7 +343,7 @@ Result<std::string> EncodeOutfitCode(const SaveData& data, const OutfitColours& 
         out.Put(dress->mirror ? 1 : 0, 1);
     }
     if (coloured) {
-        PutColours(out, carried, dress.has_value());
+        PutColours(out, version, garmentColours);
         // Zeros up to a whole character, the check included.
         while ((out.Bits().size() + kCheckBits) % 5 != 0) out.Put(0, 1);
     }
@@ -364,7 +381,7 @@ OutfitCodeRead DecodeOutfitCode(std::string_view text) {
     if (version > kOutfitCodeVersion)
         return Refused(OutfitCodeProblem::Newer, "the code is of version " + std::to_string(version) + ", newer than this game's " +
                                                      std::to_string(kOutfitCodeVersion));
-    if (version >= 2 && body < 5 * kOutfitCodeLength - kCheckBits)
+    if (version >= kGarmentColoursVersion && body < 5 * kOutfitCodeLength - kCheckBits)
         return Refused(OutfitCodeProblem::NotACode, "the code is too short for its version");
     if (version == 1 && digits.value->size() != kOutfitCodeLength)
         return Refused(OutfitCodeProblem::NotACode, "the code has " + std::to_string(digits.value->size()) +
@@ -404,16 +421,18 @@ OutfitCodeRead DecodeOutfitCode(std::string_view text) {
     d.iLayerShoes = static_cast<std::int32_t>(in.Take(1));
     d.iLayerNecklace = static_cast<std::int32_t>(in.Take(1));
     d.iBackgroundIndex = static_cast<std::int32_t>(in.Take(kBackgroundBits));
-    if (version == 3) {
+    if (version == kDressVersion) {
         const std::uint32_t number = in.Take(kItemBits);
         const bool animated = in.Take(kMarkBits) != 0;
         const bool mirrored = in.Take(1) != 0;
-        if (number == kNoneItem || number > kItemNumbers) return damaged("a code of version 3 without its one-piece");
+        if (number == kNoneItem || number > kItemNumbers) return damaged("a code of version 4 without its one-piece");
         read.dress = SlotDress{ItemCode(CategoryLetter(kDresses), static_cast<int>(number) - 1, animated, 0), 0, 0, mirrored};
     }
-    if (version >= 2) {
-        if (!TakeColours(in, body, read.colours, version == 3)) return damaged("the garment colours are out of range");
-        if (version == 2 && read.colours.Drawn()) return damaged("a code of version 2 without garment colours");
+    if (version >= kGarmentColoursVersion) {
+        if (!TakeColours(in, body, version, read.colours)) return damaged("the garment colours are out of range");
+        if (version < kDressVersion && read.colours.Drawn()) return damaged("a code of version 2 without garment colours");
+        if (version == kFaceColoursVersion && !FaceColoured(read.colours))
+            return damaged("a code of version 3 without face colours");
         // Only the zeros of the last character may follow.
         if (body - in.Position() >= 5) return damaged("the code is longer than its colours");
         while (in.Position() < body)

@@ -64,6 +64,9 @@ void SaveLoadController::WearDress(const std::optional<SlotDress>& dress) {
     }
     for (int c : {kTops, kBottoms})
         if (GameObject* rival = OE_Editor->Part(c)) rival->SetActive(false);
+    OutfitColours colours = OE_Editor->GetGarmentColours();
+    colours.Of(kDresses) = dress->colours;
+    OE_Editor->SetGarmentColours(colours);
     OE_Editor->SetMirror(kDresses, dress->mirror);
     LoadData(part, kDresses, dress->code, dress->x, dress->y);
 }

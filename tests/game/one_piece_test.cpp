@@ -1,5 +1,5 @@
 // Dresses and one-pieces: worn instead of a top and bottoms, in one undo step either way; layered in the
-// bottoms' place; kept beside the saved record and carried by outfit codes of version 3.
+// bottoms' place; kept beside the saved record and carried by outfit codes of version 4.
 #include "catalogue/swatches.h"
 #include "codec/save_record.h"
 #include "editor/garment_colour_edits.h"
@@ -236,7 +236,7 @@ TEST(OnePiece, ADamagedEntryLosesOnlyTheDress) {
     }
 }
 
-TEST(OnePiece, ACodeOfVersionThreeCarriesTheDressAndItsColoursAndOlderCodesWearAsBefore) {
+TEST(OnePiece, ACodeOfVersionFourCarriesTheDressAndItsColoursAndOlderCodesWearAsBefore) {
     Game game;
     GameController& gc = game.Editor();
     TwoPieces(game, gc);

@@ -1,4 +1,4 @@
-// The one-piece beside the record: its stored entry and the outfit codes of version 3 that carry it.
+// The one-piece beside the record: its stored entry and the outfit codes of version 4 that carry it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,7 +36,7 @@ TEST(SlotDressText, ReadsBackWhatItWritesAndRefusesEveryOtherShape) {
         EXPECT_FALSE(DecodeSlotDress(damaged)) << damaged;
 }
 
-TEST(OutfitCodeOnePiece, VersionThreeCarriesTheDressItsMirrorAndEveryZoneColour) {
+TEST(OutfitCodeOnePiece, VersionFourCarriesTheDressItsMirrorAndEveryZoneColour) {
     OutfitColours colours;
     colours.Of(kDresses) = {kSwatches[4].rgb, 0x123456};
     colours.Of(kShoes)[0] = kSwatches[9].rgb;
@@ -44,7 +44,7 @@ TEST(OutfitCodeOnePiece, VersionThreeCarriesTheDressItsMirrorAndEveryZoneColour)
         for (const OutfitColours& worn : {OutfitColours{}, colours}) {
             const Result<std::string> code = EncodeOutfitCode(Outfit(), worn, dress);
             ASSERT_TRUE(code.Ok()) << code.error;
-            EXPECT_EQ(code.value->front(), '3');
+            EXPECT_EQ(code.value->front(), '4');
             const OutfitCodeRead read = DecodeOutfitCode(*code.value);
             ASSERT_TRUE(read.Ok()) << read.reason;
             EXPECT_EQ(read.dress, dress);
@@ -55,7 +55,7 @@ TEST(OutfitCodeOnePiece, VersionThreeCarriesTheDressItsMirrorAndEveryZoneColour)
     // The longest code: every zone a free colour.
     OutfitColours free;
     for (int c = 0; c < kSingleCount; ++c)
-        if (HasColourZones(c)) free.Of(c) = {0x010203, 0x040506};
+        for (int zone = 0; zone < ZoneCountOf(c); ++zone) free.Of(c)[zone] = 0x010203 + static_cast<unsigned>(zone);
     EXPECT_EQ(EncodeOutfitCode(Outfit(), free, SlotDress{"10000"}).value->size(), kLongestOutfitCodeLength);
     EXPECT_FALSE(EncodeOutfitCode(Outfit(), {}, SlotDress{"H0000"}).Ok());
 }
@@ -97,7 +97,7 @@ TEST(OutfitCodeOnePiece, CodesMadeBeforeTheDressesReadAndAreMadeAsThenByteForByt
     EXPECT_TRUE(DecodeOutfitCode(two).colours == colours);
 }
 
-TEST(OutfitCodeOnePiece, VersionThreeWithoutItsDressIsNoCode) {
+TEST(OutfitCodeOnePiece, VersionFourWithoutItsDressIsNoCode) {
     const std::string code = *EncodeOutfitCode(Outfit(), {}, SlotDress{"10040"}).value;
     // The dress's item field follows the 249 bits of version 1's fields after the version.
     const OutfitCodeRead read = DecodeOutfitCode(testing::Resealed(code, 254, 10, 0));
