@@ -4,6 +4,7 @@
 #include "codec/save_record.h"
 #include "editor/garment_colour_edits.h"
 #include "editor/outfit_code_wear.h"
+#include "engine/collider.h"
 #include "engine/image.h"
 #include "game_fixture.h"
 #include "outfit_code/outfit_code.h"
@@ -105,6 +106,35 @@ TEST(OnePiece, MirrorAndDeleteWorkAsForATopAndAResetTakesItOff) {
     game.TapItem(gc, 2);
     gc.Init();
     EXPECT_FALSE(Shown(gc, kDresses));
+}
+
+TEST(OnePiece, ADraggedDressMovesKeepsItsLayerAndTheTrashTakesItOff) {
+    Game game;
+    GameController& gc = game.Editor();
+    for (int c : {kSocks, kNecklaces}) Wear(game, gc, c, 1);  // no coat over the dress to take the touch
+    Wear(game, gc, kDresses, 4);
+    const Doll& doll = gc.GetDoll();
+    GameObject* dress = doll.Worn(kDresses);
+    auto centre = [](GameObject* o) {
+        const Rect r = o->GetComponent<BoxCollider2D>()->WorldBox();
+        return Vec2{r.cx, r.cy};
+    };
+    const Vec3 before = dress->LocalPosition();
+    const Vec2 start = centre(dress);
+    game.H().PointerDown(start);
+    for (int i = 1; i <= 10; ++i) game.H().PointerMove(start + Vec2{10.0f * i, 0});
+    game.H().PointerUp(start + Vec2{100, 0});
+    EXPECT_NEAR(dress->LocalPosition().x, before.x + 100 - gc.eventSystem->dragThreshold, 10);
+    EXPECT_GT(dress->SiblingIndex(), doll.Worn(kSocks)->SiblingIndex());
+    EXPECT_LT(dress->SiblingIndex(), doll.Worn(kNecklaces)->SiblingIndex());
+
+    const Rect trash = gc.GetCategoryMenu().Trash()->WorldRect();
+    const Vec2 grip = centre(dress);
+    game.H().PointerDown(grip);
+    for (int i = 1; i <= 10; ++i) game.H().PointerMove(grip + (Vec2{trash.cx, trash.cy} - grip) * (i / 10.0f));
+    game.H().Frames(1);
+    game.H().PointerUp({trash.cx, trash.cy});
+    EXPECT_FALSE(dress->ActiveSelf());
 }
 
 // What the surprise leaves on: a dress and a top or bottoms are never worn together, and locks hold.
