@@ -77,6 +77,31 @@ TEST(FaceColours, EveryFaceTabHasTheColourButtonFromTheStart) {
     EXPECT_FALSE(game.Shown("ButtonItemColour"));
 }
 
+TEST(FaceColours, TheColourPanelOnAFaceTabColoursItsOneZoneNamedForThePartAndUndoTakesItBack) {
+    const struct {
+        int category;
+        const char* language;
+        const char* label;
+    } cases[] = {{kEyes, "en", "Iris"}, {kMouth, "ja", "くちびる"}, {kEyebrows, "fr", "Sourcils"}};
+    for (const auto& c : cases) {
+        Game game(nullptr, c.language);
+        GameController& gc = game.Editor();
+        gc.OnClickCategory(c.category);
+        game.H().Frames(1);
+        game.Tap("ButtonItemColour");
+        game.H().Seconds(0.5);
+        ASSERT_TRUE(game.Shown("GO_WindowItemColour")) << Category(c.category).label;
+        EXPECT_EQ(game.Find("Zone_0")->FindChild("Txt_Zone")->GetComponent<Text>()->text, c.label);
+        EXPECT_FALSE(game.Shown("Zone_1"));
+        game.Tap("Swatch_20");
+        const GameObject* layer = gc.GetDoll().Garments().Layer(c.category, 0);
+        EXPECT_TRUE(layer->ActiveInHierarchy()) << Category(c.category).label;
+        gc.OnClickUndo();
+        game.H().Frames(1);
+        EXPECT_FALSE(layer->ActiveInHierarchy()) << Category(c.category).label;
+    }
+}
+
 TEST(FaceColours, TheSkinPanelNamesTheChosenToneInThePlayersLanguage) {
     const struct {
         const char* language;
