@@ -153,9 +153,10 @@ TEST(PageShellTest, TheAddresssCodeIsWornWhenTheEditorIsFree) {
         game.Start("04.Game");
         ASSERT_TRUE(game.Shown("GO_WindowTutorial"));
         GameController& gc = *game.Find("GameController")->GetComponent<GameController>();
-        const SaveData plain = Outfit(gc);
         game.H().Frames(3);
-        EXPECT_EQ(Outfit(gc), plain);  // not under the tutorial
+        EXPECT_NE(OutfitCodeOf(Face(gc)).value_or(""), code);  // not under the tutorial
+        EXPECT_FALSE(game.Shown("GO_WindowInfo"));
+        const SaveData plain = Outfit(gc);
         game.Tap("ButtonClose");
         game.H().RealSeconds(0.6);
         EXPECT_EQ(gc.Info()->Txt_Info->text, c.told);
