@@ -28,7 +28,7 @@ DOLL = (260, 280, 200, 240)
 # The menu's Play button, in device pixels of the 390 x 844 screen.
 PLAY_BUTTON = (380, 1500, 410, 220)
 # The status line of the outfit-code window.
-STATUS = (80, 1010, 560, 70)
+STATUS = (120, 970, 480, 50)
 
 # Every blob the page makes a download of is kept for the test, and the browser offers to install the
 # app once (as Chromium does for a page that meets its criteria, which a headless one never hears of).
@@ -221,12 +221,16 @@ def main():
         ok &= check(web_play.mean_difference(upright, turned, PLAY_BUTTON) <= 2, 'turned back, the menu looks as before')
 
         # The safe areas: the game keeps out of a notch and the home bar.
-        browser.send('Emulation.setSafeAreaInsetsOverride', {'insets': {'top': 47, 'bottom': 34}})
-        browser.frames(10)
-        box = browser.evaluate('(function () { var r = canvas.getBoundingClientRect(); return [r.top, r.bottom]; })()')
-        ok &= check(box == [47, HEIGHT - 34], 'the canvas stands between the insets (%s)' % box)
-        browser.send('Emulation.setSafeAreaInsetsOverride', {'insets': {}})
-        browser.frames(10)
+        try:
+            browser.send('Emulation.setSafeAreaInsetsOverride', {'insets': {'top': 47, 'bottom': 34}})
+        except RuntimeError as e:  # a Chromium older than the override
+            print('web_shell: the safe areas are not checked: %s' % e)
+        else:
+            browser.frames(10)
+            box = browser.evaluate('(function () { var r = canvas.getBoundingClientRect(); return [r.top, r.bottom]; })()')
+            ok &= check(box == [47, HEIGHT - 34], 'the canvas stands between the insets (%s)' % box)
+            browser.send('Emulation.setSafeAreaInsetsOverride', {'insets': {}})
+            browser.frames(10)
 
         # The on-screen keyboard covers the bottom of the page: the hidden input moves up into what is seen.
         browser.evaluate('Velnora.input.startText(0, -560, 400, 60), true')
