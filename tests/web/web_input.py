@@ -95,6 +95,7 @@ def main():
             else:
                 browser.evaluate('history.back(), true')
             ok &= check(left(), '%s on the menu leaves the page' % back)
+        open_page({})
 
         def focus_bubble(script):
             """Opens the page with a fresh store and a script that ends on the bubble's focused field."""

@@ -169,7 +169,8 @@ def main():
 
         # A picture chosen in the page's file input.
         def choose():
-            browser.wait_for('window.Velnora && Velnora.page', 120)
+            # The new page, not the link's before it.
+            browser.wait_for('location.search.indexOf("code=") < 0 && window.Velnora && Velnora.page', 120)
             root = browser.send('DOM.getDocument')['root']['nodeId']
             node = browser.send('DOM.querySelector', {'nodeId': root, 'selector': '#picture-input'})['nodeId']
             browser.send('DOM.setFileInputFiles', {'nodeId': node, 'files': [picture]})
