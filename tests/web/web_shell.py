@@ -167,13 +167,20 @@ def main():
         worn = visits.keep('shell-worn.png', 'link-worn.png')
         ok &= check(web_play.mean_difference(dressed_shot, worn, DOLL) <= 2, 'the link\'s outfit is worn')
 
-        # A picture chosen in the page's file input.
+        # A picture chosen in the page's file input (given as the browser's chooser gives it: Chromium's
+        # DOM.setFileInputFiles makes a headless renderer be stopped for the file's access).
         def choose():
             # The new page, not the link's before it.
             browser.wait_for('location.search.indexOf("code=") < 0 && window.Velnora && Velnora.page', 120)
-            root = browser.send('DOM.getDocument')['root']['nodeId']
-            node = browser.send('DOM.querySelector', {'nodeId': root, 'selector': '#picture-input'})['nodeId']
-            browser.send('DOM.setFileInputFiles', {'nodeId': node, 'files': [picture]})
+            browser.evaluate("""(function () {
+                var bytes = Uint8Array.from(atob('%s'), function (c) { return c.charCodeAt(0); });
+                var chosen = new DataTransfer();
+                chosen.items.add(new File([bytes], 'doll.png', { type: 'image/png' }));
+                var input = document.getElementById('picture-input');
+                input.files = chosen.files;
+                input.dispatchEvent(new Event('change'));
+                return true;
+              })()""" % base64.b64encode(doll_png).decode('ascii'))
         opened = visits.play('shell_open.txt', before=choose)
         print('web_shell: opened: %s' % opened.get('opened'))
         told = visits.keep('shell-told.png', 'picture-told.png')
