@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "picture_tag/scene_tag.h"
+
 namespace velnora {
 
 class GameObject;
@@ -32,6 +34,7 @@ public:
     // What the pictures carry: the whole scene as a slot would hold it (its slot text), and the outfit
     // code, nothing when the doll wears what no code holds.
     virtual std::string SceneSlotText() const = 0;
+    virtual SceneCompanions SceneCompanionTexts() const = 0;
     virtual std::optional<std::string> OutfitCode() const = 0;
 };
 

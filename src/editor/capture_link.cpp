@@ -9,6 +9,7 @@
 #include "storage/outfit_code_editor.h"
 #include "storage/outfit_members.h"
 #include "storage/save_load_controller.h"
+#include "storage/slot_companions.h"
 
 namespace velnora {
 
@@ -55,6 +56,11 @@ std::string CaptureLink::SceneSlotText() const {
     SaveData scene;
     GatherScene(*editor, scene);
     return EncodeSaveText(scene);
+}
+
+SceneCompanions CaptureLink::SceneCompanionTexts() const {
+    const OutfitEditor* editor = EditorOf(gc_);
+    return editor ? GatherCompanions(*editor) : SceneCompanions{};
 }
 
 std::optional<std::string> CaptureLink::OutfitCode() const {

@@ -1,10 +1,13 @@
 #include "editor/picture_wear.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "backup/backup.h"
 #include "capture/capture.h"
 #include "editor/game_controller.h"
 #include "editor/outfit_code_wear.h"
 #include "engine/engine.h"
-#include "outfit_code/outfit_code.h"
 #include "picture_tag/scene_tag.h"
 #include "platform/opened_pictures.h"
 #include "popups/info_controller.h"
@@ -13,6 +16,7 @@
 #include "storage/outfit_editor.h"
 #include "storage/outfit_members.h"
 #include "storage/save_load_controller.h"
+#include "storage/slot_companions.h"
 
 namespace velnora {
 
@@ -57,10 +61,8 @@ bool SceneListed(GameController& gc, const OutfitEditor& editor, const SaveData&
            layer(d.iLayerNecklace);
 }
 
-PictureAnswer WornCode(GameController& gc, const SaveData& outfit) {
-    const Result<std::string> code = EncodeOutfitCode(outfit);
-    if (!code.Ok()) return PictureAnswer::Damaged;
-    switch (WearOutfitCode(gc, *code.value)) {
+PictureAnswer WornCode(GameController& gc, const std::string& code) {
+    switch (WearOutfitCode(gc, code)) {
         case WearAnswer::Worn:
             return PictureAnswer::Worn;
         case WearAnswer::UnknownItem:
@@ -98,13 +100,14 @@ PictureAnswer WearPicture(GameController& gc, std::span<const std::uint8_t> file
     if (read.problem == PictureProblem::Nothing) return PictureAnswer::Nothing;
     if (read.problem == PictureProblem::Newer) return PictureAnswer::Newer;
     if (!read.Ok()) return PictureAnswer::Damaged;
-    if (read.carrier != PictureOutfit::Carrier::Scene) return WornCode(gc, read.outfit);
+    if (read.carrier != PictureOutfit::Carrier::Scene) return WornCode(gc, read.code);
     SaveLoadController* sl = gc.SL_Controller;
     const OutfitEditor* editor = sl ? sl->OE_Editor : nullptr;
     if (!editor) return PictureAnswer::Nothing;
+    if (!CompanionsReadable(read.companions)) return PictureAnswer::Damaged;
     if (!SceneListed(gc, *editor, read.outfit)) return PictureAnswer::UnknownItem;
     gc.GetUndo().PushOutfit(true);
-    sl->WearScene(read.outfit);
+    sl->WearScene(read.outfit, read.companions);
     return PictureAnswer::Worn;
 }
 
@@ -113,9 +116,20 @@ void PictureOpener::Update() {
     // Not while a popup (the first start's tutorial, a question), the save/load window or the full-screen
     // view has the screen: the picture waits for the editor.
     const bool popup = gc_.S_Singleton && gc_.S_Singleton->Popups().AnyOpen();
-    if (!opened || popup || gc_.bSaveLoad || (gc_.CP_Capture && gc_.CP_Capture->InUse())) return;
+    if (!opened || popup) return;
+    for (OpenedPicture& picture : opened->TakeOpened()) waiting_.push_back(std::move(picture));
+    // A backup asks to be restored, over the save/load window too; its question is this step's popup.
+    const auto backup = std::find_if(waiting_.begin(), waiting_.end(),
+                                     [](const OpenedPicture& p) { return IsBackup(p.bytes); });
+    if (backup != waiting_.end()) {
+        const Bytes file = std::move(backup->bytes);
+        waiting_.erase(backup);
+        if (gc_.SL_Controller) gc_.SL_Controller->OfferRestore(file);
+        return;
+    }
+    if (gc_.bSaveLoad || (gc_.CP_Capture && gc_.CP_Capture->InUse())) return;
     std::optional<PictureAnswer> last;
-    for (const OpenedPicture& picture : opened->TakeOpened()) last = WearPicture(gc_, picture.bytes);
+    for (const OpenedPicture& picture : std::exchange(waiting_, {})) last = WearPicture(gc_, picture.bytes);
     if (!last) return;
     if (InfoController* info = gc_.Info()) info->TellOpenedPicture(Told(*last), *last == PictureAnswer::Worn);
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/component.h"
+#include "platform/opened_pictures.h"
 
 namespace velnora {
 
@@ -25,7 +27,8 @@ enum class PictureAnswer {
 PictureAnswer WearPicture(GameController& gc, std::span<const std::uint8_t> file);
 
 // Takes the pictures the platform was given (a file dropped on the window, `--open`) once the editor
-// is free for them, wears each and tells the player what the last one came to.
+// is free for them, wears each and tells the player what the last one came to. A backup given the
+// same way is offered for restoring once no popup is up, over the save/load window too.
 class PictureOpener : public Behaviour {
   public:
     explicit PictureOpener(GameController& gc) : gc_(gc) {}
@@ -33,6 +36,7 @@ class PictureOpener : public Behaviour {
 
   private:
     GameController& gc_;
+    std::vector<OpenedPicture> waiting_;  // pictures taken while the editor was not free
 };
 
 }  // namespace velnora

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,9 +18,15 @@ inline constexpr std::string_view kSceneKeyword = "velnora-scene";
 inline constexpr int kSceneTagVersion = 1;
 inline constexpr std::string_view kOutfitCommentPrefix = "velnora-outfit ";
 
-// The scene's text: the version line, the CRC-32 of what follows it, and the slot text.
-std::string SceneText(std::string_view slotText);
-Result<PictureBytes> TagPngScene(std::span<const std::uint8_t> png, std::string_view slotText);
+// What a slot keeps beside its record, each under a key of its own (its colours, say): the key's
+// name without the slot's number, and the stored text.
+using SceneCompanions = std::map<std::string, std::string>;
+
+// The scene's text: the version line, the CRC-32 of what follows it, the slot text and every
+// companion as it is stored, so that a companion added later is carried without a change here.
+std::string SceneText(std::string_view slotText, const SceneCompanions& companions = {});
+Result<PictureBytes> TagPngScene(std::span<const std::uint8_t> png, std::string_view slotText,
+                                 const SceneCompanions& companions = {});
 Result<PictureBytes> TagJpegOutfitCode(std::span<const std::uint8_t> jpg, std::string_view code);
 
 enum class PictureProblem {
@@ -34,6 +41,8 @@ struct PictureOutfit {
     Carrier carrier = Carrier::None;
     // The whole scene, or the outfit a code holds (no stickers, garments at no place).
     SaveData outfit;
+    SceneCompanions companions;  // a scene's, as they were stored beside its record
+    std::string code;            // a code's text, which holds the garment colours too
     PictureProblem problem = PictureProblem::Nothing;
     std::string reason;
     bool Ok() const { return problem == PictureProblem::None; }

@@ -9,6 +9,7 @@
 #include "storage/outfit_members.h"
 #include "storage/save_load_controller.h"
 #include "storage/slot_colours.h"
+#include "storage/slot_companions.h"
 #include "shell/singleton.h"
 
 namespace velnora {
@@ -43,10 +44,9 @@ void SaveLoadController::OnClickLoad() {
     ShowConfirmation("Outfit loaded");
 }
 
-void SaveLoadController::WearScene(const velnora::SaveData& d) {
+void SaveLoadController::WearScene(const velnora::SaveData& d, const SceneCompanions& companions) {
     SD_Data = d;
-    // A picture's scene carries no garment colours: it wears its drawn ones.
-    if (OE_Editor) OE_Editor->SetGarmentColours({});
+    if (OE_Editor) WearCompanions(*OE_Editor, companions);
     ApplyRecord(SD_Data);
 }
 
