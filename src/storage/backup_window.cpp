@@ -1,6 +1,8 @@
 // "Back up all outfits" and "Restore" in the save/load window (docs/backup.md).
+#include <chrono>
 #include <memory>
 
+#include "base/log.h"
 #include "capture/gallery_service.h"
 #include "engine/engine.h"
 #include "engine/worker.h"
@@ -23,6 +25,11 @@ constexpr std::size_t kSlotsListed = 8;
 
 std::string Shown(const Singleton* s, const char* english) {
     return s ? s->Text(english) : english;
+}
+
+// How long it took, for the log: measuring a backup of a full store needs nothing more.
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 std::string Number(const Singleton* s, int n) {
@@ -50,6 +57,7 @@ void SaveLoadController::OnClickBackup() {
 // value) are made on the worker, so no frame waits for the whole store.
 Routine SaveLoadController::WriteBackupFile() {
     bBackupRunning = true;
+    const auto start = std::chrono::steady_clock::now();
     const IPreferences& store = S_Singleton->Preferences();
     const std::vector<std::string> keys = store.KeysWithPrefix("");
     struct Made {
@@ -84,6 +92,8 @@ Routine SaveLoadController::WriteBackupFile() {
     const bool stored =
         gallery.Store(file, folder, name, ".txt", MediaKind::Image) != GalleryService::Stored::No;
     bBackupRunning = false;
+    LogInfo("backup: " + std::to_string(file.size()) + " bytes in " + std::to_string(SecondsSince(start)) +
+            " s");
     InfoController* info = IC_Controller;
     if (!stored) {
         if (info)
@@ -120,8 +130,11 @@ void SaveLoadController::OnClickRestore() {
 
 void SaveLoadController::OfferRestore(const Bytes& file) {
     if (!S_Singleton || !IC_Controller) return;
+    const auto start = std::chrono::steady_clock::now();
     auto plan = std::make_shared<RestorePlan>(
         PlanRestore(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()), iSaveDataMax));
+    LogInfo("restore: " + std::to_string(file.size()) + " bytes read in " +
+            std::to_string(SecondsSince(start)) + " s");
     if (plan->refused) {
         IC_Controller->TellShown(
             Shown(S_Singleton, plan->newer ? "This backup was made by a newer version of the game.\n\nPlease "
@@ -148,11 +161,14 @@ void SaveLoadController::OfferRestore(const Bytes& file) {
 }
 
 void SaveLoadController::Restore(const RestorePlan& plan) {
+    const auto start = std::chrono::steady_clock::now();
     IPreferences& store = S_Singleton->Preferences();
     ApplyRestore(store, plan);
     for (const int slot : plan.slots) L_SlotState[slot] = SlotState::Unread;
     iPageDataFirst = -1;
     const bool stored = S_Singleton->FlushPreferences(true);
+    LogInfo("restore: " + std::to_string(plan.slots.size()) + " slots written in " +
+            std::to_string(SecondsSince(start)) + " s");
     RefreshSlot();
     if (!stored || !IC_Controller) return;
     std::string text = Shown(S_Singleton, "Outfits restored:") + " " +

@@ -293,7 +293,8 @@ OutfitColours EveryZoneColoured() {
     std::uint32_t rgb = 0x102030;
     for (int c = 0; c < kSingleCount; ++c)
         if (HasColourZones(c) && OutfitColours::Slot(c) == c)
-            for (ZoneColour& zone : colours.Of(c)) zone = rgb = (rgb + 0x0b1d2f) & 0xffffff;
+            for (int zone = 0; zone < ZoneCountOf(c); ++zone)
+                colours.Of(c)[zone] = rgb = (rgb + 0x0b1d2f) & 0xffffff;
     return colours;
 }
 
