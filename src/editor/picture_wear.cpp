@@ -105,7 +105,9 @@ PictureAnswer WearPicture(GameController& gc, std::span<const std::uint8_t> file
     const OutfitEditor* editor = sl ? sl->OE_Editor : nullptr;
     if (!editor) return PictureAnswer::Nothing;
     if (!CompanionsReadable(read.companions)) return PictureAnswer::Damaged;
-    if (!SceneListed(gc, *editor, read.outfit)) return PictureAnswer::UnknownItem;
+    const std::optional<SlotDress> dress = CompanionDress(read.companions);
+    if (!SceneListed(gc, *editor, read.outfit) || (dress && !Known(gc, *editor, kDresses, dress->code)))
+        return PictureAnswer::UnknownItem;
     gc.GetUndo().PushOutfit(true);
     sl->WearScene(read.outfit, read.companions);
     return PictureAnswer::Worn;

@@ -1,11 +1,11 @@
 #include <cmath>
 
-#include "shell/sounds_controller.h"
-#include "editor/wear_feedback.h"
 #include "editor/drag_drop_controller.h"
 #include "editor/game_controller.h"
-#include "editor/selection.h"
 #include "editor/garment_colour_edits.h"
+#include "editor/one_piece.h"
+#include "editor/selection.h"
+#include "editor/wear_feedback.h"
 #include "engine/animator.h"
 #include "engine/collider.h"
 #include "engine/engine.h"
@@ -16,6 +16,7 @@
 #include "engine/input_field.h"
 #include "engine/text.h"
 #include "engine/ui_builder.h"
+#include "shell/sounds_controller.h"
 
 namespace velnora {
 
@@ -31,10 +32,18 @@ void GameController::OnClickItem() {
     if (SC_Sounds) SC_Sounds->PlayClick();
     const int c = iCurrentCategory;
     if (IsSingle(c)) {
-        undo_.DropOutfit();
         GameObject* object = doll_.Worn(c);
-        if (Category(c).alwaysWorn || (object && object->ActiveSelf())) undo_.Remember(UndoSide::Undo, object);
+        // What a one-piece takes off (or a top or bottoms takes off it) comes back in one undo step.
+        const bool clash = OnePieceClashes(doll_, c);
+        if (clash) {
+            undo_.PushOutfit();
+        } else {
+            undo_.DropOutfit();
+            if (Category(c).alwaysWorn || (object && object->ActiveSelf()))
+                undo_.Remember(UndoSide::Undo, object);
+        }
         wardrobe_.ApplyClothes(object, i);
+        if (clash) TakeOffOnePieceRivals(doll_, c);
         PopSelectedButton(*this);
         if (GameObject* worn = doll_.Worn(c); worn && worn->ActiveInHierarchy()) PlayWearFeedback(*this, *worn);
     }

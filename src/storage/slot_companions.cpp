@@ -4,17 +4,23 @@
 
 #include "codec/slot_colours_text.h"
 #include "storage/outfit_editor.h"
+#include "storage/slot_dress.h"
 
 namespace velnora {
 
 namespace {
 constexpr std::string_view kRecordName = "SaveData";
 
-// The colours' name, as their key spells it for any slot.
-std::string ColoursName() {
-    std::string key = SlotColoursKey(0);
+// A companion's name, as its key spells it for any slot.
+std::string NameOf(std::string key) {
     key.pop_back();
     return key;
+}
+std::string ColoursName() {
+    return NameOf(SlotColoursKey(0));
+}
+std::string DressName() {
+    return NameOf(SlotDressKey(0));
 }
 }  // namespace
 
@@ -38,12 +44,21 @@ SceneCompanions GatherCompanions(const OutfitEditor& editor) {
     SceneCompanions companions;
     if (const OutfitColours& colours = editor.GetGarmentColours(); !colours.Drawn())
         companions[ColoursName()] = EncodeSlotColours(colours);
+    if (const std::optional<SlotDress> dress = GatherDress(editor))
+        companions[DressName()] = EncodeSlotDress(*dress);
     return companions;
 }
 
 bool CompanionsReadable(const SceneCompanions& companions) {
     const auto colours = companions.find(ColoursName());
-    return colours == companions.end() || DecodeSlotColours(colours->second);
+    const auto dress = companions.find(DressName());
+    return (colours == companions.end() || DecodeSlotColours(colours->second)) &&
+           (dress == companions.end() || DecodeSlotDress(dress->second));
+}
+
+std::optional<SlotDress> CompanionDress(const SceneCompanions& companions) {
+    const auto dress = companions.find(DressName());
+    return dress == companions.end() ? std::nullopt : DecodeSlotDress(dress->second);
 }
 
 void WearCompanions(OutfitEditor& editor, const SceneCompanions& companions) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "codec/slot_dress_text.h"
 #include "picture_tag/scene_tag.h"
 
 namespace velnora {
@@ -27,5 +28,7 @@ SceneCompanions GatherCompanions(const OutfitEditor& editor);
 // one of those this game knows cannot be read.
 bool CompanionsReadable(const SceneCompanions& companions);
 void WearCompanions(OutfitEditor& editor, const SceneCompanions& companions);
+// The one-piece among them, worn after the record's garments (SaveLoadController::WearDress).
+std::optional<SlotDress> CompanionDress(const SceneCompanions& companions);
 
 }  // namespace velnora

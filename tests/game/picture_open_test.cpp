@@ -292,7 +292,7 @@ OutfitColours EveryZoneColoured() {
     OutfitColours colours;
     std::uint32_t rgb = 0x102030;
     for (int c = 0; c < kSingleCount; ++c)
-        if (HasColourZones(c) && OutfitColours::Slot(c) == c)
+        if (HasColourZones(c) && OutfitColours::Slot(c) == c && c != kDresses)  // a dress's travel with it
             for (int zone = 0; zone < ZoneCountOf(c); ++zone)
                 colours.Of(c)[zone] = rgb = (rgb + 0x0b1d2f) & 0xffffff;
     return colours;
@@ -333,6 +333,26 @@ TEST(PictureCarriersTest, EachCarrierBringsTheColoursOfEveryCategory) {
             EXPECT_EQ(Scene(gc), scene);
         }
     }
+}
+
+// A one-piece is kept beside the record: the doll picture brings it as a slot does.
+TEST(PictureCarriersTest, TheDollPictureBringsTheDressItWears) {
+    Bytes png;
+    std::string code;
+    {
+        Game game;
+        GameController& gc = game.Editor();
+        Wear(gc, kDresses, 2);
+        code = gc.GetDoll().Worn(kDresses)->GetComponent<Image>()->SpriteName();
+        png = TakePicture(game, gc, true);
+    }
+    Game fresh;
+    GameController& gc = fresh.Editor();
+    Open(fresh, png);
+    EXPECT_EQ(gc.Info()->Txt_Info->text, kWorn);
+    ASSERT_TRUE(gc.GetDoll().Worn(kDresses)->ActiveSelf());
+    EXPECT_EQ(gc.GetDoll().Worn(kDresses)->GetComponent<Image>()->SpriteName(), code);
+    EXPECT_FALSE(gc.GetDoll().Worn(kTops)->ActiveSelf());
 }
 
 // A doll picture made before the scene carried colours wears the drawn ones.
