@@ -36,8 +36,7 @@ std::string EncodeSlotColours(const OutfitColours& colours) {
     std::string out(kPrefix);
     bool first = true;
     for (int c = 0; c < kSingleCount; ++c) {
-        if (!HasColourZones(c) || c == kTrousers || IsBesideRecord(c) || colours.Of(c) == ZoneColours{})
-            continue;
+        if (!HasColourZones(c) || c == kTrousers || IsBesideRecord(c) || colours.Of(c) == ZoneColours{}) continue;
         if (!first) out += ';';
         first = false;
         out += CategoryLetter(c);

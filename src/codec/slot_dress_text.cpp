@@ -40,8 +40,8 @@ std::string SlotDressKey(int iSlot) {
 }
 
 std::string EncodeSlotDress(const SlotDress& dress) {
-    return std::string(kPrefix) + dress.code + "|" + std::to_string(dress.x) + "|" + std::to_string(dress.y) +
-           "|" + (dress.mirror ? "1" : "0") + "|" + EncodeZoneColours(dress.colours);
+    return std::string(kPrefix) + dress.code + "|" + std::to_string(dress.x) + "|" + std::to_string(dress.y) + "|" +
+           (dress.mirror ? "1" : "0") + "|" + EncodeZoneColours(dress.colours);
 }
 
 std::optional<SlotDress> DecodeSlotDress(std::string_view text) {

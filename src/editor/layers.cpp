@@ -46,8 +46,7 @@ void Wardrobe::AdjustLayer() {
         }
         // A one-piece takes the bottoms' place, so the shoes' switch puts shoes over or under its hem.
         if (GameObject* dress = doll.Worn(kDresses); dress && dress->ActiveSelf()) {
-            dress->SetSiblingIndex(pants->SiblingIndex() +
-                                   (dress->SiblingIndex() < pants->SiblingIndex() ? 0 : 1));
+            dress->SetSiblingIndex(pants->SiblingIndex() + (dress->SiblingIndex() < pants->SiblingIndex() ? 0 : 1));
             const Vec3 p = dress->LocalPosition();
             V_ClothesPosition = {p.x, p.y, pants->LocalPosition().z};
             dress->SetLocalPosition(V_ClothesPosition);

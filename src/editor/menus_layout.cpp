@@ -140,8 +140,7 @@ void BuildCategoryMenu(Engine& engine, GameController& gc, GameObject* canvas) {
         Button* tab = ui::AddButton(tabs, "Img_Category" + std::to_string(c), {x, 0}, {kTabSize - 6, kTabSize - 6},
                                     sprite ? look::kWhite : look::kCream, [g, c] { g->OnClickCategory(c); }, sprite);
         if (!sprite) {
-            Text* label = ui::AddText(tab->Owner(), "Label", {0, 0}, {kTabSize - 12, 40},
-                                      Category(c).tabLabel, 20, look::kInk);
+            Text* label = ui::AddText(tab->Owner(), "Label", {0, 0}, {kTabSize - 12, 40}, Category(c).tabLabel, 20, look::kInk);
             label->Owner()->AddComponent<LocalisedLabel>()->sEnglish = Category(c).tabLabel;
         }
         GameObject* lock = nullptr;

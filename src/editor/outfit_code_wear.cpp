@@ -84,11 +84,8 @@ WearAnswer WearOutfitCode(GameController& gc, const std::string& sText) {
         const bool negate = read.dress->mirror && Category(kDresses).mirrorPlacement;
         const float x = static_cast<float>(e.iXPosition);
         outfit.mirror[static_cast<std::size_t>(kDresses)] = read.dress->mirror;
-        outfit.worn[static_cast<std::size_t>(kDresses)] = {
-            true,
-            kDresses,
-            dressEntry,
-            {negate ? -x : x, static_cast<float>(e.iYPosition), CategoryDepth(kDresses)}};
+        outfit.worn[static_cast<std::size_t>(kDresses)] = {true, kDresses, dressEntry,
+                                                           {negate ? -x : x, static_cast<float>(e.iYPosition), CategoryDepth(kDresses)}};
     }
     outfit.colours = {d.iColorSkinIndex, d.iColorHairFrontIndex, d.iColorHairBackIndex, d.iColorHairAddIndex};
     outfit.layerShirt = d.iLayerShirt;

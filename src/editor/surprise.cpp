@@ -131,9 +131,8 @@ void SurpriseOutfit::Dress() {
     GameObject* dress = doll.Worn(kDresses);
     const bool dressWorn = dress && dress->ActiveSelf();
     const bool inDress = menu.Locked(kDresses) ? dressWorn
-                         : menu.Locked(kTops) || menu.Locked(kBottoms)
-                             ? false
-                             : listSize(kDresses) > 0 && random_.Pick(100) < kOnePiecePercent;
+                         : menu.Locked(kTops) || menu.Locked(kBottoms) ? false
+                         : listSize(kDresses) > 0 && random_.Pick(100) < kOnePiecePercent;
     for (int c = 0; c < kSingleCount; ++c) {
         if (c == kTrousers || menu.Locked(c)) continue;
         GameObject* object = doll.Worn(c);

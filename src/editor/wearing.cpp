@@ -1,11 +1,12 @@
 #include <cmath>
 
+#include "shell/sounds_controller.h"
+#include "editor/wear_feedback.h"
 #include "editor/drag_drop_controller.h"
 #include "editor/game_controller.h"
-#include "editor/garment_colour_edits.h"
-#include "editor/one_piece.h"
 #include "editor/selection.h"
-#include "editor/wear_feedback.h"
+#include "editor/one_piece.h"
+#include "editor/garment_colour_edits.h"
 #include "engine/animator.h"
 #include "engine/collider.h"
 #include "engine/engine.h"
@@ -16,7 +17,6 @@
 #include "engine/input_field.h"
 #include "engine/text.h"
 #include "engine/ui_builder.h"
-#include "shell/sounds_controller.h"
 
 namespace velnora {
 
@@ -39,8 +39,7 @@ void GameController::OnClickItem() {
             undo_.PushOutfit();
         } else {
             undo_.DropOutfit();
-            if (Category(c).alwaysWorn || (object && object->ActiveSelf()))
-                undo_.Remember(UndoSide::Undo, object);
+            if (Category(c).alwaysWorn || (object && object->ActiveSelf())) undo_.Remember(UndoSide::Undo, object);
         }
         wardrobe_.ApplyClothes(object, i);
         if (clash) TakeOffOnePieceRivals(doll_, c);

@@ -152,9 +152,7 @@ std::string ItemCode(char letter, int n, bool animated, std::uint32_t variant) {
     return code;
 }
 
-Garment DressGarment() {
-    return {nullptr, nullptr, &Category(kDresses), '\0'};
-}
+Garment DressGarment() { return {nullptr, nullptr, &Category(kDresses), '\0'}; }
 
 Status CheckRange(const char* what, std::int32_t value, int bits) {
     if (value < 0 || value >= (1 << bits))
@@ -252,9 +250,7 @@ constexpr int ZoneCount(std::uint32_t version) {
 }
 static_assert(ZoneCount(kGarmentColoursVersion) == 20 && ZoneCount(kFaceColoursVersion) == 23,
               "the zones of versions 2 and 3 are fixed");
-static_assert((5 * kOutfitCodeLength + kDressBits +
-               ZoneCount(kDressVersion) * (kColourKindBits + kFreeColourBits) + 4) /
-                      5 ==
+static_assert((5 * kOutfitCodeLength + kDressBits + ZoneCount(kDressVersion) * (kColourKindBits + kFreeColourBits) + 4) / 5 ==
                   kLongestOutfitCodeLength,
               "the longest code is version 4 with every zone a free colour");
 
@@ -295,10 +291,10 @@ Result<std::string> EncodeOutfitCode(const SaveData& data, const OutfitColours& 
     OutfitColours garmentColours = worn;
     if (!dress) garmentColours.Of(kDresses) = {};
     const bool coloured = !garmentColours.Drawn() || dress;
-    const std::uint32_t version = dress                          ? kDressVersion
+    const std::uint32_t version = dress                        ? kDressVersion
                                   : FaceColoured(garmentColours) ? kFaceColoursVersion
-                                  : coloured                     ? kGarmentColoursVersion
-                                                                 : 1;
+                                  : coloured                   ? kGarmentColoursVersion
+                                                               : 1;
     out.Put(version, kVersionBits);
     std::array<bool, kGarmentCount> mirrors{};
     for (std::size_t i = 0; i < mirrors.size(); ++i) {
@@ -409,8 +405,7 @@ OutfitCodeRead DecodeOutfitCode(std::string_view text) {
             continue;
         }
         worn[i] = true;
-        d.*g.code =
-            ItemCode(second ? g.second : g.category->letter, static_cast<int>(number) - 1, animated, variant);
+        d.*g.code = ItemCode(second ? g.second : g.category->letter, static_cast<int>(number) - 1, animated, variant);
     }
     for (std::size_t i = 0; i < worn.size(); ++i) {
         const Garment& g = Garments()[i];
@@ -430,15 +425,12 @@ OutfitCodeRead DecodeOutfitCode(std::string_view text) {
         const std::uint32_t number = in.Take(kItemBits);
         const bool animated = in.Take(kMarkBits) != 0;
         const bool mirrored = in.Take(1) != 0;
-        if (number == kNoneItem || number > kItemNumbers)
-            return damaged("a code of version 4 without its one-piece");
-        read.dress = SlotDress{ItemCode(CategoryLetter(kDresses), static_cast<int>(number) - 1, animated, 0),
-                               0, 0, mirrored};
+        if (number == kNoneItem || number > kItemNumbers) return damaged("a code of version 4 without its one-piece");
+        read.dress = SlotDress{ItemCode(CategoryLetter(kDresses), static_cast<int>(number) - 1, animated, 0), 0, 0, mirrored};
     }
     if (version >= kGarmentColoursVersion) {
         if (!TakeColours(in, body, version, read.colours)) return damaged("the garment colours are out of range");
-        if (version < kDressVersion && read.colours.Drawn())
-            return damaged("a code of version 2 without garment colours");
+        if (version < kDressVersion && read.colours.Drawn()) return damaged("a code of version 2 without garment colours");
         if (version == kFaceColoursVersion && !FaceColoured(read.colours))
             return damaged("a code of version 3 without face colours");
         // Only the zeros of the last character may follow.

@@ -63,8 +63,7 @@ GameObject* PreviewDoll(GameObject* slot) {
     dress->raycastTarget = false;
     dress->Owner()->SetActive(false);
     for (int zone = 1; zone <= kColourZoneCount; ++zone)
-        ui::AddImage(dress->Owner(), "GO_DataZone" + std::to_string(zone), {0, 0}, {10, 10}, look::kWhite)
-            ->raycastTarget = false;
+        ui::AddImage(dress->Owner(), "GO_DataZone" + std::to_string(zone), {0, 0}, {10, 10}, look::kWhite)->raycastTarget = false;
     return doll;
 }
 

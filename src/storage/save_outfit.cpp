@@ -1,6 +1,6 @@
 #include <limits>
 
-#include "codec/save_record.h"
+#include "shell/singleton.h"
 #include "engine/animator.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
@@ -8,7 +8,7 @@
 #include "engine/resources.h"
 #include "platform/preferences.h"
 #include "popups/info_controller.h"
-#include "shell/singleton.h"
+#include "codec/save_record.h"
 #include "storage/outfit_editor.h"
 #include "storage/outfit_members.h"
 #include "storage/save_load_controller.h"
@@ -106,9 +106,8 @@ void GatherOutfit(const OutfitEditor& editor, velnora::SaveData& d) {
 std::optional<SlotDress> GatherDress(const OutfitEditor& editor) {
     const GameObject* part = editor.Part(kDresses);
     if (!part || !part->ActiveSelf()) return std::nullopt;
-    return SlotDress{StoredCode(*part), Truncated(part->LocalPosition().x),
-                     Truncated(part->LocalPosition().y), editor.GetMirror(kDresses),
-                     editor.GetGarmentColours().Of(kDresses)};
+    return SlotDress{StoredCode(*part), Truncated(part->LocalPosition().x), Truncated(part->LocalPosition().y),
+                     editor.GetMirror(kDresses), editor.GetGarmentColours().Of(kDresses)};
 }
 
 void GatherScene(const OutfitEditor& editor, velnora::SaveData& d) {

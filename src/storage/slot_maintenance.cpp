@@ -4,17 +4,17 @@
 #include <optional>
 #include <span>
 
-#include "codec/save_record.h"
+#include "shell/singleton.h"
 #include "engine/engine.h"
 #include "engine/worker.h"
 #include "platform/preferences.h"
 #include "popups/info_controller.h"
-#include "shell/singleton.h"
+#include "storage/slot_colours.h"
+#include "storage/slot_dress.h"
+#include "codec/save_record.h"
 #include "storage/outfit_editor.h"
 #include "storage/outfit_members.h"
 #include "storage/save_load_controller.h"
-#include "storage/slot_colours.h"
-#include "storage/slot_dress.h"
 
 namespace velnora {
 

@@ -1,19 +1,19 @@
 #include <algorithm>
 #include <vector>
 
-#include "codec/save_record.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
 #include "engine/resources.h"
 #include "engine/text.h"
 #include "engine/ui_builder.h"
-#include "shell/singleton.h"
+#include "codec/save_record.h"
 #include "storage/outfit_editor.h"
 #include "storage/outfit_members.h"
 #include "storage/save_load_controller.h"
 #include "storage/slot_colours.h"
 #include "storage/slot_dress.h"
+#include "shell/singleton.h"
 
 namespace velnora {
 
@@ -103,9 +103,8 @@ void ColourZones(Resources& resources, GameObject* part, int c, const Contents& 
 
 // Shows one item of category c at its catalogue place, mirrored as stored, in the slot's colours; still
 // pictures only.
-void ShowItem(const OutfitEditor& editor, Resources& resources, GameObject* part, int c,
-              const std::string& stored, bool mirrored, const velnora::SaveData& d,
-              const OutfitColours& colours) {
+void ShowItem(const OutfitEditor& editor, Resources& resources, GameObject* part, int c, const std::string& stored,
+              bool mirrored, const velnora::SaveData& d, const OutfitColours& colours) {
     const bool hair = Category(c).hairPart >= 0;
     const std::string code = hair ? PlainHairCode(resources, c, stored) : stored;
     const Contents& e = Entry(editor, c, CatalogueIndex(editor, c, code));
@@ -272,8 +271,7 @@ void SaveLoadController::LoadSlot(int k, int iSlot) {
     doll->SetActive(read.Ok());
     if (!read.Ok()) return;
     const bool stored = !empty && S_Singleton;
-    DressPreview(doll, *read.value,
-                 stored ? StoredSlotColours(S_Singleton->Preferences(), iSlot) : OutfitColours{},
+    DressPreview(doll, *read.value, stored ? StoredSlotColours(S_Singleton->Preferences(), iSlot) : OutfitColours{},
                  stored ? StoredSlotDress(S_Singleton->Preferences(), iSlot) : std::nullopt);
     WaitForPictures(k);
 }
@@ -293,8 +291,7 @@ void SaveLoadController::ReadAhead() {
         if (!ValidSlot(slot) || L_SlotState[slot] == SlotState::Empty || L_SlotState[slot] == SlotState::Damaged) continue;
         Result<velnora::SaveData> read = DecodeSaveText(SlotText(slot));
         if (!read.Ok()) continue;
-        DressPreview(GO_ReadAhead, *read.value,
-                     S_Singleton ? StoredSlotColours(S_Singleton->Preferences(), slot) : OutfitColours{},
+        DressPreview(GO_ReadAhead, *read.value, S_Singleton ? StoredSlotColours(S_Singleton->Preferences(), slot) : OutfitColours{},
                      S_Singleton ? StoredSlotDress(S_Singleton->Preferences(), slot) : std::nullopt);
         std::vector<const Texture*> pictures;
         for (const auto& child : GO_ReadAhead->Children()) Pictures(*child, pictures);
@@ -302,8 +299,8 @@ void SaveLoadController::ReadAhead() {
     }
 }
 
-void SaveLoadController::DressPreview(GameObject* doll, const velnora::SaveData& d,
-                                      const OutfitColours& colours, const std::optional<SlotDress>& dress) {
+void SaveLoadController::DressPreview(GameObject* doll, const velnora::SaveData& d, const OutfitColours& colours,
+                                      const std::optional<SlotDress>& dress) {
     GameObject* body = doll->FindChild("GO_DataBodyBase");
     const GameObject* editorBody = OE_Editor->Body();
     CopyPicture(editorBody, body);

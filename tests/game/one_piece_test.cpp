@@ -15,9 +15,7 @@
 namespace velnora::testing {
 namespace {
 
-bool Shown(const GameController& gc, int c) {
-    return gc.GetDoll().Worn(c)->ActiveSelf();
-}
+bool Shown(const GameController& gc, int c) { return gc.GetDoll().Worn(c)->ActiveSelf(); }
 std::string Picture(const GameController& gc, int c) {
     return gc.GetDoll().Worn(c)->GetComponent<Image>()->SpriteName();
 }
@@ -133,8 +131,7 @@ TEST(OnePiece, ADraggedDressMovesKeepsItsLayerAndTheTrashTakesItOff) {
     const Rect trash = gc.GetCategoryMenu().Trash()->WorldRect();
     const Vec2 grip = centre(dress);
     game.H().PointerDown(grip);
-    for (int i = 1; i <= 10; ++i)
-        game.H().PointerMove(grip + (Vec2{trash.cx, trash.cy} - grip) * (i / 10.0f));
+    for (int i = 1; i <= 10; ++i) game.H().PointerMove(grip + (Vec2{trash.cx, trash.cy} - grip) * (i / 10.0f));
     game.H().Frames(1);
     game.H().PointerUp({trash.cx, trash.cy});
     EXPECT_FALSE(dress->ActiveSelf());
@@ -219,8 +216,7 @@ TEST(OnePiece, ASavedDressLivesBesideAnUnchangedRecordAndComesBackAfterARestart)
     ASSERT_TRUE(StoredSlotDress(store, 1));
     EXPECT_EQ(StoredSlotDress(store, 1)->code, code);
     EXPECT_FALSE(store.HasKey(SlotDressKey(2)));
-    // The dress keeps its colours in its own entry: the garment colours' entry reads as an older game reads
-    // it.
+    // The dress keeps its colours in its own entry: the garment colours' entry reads as an older game reads it.
     const std::optional<OutfitColours> colours = DecodeSlotColours(store.GetString(SlotColoursKey(1), ""));
     ASSERT_TRUE(colours);
     EXPECT_EQ(colours->Of(kTops)[0], kSwatches[26].rgb);
@@ -254,8 +250,7 @@ TEST(OnePiece, ASavedDressLivesBesideAnUnchangedRecordAndComesBackAfterARestart)
 }
 
 TEST(OnePiece, ADamagedEntryLosesOnlyTheDress) {
-    for (const char* damaged :
-         {"", "1|10060|0|0|0", "1|H0040|0|0|0|-,-", "2|10060|0|0|0|-,-", "1|10060|x|0|0|-,-"}) {
+    for (const char* damaged : {"", "1|10060|0|0|0", "1|H0040|0|0|0|-,-", "2|10060|0|0|0|-,-", "1|10060|x|0|0|-,-"}) {
         MemoryPreferences store;
         Game game(&store);
         GameController& gc = game.Editor();

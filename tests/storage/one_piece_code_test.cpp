@@ -28,11 +28,11 @@ TEST(SlotDressText, ReadsBackWhatItWritesAndRefusesEveryOtherShape) {
         EXPECT_EQ(DecodeSlotDress(EncodeSlotDress(dress)), dress) << EncodeSlotDress(dress);
     EXPECT_EQ(EncodeSlotDress({"10050", 12, -3, true, {std::nullopt, 0x2a5d8f}}), "1|10050|12|-3|1|-,2a5d8f");
     EXPECT_EQ(SlotDressKey(7), "SaveDress7");
-    for (const char* damaged :
-         {"", "1|", "1|10050|12|-3|1", "1|10050|12|-3|1|-,-|", "2|10050|12|-3|1|-,-", "1|H0050|12|-3|1|-,-",
-          "1|1005|12|-3|1|-,-", "1|1005A|12|-3|1|-,-", "1|10050|+12|-3|1|-,-", "1|10050|1.5|-3|1|-,-",
-          "1|10050|12|-3|2|-,-", "1|10050|99999999999|0|0|-,-", "1|10050| 12|-3|1|-,-", "1|10050|12|-3|1|-",
-          "1|10050|12|-3|1|2A5D8F,-"})
+    for (const char* damaged : {"", "1|", "1|10050|12|-3|1", "1|10050|12|-3|1|-,-|", "2|10050|12|-3|1|-,-",
+                                "1|H0050|12|-3|1|-,-", "1|1005|12|-3|1|-,-", "1|1005A|12|-3|1|-,-",
+                                "1|10050|+12|-3|1|-,-", "1|10050|1.5|-3|1|-,-", "1|10050|12|-3|2|-,-",
+                                "1|10050|99999999999|0|0|-,-", "1|10050| 12|-3|1|-,-", "1|10050|12|-3|1|-",
+                                "1|10050|12|-3|1|2A5D8F,-"})
         EXPECT_FALSE(DecodeSlotDress(damaged)) << damaged;
 }
 
@@ -55,8 +55,7 @@ TEST(OutfitCodeOnePiece, VersionFourCarriesTheDressItsMirrorAndEveryZoneColour) 
     // The longest code: every zone a free colour.
     OutfitColours free;
     for (int c = 0; c < kSingleCount; ++c)
-        for (int zone = 0; zone < ZoneCountOf(c); ++zone)
-            free.Of(c)[zone] = 0x010203 + static_cast<unsigned>(zone);
+        for (int zone = 0; zone < ZoneCountOf(c); ++zone) free.Of(c)[zone] = 0x010203 + static_cast<unsigned>(zone);
     EXPECT_EQ(EncodeOutfitCode(Outfit(), free, SlotDress{"10000"}).value->size(), kLongestOutfitCodeLength);
     EXPECT_FALSE(EncodeOutfitCode(Outfit(), {}, SlotDress{"H0000"}).Ok());
 }

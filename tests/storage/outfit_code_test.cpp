@@ -308,8 +308,7 @@ TEST(OutfitCodeColours, EveryColourOfEveryZoneComesBackAndAnOutfitInItsDrawnColo
     OutfitColours everything;
     std::uint32_t next = 0x010203;
     for (int c = 0; c < kSingleCount; ++c)  // a one-piece's colours travel only with it
-        for (int zone = 0; zone < (IsBesideRecord(c) ? 0 : ZoneCountOf(c)); ++zone)
-            everything.Of(c)[zone] = next += 0x0a0b0c;
+        for (int zone = 0; zone < (IsBesideRecord(c) ? 0 : ZoneCountOf(c)); ++zone) everything.Of(c)[zone] = next += 0x0a0b0c;
     // Garment colours alone make a code of version 2; a face part's colour one of version 3.
     const std::pair<OutfitColours, char> cases[] = {
         {Coloured({{kTops, 0, kSwatches[0].rgb}}), '2'},
