@@ -17,6 +17,7 @@
 #include "qr/qr_reader.h"
 #include "storage/outfit_code_editor.h"
 #include "storage/outfit_members.h"
+#include "storage/slot_sticker_poses.h"
 
 namespace velnora::testing {
 namespace {
@@ -40,7 +41,10 @@ void Wear(GameController& gc, int c, int i) {
     gc.GetWardrobe().ApplyClothes(gc.GetDoll().Worn(c), i);
 }
 
-// A dressed doll with a pet, a label and a speech bubble with typed text, a tinted skin and background.
+constexpr StickerPose kPetPose{1.5f, 45};
+
+// A dressed doll with an enlarged, turned pet, a label and a speech bubble with typed text, a tinted skin
+// and background.
 void DressScene(Game& game, GameController& gc) {
     Wear(gc, kTops, 5);
     Wear(gc, kShoes, 2);
@@ -54,6 +58,7 @@ void DressScene(Game& game, GameController& gc) {
         ->Objects()[0]
         ->GetComponentInChildren<InputField>()
         ->SetValue("Hi! 👋 さようなら");
+    SetPose(*gc.Stickers(kPets)->Objects()[0], kPetPose);
 }
 
 // The one file the gallery stored.
@@ -107,6 +112,9 @@ TEST(PictureOpenTest, TheDollPictureBringsItsWholeSceneToAFreshGame) {
     EXPECT_EQ(gc.Stickers(kSpeechBubbles)->Objects()[0]->GetComponentInChildren<InputField>()->Value(),
               "Hi! 👋 さようなら");
     EXPECT_EQ(gc.Info()->Txt_Info->text, kWorn);
+    const StickerPose pose = PoseOf(*gc.Stickers(kPets)->Objects()[0]);
+    EXPECT_NEAR(pose.scale, kPetPose.scale, 1e-3);
+    EXPECT_NEAR(pose.angle, kPetPose.angle, 1e-3);
     // One undo step puts the whole scene back, stickers too, and redo the picture's.
     gc.OnClickUndo();
     EXPECT_EQ(Scene(gc), before);
