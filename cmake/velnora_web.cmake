@@ -19,3 +19,4 @@ add_compile_options(-pthread)
 add_link_options(-pthread -sMAXIMUM_MEMORY=1GB)
 
 add_subdirectory(src)
+add_subdirectory(tests/web)

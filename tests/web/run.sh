@@ -5,6 +5,9 @@ set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out=${OUT:-$root/build/web-test}
 "$root/scripts/web" --build-only
+NODE_PATH=$(dirname "$(dpkg -L node-acorn | grep '/node_modules/acorn$\|/nodejs/acorn$' | head -n 1)")
+export NODE_PATH
+cmake --build "$root/build/web/obj" --target velnora_gif_threads
 here="$root/tests/web"
 status=0
 rm -rf "$out"
@@ -21,5 +24,6 @@ python3 "$here/web_play.py" "$root/build/web" "$out/speech" "$here/speech_bubble
   --fonts sans-400-latin,sans-700-latin,thai-400-all,cjk-400-first,cjk-400-[0-9]* || status=1
 python3 "$here/web_input.py" "$root/build/web" "$out/input" || status=1
 python3 "$here/serve_test.py" || status=1
+python3 "$here/gif_threads.py" "$root/build/web/obj/tests/web" || status=1
 if [ $status -eq 0 ]; then echo "web: every browser test passed"; else echo "web: the browser tests failed (see $out)"; fi
 exit $status
