@@ -6,9 +6,10 @@
 
 namespace velnora {
 
-Harness::Harness(std::string assetsDir, std::unique_ptr<IPreferences> preferences, IAdverts* adverts)
+Harness::Harness(std::string assetsDir, std::unique_ptr<IPreferences> preferences, IAdverts* adverts, bool inPage)
     : backend_(std::make_unique<HeadlessBackend>(std::move(assetsDir), std::move(preferences))) {
     if (adverts) backend_->UseAdverts(adverts);
+    if (inPage) backend_->PlayInPage();
     engine_ = std::make_unique<Engine>(backend_->GetPlatform());
     // Background work runs at the start of each step: the same order every run.
     engine_->Background().SetStepped(true);
@@ -60,6 +61,7 @@ bool Harness::Drag(const std::string& from, Vec2 by, int frames) {
 void Harness::PointerDown(Vec2 p) { StepWith({{InputEvent::Kind::PointerDown, p, "", 0}}); }
 void Harness::PointerMove(Vec2 p) { StepWith({{InputEvent::Kind::PointerMove, p, "", 0}}); }
 void Harness::PointerUp(Vec2 p) { StepWith({{InputEvent::Kind::PointerUp, p, "", 0}}); }
+void Harness::SecondFinger(InputEvent::Kind kind, Vec2 p) { StepWith({{kind, p, "", 0, 1}}); }
 void Harness::Back() { StepWith({{InputEvent::Kind::Back, {}, "", 0}}); }
 void Harness::Type(const std::string& text) { StepWith({{InputEvent::Kind::TextInput, {}, text, 0}}); }
 void Harness::Pause(bool paused) {

@@ -5,6 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/image.h"
 #include "engine/input_field.h"
+#include "engine/engine.h"
 #include "engine/resources.h"
 #include "platform/preferences.h"
 #include "popups/info_controller.h"
@@ -14,6 +15,7 @@
 #include "storage/save_load_controller.h"
 #include "storage/slot_colours.h"
 #include "storage/slot_dress.h"
+#include "storage/slot_sticker_poses.h"
 
 namespace velnora {
 
@@ -136,6 +138,7 @@ void SaveLoadController::SaveData() {
     WriteSlot(iCurrentData, EncodeSaveText(SD_Data));
     if (S_Singleton) StoreSlotColours(S_Singleton->Preferences(), iCurrentData, OE_Editor->GetGarmentColours());
     if (S_Singleton) StoreSlotDress(S_Singleton->Preferences(), iCurrentData, GatherDress(*OE_Editor));
+    if (S_Singleton) StoreSlotStickerPoses(S_Singleton->Preferences(), iCurrentData, GatherStickerPoses(*OE_Editor));
     L_SlotState[iCurrentData] = SlotState::Outfit;
     // Written to disk at once: a saved outfit must not depend on a later flush that a killed app never
     // makes. A failed write stays pending, is tried again, and the player is told; the slot says it is not
@@ -143,6 +146,7 @@ void SaveLoadController::SaveData() {
     const bool stored = !S_Singleton || S_Singleton->FlushPreferences(true);
     RefreshSlot();
     if (stored) ShowConfirmation("Outfit saved");
+    if (IPage* page = GetEngine().GetPlatform().page; page && stored) page->OutfitSaved();
     if (S_Singleton && S_Singleton->iShowAdFull == 1) S_Singleton->ShowInterstitialAD();
 }
 
