@@ -227,10 +227,11 @@ def pleated_wide_trousers():
 
 
 def bell_bottoms():
-    fill = c.DENIM
+    """Sailor's bell-bottoms with a buttoned front flap."""
+    fill = c.WHITE
     flap = outline([(290, 470, True), (350, 470, True), (350, 530, True), (290, 530, True)])
-    return trousers(fill, 876, 6, 4, 30, extra=c.fold("M 264 760 Q 252 820 244 870", fill)) + \
-        piece(flap, fill, shadow=(-2, -2)) + c.buttons(296, [480, 520], 3.5, c.WHITE) + c.buttons(344, [480, 520], 3.5, c.WHITE)
+    return trousers(fill, 876, 6, 4, 30, extra=c.fold("M 264 760 Q 252 820 244 870", fill), band=c.NAVY) + \
+        piece(flap, fill, shadow=(-2, -2)) + c.buttons(296, [480, 520], 3.5, c.NAVY) + c.buttons(344, [480, 520], 3.5, c.NAVY)
 
 
 def track_pants():
@@ -288,12 +289,12 @@ def carrot_trousers():
 
 
 def patched_jeans():
-    fill = c.DENIM
+    fill = mix(c.DENIM, "#ffffff", 0.4)
     patch = (piece(outline([(268, 680, True), (298, 676, True), (300, 706, True), (270, 710, True)]), c.ROSE,
                    pattern=c.dots(c.WHITE, 8, 1.6, REGION), shadow=None) +
              piece(outline([(346, 600, True), (372, 604, True), (370, 630, True), (344, 626, True)]), c.BUTTER,
                    pattern=c.checks(c.CORAL, 8, 2, REGION, 0.8), shadow=None))
-    return trousers(fill, 874, 8, 8, 10, cuff=16) + patch + c.button(320, WAIST_Y + 7, 5, c.GOLD)
+    return trousers(fill, 850, 10, 12, 16, cuff=24) + patch + c.button(320, WAIST_Y + 7, 5, c.GOLD)
 
 
 def riding_trousers():

@@ -219,10 +219,11 @@ def cowboy_boots():
     return pair(sole(c.CHOCOLATE, 9) + body + piece('<path d="M 300 922 L 312 922 L 310 936 L 302 936 Z"/>', c.CHOCOLATE, shadow=None))
 
 
-def oxfords():
-    fill = c.CHOCOLATE
-    body = piece(shoe_shape(884), fill, details=toe_shine() + c.seam("M 268 904 Q 290 896 313 904", fill))
-    return pair(sole(c.CHARCOAL, 7) + body + laces((888,), c.CREAM))
+def saddle_shoes():
+    fill = c.WHITE
+    saddle = outline([(270, 884, True), (312, 884, True), (314, 906, True), (268, 906, True)])
+    body = piece(shoe_shape(884), fill, details=toe_shine())
+    return pair(sole(c.CHARCOAL, 7) + body + piece(saddle, c.NAVY, shadow=None) + laces((888,), c.WHITE))
 
 
 def brogues():
@@ -318,7 +319,7 @@ def combat_boots():
 
 
 def chelsea_boots():
-    fill = c.CHOCOLATE
+    fill = "#c9a06a"
     panel = f'<path d="M 268 830 L 280 830 L 282 880 L 270 884 Z" fill="{c.CHARCOAL}"/>'
     body, _, _ = boot(fill, 824, pattern=panel)
     tab = outline([(296, 818, True), (306, 818, True), (306, 832, True), (296, 832, True)])
@@ -394,7 +395,7 @@ def wedge_sandals():
 
 
 SHOES = [
-    ("M0150", cowboy_boots), ("M0160", oxfords), ("M0170", brogues), ("M0180", check_slip_ons), ("M0190", clogs),
+    ("M0150", cowboy_boots), ("M0160", saddle_shoes), ("M0170", brogues), ("M0180", check_slip_ons), ("M0190", clogs),
     ("M0200", wooden_sandals), ("M0210", espadrilles), ("M0220", flip_flops), ("M0230", mules), ("M0240", moccasins),
     ("M0250", football_boots), ("M0260", pointe_shoes), ("M0270", hiking_boots), ("M0280", sheepskin_boots),
     ("M0290", combat_boots), ("M0300", chelsea_boots), ("M0310", gladiator_sandals), ("M0320", fairy_slippers),
