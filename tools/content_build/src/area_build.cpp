@@ -108,7 +108,7 @@ class AreaBuilder {
     // A zone picture is its cloth picture's zone, made from that picture's source.
     struct ZoneSource {
         std::string picture;
-        std::string fill;
+        ZoneFamily zone;
     };
 
     static std::string ReadText(const fs::path& path) {
@@ -140,19 +140,21 @@ class AreaBuilder {
         for (ItemPlan& item : plan_.items) {
             if (!item.source->colour.empty()) continue;
             const std::string cloth = ClothPicture(*letter, item);
-            item.zones = PickZoneColours(ReadText(Source(cloth)), rendered_.at(cloth).visible);
+            const std::vector<ZoneFamily> zones = ZonesOf(*letter, ReadText(Source(cloth)), rendered_.at(cloth).visible);
+            item.zones.clear();
+            for (const ZoneFamily& zone : zones) item.zones.push_back(zone.fill);
             std::vector<AnimPlan> animations;
-            for (std::size_t zone = 0; zone < item.zones.size(); ++zone) {
+            for (std::size_t zone = 0; zone < zones.size(); ++zone) {
                 const std::string name = ZoneName(cloth, zone);
                 item.stills.push_back(name);
-                zoneSources_[name] = {cloth, item.zones[zone]};
+                zoneSources_[name] = {cloth, zones[zone]};
                 added.push_back(name);
                 for (const AnimPlan& moving : item.animations) {
                     if (moving.name != cloth) continue;
                     AnimPlan animation{name, {}, moving.fps, moving.loop};
                     for (const std::string& frame : moving.frames) {
                         animation.frames.push_back(ZoneName(frame, zone));
-                        zoneSources_[animation.frames.back()] = {frame, item.zones[zone]};
+                        zoneSources_[animation.frames.back()] = {frame, zones[zone]};
                         added.push_back(animation.frames.back());
                     }
                     animations.push_back(std::move(animation));
@@ -171,6 +173,14 @@ class AreaBuilder {
         });
     }
 
+    // Every colour a zone replaces, and how: the zone's part of a cached picture's key.
+    static std::string ZoneText(const ZoneFamily& zone) {
+        std::string text = zone.fill;
+        for (const std::string& tone : zone.sameTone) text += " " + tone;
+        for (const auto& [tone, lightness] : zone.lighter) text += " " + tone + ":" + std::to_string(lightness);
+        return text;
+    }
+
     static std::string BoxText(const Box& box) {
         return std::to_string(box.x) + " " + std::to_string(box.y) + " " + std::to_string(box.width) + " " +
                std::to_string(box.height);
@@ -178,15 +188,15 @@ class AreaBuilder {
 
     Raster RenderZone(const ZoneSource& source, int scale, const Box& region) {
         const std::string text = ReadText(Source(source.picture));
-        const std::string key = RenderCache::Key({"zone", source.fill, std::to_string(scale), BoxText(region), text});
+        const std::string key = RenderCache::Key({"zone", ZoneText(source.zone), std::to_string(scale), BoxText(region), text});
         Raster zone = cache_.Get(key, [&] {
             Raster drawn = RenderSvg(Source(source.picture), scale, region);
-            const Raster white = RenderSvgText(ReplaceZone(text, source.fill, 0xFFFFFFu), scale, region);
-            const Raster black = RenderSvgText(ReplaceZone(text, source.fill, 0x000000u), scale, region);
+            const Raster white = RenderSvgText(ReplaceZone(text, source.zone, 0xFFFFFFu), scale, region);
+            const Raster black = RenderSvgText(ReplaceZone(text, source.zone, 0x000000u), scale, region);
             for (const Raster* failed : std::array<const Raster*, 3>{&drawn, &white, &black}) {
                 if (!failed->error.empty()) return Raster{{}, 0, 0, failed->error};
             }
-            drawn.image = ZoneLayer(drawn.image, white.image, black.image, source.fill);
+            drawn.image = ZoneLayer(drawn.image, white.image, black.image, source.zone.fill);
             return drawn;
         });
         if (!zone.error.empty()) {
