@@ -17,6 +17,7 @@
 #include "json_file.h"
 #include "likeness.h"
 #include "packer.h"
+#include "palette_png.h"
 #include "png_io.h"
 #include "render_cache.h"
 #include "svg_raster.h"
@@ -56,7 +57,7 @@ class AreaBuilder {
         : area_(std::move(area)),
           assets_(std::move(assets)),
           maxPageSide_(maxPageSide),
-          cache_(assets_.parent_path() / "content_cache" / area_.name) {}
+          cache_(assets_.parent_path() / "content_cache", area_.name) {}
 
     std::vector<std::string> Run() {
         plan_ = PlanArea(area_, [this](const std::string& name) { return fs::exists(Source(name)); });
@@ -415,7 +416,8 @@ class AreaBuilder {
             if (cache_.Written(texture, stamp) && fs::exists(fs::path(base) += ".png") &&
                 fs::exists(fs::path(base) += "@2x.png"))
                 continue;
-            if (WritePng(pages1[page], fs::path(base) += ".png") && WritePng(pages2[page], fs::path(base) += "@2x.png")) {
+            if (WritePagePng(pages1[page], fs::path(base) += ".png") &&
+                WritePagePng(pages2[page], fs::path(base) += "@2x.png")) {
                 cache_.RememberWritten(texture, stamp);
             } else {
                 Report("cannot write " + base.string());

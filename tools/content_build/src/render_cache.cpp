@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <mutex>
+#include <optional>
+#include <vector>
 
-#include "png_io.h"
+#include <zlib.h>
 
 namespace velnora::content {
 
@@ -35,6 +38,31 @@ std::string Hex(std::uint64_t hash) {
 
 }  // namespace
 
+namespace {
+
+// This build of the tool: the size and time of its executable, so a rebuilt tool (whose renders may
+// differ) never reads what an earlier one kept.
+std::string ToolStamp() {
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (error) return "tool";
+    const std::uint64_t size = fs::file_size(self, error);
+    const auto time = fs::last_write_time(self, error).time_since_epoch().count();
+    std::uint64_t hash = Mix(kFnvOffset, &size, sizeof size);
+    return Hex(Mix(hash, &time, sizeof time));
+}
+
+}  // namespace
+
+RenderCache::RenderCache(const fs::path& root, const std::string& area) {
+    const std::string stamp = ToolStamp();
+    std::error_code error;
+    for (fs::directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
+        if (it->path().filename() != stamp) fs::remove_all(it->path(), error);
+    }
+    folder_ = root / stamp / area;
+}
+
 std::string RenderCache::Key(std::initializer_list<std::string_view> parts) {
     std::uint64_t hash = kFnvOffset;
     for (std::string_view part : parts) {
@@ -44,25 +72,57 @@ std::string RenderCache::Key(std::initializer_list<std::string_view> parts) {
     return Hex(hash);
 }
 
-Raster RenderCache::Get(const std::string& key, const std::function<Raster()>& render) const {
-    const fs::path picture = folder_ / (key + ".png"), board = folder_ / (key + ".board");
-    if (std::ifstream in(board); in) {
-        Raster kept;
-        if (in >> kept.boardWidth >> kept.boardHeight) {
-            if (std::optional<Image> image = ReadPng(picture)) {
-                kept.image = std::move(*image);
-                return kept;
-            }
-        }
+namespace {
+
+// A kept raster: its size, its board's size, then its premultiplied pixels as zlib keeps them.
+bool Store(const Raster& raster, const fs::path& path) {
+    const uLong raw = static_cast<uLong>(raster.image.pixels.size() * sizeof(std::uint32_t));
+    std::vector<Bytef> packed(compressBound(raw));
+    uLongf size = packed.size();
+    if (compress2(packed.data(), &size, reinterpret_cast<const Bytef*>(raster.image.pixels.data()), raw, 1) != Z_OK)
+        return false;
+    fs::path temporary = path;
+    temporary += ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary);
+        const std::int32_t header[4] = {raster.image.width, raster.image.height, raster.boardWidth, raster.boardHeight};
+        out.write(reinterpret_cast<const char*>(header), sizeof header);
+        out.write(reinterpret_cast<const char*>(packed.data()), static_cast<std::streamsize>(size));
+        if (!out) return false;
     }
+    std::error_code error;
+    fs::rename(temporary, path, error);
+    return !error;
+}
+
+std::optional<Raster> Load(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::int32_t header[4];
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header) || header[0] <= 0 || header[1] <= 0) return std::nullopt;
+    const std::vector<char> packed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Raster raster{Image(header[0], header[1]), header[2], header[3], {}};
+    uLongf size = static_cast<uLongf>(raster.image.pixels.size() * sizeof(std::uint32_t));
+    const uLongf expected = size;
+    if (uncompress(reinterpret_cast<Bytef*>(raster.image.pixels.data()), &size,
+                   reinterpret_cast<const Bytef*>(packed.data()), static_cast<uLong>(packed.size())) != Z_OK ||
+        size != expected)
+        return std::nullopt;
+    return raster;
+}
+
+}  // namespace
+
+Raster RenderCache::Get(const std::string& key, const std::function<Raster()>& render) const {
+    const fs::path path = folder_ / (key + ".raster");
+    if (std::optional<Raster> kept = Load(path)) return std::move(*kept);
     Raster made = render();
     if (!made.error.empty() || made.image.width == 0 || made.image.height == 0) return made;
     // Two pictures of one area may be the same text (an animation's first frame is its still): one keeps it.
     static std::mutex storing;
     const std::lock_guard lock(storing);
-    if (fs::exists(board)) return made;
+    if (fs::exists(path)) return made;
     fs::create_directories(folder_);
-    if (WritePng(made.image, picture)) std::ofstream(board) << made.boardWidth << ' ' << made.boardHeight << '\n';
+    Store(made, path);
     return made;
 }
 

@@ -13,11 +13,13 @@ namespace velnora::content {
 
 // Pictures rendered by earlier builds, kept beside the assets and found again by a hash of everything that
 // decides their pixels (an SVG's text and what is asked of it), so that after one SVG changed a rebuild
-// renders only that one. PNG keeps the pixels exactly: premultiplying the stored straight colour again
-// gives back the premultiplied value it came from.
+// renders only that one. The pixels are kept exactly as rendered (premultiplied, zlib-packed), so a kept
+// picture builds what a fresh one would. The folder is the tool's own: another build of the tool starts
+// from an empty one and removes the others.
 class RenderCache {
   public:
-    explicit RenderCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    // `root` holds a folder for each build of the tool, `area` names this area's within it.
+    RenderCache(const std::filesystem::path& root, const std::string& area);
 
     static std::string Key(std::initializer_list<std::string_view> parts);
 
