@@ -139,7 +139,10 @@ void BuildCategoryMenu(Engine& engine, GameController& gc, GameObject* canvas) {
         const float x = -tabs->Size().x / 2 + kTabSize * (static_cast<float>(c) + 0.5f);
         Button* tab = ui::AddButton(tabs, "Img_Category" + std::to_string(c), {x, 0}, {kTabSize - 6, kTabSize - 6},
                                     sprite ? look::kWhite : look::kCream, [g, c] { g->OnClickCategory(c); }, sprite);
-        if (!sprite) ui::AddText(tab->Owner(), "Label", {0, 0}, {kTabSize - 12, 40}, Category(c).tabLabel, 20, look::kInk);
+        if (!sprite) {
+            Text* label = ui::AddText(tab->Owner(), "Label", {0, 0}, {kTabSize - 12, 40}, Category(c).tabLabel, 20, look::kInk);
+            label->Owner()->AddComponent<LocalisedLabel>()->sEnglish = Category(c).tabLabel;
+        }
         GameObject* lock = nullptr;
         if (CategoryMenu::Lockable(c)) {
             const Sprite* padlock = look::Ui(engine, ui_sprite::kLockBadge);
