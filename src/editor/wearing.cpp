@@ -3,6 +3,7 @@
 #include "shell/sounds_controller.h"
 #include "editor/wear_feedback.h"
 #include "editor/drag_drop_controller.h"
+#include "editor/control_access.h"
 #include "editor/game_controller.h"
 #include "editor/selection.h"
 #include "editor/garment_colour_edits.h"
@@ -35,6 +36,8 @@ void GameController::OnClickItem() {
         GameObject* object = doll_.Worn(c);
         if (Category(c).alwaysWorn || (object && object->ActiveSelf())) undo_.Remember(UndoSide::Undo, object);
         wardrobe_.ApplyClothes(object, i);
+        Engine& engine = GetEngine();
+        engine.Access().Announce(engine.Access().Fill("Wearing {item}", "{item}", ItemName(engine, c, i, ItemCount(*this, c))));
         PopSelectedButton(*this);
         if (GameObject* worn = doll_.Worn(c); worn && worn->ActiveInHierarchy()) PlayWearFeedback(*this, *worn);
     }

@@ -61,6 +61,13 @@ void Harness::PointerDown(Vec2 p) { StepWith({{InputEvent::Kind::PointerDown, p,
 void Harness::PointerMove(Vec2 p) { StepWith({{InputEvent::Kind::PointerMove, p, "", 0}}); }
 void Harness::PointerUp(Vec2 p) { StepWith({{InputEvent::Kind::PointerUp, p, "", 0}}); }
 void Harness::Back() { StepWith({{InputEvent::Kind::Back, {}, "", 0}}); }
+void Harness::Key(InputEvent::Key key, bool shift) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Key;
+    e.key = key;
+    e.shift = shift;
+    StepWith({e});
+}
 void Harness::Type(const std::string& text) { StepWith({{InputEvent::Kind::TextInput, {}, text, 0}}); }
 void Harness::Pause(bool paused) {
     StepWith({{paused ? InputEvent::Kind::Pause : InputEvent::Kind::Resume, {}, "", 0}});

@@ -9,6 +9,7 @@
 #include "platform/opened_pictures.h"
 #include "platform/preferences.h"
 #include "platform/renderer.h"
+#include "platform/screen_reader.h"
 #include "platform/share.h"
 #include "platform/system.h"
 #include "platform/text.h"
@@ -33,6 +34,8 @@ struct Platform {
     IClipboard* clipboard = nullptr;
     // Pictures given to the game from outside; null where none can be (the browser, for now).
     IOpenedPictures* openedPictures = nullptr;
+    // What reads the screen out for the player; null where the device has no way to.
+    IScreenReader* screenReader = nullptr;
 };
 
 }  // namespace velnora
