@@ -189,6 +189,7 @@ bool AccessibilityTree::Refresh() {
             rc.value = span > 0 ? (s->Value() - s->minValue) / span : 0;
             d += ", " + std::to_string(static_cast<int>(std::lround(rc.value * 100))) + "%";
         }
+        if (auto* f = c.object->GetComponent<InputField>(); f && !f->Value().empty()) d += ", " + f->Value();
         if (rc.checked >= 0) d += ", " + Word(rc.checked ? "on" : "off");
         if (rc.selected) d += ", " + Word("selected");
         rc.description = std::move(d);

@@ -43,6 +43,7 @@ constexpr Named kNames[] = {
     {"S_MusicVolume", "Music"},
     {"S_SoundVolume", "SFX"},
     {"D_Language", "Language"},
+    {"IF_Page", "Page"},
 };
 
 }  // namespace

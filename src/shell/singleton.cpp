@@ -41,8 +41,10 @@ void Singleton::Start() {
 }
 
 void Singleton::OnDestroy() {
-    if (instance == this) instance = nullptr;
-    GetEngine().Access().translate = nullptr;
+    if (instance == this) {
+        instance = nullptr;
+        GetEngine().Access().translate = nullptr;
+    }
     interstitial.reset();  // its undelivered events go with it
     bannerView.reset();
 }
