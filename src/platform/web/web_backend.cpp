@@ -30,6 +30,7 @@ std::unique_ptr<WebBackend> WebBackend::Create(int density, std::string* error) 
     p.adverts = &backend->adverts_;
     p.gallery = &backend->gallery_;
     p.share = &backend->share_;
+    p.screenReader = &backend->reader_;
     instance = backend.get();
     return backend;
 }
@@ -60,5 +61,27 @@ extern "C" EMSCRIPTEN_KEEPALIVE void velnora_web_event(int kind, float x, float 
     event.position = {x, y};
     if (text) event.text = text;
     event.cursor = cursor;
+    backend->Push(std::move(event));
+}
+
+// Called by the page's parallel controls: one took the focus (ask 0) or was pressed (ask 1).
+extern "C" EMSCRIPTEN_KEEPALIVE void velnora_web_control(int ask, int index) {
+    velnora::WebBackend* backend = velnora::WebBackend::Instance();
+    if (!backend || ask < 0 || ask > static_cast<int>(velnora::InputEvent::ControlAsk::Press)) return;
+    velnora::InputEvent event;
+    event.kind = velnora::InputEvent::Kind::Control;
+    event.ask = static_cast<velnora::InputEvent::ControlAsk>(ask);
+    event.cursor = index;
+    backend->Push(std::move(event));
+}
+
+// A key of the keyboard's focus the page's controls do not take themselves (the arrows on a slider).
+extern "C" EMSCRIPTEN_KEEPALIVE void velnora_web_key(int key, int shift) {
+    velnora::WebBackend* backend = velnora::WebBackend::Instance();
+    if (!backend || key < 0 || key > static_cast<int>(velnora::InputEvent::Key::Space)) return;
+    velnora::InputEvent event;
+    event.kind = velnora::InputEvent::Kind::Key;
+    event.key = static_cast<velnora::InputEvent::Key>(key);
+    event.shift = shift != 0;
     backend->Push(std::move(event));
 }

@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "platform/common/no_adverts.h"
+#include "platform/web/web_reader.h"
 #include "platform/web/web_renderer.h"
 #include "platform/web/web_services.h"
 
@@ -43,6 +44,7 @@ class WebBackend {
     web::WebPreferences preferences_;
     web::WebSystem system_;
     NoAdverts adverts_;
+    web::WebScreenReader reader_;
     Platform platform_;
     std::vector<InputEvent> events_;
     int canvasWidth_ = 0, canvasHeight_ = 0;
