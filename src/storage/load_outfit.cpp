@@ -41,6 +41,7 @@ void SaveLoadController::OnClickLoad() {
     if (OE_Editor) OE_Editor->SetGarmentColours(S_Singleton ? StoredSlotColours(S_Singleton->Preferences(), iCurrentData) : OutfitColours{});
     ApplyRecord(SD_Data);
     ShowConfirmation("Outfit loaded");
+    GetEngine().Access().Announce(GetEngine().Access().Word("Outfit loaded"));
 }
 
 void SaveLoadController::WearScene(const velnora::SaveData& d) {

@@ -206,6 +206,7 @@ TEST(AccessTest, AnOutfitIsWornSavedAndLoadedByTheKeysAlone) {
     ASSERT_TRUE(TabTo(game, "Load, button"));
     Press(game);
     game.H().Frames(2);
+    EXPECT_EQ(Reader(game).announced.back(), "Outfit loaded");
     EXPECT_EQ(gc.GetWardrobe().WornEntry(gc.GetDoll().Worn(kTops), kTops).second, 3);
 }
 
