@@ -12,10 +12,20 @@ namespace velnora {
 // cloth when its design has one. The line over them keeps its drawn colour.
 inline constexpr int kColourZoneCount = 2;
 
-// The categories whose items carry colour zones: the garments and accessories from the tops to the
-// glasses, both bottoms lists included.
+// The face parts with a zone of their own: the eyebrows, the eyes' irises and the lips.
+constexpr bool HasFaceZone(int c) {
+    return c == kEyebrows || c == kEyes || c == kMouth;
+}
+
+// The categories whose items carry colour zones: the face parts above, and the garments and accessories
+// from the tops to the glasses, both bottoms lists included.
 constexpr bool HasColourZones(int c) {
-    return c >= kTops && c <= kGlasses;
+    return HasFaceZone(c) || (c >= kTops && c <= kGlasses);
+}
+
+// How many zones an item of category c may have: one for a face part, two for a garment.
+constexpr int ZoneCountOf(int c) {
+    return HasFaceZone(c) ? 1 : HasColourZones(c) ? kColourZoneCount : 0;
 }
 
 // A zone's colour, 0xRRGGBB; none keeps the drawn colours.

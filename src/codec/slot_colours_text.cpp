@@ -76,6 +76,8 @@ std::optional<OutfitColours> DecodeSlotColours(std::string_view text) {
             entry = last ? std::string_view() : entry.substr(comma + 1);
         }
         if (colours.Of(c) == ZoneColours{}) return std::nullopt;
+        for (int zone = ZoneCountOf(c); zone < kColourZoneCount; ++zone)
+            if (colours.Of(c)[zone]) return std::nullopt;
     }
     return colours;
 }

@@ -1,5 +1,6 @@
 #include "shell/sounds_controller.h"
 #include "editor/game_controller.h"
+#include "editor/garment_colour_edits.h"
 #include "editor/selection.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
@@ -32,6 +33,7 @@ void GameController::OnClickColorItem() {
             const auto* image = base ? base->GetComponent<Image>() : nullptr;
             tinting_.ApplyColorHairOriginal(part, image ? image->SpriteName() : "");
         }
+        ShowGarmentColours(*this, c);
     }
 }
 

@@ -9,7 +9,12 @@ class GameController;
 class SurpriseRandom;
 class GarmentColours;
 
-// Shows category c's zone colours on the item it wears now (nothing for a category without zones).
+// The colours category c's zones show: its own; for eyebrows without their own, the front hair's colour,
+// the line tone of its pair (untinted hair leaves them as drawn).
+ZoneColours ShownGarmentColours(GameController& gc, int c);
+
+// Shows category c's zone colours on the item it wears now (nothing for a category without zones); the
+// front hair's colour shows on the eyebrows that follow it.
 void ShowGarmentColours(GameController& gc, int c);
 
 // Gives zone `zone` of category c a colour, or its drawn colour back (none), and shows it at once. A new

@@ -20,7 +20,7 @@ std::string ClothPictureOf(int c, const std::string& code) {
 }
 
 void GarmentColours::Set(int c, int zone, ZoneColour colour) {
-    if (HasColourZones(c) && zone >= 0 && zone < kColourZoneCount) colours_.Of(c)[zone] = colour;
+    if (zone >= 0 && zone < ZoneCountOf(c)) colours_.Of(c)[zone] = colour;
 }
 
 GameObject* GarmentColours::Layer(int c, int zone) const {
@@ -28,7 +28,8 @@ GameObject* GarmentColours::Layer(int c, int zone) const {
     return layers_[OutfitColours::Slot(c)][zone];
 }
 
-void GarmentColours::Show(int c, const Contents& entry, const GameObject* cloth, Resources& resources) const {
+void GarmentColours::Show(int c, const Contents& entry, const GameObject* cloth, Resources& resources,
+                          const ZoneColours& shown) const {
     if (!HasColourZones(c)) return;
     const std::string letter(1, CategoryLetter(c));
     const std::string picture = ClothPictureOf(c, entry.sCode);
@@ -39,11 +40,11 @@ void GarmentColours::Show(int c, const Contents& entry, const GameObject* cloth,
         if (!layer) continue;
         auto* image = layer->GetComponent<Image>();
         auto* animator = layer->GetComponent<Animator>();
-        const ZoneColour& colour = Of(c)[zone];
-        const bool shown = colour && cloth && zone < static_cast<int>(entry.sZones.size());
+        const ZoneColour& colour = shown[zone];
+        const bool visible = colour && cloth && zone < static_cast<int>(entry.sZones.size());
         if (animator) animator->SetAnimation(nullptr);
-        layer->SetActive(shown);
-        if (!shown || !image) continue;
+        layer->SetActive(visible);
+        if (!visible || !image) continue;
         const std::string name = picture + "_" + std::to_string(zone + 1);
         if (animated && animator) {
             animator->SetAnimationWith(resources.LoadAnimationAlone("ImagesAni/" + letter + "/" + name),

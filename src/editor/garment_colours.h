@@ -33,7 +33,12 @@ class GarmentColours {
     // Shows category c's colours over `cloth`, which wears the item `entry` (shown on its own picture, a
     // coat's skin-coloured one on its line layer): a layer a zone that has a colour and is drawn on the
     // item, the others hidden.
-    void Show(int c, const Contents& entry, const GameObject* cloth, Resources& resources) const;
+    void Show(int c, const Contents& entry, const GameObject* cloth, Resources& resources) const {
+        Show(c, entry, cloth, resources, Of(c));
+    }
+    // The same with the colours `shown` in place of the category's own.
+    void Show(int c, const Contents& entry, const GameObject* cloth, Resources& resources,
+              const ZoneColours& shown) const;
 
   private:
     OutfitColours colours_;

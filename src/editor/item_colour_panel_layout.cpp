@@ -52,21 +52,31 @@ void Draggable(GameObject* field, std::function<void(Vec2, bool)> pick, std::fun
     trigger->Add(PointerEventKind::Up, [release](PointerEventData&) { release(); });
 }
 
+// The header's three pills share the row left of the close button; a label keeps to its pill's flat
+// middle, right of a zone's swatch, so that the longest of the languages' words fits without shrinking far.
+constexpr Vec2 kHeaderPill{192, 84};
+constexpr float kHeaderLeft = -350, kHeaderGap = 11;
+
+Vec2 HeaderPillAt(int i) {
+    return {kHeaderLeft + kHeaderPill.x / 2 + (kHeaderPill.x + kHeaderGap) * static_cast<float>(i), 290};
+}
+
 void BuildHeader(Engine& engine, ItemColourPanel& panel, GameObject* window) {
     ItemColourPanel* p = &panel;
     const char* zoneLabels[] = {"Main", "Trim"};
+    const float swatchX = -kHeaderPill.x / 2 + 46, labelLeft = swatchX + 28, labelRight = kHeaderPill.x / 2 - 22;
     for (int z = 0; z < kColourZoneCount; ++z) {
-        Button* zone = Pill(engine, window, "Zone_" + std::to_string(z), {-255.0f + 175 * z, 290}, {165, 84},
-                            look::kCream, [p, z] { p->OnClickZone(z); });
+        Button* zone = Pill(engine, window, "Zone_" + std::to_string(z), HeaderPillAt(z), kHeaderPill, look::kCream,
+                            [p, z] { p->OnClickZone(z); });
         panel.widgets.zoneButtons[z] = zone->Owner();
         panel.widgets.zoneSwatches[z] = Swatch(engine, zone->Owner(), {48, 48}, look::kWhite);
-        panel.widgets.zoneSwatches[z]->Owner()->SetLocalPosition(-52, 2);
-        Text* label = Label(zone->Owner(), "Txt_Zone", {92, 50}, zoneLabels[z], 24);
-        label->Owner()->SetLocalPosition(26, 2);
+        panel.widgets.zoneSwatches[z]->Owner()->SetLocalPosition(swatchX, 2);
+        Text* label = Label(zone->Owner(), "Txt_Zone", {labelRight - labelLeft, 50}, zoneLabels[z], 24);
+        label->Owner()->SetLocalPosition((labelLeft + labelRight) / 2, 2);
     }
-    Button* original = Pill(engine, window, "ButtonColourDefault", {120, 290}, {170, 84}, look::kButter,
-                            [p] { p->OnClickDefault(); });
-    Label(original->Owner(), "Txt_ColourDefault", {140, 50}, "Original", 24);
+    Button* original = Pill(engine, window, "ButtonColourDefault", HeaderPillAt(kColourZoneCount), kHeaderPill,
+                            look::kButter, [p] { p->OnClickDefault(); });
+    Label(original->Owner(), "Txt_ColourDefault", {kHeaderPill.x - 44, 50}, "Original", 24);
     ui::AddButton(
         window, "ButtonColourClose", {292, 290}, {88, 88}, look::kWhite, [p] { p->Close(); },
         look::Ui(engine, "ButtonClose"));
@@ -147,12 +157,13 @@ void BuildHexAndRecents(Engine& engine, ItemColourPanel& panel, GameObject* wind
     input->selectAllOnFocus = true;
     input->onEndEdit = [p](const std::string& text) { p->OnHexEntered(text); };
     panel.widgets.hex = input;
-    Button* copy = Pill(engine, window, "ButtonColourCopy", {170, -218}, {108, 72}, look::kSky,
-                        [p] { p->OnClickCopy(); });
-    Label(copy->Owner(), "Txt_Copy", {92, 44}, "Copy", 22);
-    Button* paste = Pill(engine, window, "ButtonColourPaste", {282, -218}, {108, 72}, look::kLavender,
-                         [p] { p->OnClickPaste(); });
-    Label(paste->Owner(), "Txt_Paste", {92, 44}, "Paste", 22);
+    // Copy and paste share the room right of the value strip; their labels keep off the pills' round ends.
+    const Vec2 pill{122, 72};
+    Button* copy = Pill(engine, window, "ButtonColourCopy", {163, -218}, pill, look::kSky, [p] { p->OnClickCopy(); });
+    Label(copy->Owner(), "Txt_Copy", {pill.x - 34, 44}, "Copy", 20);
+    Button* paste =
+        Pill(engine, window, "ButtonColourPaste", {289, -218}, pill, look::kLavender, [p] { p->OnClickPaste(); });
+    Label(paste->Owner(), "Txt_Paste", {pill.x - 34, 44}, "Paste", 20);
     for (int i = 0; i < ItemColourPanel::kRecentCount; ++i) {
         Button* b = ui::AddButton(
             window, "Recent_" + std::to_string(i), {-300.0f + 76 * i, -300}, {68, 68}, look::kWhite,

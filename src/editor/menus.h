@@ -122,6 +122,9 @@ public:
     GameObject* Panel(ColourPanel which) const { return which == ColourPanel::Hair ? hair_ : skin_; }
     ScrollRect* Scroll() const { return scroll_; }
     void Set(GameObject* window, ScrollRect* scroll, GameObject* skin, GameObject* hair);
+    // The chosen skin colour's name, on a pill over the window.
+    Text* ToneName() const { return toneName_; }
+    void SetToneName(Text* name) { toneName_ = name; }
     bool IsOpen() const { return open_; }
     void SetOpen(bool open) { open_ = open; }
     // The panel of that kind is the one shown and scrolled.
@@ -131,6 +134,7 @@ public:
 private:
     GameObject *window_ = nullptr, *skin_ = nullptr, *hair_ = nullptr;
     ScrollRect* scroll_ = nullptr;
+    Text* toneName_ = nullptr;
     bool open_ = false;
 };
 

@@ -243,6 +243,13 @@ void BuildColourWindow(Engine& engine, GameController& gc, GameObject* canvas) {
     hairPanel->SetActive(false);
     scroll->content = skinPanel;
     gc.GetColourWindow().Set(window, scroll, skinPanel, hairPanel);
+    // The chosen tone's name, on a pill just over the window.
+    GameObject* pill = ui::AddImage(anchor, "SkinToneName", {0, 240 + 56 + 30}, {420, 48}, {1, 1, 1, 0.92f},
+                                    look::Ui(engine, "ColorWindow"))
+                           ->Owner();
+    pill->GetComponent<Image>()->raycastTarget = false;
+    gc.GetColourWindow().SetToneName(ui::AddText(pill, "Label", {0, 0}, {396, 40}, "", 26, look::kInk));
+    pill->SetActive(false);
 }
 
 void BuildSideMenu(Engine& engine, GameController& gc, GameObject* canvas) {

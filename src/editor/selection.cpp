@@ -2,6 +2,7 @@
 
 #include "shell/look.h"
 #include "editor/game_controller.h"
+#include "editor/skin_tone_name.h"
 #include "shell/singleton.h"
 #include "engine/animator.h"
 #include "engine/easing.h"
@@ -78,6 +79,7 @@ void ShowSelection(GameController& gc) {
             if (GameObject* ring = child->FindChild("Selected"))
                 ring->SetActive(child->Name() == "Button_" + std::to_string(colour));
     }
+    ShowSkinToneName(gc);
 }
 
 void PopSelectedButton(GameController& gc) {

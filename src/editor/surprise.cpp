@@ -109,6 +109,8 @@ void SurpriseOutfit::Dress() {
     auto listSize = [&gc](int c) {
         return c < static_cast<int>(gc.PD_Data.size()) ? static_cast<int>(gc.PD_Data[c].Llist.size()) : 0;
     };
+    // Locked eyebrows that follow the hair keep the colour they show, whatever the hair becomes.
+    if (menu.Locked(kEyebrows)) doll.Garments().SetZones(kEyebrows, ShownGarmentColours(gc, kEyebrows));
     // The colours first, so the hair and a coat's skin-coloured part are worn in them.
     if (!ColourLocked(0)) doll.SetColour(0, random_.Pick(listSize(kSkinColours)));
     // One hair colour for all three parts: a locked part's, so the others match it, or a new one.

@@ -176,16 +176,28 @@ Result<std::vector<int>> Digits(std::string_view text) {
     return Result<std::vector<int>>::Success(std::move(digits));
 }
 
-// Version 2's garment colours: for each zone of each category with zones (the bottoms' lists share
-// theirs), 2 bits of kind, then a swatch's number in 6 bits or a free colour in 24.
+// Version 2's garment colours: for each zone of each garment with zones (the bottoms' lists share
+// theirs), 2 bits of kind, then a swatch's number in 6 bits or a free colour in 24. Version 3 adds the
+// face parts' zones after them, alike.
 constexpr int kColourKindBits = 2, kSwatchBits = 6, kFreeColourBits = 24;
 enum ColourKind : std::uint32_t { kDrawn = 0, kSwatch = 1, kFree = 2 };
+constexpr std::uint32_t kGarmentColoursVersion = 2, kFaceColoursVersion = 3;
 
 template <typename Each>
-void ForEachZone(const Each& each) {
+constexpr void ForEachZone(std::uint32_t version, const Each& each) {
     for (int c = 0; c < kSingleCount; ++c)
-        if (HasColourZones(c) && c != kTrousers)
-            for (int zone = 0; zone < kColourZoneCount; ++zone) each(c, zone);
+        if (HasColourZones(c) && !HasFaceZone(c) && c != kTrousers)
+            for (int zone = 0; zone < ZoneCountOf(c); ++zone) each(c, zone);
+    if (version < kFaceColoursVersion) return;
+    for (int c = 0; c < kSingleCount; ++c)
+        if (HasFaceZone(c))
+            for (int zone = 0; zone < ZoneCountOf(c); ++zone) each(c, zone);
+}
+
+bool FaceColoured(const OutfitColours& colours) {
+    for (int c = 0; c < kSingleCount; ++c)
+        if (HasFaceZone(c) && colours.Of(c) != ZoneColours{}) return true;
+    return false;
 }
 
 int SwatchOf(std::uint32_t rgb) {
@@ -194,8 +206,8 @@ int SwatchOf(std::uint32_t rgb) {
     return -1;
 }
 
-void PutColours(BitWriter& out, const OutfitColours& colours) {
-    ForEachZone([&](int c, int zone) {
+void PutColours(BitWriter& out, std::uint32_t version, const OutfitColours& colours) {
+    ForEachZone(version, [&](int c, int zone) {
         const ZoneColour& colour = colours.Of(c)[zone];
         const int swatch = colour ? SwatchOf(*colour) : -1;
         if (!colour) {
@@ -212,7 +224,7 @@ void PutColours(BitWriter& out, const OutfitColours& colours) {
 
 constexpr int kZoneCount = [] {
     int n = 0;
-    for (int c = 0; c < kSingleCount; ++c) n += HasColourZones(c) && c != kTrousers ? kColourZoneCount : 0;
+    ForEachZone(kFaceColoursVersion, [&n](int, int) { ++n; });
     return n;
 }();
 static_assert((5 * kOutfitCodeLength + kZoneCount * (kColourKindBits + kFreeColourBits) + 4) / 5 == kLongestOutfitCodeLength,
@@ -220,9 +232,9 @@ static_assert((5 * kOutfitCodeLength + kZoneCount * (kColourKindBits + kFreeColo
 
 // Reads the colours within the first `end` bits; a swatch number past the palette, a free colour that
 // is a swatch's (written as the swatch) or a field past the end is no code.
-bool TakeColours(BitReader& in, std::size_t end, OutfitColours& colours) {
+bool TakeColours(BitReader& in, std::size_t end, std::uint32_t version, OutfitColours& colours) {
     bool ok = true;
-    ForEachZone([&](int c, int zone) {
+    ForEachZone(version, [&](int c, int zone) {
         const auto take = [&](int bits) -> std::uint32_t {
             if (!ok || in.Position() + static_cast<std::size_t>(bits) > end) {
                 ok = false;
@@ -251,7 +263,10 @@ bool TakeColours(BitReader& in, std::size_t end, OutfitColours& colours) {
 Result<std::string> EncodeOutfitCode(const SaveData& data, const OutfitColours& garmentColours) {
     BitWriter out;
     const bool coloured = !garmentColours.Drawn();
-    out.Put(coloured ? 2 : 1, kVersionBits);
+    const std::uint32_t version = FaceColoured(garmentColours) ? kFaceColoursVersion
+                                  : coloured                   ? kGarmentColoursVersion
+                                                               : 1;
+    out.Put(version, kVersionBits);
     std::array<bool, kGarmentCount> mirrors{};
     for (std::size_t i = 0; i < mirrors.size(); ++i) {
         const Garment& g = Garments()[i];
@@ -292,7 +307,7 @@ Result<std::string> EncodeOutfitCode(const SaveData& data, const OutfitColours& 
         return Result<std::string>::Failure(range.error);
     out.Put(static_cast<std::uint32_t>(data.iBackgroundIndex), kBackgroundBits);
     if (coloured) {
-        PutColours(out, garmentColours);
+        PutColours(out, version, garmentColours);
         // Zeros up to a whole character, the check included.
         while ((out.Bits().size() + kCheckBits) % 5 != 0) out.Put(0, 1);
     }
@@ -330,7 +345,7 @@ OutfitCodeRead DecodeOutfitCode(std::string_view text) {
     if (version > kOutfitCodeVersion)
         return Refused(OutfitCodeProblem::Newer, "the code is of version " + std::to_string(version) + ", newer than this game's " +
                                                      std::to_string(kOutfitCodeVersion));
-    if (version == 2 && body < 5 * kOutfitCodeLength - kCheckBits)
+    if (version >= kGarmentColoursVersion && body < 5 * kOutfitCodeLength - kCheckBits)
         return Refused(OutfitCodeProblem::NotACode, "the code is too short for its version");
     if (version == 1 && digits.value->size() != kOutfitCodeLength)
         return Refused(OutfitCodeProblem::NotACode, "the code has " + std::to_string(digits.value->size()) +
@@ -377,9 +392,11 @@ OutfitCodeRead DecodeOutfitCode(std::string_view text) {
     d.iLayerShoes = static_cast<std::int32_t>(in.Take(1));
     d.iLayerNecklace = static_cast<std::int32_t>(in.Take(1));
     d.iBackgroundIndex = static_cast<std::int32_t>(in.Take(kBackgroundBits));
-    if (version == 2) {
-        if (!TakeColours(in, body, read.colours)) return damaged("the garment colours are out of range");
+    if (version >= kGarmentColoursVersion) {
+        if (!TakeColours(in, body, version, read.colours)) return damaged("the garment colours are out of range");
         if (read.colours.Drawn()) return damaged("a code of version 2 without garment colours");
+        if (version == kFaceColoursVersion && !FaceColoured(read.colours))
+            return damaged("a code of version 3 without face colours");
         // Only the zeros of the last character may follow.
         if (body - in.Position() >= 5) return damaged("the code is longer than its colours");
         while (in.Position() < body)

@@ -11,17 +11,18 @@ namespace velnora {
 
 // An outfit code: the outfit of a record without its stickers and positions, as letters and digits a
 // player can copy, send and type: 54 of them for an outfit in its drawn colours (version 1), more for one
-// with garment colours (version 2). Layout, alphabet and check: docs/outfit_codes.md.
-inline constexpr int kOutfitCodeVersion = 2;
+// with garment colours (version 2), or with colours of the eyebrows, irises or lips too (version 3). Layout, alphabet and check: docs/outfit_codes.md.
+inline constexpr int kOutfitCodeVersion = 3;
 inline constexpr std::size_t kOutfitCodeLength = 54;
-// The longest code: version 2 with every zone of every garment a free colour.
-inline constexpr std::size_t kLongestOutfitCodeLength = 158;
+// The longest code: version 3 with every zone a free colour.
+inline constexpr std::size_t kLongestOutfitCodeLength = 174;
 
 // The code of a record's outfit: every garment's item (or none), its mirror flag, the four colour
 // indices, the three layer switches and the background. Refused, with the reason, when the record holds
 // something a code cannot: a garment code that is not an item code of its category, an always-worn
 // garment stored as "none", a layer switch other than 0 or 1, a colour or background index out of range.
-// With garment colours the code is of version 2, which carries them after the fields of version 1.
+// With garment colours the code is of version 2, which carries them after the fields of version 1; with
+// face colours it is of version 3, which carries the face parts' zones after the garments'.
 Result<std::string> EncodeOutfitCode(const SaveData& data, const OutfitColours& colours = {});
 
 // Why a text was not read as a code.

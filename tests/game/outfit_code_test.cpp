@@ -243,7 +243,7 @@ TEST(OutfitCodeTest, ARefusedCodeChangesNothingAndSaysWhy) {
             {"en", code.substr(0, code.size() - 1), notACode},
             // Eyebrows left empty, the check made anew: no game writes it, and the doll keeps hers.
             {"en", Resealed(code, 5, 11, 0), notACode},
-            {"en", WithVersion(code, 3), "This code was made by a newer version of the game.\nUpdate the game to wear it."},
+            {"en", WithVersion(code, kOutfitCodeVersion + 1), "This code was made by a newer version of the game.\nUpdate the game to wear it."},
             {"en", *EncodeOutfitCode(unknown).value, lacks},
             {"en", *EncodeOutfitCode(unknownColour).value, lacks},
             {"en", *EncodeOutfitCode(unknownSkin).value, lacks},

@@ -12,6 +12,10 @@
 
 #include "../game/game_fixture.h"
 #include "../game/touch_boxes.h"
+#include "catalogue/skin_tones.h"
+#include "catalogue/swatches.h"
+#include "editor/item_colour_panel.h"
+#include "editor/skin_tone_name.h"
 #include "engine/text.h"
 #include "localisation/language_index.h"
 #include "platform/sdl/desktop_file_system.h"
@@ -161,6 +165,40 @@ const std::pair<std::string, WriteBlock> kStoreNotices[] = {
     {"Your saved data cannot be opened. It is left as it is, and nothing new can be saved.", WriteBlock::Fault},
 };
 
+// The longest in the player's language of `count` names.
+template <typename Name>
+int Longest(Game& game, int count, const Name& name) {
+    int longest = 0;
+    for (int i = 1; i < count; ++i)
+        if (game.S().Text(name(i)).size() > game.S().Text(name(longest)).size()) longest = i;
+    return longest;
+}
+
+// The item colour panel of a top with two zones, showing the swatch with the longest name, and the skin
+// panel naming the tone with the longest name.
+void CheckColourPanels(Game& game, const std::string& tag, std::vector<std::string>& overflows,
+                       const std::function<void(Game&, const std::string&, std::vector<std::string>&)>& check) {
+    GameController& gc = game.Editor();
+    gc.OnClickCategory(kTops);
+    game.H().Frames(1);
+    const auto& tops = gc.PD_Data[kTops].Llist;
+    const auto two = std::find_if(tops.begin(), tops.end(), [](const Contents& e) { return e.sZones.size() == 2; });
+    ASSERT_NE(two, tops.end());
+    game.TapItem(gc, static_cast<int>(two - tops.begin()));
+    auto* panel = game.E().FindAny("ItemColourPanel")->GetComponent<ItemColourPanel>();
+    panel->OnClickOpen();
+    panel->OnClickSwatch(Longest(game, kSwatchCount, [](int i) { return kSwatches[static_cast<std::size_t>(i)].name; }));
+    game.H().RealSeconds(0.6);
+    check(game, tag + " colour panel", overflows);
+    panel->Close();
+    game.H().RealSeconds(0.6);
+    gc.OnClickCategory(kEyes);
+    game.H().Frames(1);
+    if (!gc.GetColourWindow().IsOpen()) gc.OnClickColor();
+    gc.GetDoll().SetColour(0, Longest(game, kSkinToneCount, [](int i) { return SkinToneLabel(i); }));
+    check(game, tag + " skin panel", overflows);
+}
+
 std::string Joined(const std::vector<std::string>& lines) {
     std::string all;
     for (const auto& l : lines) all += l + "\n";
@@ -249,6 +287,11 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguage) {
         }
         gc.Info()->FailShare();
         Check(game, tag + " failed share", overflows);
+        game.H().Back();
+        game.H().RealSeconds(0.6);
+        CheckColourPanels(game, tag, overflows, [this](Game& g, const std::string& where, std::vector<std::string>& out) {
+            Check(g, where, out);
+        });
     }
     EXPECT_EQ(Joined(overflows), "");
 }

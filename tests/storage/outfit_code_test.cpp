@@ -239,13 +239,13 @@ TEST(OutfitCode, TellsANewerVersionFromDamage) {
     const std::string code = Encoded(SampleOutfit());
     ASSERT_EQ(code[0], '1');  // version 1 is the first character
     ASSERT_TRUE(DecodeOutfitCode(testing::Resealed(code, 0, 5, 1)).Ok());  // the helper itself changes nothing
-    for (unsigned version : {3u, 31u}) {
+    for (unsigned version : {unsigned{kOutfitCodeVersion} + 1, 31u}) {
         const OutfitCodeRead read = DecodeOutfitCode(testing::Resealed(code, 0, 5, version));
         EXPECT_EQ(read.problem, OutfitCodeProblem::Newer) << version;
     }
     // A newer code may be longer: its check still tells it is intact.
     std::string longer = code + "000000";
-    EXPECT_EQ(DecodeOutfitCode(testing::Resealed(longer, 0, 5, 3)).problem, OutfitCodeProblem::Newer);
+    EXPECT_EQ(DecodeOutfitCode(testing::Resealed(longer, 0, 5, kOutfitCodeVersion + 1)).problem, OutfitCodeProblem::Newer);
     // The version bumped without its check is damage, and version 0 is not a code.
     std::string bumped = code;
     bumped[0] = '2';
@@ -308,16 +308,20 @@ TEST(OutfitCodeColours, EveryColourOfEveryZoneComesBackAndAnOutfitInItsDrawnColo
     OutfitColours everything;
     std::uint32_t next = 0x010203;
     for (int c = 0; c < kSingleCount; ++c)
-        if (HasColourZones(c)) everything.Of(c) = {next += 0x0a0b0c, next += 0x0a0b0c};
-    const OutfitColours cases[] = {
-        Coloured({{kTops, 0, kSwatches[0].rgb}}),
-        Coloured({{kGlasses, 1, kSwatches[kSwatchCount - 1].rgb}}),
-        Coloured({{kShoes, 0, 0x000000}, {kShoes, 1, 0xffffff}, {kTrousers, 0, 0x123456}}),
-        everything,
+        for (int zone = 0; zone < ZoneCountOf(c); ++zone) everything.Of(c)[zone] = next += 0x0a0b0c;
+    // Garment colours alone make a code of version 2; a face part's colour one of version 3.
+    const std::pair<OutfitColours, char> cases[] = {
+        {Coloured({{kTops, 0, kSwatches[0].rgb}}), '2'},
+        {Coloured({{kGlasses, 1, kSwatches[kSwatchCount - 1].rgb}}), '2'},
+        {Coloured({{kShoes, 0, 0x000000}, {kShoes, 1, 0xffffff}, {kTrousers, 0, 0x123456}}), '2'},
+        {Coloured({{kEyes, 0, 0x2a7f3c}}), '3'},
+        {Coloured({{kMouth, 0, kSwatches[4].rgb}, {kTops, 1, 0x654321}}), '3'},
+        {Coloured({{kEyebrows, 0, 0x000001}}), '3'},
+        {everything, '3'},
     };
-    for (const OutfitColours& colours : cases) {
+    for (const auto& [colours, version] : cases) {
         const std::string code = EncodedWith(colours);
-        EXPECT_EQ(code[0], '2');  // version 2
+        EXPECT_EQ(code[0], version);
         const OutfitCodeRead read = DecodeOutfitCode(GroupedOutfitCode(code));
         ASSERT_TRUE(read.Ok()) << read.reason;
         EXPECT_TRUE(read.colours == colours) << code;
@@ -329,7 +333,7 @@ TEST(OutfitCodeColours, EveryColourOfEveryZoneComesBackAndAnOutfitInItsDrawnColo
     // Swatches are short: ten garments in two swatches each take 32 characters more than none.
     OutfitColours swatches;
     for (int c = 0; c < kSingleCount; ++c)
-        if (HasColourZones(c) && c != kTrousers) swatches.Of(c) = {kSwatches[1].rgb, kSwatches[2].rgb};
+        if (HasColourZones(c) && !HasFaceZone(c) && c != kTrousers) swatches.Of(c) = {kSwatches[1].rgb, kSwatches[2].rgb};
     EXPECT_EQ(EncodedWith(swatches).size(), kOutfitCodeLength + 32);
 }
 

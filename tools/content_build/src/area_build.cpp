@@ -101,7 +101,7 @@ class AreaBuilder {
     // A zone picture is its cloth picture's zone, made from that picture's source.
     struct ZoneSource {
         std::string picture;
-        std::string fill;
+        ZoneFamily zone;
     };
 
     static std::string ReadText(const fs::path& path) {
@@ -133,19 +133,21 @@ class AreaBuilder {
         for (ItemPlan& item : plan_.items) {
             if (!item.source->colour.empty()) continue;
             const std::string cloth = ClothPicture(*letter, item);
-            item.zones = PickZoneColours(ReadText(Source(cloth)), rendered_.at(cloth).visible);
+            const std::vector<ZoneFamily> zones = ZonesOf(*letter, ReadText(Source(cloth)), rendered_.at(cloth).visible);
+            item.zones.clear();
+            for (const ZoneFamily& zone : zones) item.zones.push_back(zone.fill);
             std::vector<AnimPlan> animations;
-            for (std::size_t zone = 0; zone < item.zones.size(); ++zone) {
+            for (std::size_t zone = 0; zone < zones.size(); ++zone) {
                 const std::string name = ZoneName(cloth, zone);
                 item.stills.push_back(name);
-                zoneSources_[name] = {cloth, item.zones[zone]};
+                zoneSources_[name] = {cloth, zones[zone]};
                 added.push_back(name);
                 for (const AnimPlan& moving : item.animations) {
                     if (moving.name != cloth) continue;
                     AnimPlan animation{name, {}, moving.fps, moving.loop};
                     for (const std::string& frame : moving.frames) {
                         animation.frames.push_back(ZoneName(frame, zone));
-                        zoneSources_[animation.frames.back()] = {frame, item.zones[zone]};
+                        zoneSources_[animation.frames.back()] = {frame, zones[zone]};
                         added.push_back(animation.frames.back());
                     }
                     animations.push_back(std::move(animation));
@@ -167,15 +169,15 @@ class AreaBuilder {
     Raster RenderZone(const ZoneSource& source, int scale, const Box& region) {
         const std::string text = ReadText(Source(source.picture));
         Raster drawn = RenderSvg(Source(source.picture), scale, region);
-        const Raster white = RenderSvgText(ReplaceZone(text, source.fill, 0xFFFFFFu), scale, region);
-        const Raster black = RenderSvgText(ReplaceZone(text, source.fill, 0x000000u), scale, region);
+        const Raster white = RenderSvgText(ReplaceZone(text, source.zone, 0xFFFFFFu), scale, region);
+        const Raster black = RenderSvgText(ReplaceZone(text, source.zone, 0x000000u), scale, region);
         for (const Raster* failed : std::array<const Raster*, 3>{&drawn, &white, &black}) {
             if (!failed->error.empty()) {
                 Report(source.picture + ".svg: " + failed->error);
                 return {};
             }
         }
-        drawn.image = ZoneLayer(drawn.image, white.image, black.image, source.fill);
+        drawn.image = ZoneLayer(drawn.image, white.image, black.image, source.zone.fill);
         return drawn;
     }
 

@@ -1,5 +1,7 @@
 #include "colour_zones.h"
 
+#include "catalogue/colour_zones.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -108,13 +110,94 @@ std::vector<std::string> PickZoneColours(const std::string& svg, const Image& pi
     return zones;
 }
 
-std::string ReplaceZone(const std::string& svg, const std::string& fill, std::uint32_t to) {
+ZoneFamily GarmentZone(const std::string& fill) {
+    return {fill, {ShadeOf(fill)}, {{LightOf(fill), kShineLightening}}};
+}
+
+namespace {
+
+std::set<std::string> NamedColours(const std::string& svg, const std::string& attribute) {
+    const std::regex colour(attribute + "=\"(#[0-9a-f]{6})\"");
+    std::set<std::string> named;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), colour); it != std::sregex_iterator(); ++it)
+        named.insert((*it)[1].str());
+    return named;
+}
+
+std::string Mixed(const std::string& colour, const Rgb& toward, double t) {
+    return Format(Mix(Parse(colour), toward, t));
+}
+
+// The face generator's tones: a brow's highlight, an iris's ring and glow.
+constexpr double kBrowHighlight = 0.25, kIrisRing = 0.45, kIrisGlow = 0.45;
+const Rgb kIrisRingTone{0x1d, 0x0f, 0x24};
+// The mouth's colours that are not its lips.
+const std::set<std::string> kNotLips = {"#a8485a", "#ef8a9a", "#ffffff"};
+
+std::optional<ZoneFamily> BrowZone(const std::set<std::string>& named) {
+    for (const std::string& c : named) {
+        const std::string highlight = Mixed(c, kWhite, kBrowHighlight);
+        if (named.contains(highlight)) return ZoneFamily{c, {}, {{highlight, kBrowHighlight}}};
+    }
+    if (named.size() == 1) return ZoneFamily{*named.begin(), {}, {}};
+    return std::nullopt;
+}
+
+std::optional<ZoneFamily> IrisZone(const std::set<std::string>& named) {
+    for (const std::string& c : named) {
+        const std::string ring = Mixed(c, kIrisRingTone, kIrisRing);
+        if (named.contains(ring)) return ZoneFamily{c, {ring}, {{Mixed(c, kWhite, kIrisGlow), kIrisGlow}}};
+    }
+    return std::nullopt;
+}
+
+// The lightest of the lips' colours is the fill, so that the line shades darker than it.
+std::optional<ZoneFamily> LipZone(const std::string& svg) {
+    std::set<std::string> lips = NamedColours(svg, "stroke");
+    for (const std::string& c : NamedColours(svg, "fill"))
+        if (!kNotLips.contains(c)) lips.insert(c);
+    if (lips.empty()) return std::nullopt;
+    const auto lightness = [](const std::string& c) {
+        const Rgb rgb = Parse(c);
+        return Lightness(rgb[0], rgb[1], rgb[2]);
+    };
+    const std::string fill = *std::max_element(lips.begin(), lips.end(), [&](const auto& a, const auto& b) {
+        return lightness(a) < lightness(b);
+    });
+    ZoneFamily zone{fill, {}, {}};
+    for (const std::string& c : lips)
+        if (c != fill) zone.sameTone.push_back(c);
+    return zone;
+}
+
+}  // namespace
+
+std::optional<ZoneFamily> FaceZone(char letter, const std::string& svg) {
+    switch (letter) {
+        case 'A': return BrowZone(NamedColours(svg, "(?:fill|stroke)"));
+        case 'B': return IrisZone(NamedColours(svg, "fill"));
+        case 'C': return LipZone(svg);
+        default: return std::nullopt;
+    }
+}
+
+std::vector<ZoneFamily> ZonesOf(char letter, const std::string& svg, const Image& picture) {
+    if (ZoneCountOf(CategoryOfLetter(letter)) == 1) {
+        const std::optional<ZoneFamily> face = FaceZone(letter, svg);
+        return face ? std::vector<ZoneFamily>{*face} : std::vector<ZoneFamily>{};
+    }
+    std::vector<ZoneFamily> zones;
+    for (const std::string& fill : PickZoneColours(svg, picture)) zones.push_back(GarmentZone(fill));
+    return zones;
+}
+
+std::string ReplaceZone(const std::string& svg, const ZoneFamily& zone, std::uint32_t to) {
     const Rgb target{static_cast<int>(Channel(to, 16)), static_cast<int>(Channel(to, 8)),
                      static_cast<int>(Channel(to, 0))};
     std::string out = svg;
-    ReplaceAll(out, Quoted(ShadeOf(fill)), Quoted(Format(target)));
-    ReplaceAll(out, Quoted(LightOf(fill)), Quoted(Format(Mix(target, kWhite, kShineLightening))));
-    ReplaceAll(out, Quoted(fill), Quoted(Format(target)));
+    for (const std::string& tone : zone.sameTone) ReplaceAll(out, Quoted(tone), Quoted(Format(target)));
+    for (const auto& [tone, t] : zone.lighter) ReplaceAll(out, Quoted(tone), Quoted(Format(Mix(target, kWhite, t))));
+    ReplaceAll(out, Quoted(zone.fill), Quoted(Format(target)));
     return out;
 }
 

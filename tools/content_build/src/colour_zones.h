@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "image.h"
@@ -18,9 +20,28 @@ std::string LightOf(const std::string& fill);
 // second cloth must cover a fair share of the first's pixels, or the drawing has one zone.
 std::vector<std::string> PickZoneColours(const std::string& svg, const Image& picture);
 
-// The source with every colour of zone `fill`'s family put in terms of one replacement: the fill and its
-// shadow tone become `to`, its shine tone `to` lightened as the shine lightens the fill.
-std::string ReplaceZone(const std::string& svg, const std::string& fill, std::uint32_t to);
+// A zone's colours as drawn: its fill, the tones drawn in the fill's stead (a shadow, a ring, a line) and
+// the tones lightened from it (a shine), each with how far toward white.
+struct ZoneFamily {
+    std::string fill;
+    std::vector<std::string> sameTone;
+    std::vector<std::pair<std::string, double>> lighter;
+};
+
+// A garment's cloth: its fill, shadow tone and shine tone.
+ZoneFamily GarmentZone(const std::string& fill);
+
+// The one zone of a face part, as the face generator draws it: an eyebrow's colour and its highlight, an
+// iris with its ring and glow (the pupil and the glints keep theirs), the lips' line and fill (the inside
+// of an open mouth, the tongue and the teeth keep theirs). None when the drawing has no such part.
+std::optional<ZoneFamily> FaceZone(char letter, const std::string& svg);
+
+// The zones of category `letter`'s drawing, main one first.
+std::vector<ZoneFamily> ZonesOf(char letter, const std::string& svg, const Image& picture);
+
+// The source with every colour of the zone put in terms of one replacement: the fill and its same tones
+// become `to`, the lighter tones `to` lightened as they lighten the fill.
+std::string ReplaceZone(const std::string& svg, const ZoneFamily& zone, std::uint32_t to);
 
 // The zone's grey shading layer from the picture and the two renders of ReplaceZone with white and with
 // black: where the zone shows, the coverage it has, in the grey of the drawn tone's lightness against the

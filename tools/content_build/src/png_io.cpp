@@ -35,18 +35,25 @@ std::uint32_t Premultiplied(const png_byte* rgba) {
 }
 
 // A page of greys only (the colour zones' shading layers) is written as grey and alpha: half the bytes to
-// compress, the same pixels when read.
+// compress. Its grey and its alpha keep 16 levels each, 0 and 255 among them: a step of 17 in 255 is not
+// seen in a shading multiplied by a colour, and the page takes half the bytes of one with every level.
 bool AllGrey(const std::vector<png_byte>& rgba) {
     for (std::size_t i = 0; i < rgba.size(); i += 4)
         if (rgba[i] != rgba[i + 1] || rgba[i] != rgba[i + 2]) return false;
     return true;
 }
 
+constexpr int kGreyStep = 17;
+
+png_byte GreyLevel(png_byte value) {
+    return static_cast<png_byte>((value + kGreyStep / 2) / kGreyStep * kGreyStep);
+}
+
 std::vector<png_byte> GreyAlpha(const std::vector<png_byte>& rgba) {
     std::vector<png_byte> out(rgba.size() / 2);
     for (std::size_t i = 0; i < out.size(); i += 2) {
-        out[i] = rgba[i * 2];
-        out[i + 1] = rgba[i * 2 + 3];
+        out[i + 1] = GreyLevel(rgba[i * 2 + 3]);
+        out[i] = out[i + 1] == 0 ? 0 : GreyLevel(rgba[i * 2]);
     }
     return out;
 }
@@ -70,7 +77,7 @@ bool Encode(const Image& image, std::FILE* file) {
     png_set_IHDR(png, info, image.width, image.height, 8, grey ? PNG_COLOR_TYPE_GRAY_ALPHA : PNG_COLOR_TYPE_RGBA,
                  PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, 6);
+    png_set_compression_level(png, grey ? 9 : 6);
     png_write_info(png, info);
     for (int y = 0; y < image.height; ++y)
         png_write_row(png, &bytes[static_cast<std::size_t>(y) * rowBytes]);
