@@ -2,11 +2,11 @@
 
 #include "catalogue/categories.h"
 #include "editor/game_controller.h"
+#include "editor/tab_names.h"
 #include "engine/accessible.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
-#include "editor/tab_names.h"
 
 namespace velnora {
 
@@ -26,7 +26,9 @@ void DescribeItem(GameObject& button, int c, int i, int count, const Sprite* sel
     GameObject* o = &button;
     a->nameOf = [o, c, i, count] { return ItemName(o->GetEngine(), c, i, count); };
     const auto* image = button.GetComponent<Image>();
-    a->stateOf = [image, selectedSlot] { return AccessState{selectedSlot && image && image->sprite == selectedSlot}; };
+    a->stateOf = [image, selectedSlot] {
+        return AccessState{selectedSlot && image && image->sprite == selectedSlot};
+    };
 }
 
 std::string ItemName(Engine& engine, int c, int i, int count) {

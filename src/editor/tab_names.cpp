@@ -13,12 +13,30 @@ struct Named {
 
 // By letter, which never changes, so a category added anywhere keeps every other name.
 constexpr Named kTabNames[] = {
-    {'A', "Eyebrows"},    {'B', "Eyes"},           {'C', "Lips"},      {'D', "Face decorations"},
-    {'E', "Bangs"},       {'F', "Hair"},           {'G', "Hair extensions"}, {'H', "Tops"},
-    {'I', "Skirts"},      {'J', "Trousers"},       {'K', "Coats"},     {'L', "Socks"},
-    {'M', "Shoes"},       {'N', "Necklaces"},      {'O', "Earrings"},  {'P', "Bags"},
-    {'Q', "Hats"},        {'R', "Glasses"},        {'S', "Decorations"}, {'T', "Wings"},
-    {'U', "Pets"},        {'V', "Speech bubbles"}, {'W', "Text labels"}, {'X', "Backgrounds"},
+    {'A', "Eyebrows"},
+    {'B', "Eyes"},
+    {'C', "Lips"},
+    {'D', "Face decorations"},
+    {'E', "Bangs"},
+    {'F', "Hair"},
+    {'G', "Hair extensions"},
+    {'H', "Tops"},
+    {'I', "Skirts"},
+    {'J', "Trousers"},
+    {'K', "Coats"},
+    {'L', "Socks"},
+    {'M', "Shoes"},
+    {'N', "Necklaces"},
+    {'O', "Earrings"},
+    {'P', "Bags"},
+    {'Q', "Hats"},
+    {'R', "Glasses"},
+    {'S', "Decorations"},
+    {'T', "Wings"},
+    {'U', "Pets"},
+    {'V', "Speech bubbles"},
+    {'W', "Text labels"},
+    {'X', "Backgrounds"},
 };
 
 }  // namespace

@@ -49,16 +49,21 @@ bool TakesPointer(const GameObject& object) {
 
 // The role of the widget on the object, if it is one the player can use now.
 bool WidgetRole(const GameObject& object, AccessRole* role) {
-    if (auto* b = object.GetComponent<Button>(); b && b->Enabled() && b->interactable) *role = AccessRole::Button;
-    else if (auto* s = object.GetComponent<Slider>(); s && s->Enabled() && s->interactable) *role = AccessRole::Slider;
-    else if (auto* f = object.GetComponent<InputField>(); f && f->Enabled() && f->interactable) *role = AccessRole::TextField;
-    else if (auto* d = object.GetComponent<Dropdown>(); d && d->Enabled() && d->interactable) *role = AccessRole::List;
-    else return false;
+    if (auto* b = object.GetComponent<Button>(); b && b->Enabled() && b->interactable)
+        *role = AccessRole::Button;
+    else if (auto* s = object.GetComponent<Slider>(); s && s->Enabled() && s->interactable)
+        *role = AccessRole::Slider;
+    else if (auto* f = object.GetComponent<InputField>(); f && f->Enabled() && f->interactable)
+        *role = AccessRole::TextField;
+    else if (auto* d = object.GetComponent<Dropdown>(); d && d->Enabled() && d->interactable)
+        *role = AccessRole::List;
+    else
+        return false;
     return true;
 }
 
 class Gatherer {
-public:
+  public:
     void Walk(GameObject& object, bool clipped, Rect clip) {
         if (!object.ActiveSelf() || object.IsDestroyed()) return;
         const Rect rect = object.WorldRect();
@@ -96,7 +101,7 @@ public:
     std::vector<HitBox> hits;
     std::vector<Candidate> candidates;
 
-private:
+  private:
     void Consider(GameObject& object) {
         const Accessible* access = object.GetComponent<Accessible>();
         if (access && access->hidden) return;
@@ -119,26 +124,38 @@ const Text* FirstText(const GameObject& object) {
 
 const char* RoleWord(AccessRole role) {
     switch (role) {
-        case AccessRole::Tab: return "tab";
-        case AccessRole::Slider: return "slider";
-        case AccessRole::Switch: return "switch";
-        case AccessRole::TextField: return "text field";
-        case AccessRole::List: return "list";
+        case AccessRole::Tab:
+            return "tab";
+        case AccessRole::Slider:
+            return "slider";
+        case AccessRole::Switch:
+            return "switch";
+        case AccessRole::TextField:
+            return "text field";
+        case AccessRole::List:
+            return "list";
         case AccessRole::Button:
-        case AccessRole::Item: break;
+        case AccessRole::Item:
+            break;
     }
     return "button";
 }
 
 const char* DeviceKind(AccessRole role) {
     switch (role) {
-        case AccessRole::Tab: return "tab";
-        case AccessRole::Slider: return "slider";
-        case AccessRole::Switch: return "switch";
-        case AccessRole::TextField: return "textbox";
-        case AccessRole::List: return "combobox";
+        case AccessRole::Tab:
+            return "tab";
+        case AccessRole::Slider:
+            return "slider";
+        case AccessRole::Switch:
+            return "switch";
+        case AccessRole::TextField:
+            return "textbox";
+        case AccessRole::List:
+            return "combobox";
         case AccessRole::Button:
-        case AccessRole::Item: break;
+        case AccessRole::Item:
+            break;
     }
     return "button";
 }
@@ -150,7 +167,8 @@ std::string Replace(std::string text, const std::string& key, const std::string&
 
 }  // namespace
 
-std::string AccessibilityTree::Fill(const std::string& english, const std::string& key, const std::string& value) const {
+std::string AccessibilityTree::Fill(const std::string& english, const std::string& key,
+                                    const std::string& value) const {
     return Replace(Word(english), key, value);
 }
 
@@ -166,10 +184,14 @@ bool AccessibilityTree::Refresh() {
         if (!gather.Reachable(*c.object)) continue;
         AccessNode node{c.object, {}};
         ReaderControl& rc = node.control;
-        if (c.access && c.access->nameOf) rc.name = c.access->nameOf();
-        else if (c.access && !c.access->name.empty()) rc.name = Word(c.access->name);
-        else if (const char* english = englishName ? englishName(c.object->Name()) : nullptr) rc.name = Word(english);
-        else if (const Text* t = FirstText(*c.object)) rc.name = t->text;
+        if (c.access && c.access->nameOf)
+            rc.name = c.access->nameOf();
+        else if (c.access && !c.access->name.empty())
+            rc.name = Word(c.access->name);
+        else if (const char* english = englishName ? englishName(c.object->Name()) : nullptr)
+            rc.name = Word(english);
+        else if (const Text* t = FirstText(*c.object))
+            rc.name = t->text;
         rc.role = Word(RoleWord(c.role));
         rc.kind = DeviceKind(c.role);
         rc.rect = c.object->WorldRect();
@@ -195,10 +217,11 @@ bool AccessibilityTree::Refresh() {
         rc.description = std::move(d);
         nodes.push_back(std::move(node));
     }
-    const bool changed = nodes.size() != nodes_.size() ||
-                         !std::equal(nodes.begin(), nodes.end(), nodes_.begin(), [](const AccessNode& a, const AccessNode& b) {
-                             return a.object == b.object && a.control == b.control;
-                         });
+    const bool changed =
+        nodes.size() != nodes_.size() ||
+        !std::equal(nodes.begin(), nodes.end(), nodes_.begin(), [](const AccessNode& a, const AccessNode& b) {
+            return a.object == b.object && a.control == b.control;
+        });
     nodes_ = std::move(nodes);
     return changed;
 }

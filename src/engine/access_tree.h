@@ -21,7 +21,7 @@ struct AccessNode {
 // scroll view or off the canvas is not on screen. Gathered again only after a frame that drew
 // something new, so an idle screen costs nothing.
 class AccessibilityTree {
-public:
+  public:
     explicit AccessibilityTree(Engine& engine) : engine_(engine) {}
     // An English text into the player's language (role words, names, "{n} of {m}"); unset: English.
     std::function<std::string(const std::string&)> translate;
@@ -45,7 +45,7 @@ public:
     std::string Fill(const std::string& english, const std::string& key, const std::string& value) const;
     void Forget(const GameObject* object);
 
-private:
+  private:
     Engine& engine_;
     std::vector<AccessNode> nodes_;
 };

@@ -19,7 +19,7 @@ struct AccessState {
 // without a text (a picture button), a role other than its widget's, a place among its kind ("8 of
 // 24") and a state, or leaves a control out (a backdrop that closes what it lies under).
 class Accessible : public Component {
-public:
+  public:
     AccessRole role = AccessRole::Button;
     // The English text whose translation names the control (a row of the game's texts).
     std::string name;

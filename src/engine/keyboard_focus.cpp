@@ -19,17 +19,25 @@ constexpr float kSliderStep = 0.1f;  // of the slider's range, a key press
 void KeyboardFocus::OnKey(InputEvent::Key key, bool shift) {
     using Key = InputEvent::Key;
     switch (key) {
-        case Key::Tab: Move(shift ? -1 : 1); break;
+        case Key::Tab:
+            Move(shift ? -1 : 1);
+            break;
         case Key::Left:
             if (!Adjust(-1)) Move(-1);
             break;
         case Key::Right:
             if (!Adjust(1)) Move(1);
             break;
-        case Key::Up: Move(-1); break;
-        case Key::Down: Move(1); break;
+        case Key::Up:
+            Move(-1);
+            break;
+        case Key::Down:
+            Move(1);
+            break;
         case Key::Enter:
-        case Key::Space: Press(); break;
+        case Key::Space:
+            Press();
+            break;
     }
 }
 
@@ -58,7 +66,8 @@ bool KeyboardFocus::Adjust(int direction) {
     auto* slider = focused_->GetComponent<Slider>();
     if (!slider || !slider->interactable) return false;
     const float span = slider->maxValue - slider->minValue;
-    slider->SetValue(std::clamp(slider->Value() + direction * kSliderStep * span, slider->minValue, slider->maxValue));
+    slider->SetValue(
+        std::clamp(slider->Value() + direction * kSliderStep * span, slider->minValue, slider->maxValue));
     return true;
 }
 

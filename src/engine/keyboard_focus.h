@@ -14,7 +14,7 @@ struct DrawList;
 // Right move a slider. The focused control wears a ring drawn over everything. A touch ends the
 // keyboard's turn: the ring goes until the next key.
 class KeyboardFocus {
-public:
+  public:
     KeyboardFocus(Engine& engine, AccessibilityTree& tree) : engine_(engine), tree_(tree) {}
     Color ringColor{0.85f, 0.33f, 0.52f, 1};
     static constexpr float kRingWidth = 6;
@@ -30,7 +30,7 @@ public:
     void AppendRing(DrawList& list) const;
     void Forget(const GameObject* object);
 
-private:
+  private:
     void Move(int step);
     void Press();
     bool Adjust(int direction);

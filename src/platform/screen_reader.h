@@ -8,9 +8,9 @@ namespace velnora {
 
 // One control of the screen as a screen reader is told of it, in focus order.
 struct ReaderControl {
-    std::string name;         // in the player's language
-    std::string role;         // the role's word in the player's language ("tab")
-    std::string kind;         // the role in the device's own terms: button, tab, slider, switch, textbox, combobox
+    std::string name;  // in the player's language
+    std::string role;  // the role's word in the player's language ("tab")
+    std::string kind;  // the role in the device's own terms: button, tab, slider, switch, textbox, combobox
     std::string description;  // what is read when it takes the focus: "Tops, tab, 8 of 24, selected"
     bool selected = false;
     int checked = -1;  // a switch: 0 off, 1 on; -1 for everything else
@@ -23,7 +23,7 @@ struct ReaderControl {
 // What the device reads out for the player: the controls on screen, the focus, announcements of what
 // changed. The engine tells it only of changes; what it asks back arrives as Control input events.
 class IScreenReader {
-public:
+  public:
     virtual ~IScreenReader() = default;
     virtual void ShowControls(std::span<const ReaderControl> controls) = 0;
     // -1: nothing has the focus.

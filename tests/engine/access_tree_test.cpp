@@ -15,7 +15,7 @@ namespace velnora {
 namespace {
 
 class AccessTreeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         GameObject* root = e.CreateObject("Canvas");
         root->SetSize({kCanvasWidth, kCanvasHeight});

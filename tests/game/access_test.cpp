@@ -11,7 +11,9 @@ namespace {
 
 using Key = InputEvent::Key;
 
-const RecordingReader& Reader(Game& game) { return game.H().Backend().reader; }
+const RecordingReader& Reader(Game& game) {
+    return game.H().Backend().reader;
+}
 
 std::vector<std::string> Descriptions(Game& game) {
     std::vector<std::string> out;
@@ -52,12 +54,23 @@ void Open(Game& game, Screen screen) {
     gc.OnClickCategory(kTops);
     game.H().Seconds(1);
     switch (screen) {
-        case Screen::Settings: gc.OnClickSetting(); break;
-        case Screen::SaveLoad: game.OpenSaveLoad(gc); break;
-        case Screen::OutfitCode: gc.OnClickOutfitCode(); break;
-        case Screen::Tutorial: gc.OnClickTutorial(); break;
-        case Screen::FullScreen: game.CapturePart().OnClickFullScreen(); break;
-        default: break;
+        case Screen::Settings:
+            gc.OnClickSetting();
+            break;
+        case Screen::SaveLoad:
+            game.OpenSaveLoad(gc);
+            break;
+        case Screen::OutfitCode:
+            gc.OnClickOutfitCode();
+            break;
+        case Screen::Tutorial:
+            gc.OnClickTutorial();
+            break;
+        case Screen::FullScreen:
+            game.CapturePart().OnClickFullScreen();
+            break;
+        default:
+            break;
     }
     game.H().RealSeconds(1);
 }
@@ -65,8 +78,8 @@ void Open(Game& game, Screen screen) {
 // Every control on every screen has a name, and in another language every one of them is read in
 // that language (none is left in English).
 TEST(AccessTest, EveryControlOnEveryScreenIsNamedInThePlayersLanguage) {
-    for (Screen screen : {Screen::Menu, Screen::Editor, Screen::Settings, Screen::SaveLoad, Screen::OutfitCode,
-                          Screen::Tutorial, Screen::FullScreen}) {
+    for (Screen screen : {Screen::Menu, Screen::Editor, Screen::Settings, Screen::SaveLoad,
+                          Screen::OutfitCode, Screen::Tutorial, Screen::FullScreen}) {
         SCOPED_TRACE(static_cast<int>(screen));
         // One game at a time: the game's shell is one of a kind.
         auto controls = [screen](const char* language) {
@@ -95,11 +108,19 @@ TEST(AccessTest, ControlsSayTheirPlaceAndState) {
         std::vector<std::string> read;
     };
     const Case cases[] = {
-        {"en", Screen::Editor, {"Tops, tab, 8 of 24, selected", "Eyebrows, tab, 1 of 24", "Tops 1 of 27, button", "Undo, button"}},
+        {"en",
+         Screen::Editor,
+         {"Tops, tab, 8 of 24, selected", "Eyebrows, tab, 1 of 24", "Tops 1 of 27, button", "Undo, button"}},
         {"ja", Screen::Editor, {"トップス, タブ, 24件中8件目, 選択中", "トップス 27件中1件目, ボタン"}},
-        {"en", Screen::Settings, {"Music, slider, 100%", "Reduce motion, switch, off", "Speak, switch, off", "Language, list", "Close, button"}},
+        {"en",
+         Screen::Settings,
+         {"Music, slider, 100%", "Reduce motion, switch, off", "Speak, switch, off", "Language, list",
+          "Close, button"}},
         {"fr", Screen::Settings, {"Lecture à voix haute, interrupteur, désactivé"}},
-        {"en", Screen::SaveLoad, {"Slot 1, button, selected", "Slot 2, button", "Page, text field, 1", "Save, button", "Next page, button"}},
+        {"en",
+         Screen::SaveLoad,
+         {"Slot 1, button, selected", "Slot 2, button", "Page, text field, 1", "Save, button",
+          "Next page, button"}},
         {"en", Screen::Menu, {"Play, button"}},
     };
     for (const Case& c : cases) {
@@ -133,7 +154,8 @@ TEST(AccessTest, TheKeysMoveTheFocusInOrderAndPressWhatItIsOn) {
     game.H().Key(Key::Tab);
     EXPECT_EQ(Reader(game).FocusIndex(), 0);
     game.H().Key(Key::Tab, true);
-    EXPECT_EQ(Reader(game).FocusIndex(), static_cast<int>(controls.size()) - 1) << "Shift+Tab wraps to the last";
+    EXPECT_EQ(Reader(game).FocusIndex(), static_cast<int>(controls.size()) - 1)
+        << "Shift+Tab wraps to the last";
     game.H().Key(Key::Tab);
     EXPECT_EQ(Reader(game).FocusIndex(), 0) << "Tab wraps to the first";
     game.H().Key(Key::Down);

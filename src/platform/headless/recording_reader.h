@@ -9,7 +9,7 @@ namespace velnora {
 
 // Keeps what a screen reader was told: the controls last shown, the focus, every announcement.
 class RecordingReader : public IScreenReader {
-public:
+  public:
     void ShowControls(std::span<const ReaderControl> controls) override {
         controls_.assign(controls.begin(), controls.end());
         ++shows;
@@ -24,7 +24,8 @@ public:
     int FocusIndex() const { return focus_; }
     // What a reader says of the focused control; "" with no focus.
     std::string FocusDescription() const {
-        return focus_ >= 0 && focus_ < static_cast<int>(controls_.size()) ? controls_[focus_].description : "";
+        return focus_ >= 0 && focus_ < static_cast<int>(controls_.size()) ? controls_[focus_].description
+                                                                          : "";
     }
     std::vector<std::string> announced;
     std::string language;
@@ -32,7 +33,7 @@ public:
     bool systemWants = false;  // set by a test: the system asks for a screen reader
     int shows = 0;             // how often the controls were shown
 
-private:
+  private:
     std::vector<ReaderControl> controls_;
     int focus_ = -1;
 };

@@ -8,6 +8,8 @@ std::unique_ptr<SpeechVoice> OpenSpeechVoice() {
     return nullptr;
 }
 
-bool DesktopWantsScreenReader() { return false; }
+bool DesktopWantsScreenReader() {
+    return false;
+}
 
 }  // namespace velnora::sdl

@@ -9,7 +9,7 @@ namespace velnora::sdl {
 namespace {
 
 class DispatcherVoice : public SpeechVoice {
-public:
+  public:
     explicit DispatcherVoice(SPDConnection* connection) : connection_(connection) {}
     ~DispatcherVoice() override { spd_close(connection_); }
     void Say(const std::string& text) override {
@@ -22,7 +22,7 @@ public:
         spd_set_language(connection_, primary.c_str());
     }
 
-private:
+  private:
     SPDConnection* connection_;
 };
 
@@ -43,7 +43,8 @@ std::unique_ptr<SpeechVoice> OpenSpeechVoice() {
 bool DesktopWantsScreenReader() {
     GSettingsSchemaSource* source = g_settings_schema_source_get_default();
     if (!source) return false;
-    GSettingsSchema* schema = g_settings_schema_source_lookup(source, "org.gnome.desktop.a11y.applications", TRUE);
+    GSettingsSchema* schema =
+        g_settings_schema_source_lookup(source, "org.gnome.desktop.a11y.applications", TRUE);
     if (!schema) return false;
     const bool has = g_settings_schema_has_key(schema, "screen-reader-enabled");
     g_settings_schema_unref(schema);

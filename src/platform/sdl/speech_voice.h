@@ -6,7 +6,7 @@ namespace velnora::sdl {
 
 // A voice of the desktop's speech service.
 class SpeechVoice {
-public:
+  public:
     virtual ~SpeechVoice() = default;
     // Says the text, cutting short whatever it was saying.
     virtual void Say(const std::string& text) = 0;

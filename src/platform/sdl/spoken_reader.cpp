@@ -8,13 +8,16 @@ void SpokenReader::ShowControls(std::span<const ReaderControl> controls) {
 
 // A focus on a control whose state changed (a switch turned on) is said again.
 void SpokenReader::Focus(int index) {
-    const std::string said = index >= 0 && index < static_cast<int>(controls_.size()) ? controls_[index].description : "";
+    const std::string said =
+        index >= 0 && index < static_cast<int>(controls_.size()) ? controls_[index].description : "";
     if (said == spokenFocus_) return;
     spokenFocus_ = said;
     if (!said.empty()) Say(said);
 }
 
-void SpokenReader::Announce(const std::string& text) { Say(text); }
+void SpokenReader::Announce(const std::string& text) {
+    Say(text);
+}
 
 void SpokenReader::SetLanguage(const std::string& tag) {
     language_ = tag;

@@ -12,7 +12,7 @@ namespace velnora::sdl {
 // and every announcement. The voice is opened when speaking is first turned on, so a player who never
 // does costs the service nothing.
 class SpokenReader : public IScreenReader {
-public:
+  public:
     void ShowControls(std::span<const ReaderControl> controls) override;
     void Focus(int index) override;
     void Announce(const std::string& text) override;
@@ -20,7 +20,7 @@ public:
     void SetSpeaking(bool speaking) override;
     bool SystemWantsReader() const override { return systemWants_; }
 
-private:
+  private:
     void Say(const std::string& text);
 
     std::vector<ReaderControl> controls_;

@@ -21,10 +21,16 @@ void WebScreenReader::ShowControls(std::span<const ReaderControl> controls) {
     velnora_web_a11y_show(list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
 }
 
-void WebScreenReader::Focus(int index) { velnora_web_a11y_focus(index); }
+void WebScreenReader::Focus(int index) {
+    velnora_web_a11y_focus(index);
+}
 
-void WebScreenReader::Announce(const std::string& text) { velnora_web_a11y_announce(text.c_str()); }
+void WebScreenReader::Announce(const std::string& text) {
+    velnora_web_a11y_announce(text.c_str());
+}
 
-void WebScreenReader::SetLanguage(const std::string& tag) { velnora_web_a11y_language(tag.c_str()); }
+void WebScreenReader::SetLanguage(const std::string& tag) {
+    velnora_web_a11y_language(tag.c_str());
+}
 
 }  // namespace velnora::web

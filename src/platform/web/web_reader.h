@@ -10,7 +10,7 @@ namespace velnora::web {
 // label, role and state, so the browser's own screen reader and keyboard reach them; and a live region
 // for the announcements. Always on: the page needs no switch to be read.
 class WebScreenReader : public IScreenReader {
-public:
+  public:
     void ShowControls(std::span<const ReaderControl> controls) override;
     void Focus(int index) override;
     void Announce(const std::string& text) override;
