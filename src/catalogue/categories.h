@@ -28,6 +28,7 @@ enum CategoryId : int {
     kBags,
     kHairbands,
     kGlasses,
+    kDresses,  // a one-piece: worn instead of the top and bottoms, stored beside the record
     kFrontDecorations,
     kWings,
     kPets,
@@ -96,6 +97,9 @@ struct CategoryInfo {
     bool pairedEntries;       // two catalogue entries a button: a speech bubble and its text box
     const char* stickerSheet; // stickers drawn from one sheet by name; null for every other category
     StickerInfo sticker;      // the sticker kinds only
+    // A garment added after the record's form was fixed: its stored name keys the entry written beside
+    // the record, and version 1 and 2 outfit codes leave it out.
+    bool besideRecord = false;
 };
 
 namespace category_table {
@@ -126,6 +130,7 @@ inline constexpr CategoryInfo kTable[] = {
     {kBags, 'P', "AccBag", C::None, -1, K::Single, "bag", "Bags", "Tab15Bags", false, true, true, 6, true, true, P::None, L::None, F::None, -1, false, nullptr, kNoSticker},
     {kHairbands, 'Q', "AccHairband", C::None, -1, K::Single, "hairband", "Hats", "Tab16Hairbands", false, true, true, 8, true, true, P::None, L::None, F::None, -1, false, nullptr, kNoSticker},
     {kGlasses, 'R', "AccGlass", C::None, -1, K::Single, "glasses", "Specs", "Tab17Glasses", false, true, true, 9, true, true, P::None, L::None, F::None, -1, false, nullptr, kNoSticker},
+    {kDresses, '1', "Dress", C::None, -1, K::Single, "dress", "Dresses", "TabDresses", false, true, true, 3, true, true, P::None, L::None, F::Layers, -1, false, nullptr, kNoSticker, true},
     {kFrontDecorations, 'S', "EtcFront", C::None, -1, K::Sticker, "front decoration", "Deco", "Tab18Decorations", false, true, false, 0, false, false, P::None, L::None, F::None, -1, false, "Images/S/S",
      {"Prefab/Image_EtcFront", "Image_EtcFront", "EtcFront", 900}},
     {kWings, 'T', "EtcBack", C::None, -1, K::Sticker, "wings", "Wings", "Tab19Wings", false, true, true, 0, false, false, P::None, L::None, F::None, -1, false, "Images/T/T",
@@ -152,7 +157,11 @@ constexpr bool IsSingle(int c) { return IsCategory(c) && Category(c).kind == Cat
 constexpr bool IsSticker(int c) { return IsCategory(c) && Category(c).kind == CategoryKind::Sticker; }
 constexpr bool HasTab(int c) { return IsCategory(c) && Category(c).tabSprite != nullptr; }
 // A single category with stored members of its own: one garment of a record and of an outfit code.
-constexpr bool IsGarment(int c) { return IsSingle(c) && Category(c).storedName != nullptr; }
+constexpr bool IsGarment(int c) {
+    return IsSingle(c) && Category(c).storedName != nullptr && !Category(c).besideRecord;
+}
+// A single stored under its own key beside the record (the one-piece).
+constexpr bool IsBesideRecord(int c) { return IsSingle(c) && Category(c).besideRecord; }
 
 namespace category_table {
 template <typename Keep>
@@ -227,7 +236,7 @@ constexpr bool Sound() {
         if ((c.sticker.tag != nullptr) != (c.kind == CategoryKind::Sticker)) return false;
         if (c.secondList >= 0 && !(IsGarment(i) && IsSingle(c.secondList) && !IsGarment(c.secondList))) return false;
         // A single without a stored name is stored as the second list of exactly one garment.
-        if (IsSingle(i) && !IsGarment(i) && Count([i](int g) { return Category(g).secondList == i; }) != 1) return false;
+        if (IsSingle(i) && !IsGarment(i) && !c.besideRecord && Count([i](int g) { return Category(g).secondList == i; }) != 1) return false;
         for (int j = 0; j < i; ++j) {
             // Asset folders are named by letter, and some file systems ignore case.
             if (Upper(c.letter) == Upper(kTable[j].letter)) return false;

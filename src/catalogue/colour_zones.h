@@ -17,10 +17,10 @@ constexpr bool HasFaceZone(int c) {
     return c == kEyebrows || c == kEyes || c == kMouth;
 }
 
-// The categories whose items carry colour zones: the face parts above, and the garments and accessories
-// from the tops to the glasses, both bottoms lists included.
+// The categories whose items carry colour zones: the face parts above, the garments and accessories
+// from the tops to the glasses, both bottoms lists included, and the dresses.
 constexpr bool HasColourZones(int c) {
-    return HasFaceZone(c) || (c >= kTops && c <= kGlasses);
+    return HasFaceZone(c) || (c >= kTops && c <= kGlasses) || c == kDresses;
 }
 
 // How many zones an item of category c may have: one for a face part, two for a garment.

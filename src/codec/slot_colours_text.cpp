@@ -36,20 +36,26 @@ std::string EncodeSlotColours(const OutfitColours& colours) {
     std::string out(kPrefix);
     bool first = true;
     for (int c = 0; c < kSingleCount; ++c) {
-        if (!HasColourZones(c) || c == kTrousers || colours.Of(c) == ZoneColours{}) continue;
+        if (!HasColourZones(c) || c == kTrousers || IsBesideRecord(c) || colours.Of(c) == ZoneColours{}) continue;
         if (!first) out += ';';
         first = false;
         out += CategoryLetter(c);
         out += ':';
-        for (int zone = 0; zone < kColourZoneCount; ++zone) {
-            if (zone > 0) out += ',';
-            if (const ZoneColour& colour = colours.Of(c)[zone]) {
-                char hex[7];
-                std::snprintf(hex, sizeof hex, "%06x", static_cast<unsigned>(*colour & 0xFFFFFF));
-                out += hex;
-            } else {
-                out += '-';
-            }
+        out += EncodeZoneColours(colours.Of(c));
+    }
+    return out;
+}
+
+std::string EncodeZoneColours(const ZoneColours& zones) {
+    std::string out;
+    for (int zone = 0; zone < kColourZoneCount; ++zone) {
+        if (zone > 0) out += ',';
+        if (const ZoneColour& colour = zones[zone]) {
+            char hex[7];
+            std::snprintf(hex, sizeof hex, "%06x", static_cast<unsigned>(*colour & 0xFFFFFF));
+            out += hex;
+        } else {
+            out += '-';
         }
     }
     return out;
@@ -66,20 +72,27 @@ std::optional<OutfitColours> DecodeSlotColours(std::string_view text) {
         if (end != std::string_view::npos && text.empty()) return std::nullopt;  // a trailing ';'
         if (entry.size() < 2 || entry[1] != ':') return std::nullopt;
         const int c = CategoryOfLetter(entry[0]);
-        if (!HasColourZones(c) || c == kTrousers || colours.Of(c) != ZoneColours{}) return std::nullopt;
-        entry.remove_prefix(2);
-        for (int zone = 0; zone < kColourZoneCount; ++zone) {
-            const std::size_t comma = entry.find(',');
-            const bool last = zone == kColourZoneCount - 1;
-            if (last != (comma == std::string_view::npos)) return std::nullopt;
-            if (!ParseZone(entry.substr(0, comma), colours.Of(c)[zone])) return std::nullopt;
-            entry = last ? std::string_view() : entry.substr(comma + 1);
-        }
-        if (colours.Of(c) == ZoneColours{}) return std::nullopt;
+        if (!HasColourZones(c) || c == kTrousers || IsBesideRecord(c) || colours.Of(c) != ZoneColours{})
+            return std::nullopt;
+        const std::optional<ZoneColours> zones = DecodeZoneColours(entry.substr(2));
+        if (!zones || *zones == ZoneColours{}) return std::nullopt;
+        colours.Of(c) = *zones;
         for (int zone = ZoneCountOf(c); zone < kColourZoneCount; ++zone)
             if (colours.Of(c)[zone]) return std::nullopt;
     }
     return colours;
+}
+
+std::optional<ZoneColours> DecodeZoneColours(std::string_view text) {
+    ZoneColours zones;
+    for (int zone = 0; zone < kColourZoneCount; ++zone) {
+        const std::size_t comma = text.find(',');
+        const bool last = zone == kColourZoneCount - 1;
+        if (last != (comma == std::string_view::npos)) return std::nullopt;
+        if (!ParseZone(text.substr(0, comma), zones[zone])) return std::nullopt;
+        text = last ? std::string_view() : text.substr(comma + 1);
+    }
+    return zones;
 }
 
 }  // namespace velnora

@@ -111,6 +111,7 @@ void BuildDoll(Engine& engine, GameController& gc, GameObject* gameObjects) {
     Wear(d, doll, kShoes, "GO_Shoes", dd);
     Wear(d, doll, kBottoms, "GO_Pants", dd);
     Wear(d, doll, kTops, "GO_Shirt", dd);
+    Wear(d, doll, kDresses, "GO_Dress", dd);
     GameObject* coat = Wear(d, doll, kCoats, "GO_PoseBase", dd);
     d.SetCoatLine(WornObject(coat, "GO_PoseLine", false, dd));
     Wear(d, doll, kNecklaces, "GO_AccNecklace", dd);

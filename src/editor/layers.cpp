@@ -44,6 +44,13 @@ void Wardrobe::AdjustLayer() {
             V_ClothesPosition = {p.x, p.y, static_cast<float>(2 + i)};
             order[i]->SetLocalPosition(V_ClothesPosition);
         }
+        // A one-piece takes the bottoms' place, so the shoes' switch puts shoes over or under its hem.
+        if (GameObject* dress = doll.Worn(kDresses); dress && dress->ActiveSelf()) {
+            dress->SetSiblingIndex(pants->SiblingIndex() + (dress->SiblingIndex() < pants->SiblingIndex() ? 0 : 1));
+            const Vec3 p = dress->LocalPosition();
+            V_ClothesPosition = {p.x, p.y, pants->LocalPosition().z};
+            dress->SetLocalPosition(V_ClothesPosition);
+        }
     }
     GameObject *necklace = doll.Worn(kNecklaces), *bag = doll.Worn(kBags), *coat = doll.Worn(kCoats);
     if (!necklace || !bag || !coat) return;

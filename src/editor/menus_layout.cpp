@@ -142,7 +142,10 @@ void BuildCategoryMenu(Engine& engine, GameController& gc, GameObject* canvas) {
         Button* tab = ui::AddButton(tabs, "Img_Category" + std::to_string(c), {x, 0}, {kTabSize - 6, kTabSize - 6},
                                     sprite ? look::kWhite : look::kCream, [g, c] { g->OnClickCategory(c); }, sprite);
         DescribeTab(*tab->Owner(), gc, c);
-        if (!sprite) ui::AddText(tab->Owner(), "Label", {0, 0}, {kTabSize - 12, 40}, Category(c).tabLabel, 20, look::kInk);
+        if (!sprite) {
+            Text* label = ui::AddText(tab->Owner(), "Label", {0, 0}, {kTabSize - 12, 40}, Category(c).tabLabel, 20, look::kInk);
+            label->Owner()->AddComponent<LocalisedLabel>()->sEnglish = Category(c).tabLabel;
+        }
         GameObject* lock = nullptr;
         if (CategoryMenu::Lockable(c)) {
             const Sprite* padlock = look::Ui(engine, ui_sprite::kLockBadge);

@@ -51,6 +51,8 @@ WearAnswer WearOutfitCode(GameController& gc, const std::string& sText) {
         entries[i] = code == "none" ? -1 : EntryNamed(gc, GarmentCategory(m, code), code);
         if (code != "none" && entries[i] < 0) return WearAnswer::UnknownItem;
     }
+    const int dressEntry = read.dress ? EntryNamed(gc, kDresses, read.dress->code) : -1;
+    if (read.dress && dressEntry < 0) return WearAnswer::UnknownItem;
     if (d.iColorSkinIndex >= ListSize(gc, kSkinColours) || !HairColourListed(gc, d.iColorHairFrontIndex) ||
         !HairColourListed(gc, d.iColorHairBackIndex) || !HairColourListed(gc, d.iColorHairAddIndex) ||
         d.iBackgroundIndex >= ListSize(gc, kBackgrounds))
@@ -74,6 +76,16 @@ WearAnswer WearOutfitCode(GameController& gc, const std::string& sText) {
         const bool negate = mirrored && Category(c).mirrorPlacement;
         const float x = static_cast<float>(e.iXPosition);
         worn.position = {negate ? -x : x, static_cast<float>(e.iYPosition), CategoryDepth(c)};
+    }
+    if (read.dress) {
+        // A one-piece replaces the top and bottoms.
+        for (int c : {kTops, kBottoms}) outfit.worn[static_cast<std::size_t>(c)].shown = false;
+        const Contents& e = gc.GetWardrobe().Entry(kDresses, dressEntry);
+        const bool negate = read.dress->mirror && Category(kDresses).mirrorPlacement;
+        const float x = static_cast<float>(e.iXPosition);
+        outfit.mirror[static_cast<std::size_t>(kDresses)] = read.dress->mirror;
+        outfit.worn[static_cast<std::size_t>(kDresses)] = {true, kDresses, dressEntry,
+                                                           {negate ? -x : x, static_cast<float>(e.iYPosition), CategoryDepth(kDresses)}};
     }
     outfit.colours = {d.iColorSkinIndex, d.iColorHairFrontIndex, d.iColorHairBackIndex, d.iColorHairAddIndex};
     outfit.layerShirt = d.iLayerShirt;

@@ -31,6 +31,9 @@ int NonePercent(int c) {
     return 0;
 }
 
+// How often, in percent, a surprise dresses her in a one-piece instead of a top and bottoms.
+constexpr int kOnePiecePercent = 25;
+
 constexpr float kBounceSeconds = 0.35f;
 constexpr float kSparkleSeconds = 0.6f;
 
@@ -123,15 +126,27 @@ void SurpriseOutfit::Dress() {
         if (!ColourLocked(slot)) doll.SetColour(slot, hair);
     gc.GetTinting().ApplyColorSkin();
 
+    // A one-piece instead of a top and bottoms: a locked one-piece is kept (worn or not); a locked top or
+    // bottoms keeps the surprise off them.
+    GameObject* dress = doll.Worn(kDresses);
+    const bool dressWorn = dress && dress->ActiveSelf();
+    const bool inDress = menu.Locked(kDresses) ? dressWorn
+                         : menu.Locked(kTops) || menu.Locked(kBottoms) ? false
+                         : listSize(kDresses) > 0 && random_.Pick(100) < kOnePiecePercent;
     for (int c = 0; c < kSingleCount; ++c) {
         if (c == kTrousers || menu.Locked(c)) continue;
         GameObject* object = doll.Worn(c);
         if (!object) continue;
+        const bool twoPiece = c == kTops || c == kBottoms;
+        if ((twoPiece && inDress) || (c == kDresses && !inDress)) {
+            object->SetActive(false);
+            continue;
+        }
         // The bottoms come from one of their two lists: every entry of both is one choice.
         const int first = listSize(c);
         const int second = c == kBottoms ? listSize(kTrousers) : 0;
         if (first + second == 0) continue;
-        if (!Category(c).alwaysWorn && random_.Pick(100) < NonePercent(c)) {
+        if (!Category(c).alwaysWorn && c != kDresses && random_.Pick(100) < NonePercent(c)) {
             object->SetActive(false);
             continue;
         }

@@ -6,6 +6,7 @@
 #include "editor/control_access.h"
 #include "editor/game_controller.h"
 #include "editor/selection.h"
+#include "editor/one_piece.h"
 #include "editor/garment_colour_edits.h"
 #include "engine/animator.h"
 #include "engine/collider.h"
@@ -32,10 +33,17 @@ void GameController::OnClickItem() {
     if (SC_Sounds) SC_Sounds->PlayClick();
     const int c = iCurrentCategory;
     if (IsSingle(c)) {
-        undo_.DropOutfit();
         GameObject* object = doll_.Worn(c);
-        if (Category(c).alwaysWorn || (object && object->ActiveSelf())) undo_.Remember(UndoSide::Undo, object);
+        // What a one-piece takes off (or a top or bottoms takes off it) comes back in one undo step.
+        const bool clash = OnePieceClashes(doll_, c);
+        if (clash) {
+            undo_.PushOutfit();
+        } else {
+            undo_.DropOutfit();
+            if (Category(c).alwaysWorn || (object && object->ActiveSelf())) undo_.Remember(UndoSide::Undo, object);
+        }
         wardrobe_.ApplyClothes(object, i);
+        if (clash) TakeOffOnePieceRivals(doll_, c);
         Engine& engine = GetEngine();
         engine.Access().Announce(engine.Access().Fill("Wearing {item}", "{item}", ItemName(engine, c, i, ItemCount(*this, c))));
         PopSelectedButton(*this);

@@ -141,6 +141,19 @@ Result<Item> ParseItem(const Garment& g, const std::string& code) {
     return Result<Item>::Success(item);
 }
 
+// An item's code from its fields: letter, three digits, the still (0) or animated (1) mark, a letter.
+std::string ItemCode(char letter, int n, bool animated, std::uint32_t variant) {
+    std::string code(1, letter);
+    code += static_cast<char>('0' + n / 100);
+    code += static_cast<char>('0' + n / 10 % 10);
+    code += static_cast<char>('0' + n % 10);
+    code += animated ? '1' : '0';
+    if (variant != 0) code += static_cast<char>('A' + variant - 1);
+    return code;
+}
+
+Garment DressGarment() { return {nullptr, nullptr, &Category(kDresses), '\0'}; }
+
 Status CheckRange(const char* what, std::int32_t value, int bits) {
     if (value < 0 || value >= (1 << bits))
         return Status::Failure("the " + std::string(what) + " " + std::to_string(value) + " is beyond what a code holds");
@@ -181,18 +194,26 @@ Result<std::vector<int>> Digits(std::string_view text) {
 // face parts' zones after them, alike.
 constexpr int kColourKindBits = 2, kSwatchBits = 6, kFreeColourBits = 24;
 enum ColourKind : std::uint32_t { kDrawn = 0, kSwatch = 1, kFree = 2 };
-constexpr std::uint32_t kGarmentColoursVersion = 2, kFaceColoursVersion = 3;
+constexpr std::uint32_t kGarmentColoursVersion = 2, kFaceColoursVersion = 3, kDressVersion = 4;
 
+// Version 4 adds the one-piece's zones after the face parts'.
 template <typename Each>
 constexpr void ForEachZone(std::uint32_t version, const Each& each) {
     for (int c = 0; c < kSingleCount; ++c)
-        if (HasColourZones(c) && !HasFaceZone(c) && c != kTrousers)
+        if (HasColourZones(c) && !HasFaceZone(c) && c != kTrousers && !IsBesideRecord(c))
             for (int zone = 0; zone < ZoneCountOf(c); ++zone) each(c, zone);
     if (version < kFaceColoursVersion) return;
     for (int c = 0; c < kSingleCount; ++c)
         if (HasFaceZone(c))
             for (int zone = 0; zone < ZoneCountOf(c); ++zone) each(c, zone);
+    if (version < kDressVersion) return;
+    for (int c = 0; c < kSingleCount; ++c)
+        if (IsBesideRecord(c) && HasColourZones(c))
+            for (int zone = 0; zone < ZoneCountOf(c); ++zone) each(c, zone);
 }
+
+// Version 4's one-piece: its item, animated mark and mirror flag, after the fields of version 1.
+constexpr int kDressBits = kItemBits + kMarkBits + 1;
 
 bool FaceColoured(const OutfitColours& colours) {
     for (int c = 0; c < kSingleCount; ++c)
@@ -222,13 +243,16 @@ void PutColours(BitWriter& out, std::uint32_t version, const OutfitColours& colo
     });
 }
 
-constexpr int kZoneCount = [] {
+constexpr int ZoneCount(std::uint32_t version) {
     int n = 0;
-    ForEachZone(kFaceColoursVersion, [&n](int, int) { ++n; });
+    ForEachZone(version, [&n](int, int) { ++n; });
     return n;
-}();
-static_assert((5 * kOutfitCodeLength + kZoneCount * (kColourKindBits + kFreeColourBits) + 4) / 5 == kLongestOutfitCodeLength,
-              "the longest code is every zone a free colour");
+}
+static_assert(ZoneCount(kGarmentColoursVersion) == 20 && ZoneCount(kFaceColoursVersion) == 23,
+              "the zones of versions 2 and 3 are fixed");
+static_assert((5 * kOutfitCodeLength + kDressBits + ZoneCount(kDressVersion) * (kColourKindBits + kFreeColourBits) + 4) / 5 ==
+                  kLongestOutfitCodeLength,
+              "the longest code is version 4 with every zone a free colour");
 
 // Reads the colours within the first `end` bits; a swatch number past the palette, a free colour that
 // is a swatch's (written as the swatch) or a field past the end is no code.
@@ -260,10 +284,15 @@ bool TakeColours(BitReader& in, std::size_t end, std::uint32_t version, OutfitCo
 
 }  // namespace
 
-Result<std::string> EncodeOutfitCode(const SaveData& data, const OutfitColours& garmentColours) {
+Result<std::string> EncodeOutfitCode(const SaveData& data, const OutfitColours& worn,
+                                     const std::optional<SlotDress>& dress) {
     BitWriter out;
-    const bool coloured = !garmentColours.Drawn();
-    const std::uint32_t version = FaceColoured(garmentColours) ? kFaceColoursVersion
+    // A one-piece's colours travel only with the one-piece.
+    OutfitColours garmentColours = worn;
+    if (!dress) garmentColours.Of(kDresses) = {};
+    const bool coloured = !garmentColours.Drawn() || dress;
+    const std::uint32_t version = dress                        ? kDressVersion
+                                  : FaceColoured(garmentColours) ? kFaceColoursVersion
                                   : coloured                   ? kGarmentColoursVersion
                                                                : 1;
     out.Put(version, kVersionBits);
@@ -306,6 +335,13 @@ Result<std::string> EncodeOutfitCode(const SaveData& data, const OutfitColours& 
     if (Status range = CheckRange("background", data.iBackgroundIndex, kBackgroundBits); !range.Ok())
         return Result<std::string>::Failure(range.error);
     out.Put(static_cast<std::uint32_t>(data.iBackgroundIndex), kBackgroundBits);
+    if (dress) {
+        Result<Item> parsed = ParseItem(DressGarment(), dress->code);
+        if (!parsed.Ok()) return Result<std::string>::Failure(parsed.error);
+        out.Put(static_cast<std::uint32_t>(parsed.value->number + 1), kItemBits);
+        out.Put(parsed.value->animated ? 1 : 0, kMarkBits);
+        out.Put(dress->mirror ? 1 : 0, 1);
+    }
     if (coloured) {
         PutColours(out, version, garmentColours);
         // Zeros up to a whole character, the check included.
@@ -369,14 +405,7 @@ OutfitCodeRead DecodeOutfitCode(std::string_view text) {
             continue;
         }
         worn[i] = true;
-        std::string code(1, second ? g.second : g.category->letter);
-        const int n = static_cast<int>(number) - 1;
-        code += static_cast<char>('0' + n / 100);
-        code += static_cast<char>('0' + n / 10 % 10);
-        code += static_cast<char>('0' + n % 10);
-        code += animated ? '1' : '0';
-        if (variant != 0) code += static_cast<char>('A' + variant - 1);
-        d.*g.code = std::move(code);
+        d.*g.code = ItemCode(second ? g.second : g.category->letter, static_cast<int>(number) - 1, animated, variant);
     }
     for (std::size_t i = 0; i < worn.size(); ++i) {
         const Garment& g = Garments()[i];
@@ -392,9 +421,16 @@ OutfitCodeRead DecodeOutfitCode(std::string_view text) {
     d.iLayerShoes = static_cast<std::int32_t>(in.Take(1));
     d.iLayerNecklace = static_cast<std::int32_t>(in.Take(1));
     d.iBackgroundIndex = static_cast<std::int32_t>(in.Take(kBackgroundBits));
+    if (version == kDressVersion) {
+        const std::uint32_t number = in.Take(kItemBits);
+        const bool animated = in.Take(kMarkBits) != 0;
+        const bool mirrored = in.Take(1) != 0;
+        if (number == kNoneItem || number > kItemNumbers) return damaged("a code of version 4 without its one-piece");
+        read.dress = SlotDress{ItemCode(CategoryLetter(kDresses), static_cast<int>(number) - 1, animated, 0), 0, 0, mirrored};
+    }
     if (version >= kGarmentColoursVersion) {
         if (!TakeColours(in, body, version, read.colours)) return damaged("the garment colours are out of range");
-        if (read.colours.Drawn()) return damaged("a code of version 2 without garment colours");
+        if (version < kDressVersion && read.colours.Drawn()) return damaged("a code of version 2 without garment colours");
         if (version == kFaceColoursVersion && !FaceColoured(read.colours))
             return damaged("a code of version 3 without face colours");
         // Only the zeros of the last character may follow.

@@ -9,6 +9,7 @@
 #include "storage/outfit_members.h"
 #include "storage/save_load_controller.h"
 #include "storage/slot_colours.h"
+#include "storage/slot_dress.h"
 #include "shell/singleton.h"
 
 namespace velnora {
@@ -40,6 +41,7 @@ void SaveLoadController::OnClickLoad() {
     SD_Data = std::move(*read.value);
     if (OE_Editor) OE_Editor->SetGarmentColours(S_Singleton ? StoredSlotColours(S_Singleton->Preferences(), iCurrentData) : OutfitColours{});
     ApplyRecord(SD_Data);
+    WearDress(S_Singleton ? StoredSlotDress(S_Singleton->Preferences(), iCurrentData) : std::nullopt);
     ShowConfirmation("Outfit loaded");
     GetEngine().Access().Announce(GetEngine().Access().Word("Outfit loaded"));
 }
@@ -49,6 +51,25 @@ void SaveLoadController::WearScene(const velnora::SaveData& d) {
     // A picture's scene carries no garment colours: it wears its drawn ones.
     if (OE_Editor) OE_Editor->SetGarmentColours({});
     ApplyRecord(SD_Data);
+    WearDress(std::nullopt);
+}
+
+// After the record's garments: a one-piece replaces the top and bottoms the record may hold.
+void SaveLoadController::WearDress(const std::optional<SlotDress>& dress) {
+    if (!OE_Editor) return;
+    GameObject* part = OE_Editor->Part(kDresses);
+    if (!part) return;
+    if (!dress) {
+        part->SetActive(false);
+        return;
+    }
+    for (int c : {kTops, kBottoms})
+        if (GameObject* rival = OE_Editor->Part(c)) rival->SetActive(false);
+    OutfitColours colours = OE_Editor->GetGarmentColours();
+    colours.Of(kDresses) = dress->colours;
+    OE_Editor->SetGarmentColours(colours);
+    OE_Editor->SetMirror(kDresses, dress->mirror);
+    LoadData(part, kDresses, dress->code, dress->x, dress->y);
 }
 
 namespace {

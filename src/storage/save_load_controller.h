@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/routine.h"
 #include "catalogue/colour_zones.h"
 #include "codec/save_data.h"
+#include "codec/slot_dress_text.h"
 
 namespace velnora {
 
@@ -135,11 +137,13 @@ private:
     void SetHighlight(int iPosition, bool on);
     void ShowPage(int iPage);
     void ApplyRecord(const velnora::SaveData& data);
+    void WearDress(const std::optional<SlotDress>& dress);
     void ShowUnsaved();
     void WaitForPictures(int k);
     void ShowReadyPreviews();
     void ReadAhead();
-    void DressPreview(GameObject* doll, const velnora::SaveData& d, const OutfitColours& colours);
+    void DressPreview(GameObject* doll, const velnora::SaveData& d, const OutfitColours& colours,
+                      const std::optional<SlotDress>& dress);
 };
 
 // Lays the window out under the canvas and connects it to its controller.

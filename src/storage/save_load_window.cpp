@@ -59,6 +59,12 @@ GameObject* PreviewDoll(GameObject* slot) {
         if (index >= 0 && HasColourZones(kGarments[index]))
             for (int zone = 1; zone <= kColourZoneCount; ++zone) under(("GO_DataZone" + std::to_string(zone)).c_str());
     }
+    // The one-piece, stored beside the record; the preview puts it in the bottoms' place.
+    Image* dress = ui::AddImage(doll, "GO_DataDress", {0, 0}, {10, 10}, look::kWhite);
+    dress->raycastTarget = false;
+    dress->Owner()->SetActive(false);
+    for (int zone = 1; zone <= kColourZoneCount; ++zone)
+        ui::AddImage(dress->Owner(), "GO_DataZone" + std::to_string(zone), {0, 0}, {10, 10}, look::kWhite)->raycastTarget = false;
     return doll;
 }
 

@@ -15,6 +15,7 @@
 #include "storage/outfit_members.h"
 #include "storage/save_load_controller.h"
 #include "storage/slot_colours.h"
+#include "storage/slot_dress.h"
 
 namespace velnora {
 
@@ -104,6 +105,13 @@ void GatherOutfit(const OutfitEditor& editor, velnora::SaveData& d) {
     d.iBackgroundIndex = editor.GetBackgroundIndex();
 }
 
+std::optional<SlotDress> GatherDress(const OutfitEditor& editor) {
+    const GameObject* part = editor.Part(kDresses);
+    if (!part || !part->ActiveSelf()) return std::nullopt;
+    return SlotDress{StoredCode(*part), Truncated(part->LocalPosition().x), Truncated(part->LocalPosition().y),
+                     editor.GetMirror(kDresses), editor.GetGarmentColours().Of(kDresses)};
+}
+
 void GatherScene(const OutfitEditor& editor, velnora::SaveData& d) {
     GatherOutfit(editor, d);
     for (const StickerMember& kind : StickerMembers()) {
@@ -129,6 +137,7 @@ void SaveLoadController::SaveData() {
     GatherScene(*OE_Editor, SD_Data);
     WriteSlot(iCurrentData, EncodeSaveText(SD_Data));
     if (S_Singleton) StoreSlotColours(S_Singleton->Preferences(), iCurrentData, OE_Editor->GetGarmentColours());
+    if (S_Singleton) StoreSlotDress(S_Singleton->Preferences(), iCurrentData, GatherDress(*OE_Editor));
     L_SlotState[iCurrentData] = SlotState::Outfit;
     // Written to disk at once: a saved outfit must not depend on a later flush that a killed app never
     // makes. A failed write stays pending, is tried again, and the player is told; the slot says it is not

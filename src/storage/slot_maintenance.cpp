@@ -10,6 +10,7 @@
 #include "platform/preferences.h"
 #include "popups/info_controller.h"
 #include "storage/slot_colours.h"
+#include "storage/slot_dress.h"
 #include "codec/save_record.h"
 #include "storage/outfit_editor.h"
 #include "storage/outfit_members.h"
@@ -37,6 +38,7 @@ void SaveLoadController::DeleteData() {
     if (!ValidSlot(iCurrentData)) return;
     WriteSlot(iCurrentData, std::string(kEmptySlotText));
     if (S_Singleton) StoreSlotColours(S_Singleton->Preferences(), iCurrentData, {});
+    if (S_Singleton) StoreSlotDress(S_Singleton->Preferences(), iCurrentData, std::nullopt);
     if (S_Singleton) S_Singleton->FlushPreferences(true);
     RefreshSlot();
 }

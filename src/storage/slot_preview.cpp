@@ -12,6 +12,7 @@
 #include "storage/outfit_members.h"
 #include "storage/save_load_controller.h"
 #include "storage/slot_colours.h"
+#include "storage/slot_dress.h"
 #include "shell/singleton.h"
 
 namespace velnora {
@@ -100,15 +101,10 @@ void ColourZones(Resources& resources, GameObject* part, int c, const Contents& 
     }
 }
 
-// Shows one garment at its catalogue place, mirrored as stored, in the slot's colours; still pictures only.
-void ShowGarment(const OutfitEditor& editor, Resources& resources, GameObject* part, const GarmentMember& m,
-                 const velnora::SaveData& d, const OutfitColours& colours) {
-    const std::string stored = (d.*m.code).value_or("none");
-    if (!m.AlwaysWorn() && stored == "none") {
-        part->SetActive(false);
-        return;
-    }
-    const int c = GarmentCategory(m, stored);
+// Shows one item of category c at its catalogue place, mirrored as stored, in the slot's colours; still
+// pictures only.
+void ShowItem(const OutfitEditor& editor, Resources& resources, GameObject* part, int c, const std::string& stored,
+              bool mirrored, const velnora::SaveData& d, const OutfitColours& colours) {
     const bool hair = Category(c).hairPart >= 0;
     const std::string code = hair ? PlainHairCode(resources, c, stored) : stored;
     const Contents& e = Entry(editor, c, CatalogueIndex(editor, c, code));
@@ -116,7 +112,7 @@ void ShowGarment(const OutfitEditor& editor, Resources& resources, GameObject* p
     const std::string path = std::string(animated ? "ImagesAni/" : "Images/") + CategoryLetter(c) + "/" + e.sCode;
     auto* image = part->GetComponent<Image>();
     if (image) image->sprite = resources.LoadSpriteAlone(path);
-    const float mirror = d.*m.mirror ? -1.0f : 1.0f;
+    const float mirror = mirrored ? -1.0f : 1.0f;
     part->SetSize({static_cast<float>(e.iWidth), static_cast<float>(e.iHeight)});
     part->SetLocalPosition(mirror * static_cast<float>(e.iXPosition), static_cast<float>(e.iYPosition));
     part->SetLocalScale({mirror, 1});
@@ -141,6 +137,30 @@ void ShowGarment(const OutfitEditor& editor, Resources& resources, GameObject* p
             line->SetActive(true);
         }
     }
+}
+
+void ShowGarment(const OutfitEditor& editor, Resources& resources, GameObject* part, const GarmentMember& m,
+                 const velnora::SaveData& d, const OutfitColours& colours) {
+    const std::string stored = (d.*m.code).value_or("none");
+    if (!m.AlwaysWorn() && stored == "none") {
+        part->SetActive(false);
+        return;
+    }
+    ShowItem(editor, resources, part, GarmentCategory(m, stored), stored, d.*m.mirror, d, colours);
+}
+
+// The slot's one-piece, stored beside its record, over the top and bottoms the record may hold.
+void ShowDress(const OutfitEditor& editor, Resources& resources, GameObject* doll, const velnora::SaveData& d,
+               const OutfitColours& colours, const std::optional<SlotDress>& dress) {
+    GameObject* part = doll->FindChild("GO_DataDress");
+    if (!part) return;
+    part->SetActive(false);
+    if (!dress) return;
+    for (const char* rival : {"GO_DataPart7", "GO_DataPart8"})
+        if (GameObject* o = doll->FindChild(rival)) o->SetActive(false);
+    OutfitColours withDress = colours;
+    withDress.Of(kDresses) = dress->colours;
+    ShowItem(editor, resources, part, kDresses, dress->code, dress->mirror, d, withDress);
 }
 
 // Moves a part to the sibling position directly above (after) or directly below (before) another.
@@ -170,6 +190,9 @@ void OrderLayers(GameObject* doll, const velnora::SaveData& d) {
         PlaceNextTo(o, previous, true);
         previous = o;
     }
+    // A one-piece takes the bottoms' place, as on the editor's doll.
+    if (GameObject* dress = doll->FindChild("GO_DataDress"); dress && dress->ActiveSelf())
+        PlaceNextTo(dress, part(kPants), true);
     const bool necklaceOver = d.iLayerNecklace != 0;
     GameObject* first = part(necklaceOver ? kNecklace : kCoat);
     GameObject* second = part(necklaceOver ? kCoat : kNecklace);
@@ -247,7 +270,9 @@ void SaveLoadController::LoadSlot(int k, int iSlot) {
     L_PreviewWaiting[k].clear();
     doll->SetActive(read.Ok());
     if (!read.Ok()) return;
-    DressPreview(doll, *read.value, empty || !S_Singleton ? OutfitColours{} : StoredSlotColours(S_Singleton->Preferences(), iSlot));
+    const bool stored = !empty && S_Singleton;
+    DressPreview(doll, *read.value, stored ? StoredSlotColours(S_Singleton->Preferences(), iSlot) : OutfitColours{},
+                 stored ? StoredSlotDress(S_Singleton->Preferences(), iSlot) : std::nullopt);
     WaitForPictures(k);
 }
 
@@ -266,14 +291,16 @@ void SaveLoadController::ReadAhead() {
         if (!ValidSlot(slot) || L_SlotState[slot] == SlotState::Empty || L_SlotState[slot] == SlotState::Damaged) continue;
         Result<velnora::SaveData> read = DecodeSaveText(SlotText(slot));
         if (!read.Ok()) continue;
-        DressPreview(GO_ReadAhead, *read.value, S_Singleton ? StoredSlotColours(S_Singleton->Preferences(), slot) : OutfitColours{});
+        DressPreview(GO_ReadAhead, *read.value, S_Singleton ? StoredSlotColours(S_Singleton->Preferences(), slot) : OutfitColours{},
+                     S_Singleton ? StoredSlotDress(S_Singleton->Preferences(), slot) : std::nullopt);
         std::vector<const Texture*> pictures;
         for (const auto& child : GO_ReadAhead->Children()) Pictures(*child, pictures);
         for (const Texture* texture : pictures) resources.DecodeInBackground(*texture);
     }
 }
 
-void SaveLoadController::DressPreview(GameObject* doll, const velnora::SaveData& d, const OutfitColours& colours) {
+void SaveLoadController::DressPreview(GameObject* doll, const velnora::SaveData& d, const OutfitColours& colours,
+                                      const std::optional<SlotDress>& dress) {
     GameObject* body = doll->FindChild("GO_DataBodyBase");
     const GameObject* editorBody = OE_Editor->Body();
     CopyPicture(editorBody, body);
@@ -288,6 +315,7 @@ void SaveLoadController::DressPreview(GameObject* doll, const velnora::SaveData&
         const std::string name = "GO_DataPart" + std::to_string(&m - members.data());
         if (GameObject* part = doll->FindChild(name)) ShowGarment(*OE_Editor, resources, part, m, d, colours);
     }
+    ShowDress(*OE_Editor, resources, doll, d, colours, dress);
     PlaceFaceDecoration(doll, d);
     OrderLayers(doll, d);
 }

@@ -132,7 +132,8 @@ TEST(MirrorTest, MirroredStickersArePlacedAtTheCatalogueXOrItsMirrorByKind) {
     GameController& gc = game.Editor();
     gc.OnClickMirror();
     // Wings and speech bubbles sit at the mirrored catalogue x; decorations, pets and labels do not move.
-    const std::pair<int, bool> kinds[] = {{18, false}, {19, true}, {20, false}, {21, true}, {22, false}};
+    const std::pair<int, bool> kinds[] = {
+        {kFrontDecorations, false}, {kWings, true}, {kPets, false}, {kSpeechBubbles, true}, {kTextLabels, false}};
     for (auto [c, negated] : kinds) {
         gc.OnClickCategory(c);
         game.TapItem(gc, 0);

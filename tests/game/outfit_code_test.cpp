@@ -94,8 +94,8 @@ TEST(OutfitCodeTest, AMirroredOutfitWithEveryLayerAndColourSwitchedComesBackWhol
     doll.SetColour(2, static_cast<int>(gc.PD_Data[kHairColours].Llist.size()) / 2);
     gc.GetTinting().ApplyColorSkin();
     gc.bMirrorToggle = true;
-    for (int c = 0; c < kSingleCount; ++c)
-        if (c != kBottoms) Wear(gc, c, static_cast<int>(gc.PD_Data[c].Llist.size()) - 1);
+    for (int c = 0; c < kSingleCount; ++c)  // the one-piece would take the top and bottoms off
+        if (c != kBottoms && c != kDresses) Wear(gc, c, static_cast<int>(gc.PD_Data[c].Llist.size()) - 1);
     gc.bMirrorToggle = false;
     doll.SetLayer(LayerSwitch::Shirt, 0);
     doll.SetLayer(LayerSwitch::Shoes, 1);

@@ -37,8 +37,11 @@ TEST(CategoryMembers, EveryStoredMemberIsACategorysOrNamedAsNoCategorys) {
             Claim<IntArray>(claimed, "i" + stem + "X");
             Claim<IntArray>(claimed, "i" + stem + "Y");
             Claim<BoolArray>(claimed, "bM" + stem);
+        } else if (IsBesideRecord(c)) {
+            // Kept beside the record under its own key: the record has no member of it.
+            EXPECT_EQ(MemberNamed<NullableString>("s" + stem), nullptr);
         } else {
-            ASSERT_TRUE(IsGarment(c)) << "only garments and sticker kinds have stored names";
+            ASSERT_TRUE(IsGarment(c)) << "only garments, sticker kinds and what is kept beside the record have stored names";
             Claim<NullableString>(claimed, "s" + stem);
             Claim<std::int32_t>(claimed, "i" + stem + "X");
             Claim<std::int32_t>(claimed, "i" + stem + "Y");

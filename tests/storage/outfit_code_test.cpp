@@ -307,8 +307,8 @@ TEST(OutfitCodeColours, EveryColourOfEveryZoneComesBackAndAnOutfitInItsDrawnColo
     EXPECT_EQ(EncodedWith({}), Encoded(SampleOutfit()));
     OutfitColours everything;
     std::uint32_t next = 0x010203;
-    for (int c = 0; c < kSingleCount; ++c)
-        for (int zone = 0; zone < ZoneCountOf(c); ++zone) everything.Of(c)[zone] = next += 0x0a0b0c;
+    for (int c = 0; c < kSingleCount; ++c)  // a one-piece's colours travel only with it
+        for (int zone = 0; zone < (IsBesideRecord(c) ? 0 : ZoneCountOf(c)); ++zone) everything.Of(c)[zone] = next += 0x0a0b0c;
     // Garment colours alone make a code of version 2; a face part's colour one of version 3.
     const std::pair<OutfitColours, char> cases[] = {
         {Coloured({{kTops, 0, kSwatches[0].rgb}}), '2'},
@@ -328,12 +328,13 @@ TEST(OutfitCodeColours, EveryColourOfEveryZoneComesBackAndAnOutfitInItsDrawnColo
         EXPECT_EQ(read.outfit.sShirt, SampleOutfit().sShirt);
         EXPECT_EQ(read.outfit.iBackgroundIndex, SampleOutfit().iBackgroundIndex);
     }
-    // Every zone a free colour is the longest code there is.
-    EXPECT_EQ(EncodedWith(everything).size(), kLongestOutfitCodeLength);
+    // Every zone a free colour is the longest code of version 3.
+    EXPECT_EQ(EncodedWith(everything).size(), 174u);
     // Swatches are short: ten garments in two swatches each take 32 characters more than none.
     OutfitColours swatches;
     for (int c = 0; c < kSingleCount; ++c)
-        if (HasColourZones(c) && !HasFaceZone(c) && c != kTrousers) swatches.Of(c) = {kSwatches[1].rgb, kSwatches[2].rgb};
+        if (HasColourZones(c) && !HasFaceZone(c) && c != kTrousers && !IsBesideRecord(c))
+            swatches.Of(c) = {kSwatches[1].rgb, kSwatches[2].rgb};
     EXPECT_EQ(EncodedWith(swatches).size(), kOutfitCodeLength + 32);
 }
 

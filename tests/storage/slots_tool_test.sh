@@ -95,6 +95,17 @@ refuse "import damaged colours" "$tool" import --data-dir "$colours" 10 <"$work/
 "$tool" import --data-dir "$colours" 10 <"$fixtures/outfit_code.json"
 "$tool" export --data-dir "$colours" 10 | cmp -s - "$fixtures/outfit_code.json" || fail "an import without colours kept the old ones"
 
+# A one-piece travels beside the record too: after the colours in the JSON, into the slot's dress key.
+sed '$d' "$work/coloured.json" | sed '$s/$/,/' >"$work/dressed.json"
+printf '  "sDress": "1|10050|0|12|1|-,b03a68"\n}\n' >>"$work/dressed.json"
+"$tool" import --data-dir "$colours" 11 <"$work/dressed.json"
+"$tool" export --data-dir "$colours" 11 | cmp -s - "$work/dressed.json" || fail "dressed export differs from import"
+"$tool" export --code --data-dir "$colours" 11 | grep -q '^4' || fail "the code of a dressed slot is not of version 4"
+sed 's/10050|0|12|1|/10050|0|12|/' "$work/dressed.json" >"$work/bad_dress.json"
+refuse "import a damaged one-piece" "$tool" import --data-dir "$colours" 11 <"$work/bad_dress.json"
+"$tool" import --data-dir "$colours" 11 <"$work/coloured.json"
+"$tool" export --data-dir "$colours" 11 | cmp -s - "$work/coloured.json" || fail "an import without a one-piece kept the old one"
+
 # Listing and exporting only read.
 cp "$data/preferences.db" "$work/before.db"
 "$tool" list --data-dir "$data" >/dev/null

@@ -17,6 +17,7 @@
 #include "save_data_json.h"
 #include "codec/save_record.h"
 #include "codec/slot_colours_text.h"
+#include "codec/slot_dress_text.h"
 #include "outfit_code/outfit_code.h"
 #include "picture_tag/scene_tag.h"
 #include "qr/qr_reader.h"
@@ -179,12 +180,26 @@ Outcome SlotColours(const SqlitePreferences& store, int slot, std::optional<std:
     return std::nullopt;
 }
 
-// The record's JSON with the colours' key added as its last member.
-std::string WithColours(std::string json, const std::string& colours) {
+// The JSON key that carries a slot's one-piece (its stored text) beside the record's members.
+constexpr const char* kDressKey = "sDress";
+
+// The slot's one-piece: none when it has no entry; refused when its entry is damaged (the game would
+// show that slot without it).
+Outcome StoredDress(const SqlitePreferences& store, int slot, std::optional<std::string>& text,
+                    std::optional<SlotDress>& dress) {
+    if (!store.HasKey(SlotDressKey(slot))) return std::nullopt;
+    text = store.GetString(SlotDressKey(slot), "");
+    dress = DecodeSlotDress(*text);
+    if (!dress) return Refusal{"slot " + std::to_string(slot) + ": its one-piece is damaged"};
+    return std::nullopt;
+}
+
+// The record's JSON with a key added as its last member.
+std::string WithMember(std::string json, const char* key, const std::string& value) {
     const std::size_t close = json.rfind('}');
     std::size_t end = close;
     while (end > 0 && (json[end - 1] == '\n' || json[end - 1] == ' ')) --end;
-    json.replace(end, close - end, ",\n  \"" + std::string(kColoursKey) + "\": \"" + colours + "\"\n");
+    json.replace(end, close - end, ",\n  \"" + std::string(key) + "\": \"" + value + "\"\n");
     return json;
 }
 
@@ -198,15 +213,21 @@ Outcome Export(const Arguments& args) {
     std::optional<std::string> coloursText;
     OutfitColours colours;
     if (auto refused = SlotColours(*store, slot, coloursText, colours)) return refused;
+    std::optional<std::string> dressText;
+    std::optional<SlotDress> dress;
+    if (auto refused = StoredDress(*store, slot, dressText, dress)) return refused;
+    if (dress) colours.Of(kDresses) = dress->colours;
     if (args.code) {
         // The same code the game shows for this outfit once it is loaded.
-        const Result<std::string> code = EncodeOutfitCode(*data.value, colours);
+        const Result<std::string> code = EncodeOutfitCode(*data.value, colours, dress);
         if (!code.Ok()) return Refusal{"slot " + std::to_string(slot) + " has no outfit code: " + code.error};
         std::cout << *code.value << '\n';
         return std::nullopt;
     }
-    const std::string json = SaveDataToJson(*data.value);
-    std::cout << (coloursText ? WithColours(json, *coloursText) : json);
+    std::string json = SaveDataToJson(*data.value);
+    if (coloursText) json = WithMember(json, kColoursKey, *coloursText);
+    if (dressText) json = WithMember(json, kDressKey, *dressText);
+    std::cout << json;
     return std::nullopt;
 }
 
@@ -228,17 +249,27 @@ Outcome Import(const Arguments& args) {
     Result<SaveData> data = Result<SaveData>::Failure(kTooLong);
     // The colours come out of the JSON before the record is read from it; a picture carries none.
     std::optional<OutfitColours> colours;
+    std::optional<SlotDress> dress;
     if (!args.picture.empty()) {
         data = SceneOfPicture(args.picture);
     } else if (auto input = ReadAll(std::cin)) {
         nlohmann::json parsed = nlohmann::json::parse(*input, nullptr, false);
+        bool beside = false;  // a key kept beside the record was taken out
         if (parsed.is_object() && parsed.contains(kColoursKey)) {
             const nlohmann::json& text = parsed[kColoursKey];
             colours = text.is_string() ? DecodeSlotColours(text.get<std::string>()) : std::nullopt;
             if (!colours || colours->Drawn()) return Refusal{std::string(kColoursKey) + " is not a slot's garment colours"};
             parsed.erase(kColoursKey);
-            *input = parsed.dump();
+            beside = true;
         }
+        if (parsed.is_object() && parsed.contains(kDressKey)) {
+            const nlohmann::json& text = parsed[kDressKey];
+            dress = text.is_string() ? DecodeSlotDress(text.get<std::string>()) : std::nullopt;
+            if (!dress) return Refusal{std::string(kDressKey) + " is not a slot's one-piece"};
+            parsed.erase(kDressKey);
+            beside = true;
+        }
+        if (beside) *input = parsed.dump();
         data = SaveDataFromJson(*input);
     }
     if (!data.Ok()) return Refusal{data.error};
@@ -251,6 +282,8 @@ Outcome Import(const Arguments& args) {
     store->SetString(SlotKey(slot), text);
     if (colours) store->SetString(SlotColoursKey(slot), EncodeSlotColours(*colours));
     else store->DeleteKey(SlotColoursKey(slot));
+    if (dress) store->SetString(SlotDressKey(slot), EncodeSlotDress(*dress));
+    else store->DeleteKey(SlotDressKey(slot));
     if (!store->Flush()) return Refusal{"the store could not be written"};
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 mirror, undo and redo buttons), so the order below is part of the game's contract; everything after index
 97 is found by name. docs/ui-sheet.md lists them all."""
 
+import dress_tab
 import icons
 from kit import (BERRY, BUTTER, CREAM, INK, LAVENDER, MINT, NAVY, PEACH, ROSE, SKY, WHITE, circle, document,
                  light, line_of, mix, path, place_lettering, rrect, soft_shadow_filter, sparkle, stroke)
@@ -60,15 +61,19 @@ def flat(w, h, colour, opacity):
 # Category tabs.
 
 def tab(c, selected):
+    return tab_picture(icons.CATEGORY_ICONS[c], selected)
+
+
+def tab_picture(draw_icon, selected):
     size = 100
     if selected:
         body = (rrect(0, 0, size, size, 28, f' fill="{ROSE}" stroke="{line_of(ROSE)}" stroke-width="4"')
                 + rrect(7, 7, size - 14, size - 14, 22, f' fill="none" stroke="{WHITE}" stroke-width="4"')
                 + circle(size / 2, size / 2, 34, f' fill="{WHITE}" opacity="0.55"'))
-        icon = icons.place(icons.CATEGORY_ICONS[c](), size / 2, size / 2, 64)
+        icon = icons.place(draw_icon(), size / 2, size / 2, 64)
     else:
         body = rrect(0, 0, size, size, 28, f' fill="{CREAM}" stroke="{mix(LAVENDER, INK, 0.2)}" stroke-width="3"')
-        icon = icons.place(icons.CATEGORY_ICONS[c](), size / 2, size / 2, 56)
+        icon = icons.place(draw_icon(), size / 2, size / 2, 56)
     return canvas(size, size, body + icon)
 
 
@@ -337,10 +342,17 @@ QR = [
 ]
 
 
+# The tabs of categories added after the indexed ones, found by name like everything after index 97.
+NAMED_TABS = [
+    ("TabDresses", lambda: tab_picture(dress_tab.dress, False)),
+    ("TabDressesSelected", lambda: tab_picture(dress_tab.dress, True)),
+]
+
+
 def items():
     out = [{"code": name, "svgs": {name: svg}} for name, svg in indexed()]
     out += [{"code": name, "svgs": {name: make()}} for name, make in NAMED]
     frames = {f"TrashIdle_{i + 1}": trash_area(*f) for i, f in enumerate(TRASH_IDLE)}
     out.append({"code": "TrashIdle", "frames": len(TRASH_IDLE), "fps": 4, "svgs": {"TrashIdle": trash_area(), **frames}})
-    out += [{"code": name, "svgs": {name: make()}} for name, make in SURPRISE + CARDS + QR]
+    out += [{"code": name, "svgs": {name: make()}} for name, make in SURPRISE + CARDS + QR + NAMED_TABS]
     return out
