@@ -8,7 +8,7 @@ class GameController;
 class GameObject;
 struct Sprite;
 
-// How the editor's tabs and item buttons are read out: "Tops, tab, 8 of 24, selected", "Tops 3 of 40,
+// How the editor's tabs and item buttons are read out: "Tops, tab, 8 of 25, selected", "Tops 3 of 40,
 // button, selected".
 void DescribeTab(GameObject& tab, GameController& gc, int c);
 void DescribeItem(GameObject& button, int c, int i, int count, const Sprite* selectedSlot);

@@ -37,6 +37,7 @@ constexpr Named kTabNames[] = {
     {'V', "Speech bubbles"},
     {'W', "Text labels"},
     {'X', "Backgrounds"},
+    {'1', "Dresses"},
 };
 
 }  // namespace

@@ -34,7 +34,7 @@ class AccessibilityTree {
     int IndexOf(const GameObject* object) const;
     // Gathers the controls again; true when what a reader is told of them changed.
     bool Refresh();
-    // "Tops, tab, 8 of 24, selected".
+    // "Tops, tab, 8 of 25, selected".
     std::string Describe(const AccessNode& node) const { return node.control.description; }
     // Tells the player what just changed ("Wearing Tops 3 of 40").
     void Announce(const std::string& text);

@@ -110,8 +110,8 @@ TEST(AccessTest, ControlsSayTheirPlaceAndState) {
     const Case cases[] = {
         {"en",
          Screen::Editor,
-         {"Tops, tab, 8 of 24, selected", "Eyebrows, tab, 1 of 24", "Tops 1 of 27, button", "Undo, button"}},
-        {"ja", Screen::Editor, {"トップス, タブ, 24件中8件目, 選択中", "トップス 27件中1件目, ボタン"}},
+         {"Tops, tab, 8 of 25, selected", "Eyebrows, tab, 1 of 25", "Tops 1 of 27, button", "Undo, button"}},
+        {"ja", Screen::Editor, {"トップス, タブ, 25件中8件目, 選択中", "トップス 27件中1件目, ボタン"}},
         {"en",
          Screen::Settings,
          {"Music, slider, 100%", "Reduce motion, switch, off", "Speak, switch, off", "Language, list",
@@ -204,9 +204,9 @@ TEST(AccessTest, AnOutfitIsWornSavedAndLoadedByTheKeysAlone) {
         ASSERT_TRUE(TabTo(game, "Close, button"));
         Press(game);
     }
-    ASSERT_TRUE(TabTo(game, "Tops, tab, 8 of 24"));
+    ASSERT_TRUE(TabTo(game, "Tops, tab, 8 of 25"));
     Press(game);
-    EXPECT_EQ(Reader(game).FocusDescription(), "Tops, tab, 8 of 24, selected");
+    EXPECT_EQ(Reader(game).FocusDescription(), "Tops, tab, 8 of 25, selected");
     ASSERT_TRUE(TabTo(game, "Tops 4 of 27, button"));
     Press(game);
     EXPECT_EQ(Reader(game).announced.back(), "Wearing Tops 4 of 27");
