@@ -71,8 +71,9 @@ void BuildHeader(Engine& engine, ItemColourPanel& panel, GameObject* window) {
         panel.widgets.zoneButtons[z] = zone->Owner();
         panel.widgets.zoneSwatches[z] = Swatch(engine, zone->Owner(), {48, 48}, look::kWhite);
         panel.widgets.zoneSwatches[z]->Owner()->SetLocalPosition(swatchX, 2);
-        Text* label = Label(zone->Owner(), "Txt_Zone", {labelRight - labelLeft, 50}, zoneLabels[z], 24);
+        Text* label = Label(zone->Owner(), "Txt_Zone", {labelRight - labelLeft, 50}, zoneLabels[z], 22);
         label->Owner()->SetLocalPosition((labelLeft + labelRight) / 2, 2);
+        if (z == 0) panel.widgets.firstZoneLabel = label;
     }
     Button* original = Pill(engine, window, "ButtonColourDefault", HeaderPillAt(kColourZoneCount), kHeaderPill,
                             look::kButter, [p] { p->OnClickDefault(); });
