@@ -17,6 +17,7 @@ struct InputEvent {
     std::string text;   // TextInput: committed text, or "\b" (delete back) or "\n" (submit) from the keys;
                         // TextComposition: the text being composed
     int cursor = 0;     // TextComposition: caret within the composed text; Control: the control's index
+    int finger = 0;     // pointer kinds: 0 the pointer (the mouse, the first finger), 1 a second finger
     Key key = Key::Tab;
     bool shift = false;  // Key: held with Shift
     ControlAsk ask = ControlAsk::Focus;
