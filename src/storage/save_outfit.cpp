@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/image.h"
 #include "engine/input_field.h"
+#include "engine/engine.h"
 #include "engine/resources.h"
 #include "platform/preferences.h"
 #include "popups/info_controller.h"
@@ -151,6 +152,7 @@ void SaveLoadController::SaveData() {
         AccessibilityTree& access = GetEngine().Access();
         access.Announce(access.Fill("Saved to slot {n}", "{n}", GroupedNumber(iCurrentData + 1, S_Singleton ? S_Singleton->GetLanguage() : 0)));
     }
+    if (IPage* page = GetEngine().GetPlatform().page; page && stored) page->OutfitSaved();
     if (S_Singleton && S_Singleton->iShowAdFull == 1) S_Singleton->ShowInterstitialAD();
 }
 
