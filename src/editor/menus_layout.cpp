@@ -18,6 +18,7 @@
 #include "engine/text.h"
 #include "engine/ui_builder.h"
 #include "popups/localised_label.h"
+#include "editor/control_access.h"
 
 namespace velnora {
 
@@ -67,11 +68,12 @@ const Sprite* ItemIcon(Engine& engine, int c, const std::string& name) {
     return engine.GetResources().LoadSprite("Icons/" + std::string(1, CategoryLetter(c)) + "/" + name);
 }
 
-GameObject* ItemButton(Engine& engine, GameObject* panel, int i, Vec2 at, int c, const Contents& e,
+GameObject* ItemButton(Engine& engine, GameObject* panel, int i, int count, Vec2 at, int c, const Contents& e,
                        std::function<void()> onClick) {
     Button* b = ui::AddButton(panel, "Button_" + std::to_string(i), at, {kItemSize - 8, kItemSize - 8}, look::kWhite,
                               std::move(onClick), look::Ui(engine, "ItemSlot"));
     GameObject* o = b->Owner();
+    DescribeItem(*o, c, i, count, look::Ui(engine, "ItemSlotSelected"));
     Color swatch;
     if (ui::ParseHtmlColor(e.sCode, &swatch)) {
         ui::AddImage(o, "Swatch", {0, 0}, {76, 76}, swatch, look::Ui(engine, "ColorSwatch"))->raycastTarget = false;
@@ -114,7 +116,7 @@ GameObject* ItemPanel(Engine& engine, GameController& gc, GameObject* viewport, 
         if (IsSingle(c)) click = [g] { g->OnClickItem(); };
         else if (IsSticker(c)) click = [g] { g->OnClickMultiItems(); };
         else click = [g] { g->OnClickBackground(); };
-        ItemButton(engine, panel, i, at, c, e, std::move(click));
+        ItemButton(engine, panel, i, count, at, c, e, std::move(click));
     }
     panel->SetActive(c == kEyebrows);
     return panel;
@@ -139,6 +141,7 @@ void BuildCategoryMenu(Engine& engine, GameController& gc, GameObject* canvas) {
         const float x = -tabs->Size().x / 2 + kTabSize * (static_cast<float>(c) + 0.5f);
         Button* tab = ui::AddButton(tabs, "Img_Category" + std::to_string(c), {x, 0}, {kTabSize - 6, kTabSize - 6},
                                     sprite ? look::kWhite : look::kCream, [g, c] { g->OnClickCategory(c); }, sprite);
+        DescribeTab(*tab->Owner(), gc, c);
         if (!sprite) {
             Text* label = ui::AddText(tab->Owner(), "Label", {0, 0}, {kTabSize - 12, 40}, Category(c).tabLabel, 20, look::kInk);
             label->Owner()->AddComponent<LocalisedLabel>()->sEnglish = Category(c).tabLabel;

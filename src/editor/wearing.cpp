@@ -3,6 +3,7 @@
 #include "shell/sounds_controller.h"
 #include "editor/wear_feedback.h"
 #include "editor/drag_drop_controller.h"
+#include "editor/control_access.h"
 #include "editor/game_controller.h"
 #include "editor/selection.h"
 #include "editor/one_piece.h"
@@ -43,6 +44,8 @@ void GameController::OnClickItem() {
         }
         wardrobe_.ApplyClothes(object, i);
         if (clash) TakeOffOnePieceRivals(doll_, c);
+        Engine& engine = GetEngine();
+        engine.Access().Announce(engine.Access().Fill("Wearing {item}", "{item}", ItemName(engine, c, i, ItemCount(*this, c))));
         PopSelectedButton(*this);
         if (GameObject* worn = doll_.Worn(c); worn && worn->ActiveInHierarchy()) PlayWearFeedback(*this, *worn);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/accessible.h"
 #include "engine/button.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -41,6 +42,7 @@ void Dropdown::Show() {
     blocker_->SetStretch(true);
     blocker_->AddComponent<Image>()->color = {0, 0, 0, 0.25f};
     blocker_->AddComponent<Button>()->AddOnClick([this] { Hide(); });
+    blocker_->AddComponent<Accessible>()->hidden = true;  // the back key closes the list for a reader
 
     const Rect at = Owner()->WorldRect();
     const int count = static_cast<int>(options.size());

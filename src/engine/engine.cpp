@@ -30,6 +30,8 @@ Engine::Engine(const Platform& platform)
       resources_(std::make_unique<Resources>(platform_.files, platform_.renderer, platform_.audio)),
       events_(*this),
       physics_(*this),
+      access_(*this),
+      focus_(*this, access_),
       persistent_(std::make_unique<GameObject>(*this, "DontDestroyOnLoad")),
       drawList_(std::make_unique<DrawList>()),
       worker_(std::make_unique<Worker>()) {
@@ -152,6 +154,8 @@ void Engine::DestroyNow(GameObject* object) {
         stack.pop_back();
         tweens_.KillTarget(o);
         events_.Forget(o);
+        access_.Forget(o);
+        focus_.Forget(o);
         for (auto& child : o->Children()) stack.push_back(child.get());
     }
     if (GameObject* parent = object->Parent()) parent->ReleaseChild(object);
@@ -247,7 +251,10 @@ void Engine::HandleInput(std::span<const InputEvent> events) {
             continue;
         }
         switch (e.kind) {
-            case InputEvent::Kind::PointerDown: events_.PointerDown(e.position); break;
+            case InputEvent::Kind::PointerDown:
+                focus_.Drop();
+                events_.PointerDown(e.position);
+                break;
             case InputEvent::Kind::PointerMove: events_.PointerMove(e.position); break;
             case InputEvent::Kind::PointerUp: events_.PointerUp(e.position); break;
             case InputEvent::Kind::Back:
@@ -274,8 +281,20 @@ void Engine::HandleInput(std::span<const InputEvent> events) {
                 break;
             }
             case InputEvent::Kind::Quit: quit_ = true; break;
+            case InputEvent::Kind::Key: HandleKey(e); break;
+            case InputEvent::Kind::Control: focus_.OnControl(e.ask, e.cursor); break;
         }
     }
+}
+
+// While a text field has the focus, Enter submits it and Tab leaves it; the other keys are its own.
+void Engine::HandleKey(const InputEvent& e) {
+    if (auto* f = events_.Focused()) {
+        if (e.key == InputEvent::Key::Enter) f->Type("\n");
+        if (e.key != InputEvent::Key::Tab) return;
+        f->Blur();
+    }
+    focus_.OnKey(e.key, e.shift);
 }
 
 void Engine::StartPending() {
@@ -380,6 +399,19 @@ void Engine::Redraw() {
     idle_ = 0;
 }
 
+// A frame that shows something new may show other controls: the tree is gathered again, and a
+// reader is told what changed.
+void Engine::FollowScreen() {
+    const bool changed = access_.Refresh();
+    focus_.FollowTree();
+    IScreenReader* reader = platform_.screenReader;
+    if (!reader) return;
+    if (changed) reader->ShowControls(access_.Controls());
+    const int focused = access_.IndexOf(focus_.Focused());
+    if (changed || focused != shownFocus_) reader->Focus(focused);
+    shownFocus_ = focused;
+}
+
 double Engine::IdleAfterStep() {
     // A scene asked for during the step is opened after it, and its opening asks for a frame.
     if (drew_ || !captures_.empty() || tweens_.ActiveCount() > 0 || resources_->DecodesUnderWay() ||
@@ -416,6 +448,7 @@ void Engine::CaptureFrame(std::vector<const GameObject*> without, std::function<
 
 void Engine::Render() {
     BuildDrawList(*this, *drawList_);
+    focus_.AppendRing(*drawList_);
     drew_ = false;
     if (!screen_) {
         captures_.clear();
@@ -423,6 +456,7 @@ void Engine::Render() {
     }
     if (captures_.empty() && screen_->Shows(*drawList_)) return;
     drew_ = true;
+    FollowScreen();
     IRenderer& renderer = *screen_;
     std::vector<FrameCapture> captures = std::move(captures_);
     captures_.clear();

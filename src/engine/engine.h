@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/access_tree.h"
 #include "engine/event_system.h"
+#include "engine/keyboard_focus.h"
 #include "engine/physics.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
@@ -45,6 +47,9 @@ public:
     TweenManager& Tweens() { return tweens_; }
     EventSystem& Events() { return events_; }
     Physics2D& Physics() { return physics_; }
+    // The controls on screen as a screen reader reads them, and the keyboard's focus over them.
+    AccessibilityTree& Access() { return access_; }
+    KeyboardFocus& Focus() { return focus_; }
     // Work away from the frame step (decoding pictures, rewriting stored slots); stepped on the headless
     // backend, where its jobs run at the start of each step.
     Worker& Background() { return *worker_; }
@@ -123,6 +128,8 @@ private:
     void HandleInput(std::span<const InputEvent> events);
     void CollectBehaviours(GameObject& object, std::vector<Behaviour*>& out) const;
     void Render();
+    void FollowScreen();
+    void HandleKey(const InputEvent& e);
     double IdleAfterStep();
     double NextTimedRoutine();
 
@@ -134,6 +141,8 @@ private:
     TweenManager tweens_;
     EventSystem events_;
     Physics2D physics_;
+    AccessibilityTree access_;
+    KeyboardFocus focus_;
     std::map<std::string, SceneDefinition> definitions_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<GameObject> persistent_;
@@ -154,6 +163,7 @@ private:
     bool paused_ = false;
     bool quit_ = false;
     bool drew_ = false;
+    int shownFocus_ = -1;  // the focus a screen reader was last told of
     double idle_ = 0;
     double wakeWithin_ = kIdleStepSeconds;
     double nextAnimationFrame_ = 0;  // game seconds

@@ -121,6 +121,22 @@ void EventSystem::PointerUp(Vec2 position) {
     data_.dragging = false;
 }
 
+void EventSystem::Activate(GameObject* object) {
+    if (!object || object->IsDestroyed() || down_) return;
+    const Rect r = object->WorldRect();
+    data_ = {};
+    data_.position = data_.pressPosition = {r.cx, r.cy};
+    GameObject* press = FindHandler(object, PointerEventKind::Down);
+    GameObject* click = FindHandler(object, PointerEventKind::Click);
+    GameObject* taken = press ? press : click;
+    data_.pressed = taken;
+    if (taken) selected_ = taken;
+    if (focused_ && (!taken || taken != focused_->Owner())) SetFocused(nullptr);
+    Send(press, PointerEventKind::Down);
+    Send(press, PointerEventKind::Up);
+    Send(click, PointerEventKind::Click);
+}
+
 void EventSystem::SetFocused(InputField* field) {
     if (focused_ == field) return;
     InputField* old = focused_;

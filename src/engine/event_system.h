@@ -33,6 +33,10 @@ public:
     // Every object with a hit-taking graphic under the point, top-most first.
     std::vector<GameObject*> RaycastAll(Vec2 position) const;
 
+    // Presses and releases the object as a tap on it would, whatever lies over it (the keyboard's and
+    // a screen reader's press).
+    void Activate(GameObject* object);
+
     InputField* Focused() const { return focused_; }
     void SetFocused(InputField* field);
     // Drops references to an object that is going away.

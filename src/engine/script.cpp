@@ -100,6 +100,28 @@ std::optional<T> ParseNumber(const std::string& text, T lo, T hi) {
 
 }  // namespace
 
+namespace {
+
+// "Tab", "Shift+Tab", "Enter", ...: a key of the keyboard's focus.
+bool ParseKey(const std::string& text, InputEvent* out) {
+    using K = InputEvent::Key;
+    static const std::pair<const char*, K> kKeys[] = {{"Tab", K::Tab},     {"Up", K::Up},       {"Down", K::Down}, {"Left", K::Left},
+                                                     {"Right", K::Right}, {"Enter", K::Enter}, {"Space", K::Space}};
+    const std::string shift = "Shift+";
+    const bool shifted = text.rfind(shift, 0) == 0;
+    const std::string name = shifted ? text.substr(shift.size()) : text;
+    for (const auto& [word, key] : kKeys) {
+        if (name != word) continue;
+        out->kind = InputEvent::Kind::Key;
+        out->key = key;
+        out->shift = shifted;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool ScriptRunner::Begin(const std::string& raw) {
     const std::string line = Trim(raw);
     if (line.empty() || line[0] == '#') return false;
@@ -127,6 +149,13 @@ bool ScriptRunner::Begin(const std::string& raw) {
         queued_.push_back({Pointer(InputEvent::Kind::PointerUp, x2, y2)});
     } else if (verb == "back") {
         queued_.push_back({InputEvent{InputEvent::Kind::Back, {}, "", 0}});
+    } else if (verb == "key") {
+        InputEvent e;
+        if (!ParseKey(rest, &e)) {
+            Fail("key needs Tab, Shift+Tab, Up, Down, Left, Right, Enter or Space");
+            return true;
+        }
+        queued_.push_back({e});
     } else if (verb == "type") {
         queued_.push_back({InputEvent{InputEvent::Kind::TextInput, {}, rest, 0}});
     } else if (verb == "wait") {

@@ -63,6 +63,13 @@ void Harness::PointerMove(Vec2 p) { StepWith({{InputEvent::Kind::PointerMove, p,
 void Harness::PointerUp(Vec2 p) { StepWith({{InputEvent::Kind::PointerUp, p, "", 0}}); }
 void Harness::SecondFinger(InputEvent::Kind kind, Vec2 p) { StepWith({{kind, p, "", 0, 1}}); }
 void Harness::Back() { StepWith({{InputEvent::Kind::Back, {}, "", 0}}); }
+void Harness::Key(InputEvent::Key key, bool shift) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Key;
+    e.key = key;
+    e.shift = shift;
+    StepWith({e});
+}
 void Harness::Type(const std::string& text) { StepWith({{InputEvent::Kind::TextInput, {}, text, 0}}); }
 void Harness::Pause(bool paused) {
     StepWith({{paused ? InputEvent::Kind::Pause : InputEvent::Kind::Resume, {}, "", 0}});

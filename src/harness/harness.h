@@ -37,6 +37,8 @@ public:
     // A second finger beside the pointer, as a pinch or a twist puts it down.
     void SecondFinger(InputEvent::Kind kind, Vec2 p);
     void Back();
+    // A key of the keyboard's focus (Tab, the arrows, Enter, Space), pressed for one frame.
+    void Key(InputEvent::Key key, bool shift = false);
     void Type(const std::string& text);
     void Pause(bool paused);
     // Runs a script (see ScriptRunner); returns "" or the reason it stopped.

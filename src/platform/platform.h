@@ -10,6 +10,7 @@
 #include "platform/page.h"
 #include "platform/preferences.h"
 #include "platform/renderer.h"
+#include "platform/screen_reader.h"
 #include "platform/share.h"
 #include "platform/system.h"
 #include "platform/text.h"
@@ -34,6 +35,8 @@ struct Platform {
     IClipboard* clipboard = nullptr;
     // Pictures given to the game from outside; null where none can be.
     IOpenedPictures* openedPictures = nullptr;
+    // What reads the screen out for the player; null where the device has no way to.
+    IScreenReader* screenReader = nullptr;
     // The web page the game runs in; null where it is an app of its own.
     IPage* page = nullptr;
 };

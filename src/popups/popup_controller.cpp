@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
+#include "engine/text.h"
 
 namespace velnora {
 
@@ -17,6 +18,7 @@ void PopupController::OnEnable() {
     if (S_Singleton) S_Singleton->Popups().Open(Kind());
     if (GO_Panel) GO_Panel->SetActive(true);
     closing_ = false;
+    AnnounceTitle();
     // Entrance: a short spring from a little smaller, on unscaled time because time is frozen; under
     // reduced motion the window is simply there.
     GameObject& window = *Owner();
@@ -84,6 +86,13 @@ void PopupController::CallbackShowOff() {
     GetEngine().GetTime().timeScale = 1;
     Owner()->SetActive(false);
     if (then) then();
+}
+
+// A reader hears which window opened: its title, as it shows it.
+void PopupController::AnnounceTitle() {
+    GameObject* title = Owner()->FindChild("Txt_Title");
+    auto* text = title ? title->GetComponent<Text>() : nullptr;
+    if (text && !text->text.empty()) GetEngine().Access().Announce(text->text);
 }
 
 }  // namespace velnora

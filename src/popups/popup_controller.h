@@ -54,6 +54,7 @@ protected:
     bool closing_ = false;
 
 private:
+    void AnnounceTitle();
     std::function<void()> afterClose_;
 };
 

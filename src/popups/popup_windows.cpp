@@ -1,7 +1,9 @@
 #include "popups/popup_windows.h"
+#include <tuple>
 
 #include "shell/look.h"
 #include "shell/singleton.h"
+#include "engine/accessible.h"
 #include "engine/button.h"
 #include "engine/dropdown.h"
 #include "engine/slider.h"
@@ -207,6 +209,16 @@ Slider* VolumeSlider(Engine& engine, GameObject* window, const std::string& name
     return slider;
 }
 
+// A switch of the settings is read out by its label and whether the stored setting is on.
+void DescribeSwitch(GameObject& button, const char* label, bool Singleton::*stored) {
+    auto* access = button.AddComponent<Accessible>();
+    access->role = AccessRole::Switch;
+    access->name = label;
+    access->stateOf = [stored] {
+        return AccessState{false, Singleton::instance && Singleton::instance->*stored ? 1 : 0};
+    };
+}
+
 GameObject* BuildSetting(Engine& engine, GameObject& canvas, SoundsController* sounds) {
     Frame f = PopupFrame(engine, canvas, "GO_WindowSetting", {644, 780}, "PopupWindow");
     auto* setting = AddPopup<SettingController>(f, sounds);
@@ -215,19 +227,19 @@ GameObject* BuildSetting(Engine& engine, GameObject& canvas, SoundsController* s
     setting->Txt_Title->minSize = 22;
     FollowLanguage(setting->Txt_Title, "Settings");
     // The labels keep well clear of the sliders' handles, which reach past the tracks' ends.
-    setting->Txt_Music = ui::AddText(f.window, "Txt_Music", {-220, 180}, {150, 60}, "Music", 30, look::kInk);
+    setting->Txt_Music = ui::AddText(f.window, "Txt_Music", {-220, 200}, {150, 60}, "Music", 30, look::kInk);
     setting->Txt_Music->bestFit = true;
     setting->Txt_Music->minSize = 20;
-    setting->S_MusicVolume = VolumeSlider(engine, f.window, "S_MusicVolume", 180);
+    setting->S_MusicVolume = VolumeSlider(engine, f.window, "S_MusicVolume", 200);
     setting->S_MusicVolume->onValueChanged = [setting](float) { setting->Slider_MusicVolume(); };
-    setting->Txt_Sound = ui::AddText(f.window, "Txt_Sound", {-220, 40}, {150, 60}, "SFX", 30, look::kInk);
+    setting->Txt_Sound = ui::AddText(f.window, "Txt_Sound", {-220, 80}, {150, 60}, "SFX", 30, look::kInk);
     setting->Txt_Sound->bestFit = true;
     setting->Txt_Sound->minSize = 20;
-    setting->S_SoundVolume = VolumeSlider(engine, f.window, "S_SoundVolume", 40);
+    setting->S_SoundVolume = VolumeSlider(engine, f.window, "S_SoundVolume", 80);
     setting->S_SoundVolume->onValueChanged = [setting](float) { setting->Slider_SoundVolume(); };
-    setting->Txt_Language = ui::AddText(f.window, "Txt_Language", {0, -80}, {480, 60}, "Language", 32, look::kInk);
+    setting->Txt_Language = ui::AddText(f.window, "Txt_Language", {0, -20}, {480, 60}, "Language", 32, look::kInk);
     const Sprite* box = look::Ui(engine, "Dropdown");
-    GameObject* drop = ui::AddImage(f.window, "D_Language", {0, -170}, {464, 108}, look::TintFor(box, look::kWhite), box)->Owner();
+    GameObject* drop = ui::AddImage(f.window, "D_Language", {0, -105}, {464, 108}, look::TintFor(box, look::kWhite), box)->Owner();
     auto* dropdown = drop->AddComponent<Dropdown>();
     dropdown->itemHeight = 72;
     dropdown->listSprite = look::Ui(engine, "DropdownList");
@@ -240,15 +252,23 @@ GameObject* BuildSetting(Engine& engine, GameObject& canvas, SoundsController* s
         dropdown->options.push_back(load.table ? std::string(load.table->LanguageName(i)) : std::string(LanguageCode(i)));
     dropdown->onValueChanged = [setting](int i) { setting->OnChangeLanguage(i); };
     setting->D_Language = dropdown;
-    // Reduced motion: the label, and the switch beside it.
-    setting->Txt_Motion = ui::AddText(f.window, "Txt_Motion", {-70, -290}, {380, 60}, "Reduce motion", 30, look::kInk);
-    setting->Txt_Motion->bestFit = true;
-    setting->Txt_Motion->minSize = 20;
-    setting->motionOn = look::Ui(engine, "ToggleOn");
-    setting->motionOff = look::Ui(engine, "ToggleOff");
-    Button* motion = ui::AddButton(f.window, "ButtonReducedMotion", {200, -290}, {144, 88}, look::TintFor(setting->motionOff, look::kLavender),
-                                   [setting] { setting->OnClickReducedMotion(); }, setting->motionOff);
-    setting->I_Motion = motion->Owner()->GetComponent<Image>();
+    setting->switchOn = look::Ui(engine, "ToggleOn");
+    setting->switchOff = look::Ui(engine, "ToggleOff");
+    // Reduced motion and reading aloud: a label, and the switch beside it.
+    auto addSwitch = [&](const char* label, const char* labelName, const char* name, float y, bool Singleton::*stored,
+                         void (SettingController::*onClick)()) {
+        Text* text = ui::AddText(f.window, labelName, {-70, y}, {380, 60}, label, 30, look::kInk);
+        text->bestFit = true;
+        text->minSize = 20;
+        Button* b = ui::AddButton(f.window, name, {200, y}, {144, 88}, look::TintFor(setting->switchOff, look::kLavender),
+                                  [setting, onClick] { (setting->*onClick)(); }, setting->switchOff);
+        DescribeSwitch(*b->Owner(), label, stored);
+        return std::pair{text, b->Owner()->GetComponent<Image>()};
+    };
+    std::tie(setting->Txt_Motion, setting->I_Motion) =
+        addSwitch("Reduce motion", "Txt_Motion", "ButtonReducedMotion", -215, &Singleton::bReducedMotion, &SettingController::OnClickReducedMotion);
+    std::tie(setting->Txt_Speak, setting->I_Speak) =
+        addSwitch("Speak", "Txt_Speak", "ButtonSpeak", -315, &Singleton::bSpeak, &SettingController::OnClickSpeak);
     RoundButton(engine, f.window, "ButtonClose", "ButtonClose", {270, 340}, "x", [setting] { setting->OnClickClose(); });
     return f.window;
 }

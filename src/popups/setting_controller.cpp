@@ -38,7 +38,7 @@ void SettingController::LoadConfig() {
     fSoundVolume = S_Singleton->fSoundVolume;
     if (S_SoundVolume) S_SoundVolume->SetValueWithoutNotify(fSoundVolume);
     if (D_Language) D_Language->SetValueWithoutNotify(S_Singleton->iLanguage);
-    if (I_Motion) I_Motion->sprite = S_Singleton->bReducedMotion ? motionOn : motionOff;
+    ShowSwitches();
     SetLanguage();
 }
 
@@ -49,6 +49,7 @@ void SettingController::SetLanguage() {
     if (Txt_Language) Txt_Language->text = S_Singleton->Text("Language");
     if (Txt_Title) Txt_Title->text = S_Singleton->Text("Settings");
     if (Txt_Motion) Txt_Motion->text = S_Singleton->Text("Reduce motion");
+    if (Txt_Speak) Txt_Speak->text = S_Singleton->Text("Speak");
 }
 
 void SettingController::Slider_MusicVolume() {
@@ -73,7 +74,20 @@ void SettingController::OnClickReducedMotion() {
     if (!S_Singleton) return;
     if (SC_Sounds) SC_Sounds->PlayClick();
     S_Singleton->SetReducedMotion(!S_Singleton->bReducedMotion);
-    if (I_Motion) I_Motion->sprite = S_Singleton->bReducedMotion ? motionOn : motionOff;
+    ShowSwitches();
+}
+
+void SettingController::OnClickSpeak() {
+    if (!S_Singleton) return;
+    if (SC_Sounds) SC_Sounds->PlayClick();
+    S_Singleton->SetSpeak(!S_Singleton->bSpeak);
+    ShowSwitches();
+}
+
+void SettingController::ShowSwitches() {
+    if (!S_Singleton) return;
+    if (I_Motion) I_Motion->sprite = S_Singleton->bReducedMotion ? switchOn : switchOff;
+    if (I_Speak) I_Speak->sprite = S_Singleton->bSpeak ? switchOn : switchOff;
 }
 
 void SettingController::OnClickClose() {

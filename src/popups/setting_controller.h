@@ -9,7 +9,7 @@ class Slider;
 class Text;
 struct Sprite;
 
-// The settings popup: music and sound volumes, the language and the reduced-motion switch, each taking
+// The settings popup: music and sound volumes, the language and the switches for reduced motion and reading aloud, each taking
 // effect at once.
 class SettingController : public PopupController {
 public:
@@ -24,8 +24,10 @@ public:
     Text* Txt_Title = nullptr;  // the window's title, relabelled with the others
     Text* Txt_Motion = nullptr;
     Image* I_Motion = nullptr;  // the switch's picture: on or off
-    const Sprite* motionOn = nullptr;
-    const Sprite* motionOff = nullptr;
+    Text* Txt_Speak = nullptr;
+    Image* I_Speak = nullptr;
+    const Sprite* switchOn = nullptr;
+    const Sprite* switchOff = nullptr;
 
     void Start() override;
     void OnDestroy() override;
@@ -33,9 +35,11 @@ public:
     void Slider_SoundVolume();
     void OnChangeLanguage(int iParam);
     void OnClickReducedMotion();
+    void OnClickSpeak();
     void OnClickClose() override;
     void LoadConfig();
     void SetLanguage();
+    void ShowSwitches();
 
 protected:
     Popup Kind() const override { return Popup::Setting; }

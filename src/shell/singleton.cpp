@@ -41,7 +41,10 @@ void Singleton::Start() {
 }
 
 void Singleton::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance == this) {
+        instance = nullptr;
+        GetEngine().Access().translate = nullptr;
+    }
     interstitial.reset();  // its undelivered events go with it
     bannerView.reset();
 }
@@ -80,12 +83,14 @@ void Singleton::fInit() {
     iCurrentData = prefs.GetInt("CurrentData", 0);
     bTutorial = prefs.GetBool("Tutorial", true);
     bReducedMotion = prefs.GetBool("ReducedMotion", false);
+    bSpeak = prefs.GetBool("Speak", false);
     popups_.CloseAll();
     AS_Music = Owner()->GetComponent<AudioSource>();
     if (AS_Music) AS_Music->ignoreListenerVolume = true;
     if (auto* audio = engine.GetPlatform().audio) audio->SetListenerVolume(fSoundVolume);
     if (AS_Music && AS_Music->ignoreListenerVolume) AS_Music->SetVolume(fMusicVolume);
     LoadTexts();
+    LinkReader();
     TakeStoreNotice();
     LoadStoreSettings();
 }
@@ -162,6 +167,7 @@ void Singleton::SetLanguage(int iParam) {
     iLanguage = iParam;
     GetEngine().textLanguage = LanguageCode(iParam);
     Preferences().SetInt("Language", iParam);
+    LinkReader();
 }
 
 void Singleton::SetCurrentData(int iParam) {

@@ -31,6 +31,9 @@ public:
     bool bTutorial = true;
     // The in-game switch for less motion (stored); the system's own wish counts too (ReducedMotion).
     bool bReducedMotion = false;
+    // The in-game switch that has the screen read aloud (stored); a system that asks for a screen
+    // reader has it read aloud too (Speaks).
+    bool bSpeak = false;
     int iLoadState = 0;
     // The doll picture of the full-screen view takes the stickers along: the player's last choice, kept
     // while the game runs (not stored).
@@ -71,6 +74,11 @@ public:
     void SetReducedMotion(bool bParam);
     // Slides, springs, bounces and sparkles are left out: the switch is on or the system asks for it.
     bool ReducedMotion() const;
+    void SetSpeak(bool bParam);
+    bool Speaks() const;
+    // Hands the screen reader the player's language, whether to speak and the texts the controls are
+    // named in (shell/reader_link.cpp).
+    void LinkReader();
     void SetLoadState(int iParam) { iLoadState = iParam; }
     Market GetMarket() const { return static_cast<Market>(iMarket); }
     float GetMusicVolume() const { return fMusicVolume; }

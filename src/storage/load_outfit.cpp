@@ -46,6 +46,7 @@ void SaveLoadController::OnClickLoad() {
     WearDress(S_Singleton ? StoredSlotDress(S_Singleton->Preferences(), iCurrentData) : std::nullopt);
     if (OE_Editor) ApplyStickerPoses(*OE_Editor, S_Singleton ? StoredSlotStickerPoses(S_Singleton->Preferences(), iCurrentData) : StickerPoses{});
     ShowConfirmation("Outfit loaded");
+    GetEngine().Access().Announce(GetEngine().Access().Word("Outfit loaded"));
 }
 
 void SaveLoadController::WearScene(const velnora::SaveData& d, const SceneCompanions& companions) {

@@ -2,6 +2,7 @@
 #include "shell/look.h"
 #include "shell/singleton.h"
 #include "engine/button.h"
+#include "engine/accessible.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
@@ -90,6 +91,12 @@ void BuildSlot(Engine& engine, SaveLoadController& sl, GameObject* window, int k
     sl.Txt_DataUnsaved[k] = ui::AddText(unsaved->Owner(), "Txt_DataUnsaved", {0, 0}, {184, 52}, "", 24, look::kRoseDeep);
     sl.GO_DataUnsaved[k]->SetActive(false);
     sl.Txt_Data[k] = ui::AddText(slot, "Txt_Data", {0, -190}, {220, 50}, "", 30, look::kInk);
+    // Read out by its number, as its label shows it, and whether it is the chosen one.
+    auto* access = slot->AddComponent<Accessible>();
+    Text* number = sl.Txt_Data[k];
+    access->nameOf = [slot, number] { return slot->GetEngine().Access().Fill("Slot {n}", "{n}", number->text); };
+    GameObject* chosen = sl.GO_DataSelected[k];
+    access->stateOf = [chosen] { return AccessState{chosen->ActiveSelf()}; };
 }
 
 Button* Pill(Engine& engine, GameObject* window, const std::string& name, Vec2 at, Color colour,

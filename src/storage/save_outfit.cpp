@@ -2,6 +2,8 @@
 
 #include "shell/singleton.h"
 #include "engine/animator.h"
+#include "engine/engine.h"
+#include "localisation/grouped_number.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
 #include "engine/input_field.h"
@@ -145,7 +147,11 @@ void SaveLoadController::SaveData() {
     // saved yet until a write succeeds.
     const bool stored = !S_Singleton || S_Singleton->FlushPreferences(true);
     RefreshSlot();
-    if (stored) ShowConfirmation("Outfit saved");
+    if (stored) {
+        ShowConfirmation("Outfit saved");
+        AccessibilityTree& access = GetEngine().Access();
+        access.Announce(access.Fill("Saved to slot {n}", "{n}", GroupedNumber(iCurrentData + 1, S_Singleton ? S_Singleton->GetLanguage() : 0)));
+    }
     if (IPage* page = GetEngine().GetPlatform().page; page && stored) page->OutfitSaved();
     if (S_Singleton && S_Singleton->iShowAdFull == 1) S_Singleton->ShowInterstitialAD();
 }

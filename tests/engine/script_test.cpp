@@ -68,6 +68,13 @@ TEST_F(ScriptTest, TypingGoesToTheTappedFieldUpToItsLimit) {
     EXPECT_TRUE(h.Backend().textInput.open);
 }
 
+// The keyboard's focus goes round the controls: Shift+Tab from nothing is the last (the field), Tab
+// from it the first.
+TEST_F(ScriptTest, KeysMoveTheFocusAndPress) {
+    EXPECT_EQ(h.RunScript("key Shift+Tab\nkey Tab\nkey Enter\n"), "");
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ScriptTest, LinesThatCannotBeCarriedOutStopTheRunWithAReason) {
     struct Case {
         std::string script, error;
@@ -77,6 +84,7 @@ TEST_F(ScriptTest, LinesThatCannotBeCarriedOutStopTheRunWithAReason) {
         {"tap Hidden\n", "line 1: \"Hidden\" is hidden"},
         {"dance\n", "line 1: unknown action \"dance\""},
         {"wait soon\n", "line 1: wait needs a number of seconds from 0 to 3600"},
+        {"key Escape\n", "line 1: key needs Tab, Shift+Tab, Up, Down, Left, Right, Enter or Space"},
     };
     for (const Case& c : cases) EXPECT_EQ(h.RunScript(c.script), c.error) << c.script;
     EXPECT_EQ(clicks, 1);  // the run stopped at the failing line

@@ -61,11 +61,11 @@ TEST(ReducedMotionTest, TheSettingsSwitchIsStoredAndShowsItsState) {
         gc.OnClickSetting();
         game.H().Frames(1);
         auto* settings = game.E().FindAny("GO_WindowSetting")->GetComponent<SettingController>();
-        EXPECT_EQ(settings->I_Motion->sprite, settings->motionOff);
+        EXPECT_EQ(settings->I_Motion->sprite, settings->switchOff);
         const size_t mark = game.Mark();
         game.Tap("ButtonReducedMotion");
         EXPECT_TRUE(game.S().ReducedMotion());
-        EXPECT_EQ(settings->I_Motion->sprite, settings->motionOn);
+        EXPECT_EQ(settings->I_Motion->sprite, settings->switchOn);
         EXPECT_EQ(game.SoundsSince(mark), (std::vector<std::string>{"Click"}));
         EXPECT_TRUE(store.GetBool("ReducedMotion", false));
     }

@@ -109,10 +109,25 @@ TEST(InputTranslationTest, BackspaceAndReturnEditTheFieldUnlessTheImeIsComposing
         Translate({Key(SDL_SCANCODE_BACKSPACE), Key(SDL_SCANCODE_BACKSPACE, 1), Key(SDL_SCANCODE_RETURN),
                    Key(SDL_SCANCODE_RETURN, 1), composing, Key(SDL_SCANCODE_BACKSPACE),
                    Key(SDL_SCANCODE_RETURN), committed, Key(SDL_SCANCODE_KP_ENTER)});
-    std::vector<std::string> texts;
-    for (const InputEvent& e : out) texts.push_back(e.text);
-    EXPECT_EQ(texts,
-              (std::vector<std::string>{"\b", "\b", "\n", "に", "日", "\n"}));  // held backspace repeats
+    std::vector<std::string> heard;
+    for (const InputEvent& e : out) heard.push_back(e.kind == Kind::Key ? "Enter" : e.text);
+    // Held backspace repeats; Return is the Enter key, which a focused field takes as its submit.
+    EXPECT_EQ(heard, (std::vector<std::string>{"\b", "\b", "Enter", "に", "日", "Enter"}));
+}
+
+TEST(InputTranslationTest, FocusKeysCarryShiftAndOnlyMovingKeysRepeat) {
+    using K = InputEvent::Key;
+    SDL_Event shiftTab = Key(SDL_SCANCODE_TAB);
+    shiftTab.key.keysym.mod = KMOD_LSHIFT;
+    const auto out = Translate({Key(SDL_SCANCODE_TAB), shiftTab, Key(SDL_SCANCODE_DOWN, 1), Key(SDL_SCANCODE_LEFT),
+                                Key(SDL_SCANCODE_SPACE), Key(SDL_SCANCODE_SPACE, 1), Key(SDL_SCANCODE_RETURN, 1)});
+    std::vector<std::pair<K, bool>> keys;
+    for (const InputEvent& e : out) {
+        ASSERT_EQ(e.kind, Kind::Key);
+        keys.emplace_back(e.key, e.shift);
+    }
+    EXPECT_EQ(keys, (std::vector<std::pair<K, bool>>{
+                        {K::Tab, false}, {K::Tab, true}, {K::Down, false}, {K::Left, false}, {K::Space, false}}));
 }
 
 TEST(InputTranslationTest, KeysTextAndWindowEvents) {

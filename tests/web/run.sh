@@ -23,6 +23,7 @@ python3 "$here/web_play.py" "$root/build/web" "$out/speech" "$here/speech_bubble
   --region 300,610,200,90 --differ web-bubbles-empty.png,web-speech.png \
   --fonts sans-400-latin,sans-700-latin,thai-400-all,cjk-400-first,cjk-400-[0-9]* || status=1
 python3 "$here/web_input.py" "$root/build/web" "$out/input" || status=1
+python3 "$here/web_access.py" "$root/build/web" "$out/access" || status=1
 python3 "$here/web_shell.py" "$root/build/web" "$out/shell" || status=1
 python3 "$here/serve_test.py" || status=1
 python3 "$here/gif_threads.py" "$root/build/web/obj/tests/web" || status=1

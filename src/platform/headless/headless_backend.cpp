@@ -20,6 +20,7 @@ HeadlessBackend::HeadlessBackend(std::string assetsDir, std::unique_ptr<IPrefere
     platform_.clipboard = &clipboard;
     platform_.device = &device;
     platform_.openedPictures = &opened;
+    platform_.screenReader = &reader;
 }
 
 void HeadlessBackend::PlayAndroid(std::optional<std::string> apiAnswer) {

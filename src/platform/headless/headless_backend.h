@@ -5,6 +5,7 @@
 
 #include "platform/headless/fake_adverts.h"
 #include "platform/headless/headless_services.h"
+#include "platform/headless/recording_reader.h"
 #include "platform/headless/software_renderer.h"
 #include "platform/platform.h"
 
@@ -12,7 +13,7 @@ namespace velnora {
 
 // Every device service without a device: CPU renderer, block text, recorded audio, in-memory data
 // folder and preference store (unless one is given), scripted language, a recording gallery, clipboard, share
-// sheet and device plugin (absent until PlayAndroid). The clock is the caller's:
+// sheet, screen reader and device plugin (absent until PlayAndroid). The clock is the caller's:
 // each step is 1/60 s.
 class HeadlessBackend {
 public:
@@ -32,6 +33,7 @@ public:
     FakeClipboard clipboard;
     FakeDevicePlugin device;
     FakeAdverts adverts;
+    RecordingReader reader;
     FakePage page;  // the game's page once PlayInPage is called
     IPreferences* Preferences() const { return preferences_.get(); }
     // Plays an Android device: its platform name, a data folder under the external storage's

@@ -96,6 +96,7 @@ bool SdlBackend::Open(const SdlOptions& options, std::string* error) {
                          nullptr,         system_.get(),  gallery_.get(),   share_.get(), nullptr};
     platform_.clipboard = &clipboard_;
     platform_.openedPictures = &opened_;
+    platform_.screenReader = &reader_;
     return true;
 }
 

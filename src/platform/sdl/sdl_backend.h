@@ -15,6 +15,7 @@
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/sdl/sdl_text_input.h"
+#include "platform/sdl/spoken_reader.h"
 #include "platform/sdl/ttf_text_rasterizer.h"
 
 namespace velnora {
@@ -68,6 +69,7 @@ class SdlBackend {
     std::unique_ptr<sdl::DesktopGallery> gallery_;
     std::unique_ptr<sdl::DesktopShareSheet> share_;
     sdl::SdlClipboard clipboard_;
+    sdl::SpokenReader reader_;
     sdl::SdlInput input_;
     sdl::FramePacer pacer_;
     OpenedPictureQueue opened_;

@@ -25,6 +25,29 @@ InputEvent Text(InputEvent::Kind kind, const char* text, int cursor) {
     return event;
 }
 
+InputEvent KeyEvent(InputEvent::Key key, bool shift) {
+    InputEvent event;
+    event.kind = InputEvent::Kind::Key;
+    event.key = key;
+    event.shift = shift;
+    return event;
+}
+
+// The keys that move the keyboard's focus and press what it is on; arrows and Tab repeat when held.
+bool FocusKey(const SDL_KeyboardEvent& key, InputEvent::Key* out) {
+    switch (key.keysym.scancode) {
+        case SDL_SCANCODE_TAB: *out = InputEvent::Key::Tab; return true;
+        case SDL_SCANCODE_UP: *out = InputEvent::Key::Up; return true;
+        case SDL_SCANCODE_DOWN: *out = InputEvent::Key::Down; return true;
+        case SDL_SCANCODE_LEFT: *out = InputEvent::Key::Left; return true;
+        case SDL_SCANCODE_RIGHT: *out = InputEvent::Key::Right; return true;
+        case SDL_SCANCODE_SPACE: *out = InputEvent::Key::Space; return !key.repeat;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: *out = InputEvent::Key::Enter; return !key.repeat;
+        default: return false;
+    }
+}
+
 bool IsBackKey(const SDL_KeyboardEvent& key) {
     return !key.repeat &&
            (key.keysym.scancode == SDL_SCANCODE_ESCAPE || key.keysym.scancode == SDL_SCANCODE_AC_BACK);
@@ -76,16 +99,16 @@ void SdlInput::Translate(const SDL_Event& event, const Letterbox& canvas, Vec2 w
     }
 }
 
-// Backspace and Return reach a text field as the characters "\b" and "\n"; while the IME is composing
-// they are the IME's, not the field's.
+// Backspace reaches a text field as the character "\b", Return as the Enter key, which submits a
+// focused field; while the IME is composing they are the IME's, not the field's.
 void SdlInput::Key(const SDL_KeyboardEvent& key, std::vector<InputEvent>& out) {
     const SDL_Scancode code = key.keysym.scancode;
     if (IsBackKey(key)) {
         out.push_back(Simple(InputEvent::Kind::Back));
     } else if (code == SDL_SCANCODE_BACKSPACE && !composing_) {
         out.push_back(Text(InputEvent::Kind::TextInput, "\b", 0));
-    } else if ((code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) && !key.repeat && !composing_) {
-        out.push_back(Text(InputEvent::Kind::TextInput, "\n", 0));
+    } else if (InputEvent::Key focusKey; !composing_ && FocusKey(key, &focusKey)) {
+        out.push_back(KeyEvent(focusKey, (key.keysym.mod & KMOD_SHIFT) != 0));
     }
 }
 

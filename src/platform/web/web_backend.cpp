@@ -32,6 +32,7 @@ std::unique_ptr<WebBackend> WebBackend::Create(int density, std::string* error) 
     p.adverts = &backend->adverts_;
     p.gallery = &backend->gallery_;
     p.share = &backend->share_;
+    p.screenReader = &backend->reader_;
     p.page = &backend->page_;
     p.clipboard = &backend->clipboard_;
     p.openedPictures = &backend->opened_;
@@ -72,6 +73,26 @@ extern "C" EMSCRIPTEN_KEEPALIVE void velnora_web_event(int kind, float x, float 
     backend->Push(std::move(event));
 }
 
+// Called by the page's parallel controls: one took the focus (ask 0) or was pressed (ask 1).
+extern "C" EMSCRIPTEN_KEEPALIVE void velnora_web_control(int ask, int index) {
+    velnora::WebBackend* backend = velnora::WebBackend::Instance();
+    if (!backend || ask < 0 || ask > static_cast<int>(velnora::InputEvent::ControlAsk::Press)) return;
+    velnora::InputEvent event;
+    event.kind = velnora::InputEvent::Kind::Control;
+    event.ask = static_cast<velnora::InputEvent::ControlAsk>(ask);
+    event.cursor = index;
+    backend->Push(std::move(event));
+}
+
+// A key of the keyboard's focus the page's controls do not take themselves (the arrows on a slider).
+extern "C" EMSCRIPTEN_KEEPALIVE void velnora_web_key(int key, int shift) {
+    velnora::WebBackend* backend = velnora::WebBackend::Instance();
+    if (!backend || key < 0 || key > static_cast<int>(velnora::InputEvent::Key::Space)) return;
+    velnora::InputEvent event;
+    event.kind = velnora::InputEvent::Kind::Key;
+    event.key = static_cast<velnora::InputEvent::Key>(key);
+    event.shift = shift != 0;
+    backend->Push(std::move(event));
 // Called by the page with a picture the player opened: its bytes, and the text of the QR code the
 // browser's detector found in it (null for none), or unreadable when the browser has no detector.
 extern "C" EMSCRIPTEN_KEEPALIVE void velnora_web_open_picture(const char* name, const std::uint8_t* data, int size,

@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "platform/common/no_adverts.h"
+#include "platform/web/web_reader.h"
 #include "platform/web/web_page.h"
 #include "platform/web/web_renderer.h"
 #include "platform/web/web_services.h"
@@ -53,6 +54,7 @@ class WebBackend {
     web::WebPreferences preferences_;
     web::WebSystem system_;
     NoAdverts adverts_;
+    web::WebScreenReader reader_;
     web::WebPage page_;
     web::WebClipboard clipboard_;
     OpenedPictureQueue opened_;

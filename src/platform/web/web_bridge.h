@@ -49,6 +49,13 @@ char* velnora_web_pref_notice(void);  // malloc'ed; empty when the store opened 
 // Why the store cannot be written now: 0 it can, 1 another tab holds it, 2 the storage is full.
 int velnora_web_pref_blocked(void);
 
+// The page's parallel controls over the canvas (web_reader.h): the controls on screen as JSON, the
+// one with the focus (-1 none), an announcement for the live region, the language they are in.
+void velnora_web_a11y_show(const char* controlsJson);
+void velnora_web_a11y_focus(int index);
+void velnora_web_a11y_announce(const char* text);
+void velnora_web_a11y_language(const char* tag);
+
 // The system.
 char* velnora_web_language(void);  // malloc'ed
 int velnora_web_open_url(const char* url);

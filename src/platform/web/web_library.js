@@ -77,6 +77,10 @@ var velnoraLibrary = {
   velnora_web_language__deps: ['$VelnoraString'],
   velnora_web_language: function () { return VelnoraString(Velnora.language()); },
   velnora_web_open_url: function (url) { return Velnora.openUrl(UTF8ToString(url)) ? 1 : 0; },
+  velnora_web_a11y_show: function (json) { Velnora.a11y.show(JSON.parse(UTF8ToString(json))); },
+  velnora_web_a11y_focus: function (index) { Velnora.a11y.focus(index); },
+  velnora_web_a11y_announce: function (text) { Velnora.a11y.announce(UTF8ToString(text)); },
+  velnora_web_a11y_language: function (tag) { document.documentElement.lang = UTF8ToString(tag); },
   velnora_web_reduced_motion: function () {
     return typeof matchMedia === 'function' && matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
   },

@@ -512,6 +512,101 @@ var Velnora = (function () {
     else if (e.key === 'Escape') { send(KIND.Back); e.preventDefault(); }
   });
 
+  // ---- The parallel controls -----------------------------------------------------------------
+  // A real element for every control the game has on screen, laid over the canvas where it is drawn,
+  // named and in the role and state the game gives it, so that the browser's screen reader and its
+  // Tab key reach them. They let touches through to the canvas (the game's own hit test decides) and
+  // are not painted: the game draws its own focus ring around the control the focus is on.
+  var layer = document.getElementById('a11y');
+  var live = document.getElementById('a11y-live');
+  var KEY = { Tab: 0, Up: 1, Down: 2, Left: 3, Right: 4, Enter: 5, Space: 6 };
+  V.a11y = { controls: [], focused: -1 };
+  function control(index) {
+    return function (e) {
+      if (!V.running) return;
+      if (e.type === 'focus') { if (V.a11y.focused !== index) Module._velnora_web_control(0, index); V.a11y.focused = index; }
+      else if (e.type === 'click') Module._velnora_web_control(1, index);
+      else if (e.type === 'keydown') {
+        var key = { ArrowLeft: KEY.Left, ArrowRight: KEY.Right, ArrowUp: KEY.Up, ArrowDown: KEY.Down }[e.key];
+        var slider = this.getAttribute('role') === 'slider';
+        if (slider && key !== undefined) { Module._velnora_web_key(key, 0); e.preventDefault(); }
+        else if (!slider && this.tagName !== 'BUTTON' && (e.key === 'Enter' || e.key === ' ')) {
+          Module._velnora_web_control(1, index);
+          e.preventDefault();
+        }
+      }
+    };
+  }
+  function element(c, index) {
+    var el;
+    if (c.kind === 'slider' || c.kind === 'textbox') {
+      el = document.createElement('div');
+      el.tabIndex = 0;
+    } else {
+      el = document.createElement('button');
+      el.type = 'button';
+    }
+    el.addEventListener('focus', control(index));
+    el.addEventListener('click', control(index));
+    el.addEventListener('keydown', control(index));
+    return el;
+  }
+  function place(el, c) {
+    var b = letterbox();
+    el.style.left = (b.left + (c.rect[0] - c.rect[2] / 2 + CANVAS_W / 2) * b.scale) + 'px';
+    el.style.top = (b.top + (CANVAS_H / 2 - c.rect[1] - c.rect[3] / 2) * b.scale) + 'px';
+    el.style.width = Math.max(1, c.rect[2] * b.scale) + 'px';
+    el.style.height = Math.max(1, c.rect[3] * b.scale) + 'px';
+  }
+  function describe(el, c) {
+    var role = { button: null, tab: 'tab', 'switch': 'switch', slider: 'slider', textbox: 'textbox', combobox: 'combobox' }[c.kind];
+    if (role) el.setAttribute('role', role); else el.removeAttribute('role');
+    el.setAttribute('aria-label', c.name);
+    ['aria-selected', 'aria-checked', 'aria-pressed', 'aria-posinset', 'aria-setsize', 'aria-valuenow',
+     'aria-valuemin', 'aria-valuemax', 'aria-valuetext'].forEach(function (a) { el.removeAttribute(a); });
+    if (c.kind === 'tab') el.setAttribute('aria-selected', c.selected ? 'true' : 'false');
+    else if (c.kind === 'switch') el.setAttribute('aria-checked', c.checked === 1 ? 'true' : 'false');
+    else if (c.kind === 'button' && c.selected) el.setAttribute('aria-pressed', 'true');
+    if (c.count > 0 && c.kind === 'tab') { el.setAttribute('aria-posinset', c.position); el.setAttribute('aria-setsize', c.count); }
+    if (c.kind === 'slider') {
+      var percent = Math.round(c.value * 100);
+      el.setAttribute('aria-valuemin', 0);
+      el.setAttribute('aria-valuemax', 100);
+      el.setAttribute('aria-valuenow', percent);
+      el.setAttribute('aria-valuetext', percent + '%');
+    }
+  }
+  // The elements are kept by place, so the one the browser's focus is on stays while its state changes.
+  V.a11y.show = function (controls) {
+    var kept = layer.children;
+    while (kept.length > controls.length) layer.removeChild(layer.lastChild);
+    controls.forEach(function (c, i) {
+      var el = kept[i];
+      var wanted = c.kind === 'slider' || c.kind === 'textbox' ? 'DIV' : 'BUTTON';
+      if (!el || el.tagName !== wanted) {
+        var made = element(c, i);
+        if (el) layer.replaceChild(made, el); else layer.appendChild(made);
+        el = made;
+      }
+      describe(el, c);
+      place(el, c);
+    });
+    V.a11y.controls = controls;
+  };
+  V.a11y.focus = function (index) {
+    V.a11y.focused = index;
+    var el = index >= 0 ? layer.children[index] : null;
+    if (el && document.activeElement !== el && document.activeElement !== field) el.focus({ preventScroll: true });
+  };
+  V.a11y.announce = function (text) {
+    // Emptied first, so the same words said twice are heard twice.
+    live.textContent = '';
+    setTimeout(function () { live.textContent = text; }, 50);
+  };
+  window.addEventListener('resize', function () {
+    Array.prototype.forEach.call(layer.children, function (el, i) { if (V.a11y.controls[i]) place(el, V.a11y.controls[i]); });
+  });
+
   // Hidden page: the game pauses (and writes its preferences) at once; shown again: it resumes.
   function visibility() {
     if (!V.running) return;
