@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalogue/categories.h"
+#include "editor/control_access.h"
 #include "engine/slider.h"
 #include "game_fixture.h"
 
@@ -19,6 +20,12 @@ std::vector<std::string> Descriptions(Game& game) {
     std::vector<std::string> out;
     for (const ReaderControl& c : Reader(game).Controls()) out.push_back(c.description);
     return out;
+}
+
+// How many tops the catalogue holds, as an item button says it ("Tops 4 of <n>").
+std::string Tops() {
+    Game game;
+    return std::to_string(ItemCount(game.Editor(), kTops));
 }
 
 bool Has(Game& game, const std::string& description) {
@@ -107,11 +114,12 @@ TEST(AccessTest, ControlsSayTheirPlaceAndState) {
         Screen screen;
         std::vector<std::string> read;
     };
+    const std::string tops = Tops();
     const Case cases[] = {
         {"en",
          Screen::Editor,
-         {"Tops, tab, 8 of 25, selected", "Eyebrows, tab, 1 of 25", "Tops 1 of 27, button", "Undo, button"}},
-        {"ja", Screen::Editor, {"トップス, タブ, 25件中8件目, 選択中", "トップス 27件中1件目, ボタン"}},
+         {"Tops, tab, 8 of 25, selected", "Eyebrows, tab, 1 of 25", "Tops 1 of " + tops + ", button", "Undo, button"}},
+        {"ja", Screen::Editor, {"トップス, タブ, 25件中8件目, 選択中", "トップス " + tops + "件中1件目, ボタン"}},
         {"en",
          Screen::Settings,
          {"Music, slider, 100%", "Reduce motion, switch, off", "Speak, switch, off", "Language, list",
@@ -194,6 +202,7 @@ TEST(AccessTest, ATouchPutsTheRingAway) {
 // From the main menu by the keyboard alone: start, open the tops, wear one, save it to a slot and
 // load it back, each step told to the reader.
 TEST(AccessTest, AnOutfitIsWornSavedAndLoadedByTheKeysAlone) {
+    const std::string fourth = "Tops 4 of " + Tops();
     Game game;
     game.Start("02.Main");
     game.H().Frames(2);
@@ -207,10 +216,10 @@ TEST(AccessTest, AnOutfitIsWornSavedAndLoadedByTheKeysAlone) {
     ASSERT_TRUE(TabTo(game, "Tops, tab, 8 of 25"));
     Press(game);
     EXPECT_EQ(Reader(game).FocusDescription(), "Tops, tab, 8 of 25, selected");
-    ASSERT_TRUE(TabTo(game, "Tops 4 of 27, button"));
+    ASSERT_TRUE(TabTo(game, fourth + ", button"));
     Press(game);
-    EXPECT_EQ(Reader(game).announced.back(), "Wearing Tops 4 of 27");
-    EXPECT_EQ(Reader(game).FocusDescription(), "Tops 4 of 27, button, selected");
+    EXPECT_EQ(Reader(game).announced.back(), "Wearing " + fourth);
+    EXPECT_EQ(Reader(game).FocusDescription(), fourth + ", button, selected");
 
     ASSERT_TRUE(TabTo(game, "Menu, button"));
     Press(game);
