@@ -27,7 +27,8 @@ IPointerHandler* HandlerOn(const GameObject& object, PointerEventKind kind) {
     return nullptr;
 }
 
-bool InsideShape(const Graphic& g, const Rect& r, Vec2 p) {
+bool InsideShape(const Graphic& g, const Rect& drawn, Vec2 p) {
+    const Rect r = g.HitRect(drawn);
     if (!r.Contains(p)) return false;
     if (!g.roundHit || r.w <= 0 || r.h <= 0) return true;
     const float dx = (p.x - r.cx) / (r.w / 2), dy = (p.y - r.cy) / (r.h / 2);
