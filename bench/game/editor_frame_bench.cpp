@@ -93,8 +93,8 @@ void BM_FirstSurpriseTapAndItsFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstSurpriseTapAndItsFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// A garment of every category with colour zones worn with both zones coloured (two-zone items where there
-// are), in an idle editor frame step; and a colour change with the frame that shows it. `drawnBytes` gets
+// A garment of every category with colour zones worn with every zone coloured (two-zone items where there
+// are; the face parts' first item with its zone), in an idle editor frame step; and a colour change with the frame that shows it. `drawnBytes` gets
 // the texture memory of the same outfit in its drawn colours.
 GameController& RecolouredOutfit(Harness& h, std::size_t* drawnBytes = nullptr) {
     GameController& gc = OpenEditor(h);
@@ -103,7 +103,7 @@ GameController& RecolouredOutfit(Harness& h, std::size_t* drawnBytes = nullptr) 
         const auto& list = gc.PD_Data[c].Llist;
         int item = 0;
         for (int i = 0; i < static_cast<int>(list.size()); ++i)
-            if (list[i].sZones.size() == kColourZoneCount) item = i;
+            if (static_cast<int>(list[i].sZones.size()) == ZoneCountOf(c) && (!HasFaceZone(c) || item == 0)) item = i;
         gc.iCurrentCategory = c;
         gc.GetWardrobe().ApplyClothes(gc.GetDoll().Worn(c), item);
     }

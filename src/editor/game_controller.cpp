@@ -88,6 +88,7 @@ void GameController::Start() {
     doll_.ClearMirrors();
     wardrobe_.ClearScratch();
     ShowTab(*this, kEyebrows, true);
+    GetToolbar().Show({ToolbarButton::ItemColour}, HasColourZones(iCurrentCategory));
     if (S_Singleton) {
         S_Singleton->ShowBannerAD();
         if (GO_GameObjects) StageDoll(*GO_GameObjects, DollStageFor(true, S_Singleton->ShowsBannerBand()));

@@ -14,6 +14,7 @@
 #include "engine/input_field.h"
 #include "engine/text.h"
 #include "engine/tween.h"
+#include "popups/localised_label.h"
 #include "shell/singleton.h"
 #include "shell/sounds_controller.h"
 
@@ -36,6 +37,16 @@ float Across(const GameObject* o, float at, bool vertical) {
     const Rect r = o->WorldRect();
     const float size = vertical ? r.h : r.w, start = (vertical ? r.cy : r.cx) - size / 2;
     return size > 0 ? std::clamp((at - start) / size, 0.0f, 1.0f) : 0.0f;
+}
+
+// A face part's one zone is named for the part; a garment's first zone is its main cloth.
+const char* FirstZoneName(int c) {
+    switch (c) {
+        case kEyebrows: return "Brows";
+        case kEyes: return "Iris";
+        case kMouth: return "Lips";
+        default: return "Main";
+    }
 }
 
 }  // namespace
@@ -221,6 +232,11 @@ void ItemColourPanel::OnClickPaste() {
 
 void ItemColourPanel::Refresh(const std::string& english) {
     const int zones = ZoneCount();
+    if (Text* label = widgets.firstZoneLabel) {
+        const char* part = FirstZoneName(category_);
+        if (auto* follow = label->Owner()->GetComponent<LocalisedLabel>()) follow->sEnglish = part;
+        label->text = Translated(part);
+    }
     const int keep = zone_;
     for (int z = 0; z < kColourZoneCount; ++z) {
         if (GameObject* button = widgets.zoneButtons[z]) {

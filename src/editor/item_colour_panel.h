@@ -30,6 +30,7 @@ class ItemColourPanel : public Behaviour {
         float shownY = 0, hiddenY = 0;  // where the window is open, and slid away below the screen
         std::array<GameObject*, kColourZoneCount> zoneButtons{};
         std::array<Image*, kColourZoneCount> zoneSwatches{};
+        Text* firstZoneLabel = nullptr;  // named for the part it colours
         Image* pickerMark = nullptr;
         Image* valueMark = nullptr;
         std::array<Image*, 12> valueCells{};

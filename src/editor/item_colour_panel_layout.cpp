@@ -73,8 +73,9 @@ void BuildHeader(Engine& engine, ItemColourPanel& panel, GameObject* window) {
         zone->Owner()->GetComponent<Image>()->hitMargin = {0, 4};
         panel.widgets.zoneSwatches[z] = Swatch(engine, zone->Owner(), {48, 48}, look::kWhite);
         panel.widgets.zoneSwatches[z]->Owner()->SetLocalPosition(swatchX, 2);
-        Text* label = Label(zone->Owner(), "Txt_Zone", {labelRight - labelLeft, 50}, zoneLabels[z], 24);
+        Text* label = Label(zone->Owner(), "Txt_Zone", {labelRight - labelLeft, 50}, zoneLabels[z], 22);
         label->Owner()->SetLocalPosition((labelLeft + labelRight) / 2, 2);
+        if (z == 0) panel.widgets.firstZoneLabel = label;
     }
     Button* original = Pill(engine, window, "ButtonColourDefault", HeaderPillAt(kColourZoneCount), kHeaderPill,
                             look::kButter, [p] { p->OnClickDefault(); });

@@ -386,7 +386,7 @@ const Animation* Resources::LoadAnimationAlone(const std::string& path) {
 }
 
 // The alone textures asked for last are kept decoded; the oldest beyond the limit give their pixels back,
-// except those drawn in this frame or the last (still on screen: they would be decoded again at once).
+// except those drawn lately (still on screen, or a playing animation's: they would be decoded again soon).
 void Resources::TouchAlone(Texture* texture) {
     Remember(texture);
     EvictAlone({texture});

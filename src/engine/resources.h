@@ -88,7 +88,7 @@ public:
     // The same picture on a texture of its own that holds only its pixels, for what shows a few pictures
     // of many pages (the slot previews, the doll's worn pictures): drawing it never decodes a whole page.
     // When its page is decoded already, the page's own sprite. At most kAloneDecoded of these stay decoded
-    // besides those drawn in the last frame; the ones asked for longest ago give their pixels back and are
+    // besides those drawn in the last second; the ones asked for longest ago give their pixels back and are
     // decoded again when drawn.
     const Sprite* LoadSpriteAlone(const std::string& path);
     static constexpr std::size_t kAloneDecoded = 160;
@@ -161,7 +161,12 @@ private:
     std::map<std::string, std::unique_ptr<SpriteSheet>> aloneSheets_;
     const Sprite* AloneOf(const std::string& key, const Sprite& shared);
     void Release(Texture& texture);
-    bool DrawnLately(const Texture& texture) const { return texture.lastDrawn >= 0 && frame_ - texture.lastDrawn <= 1; }
+    // Drawn within the last second: on screen, or a frame of an animation that plays (every frame of one
+    // comes round within a second), which would be decoded again at its next turn.
+    static constexpr long kLatelyFrames = 60;
+    bool DrawnLately(const Texture& texture) const {
+        return texture.lastDrawn >= 0 && frame_ - texture.lastDrawn <= kLatelyFrames;
+    }
     std::map<std::string, std::unique_ptr<Animation>> aloneAnimations_;
     long frame_ = 0;
     std::map<std::string, TemplateBuilder> templates_;

@@ -469,6 +469,36 @@ TEST_F(DrawnPages, APictureAloneOnScreenOutlivesNewerOnes) {
     EXPECT_TRUE(others.back()->texture->decoded);
 }
 
+// A frame of a playing animation is off screen for a few frames between its turns: beyond the limit it
+// keeps its pixels, so the animation never decodes its frames again; a second after its last turn it goes.
+TEST_F(DrawnPages, APlayingAnimationsFrameOutlivesNewerPicturesUntilItHasNotBeenDrawnForASecond) {
+    nlohmann::json index;
+    const int many = static_cast<int>(Resources::kAloneDecoded) + 1;
+    for (int i = 0; i < 2 * many; ++i)
+        index["Images/K/K" + std::to_string(i)] = {{"type", "sprite"}, {"texture", "tex/S"}, {"rect", {i % 4, 0, 1, 1}}};
+    const std::string text = index.dump();
+    Write("index/many.json", Bytes(text.begin(), text.end()));
+    Harness h(dir.string());
+    Resources& r = h.GetEngine().GetResources();
+    ASSERT_TRUE(r.LoadIndex().Ok());
+    GameObject* shown = h.GetEngine().CreateObject("Shown");
+    shown->SetSize({10, 10});
+    const Sprite* frame = r.LoadSpriteAlone("Images/G/G0000");
+    shown->AddComponent<Image>()->sprite = frame;
+    h.Frames(1);
+    ASSERT_TRUE(frame->texture->decoded);
+    shown->SetActive(false);  // the animation shows its other frames
+    auto askForMany = [&](int from) {
+        for (int i = from; i < from + many; ++i) r.Decode(*r.LoadSpriteAlone("Images/K/K" + std::to_string(i))->texture);
+    };
+    h.Frames(10);
+    askForMany(0);
+    EXPECT_TRUE(frame->texture->decoded);
+    h.Frames(60);
+    askForMany(many);
+    EXPECT_FALSE(frame->texture->decoded);
+}
+
 // A picture whose file is still on its way is drawn as nothing, and as itself once the file is in: it is
 // never left as a white box. So for a page, a picture alone and a picture decoded in the background.
 TEST_F(DrawnPages, APictureOnItsWayShowsNothingUntilItsFileArrives) {

@@ -33,7 +33,9 @@ void OpenFor(Game& game, GameController& gc, int c, std::size_t zones) {
 TEST(ItemColourPanel, OnlyAGarmentsTabHasTheButtonAndItOpensForTheWornItemsZones) {
     Game game;
     GameController& gc = game.Editor();
-    EXPECT_FALSE(game.Shown("ButtonItemColour"));  // the eyebrows' tab
+    gc.OnClickCategory(kFaceDecoration);
+    game.H().Frames(1);
+    EXPECT_FALSE(game.Shown("ButtonItemColour"));
     gc.OnClickCategory(kTops);
     game.H().Frames(1);
     game.Tap("ButtonItemColour");  // no top worn: nothing to colour

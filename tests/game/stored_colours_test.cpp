@@ -32,6 +32,8 @@ void Dress(Game& game, GameController& gc) {
     SetGarmentColour(gc, kTops, 1, kSwatches[12].rgb, true);
     SetGarmentColour(gc, kShoes, 0, 0x2a5d8f, true);
     SetGarmentColour(gc, kHairbands, 1, kSwatches[5].rgb, true);
+    SetGarmentColour(gc, kEyes, 0, 0x2f9a5c, true);
+    SetGarmentColour(gc, kMouth, 0, kSwatches[4].rgb, true);
 }
 
 void SaveIn(Game& game, GameController& gc, const std::string& slot) {
@@ -51,7 +53,7 @@ TEST(StoredColours, ASavedOutfitKeepsItsColoursBesideAnUnchangedRecordAcrossARes
         SaveIn(game, gc, "Slot_1");
         game.Tap("ButtonSaveLoadExit");
         // The same outfit in its drawn colours writes the same record: the colours are not in it.
-        for (int c : {kTops, kShoes, kHairbands}) ResetGarmentColours(gc, c);
+        for (int c : {kTops, kShoes, kHairbands, kEyes, kMouth}) ResetGarmentColours(gc, c);
         SaveIn(game, gc, "Slot_2");
         store.DiscardUnflushed();  // killed right after: both keys were in the save's flush
     }
@@ -69,6 +71,10 @@ TEST(StoredColours, ASavedOutfitKeepsItsColoursBesideAnUnchangedRecordAcrossARes
         return doll->FindChild("GO_DataPart7")->FindChild("GO_DataZone1");
     };
     EXPECT_TRUE(topZone(1)->ActiveSelf());
+    const GameObject* iris =
+        again.Find("Slot_1")->FindChild("GO_DataDoll")->FindChild("GO_DataPart1")->FindChild("GO_DataZone1");
+    EXPECT_TRUE(iris->ActiveSelf());
+    EXPECT_FLOAT_EQ(iris->GetComponent<Image>()->color.g, 0x9a / 255.0f);
     EXPECT_FLOAT_EQ(topZone(1)->GetComponent<Image>()->color.b, (kSwatches[26].rgb & 0xFF) / 255.0f);
     EXPECT_FALSE(topZone(2)->ActiveSelf());
     again.Tap("Slot_1");
@@ -90,9 +96,9 @@ TEST(StoredColours, ADamagedEntryLosesOnlyTheColoursAndADeletedSlotTakesThemAlon
     const std::string shirt = Shirt(store.GetString("SaveData1", ""));
     ASSERT_FALSE(shirt.empty());
     for (const char* damaged : {"", "2|H:112233,-", "1|H:11223,-", "1|H:112233", "1|Z:112233,-", "1|H:-,-",
-                                "1|H:112233,-;", "1|H:112233,-;H:445566,-", "1|H:11223G,-"}) {
+                                "1|H:112233,-;", "1|H:112233,-;H:445566,-", "1|H:11223G,-", "1|B:112233,445566"}) {
         store.SetString(SlotColoursKey(1), damaged);
-        for (int c : {kTops, kShoes}) ResetGarmentColours(gc, c);
+        for (int c : {kTops, kShoes, kEyes, kMouth}) ResetGarmentColours(gc, c);
         game.Tap("ButtonLoad");
         EXPECT_TRUE(Colours(gc).Drawn()) << damaged;
         EXPECT_EQ(gc.GetDoll().Worn(kTops)->GetComponent<Image>()->SpriteName(), shirt) << damaged;
@@ -111,7 +117,7 @@ TEST(StoredColours, TheSlotsOutfitCodeWearsItsColoursOnAFreshGameAndAnOlderCodeW
         Dress(game, gc);
         worn = Colours(gc);
         code = OutfitCodeOf(Face(gc)).value_or("");
-        for (int c : {kTops, kShoes, kHairbands}) ResetGarmentColours(gc, c);
+        for (int c : {kTops, kShoes, kHairbands, kEyes, kMouth}) ResetGarmentColours(gc, c);
         older = OutfitCodeOf(Face(gc)).value_or("");
     }
     EXPECT_EQ(older.size(), kOutfitCodeLength);  // drawn colours: a code as every earlier game made

@@ -174,8 +174,8 @@ int Longest(Game& game, int count, const Name& name) {
     return longest;
 }
 
-// The item colour panel of a top with two zones, showing the swatch with the longest name, and the skin
-// panel naming the tone with the longest name.
+// The item colour panel of a top with two zones, showing the swatch with the longest name, and of each
+// face part, and the skin panel naming the tone with the longest name.
 void CheckColourPanels(Game& game, const std::string& tag, std::vector<std::string>& overflows,
                        const std::function<void(Game&, const std::string&, std::vector<std::string>&)>& check) {
     GameController& gc = game.Editor();
@@ -192,6 +192,16 @@ void CheckColourPanels(Game& game, const std::string& tag, std::vector<std::stri
     check(game, tag + " colour panel", overflows);
     panel->Close();
     game.H().RealSeconds(0.6);
+    // A face part's one zone is named for the part.
+    for (int c : {kEyebrows, kEyes, kMouth}) {
+        gc.OnClickCategory(c);
+        game.H().Frames(1);
+        panel->OnClickOpen();
+        game.H().RealSeconds(0.6);
+        check(game, tag + " colour panel of the " + Category(c).label, overflows);
+        panel->Close();
+        game.H().RealSeconds(0.6);
+    }
     gc.OnClickCategory(kEyes);
     game.H().Frames(1);
     if (!gc.GetColourWindow().IsOpen()) gc.OnClickColor();
