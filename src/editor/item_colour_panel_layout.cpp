@@ -43,6 +43,18 @@ Image* Swatch(Engine& engine, GameObject* parent, Vec2 size, Color colour) {
     return swatch;
 }
 
+// The worn swatch's mark, so that it is told without its colour: an ink ring round the colour and a tick on
+// a mint disc at its corner.
+GameObject* SwatchMark(Engine& engine, GameObject* swatch) {
+    const Sprite* ring = look::Ui(engine, "ColorSwatchSelected");
+    Image* mark = ui::AddImage(swatch, "Selected", {0, 0}, {78, 78}, look::TintFor(ring, look::kInk), ring);
+    mark->raycastTarget = false;
+    const Sprite* tick = look::Ui(engine, "ButtonOk");
+    ui::AddImage(mark->Owner(), "Tick", {26, 26}, {36, 36}, look::TintFor(tick, look::kMint), tick)->raycastTarget = false;
+    mark->Owner()->SetActive(false);
+    return mark->Owner();
+}
+
 // A field the player touches and drags on: each press, move and release reports the point.
 void Draggable(GameObject* field, std::function<void(Vec2, bool)> pick, std::function<void()> release) {
     auto* trigger = field->AddComponent<EventTrigger>();
@@ -100,13 +112,14 @@ void BuildSwatches(Engine& engine, ItemColourPanel& panel, GameObject* window) {
     const float width = columns * kSwatchPitch + 8;
     GameObject* content =
         ui::Node(area, "GO_SwatchList", {(width - view) / 2, 0}, {width, kSwatchRows * kSwatchPitch});
-    for (int i = 0; i < kSwatchCount; ++i) {
-        const int column = i / kSwatchRows, row = i % kSwatchRows;
+    for (int k = 0; k < kSwatchCount; ++k) {
+        const int i = kSwatchDisplayOrder[static_cast<std::size_t>(k)], column = k / kSwatchRows, row = k % kSwatchRows;
         const Vec2 at{-width / 2 + 4 + kSwatchPitch * (column + 0.5f), kSwatchPitch * (1 - row)};
         Button* b = ui::AddButton(
             content, "Swatch_" + std::to_string(i), at, {84, 84}, look::kWhite,
             [p, i] { p->OnClickSwatch(i); }, look::Ui(engine, "ItemSlot"));
-        Swatch(engine, b->Owner(), {64, 64}, ui::Hex(kSwatches[i].rgb));
+        Swatch(engine, b->Owner(), {64, 64}, ui::Hex(kSwatches[static_cast<std::size_t>(i)].rgb));
+        panel.widgets.swatchMarks[static_cast<std::size_t>(i)] = SwatchMark(engine, b->Owner());
     }
     scroll->content = content;
     scroll->SetNormalizedPosition(0);
