@@ -6,16 +6,16 @@
 namespace velnora {
 
 PictureCargo PictureCargo::CodeOf(const CaptureEditor& editor) {
-    return {{}, editor.OutfitCode()};
+    return {{}, {}, editor.OutfitCode()};
 }
 
 PictureCargo PictureCargo::SceneOf(const CaptureEditor& editor) {
-    return {editor.SceneSlotText(), editor.OutfitCode()};
+    return {editor.SceneSlotText(), editor.StickerPosesText(), editor.OutfitCode()};
 }
 
 Bytes CarryInPng(Bytes png, const PictureCargo& cargo) {
     if (png.empty() || cargo.sceneSlotText.empty()) return png;
-    Result<PictureBytes> tagged = TagPngScene(png, cargo.sceneSlotText);
+    Result<PictureBytes> tagged = TagPngScene(png, cargo.sceneSlotText, cargo.stickerPoses);
     return tagged.Ok() ? std::move(*tagged.value) : png;
 }
 

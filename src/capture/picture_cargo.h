@@ -12,6 +12,7 @@ class CaptureEditor;
 // What a picture carries of the outfit on the doll (docs/pictures.md), taken when the picture is.
 struct PictureCargo {
     std::string sceneSlotText;        // the whole scene, as a slot would hold it
+    std::string stickerPoses;         // and its stickers' sizes and turns, empty when all are plain
     std::optional<std::string> code;  // the outfit code, where the doll has one
 
     // The code alone for a JPG, which carries no scene; both for the doll picture.

@@ -9,6 +9,7 @@
 #include "storage/outfit_code_editor.h"
 #include "storage/outfit_members.h"
 #include "storage/save_load_controller.h"
+#include "storage/slot_sticker_poses.h"
 
 namespace velnora {
 
@@ -55,6 +56,12 @@ std::string CaptureLink::SceneSlotText() const {
     SaveData scene;
     GatherScene(*editor, scene);
     return EncodeSaveText(scene);
+}
+
+std::string CaptureLink::StickerPosesText() const {
+    const OutfitEditor* editor = EditorOf(gc_);
+    const StickerPoses poses = editor ? GatherStickerPoses(*editor) : StickerPoses{};
+    return AllPlain(poses) ? std::string() : EncodeStickerPoses(poses);
 }
 
 std::optional<std::string> CaptureLink::OutfitCode() const {

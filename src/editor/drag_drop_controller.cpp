@@ -4,6 +4,7 @@
 
 #include "shell/singleton.h"
 #include "editor/game_controller.h"
+#include "editor/piece_tools.h"
 #include "engine/animator.h"
 #include "engine/collider.h"
 #include "engine/engine.h"
@@ -21,6 +22,7 @@ void DragDropController::OnDestroy() {
     S_Singleton = nullptr;
     GC_Controller = nullptr;
     T_Trash = nullptr;
+    PT_Tools = nullptr;
     icon = nullptr;
     R_Hit.clear();
 }
@@ -85,7 +87,9 @@ void DragDropController::OnPointerUp() {
     if (T_Trash) T_Trash->Follow(bSpeechBubbleMove ? std::optional<Vec2>(getScreenPosition()) : std::nullopt);
     if (icon && GC_Controller && !icon->IsDestroyed()) {
         const bool edit = !bSpeechBubbleMove && icon->Name().find("Image_SpeechBubble") != std::string::npos;
+        GameObject* tapped = bSpeechBubbleMove ? nullptr : icon;
         GC_Controller->GetDrag().DragEnd(icon, edit);
+        if (tapped && PT_Tools && !tapped->IsDestroyed() && tapped->ActiveSelf()) PT_Tools->Pick(tapped);
     }
     icon = nullptr;
     if (T_Trash) T_Trash->Follow(std::nullopt);

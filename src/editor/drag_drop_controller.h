@@ -11,6 +11,7 @@ namespace velnora {
 class BoxCollider2D;
 class GameController;
 class GameObject;
+class PieceTools;
 class Singleton;
 class Trash;
 
@@ -26,6 +27,7 @@ public:
     std::vector<BoxCollider2D*> R_Hit;
     Trash* T_Trash = nullptr;
     bool bSpeechBubbleMove = false;
+    PieceTools* PT_Tools = nullptr;  // a tap picks the item for the tool strip
 
     void Start() override;
     void OnDestroy() override;

@@ -76,6 +76,7 @@ void BuildGameScene(Engine& engine, GameObject& root) {
     BuildToolbar(engine, *gc, canvas);
     capture->BuildView(engine, canvas);
     BuildCategoryMenu(engine, *gc, canvas);
+    BuildPieceTools(engine, *gc, canvas);
     BuildItemColourPanel(engine, *gc, canvas);
     BuildSideMenu(engine, *gc, canvas);
     gc->SL_Controller->OE_Editor = controllerObject->AddComponent<OutfitEditorFace>(*gc);

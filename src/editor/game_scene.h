@@ -17,6 +17,7 @@ void BuildCategoryMenu(Engine& engine, GameController& gc, GameObject* canvas);
 void BuildColourWindow(Engine& engine, GameController& gc, GameObject* canvas);
 void BuildSideMenu(Engine& engine, GameController& gc, GameObject* canvas);
 void BuildItemColourPanel(Engine& engine, GameController& gc, GameObject* canvas);
+void BuildPieceTools(Engine& engine, GameController& gc, GameObject* canvas);
 void RegisterStickerTemplates(Engine& engine);
 void DressAsAuthored(Engine& engine, GameController& gc);
 

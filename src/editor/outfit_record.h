@@ -6,6 +6,7 @@
 #include "catalogue/categories.h"
 #include "catalogue/colour_zones.h"
 #include "codec/save_data.h"
+#include "codec/sticker_poses_text.h"
 #include "platform/types.h"
 
 namespace velnora {
@@ -29,6 +30,7 @@ struct OutfitRecord {
     // The stickers too, for a step that changed them (a picture's scene): a record as a slot holds it,
     // of which its sticker members are worn. Null for a step that left them as they were.
     std::shared_ptr<const SaveData> stickers;
+    StickerPoses poses;  // how big and how turned those stickers were
 };
 
 }  // namespace velnora

@@ -13,6 +13,7 @@
 #include "storage/outfit_editor.h"
 #include "storage/outfit_members.h"
 #include "storage/save_load_controller.h"
+#include "storage/slot_sticker_poses.h"
 
 namespace velnora {
 
@@ -105,6 +106,7 @@ PictureAnswer WearPicture(GameController& gc, std::span<const std::uint8_t> file
     if (!SceneListed(gc, *editor, read.outfit)) return PictureAnswer::UnknownItem;
     gc.GetUndo().PushOutfit(true);
     sl->WearScene(read.outfit);
+    ApplyStickerPoses(*editor, read.poses);
     return PictureAnswer::Worn;
 }
 

@@ -3,6 +3,7 @@
 #include "editor/game_controller.h"
 #include "storage/outfit_members.h"
 #include "storage/save_load_controller.h"
+#include "storage/slot_sticker_poses.h"
 
 namespace velnora {
 
@@ -12,6 +13,16 @@ std::shared_ptr<const SaveData> SceneStickers(const GameController& gc) {
     auto scene = std::make_shared<SaveData>();
     GatherScene(*editor, *scene);
     return scene;
+}
+
+StickerPoses ScenePoses(const GameController& gc) {
+    const OutfitEditor* editor = gc.SL_Controller ? gc.SL_Controller->OE_Editor : nullptr;
+    return editor ? GatherStickerPoses(*editor) : StickerPoses{};
+}
+
+void WearScenePoses(GameController& gc, const StickerPoses& poses) {
+    if (const OutfitEditor* editor = gc.SL_Controller ? gc.SL_Controller->OE_Editor : nullptr)
+        ApplyStickerPoses(*editor, poses);
 }
 
 void WearSceneStickers(GameController& gc, const SaveData& stickers) {

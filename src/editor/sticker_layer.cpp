@@ -1,5 +1,7 @@
 #include "editor/sticker_layer.h"
 
+#include <utility>
+
 #include "engine/engine.h"
 #include "engine/game_object.h"
 
@@ -17,6 +19,15 @@ void StickerLayer::Remove(const std::string& name) {
         if (objects_[n]->Name() != name) continue;
         objects_.erase(objects_.begin() + static_cast<long>(n));
         if (n < mirrors_.size()) mirrors_.erase(mirrors_.begin() + static_cast<long>(n));
+    }
+}
+
+void StickerLayer::Swap(int a, int b) {
+    std::swap(objects_[a], objects_[b]);
+    if (a < static_cast<int>(mirrors_.size()) && b < static_cast<int>(mirrors_.size())) {
+        const bool first = mirrors_[a];
+        mirrors_[a] = mirrors_[b];
+        mirrors_[b] = first;
     }
 }
 

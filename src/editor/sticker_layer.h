@@ -40,6 +40,8 @@ public:
     bool LastMirror() const { return !mirrors_.empty() && mirrors_.back(); }
     // Takes every sticker of that name off the list, with the flag at its place.
     void Remove(const std::string& name);
+    // Exchanges two stickers' places in the lists, with their flags.
+    void Swap(int a, int b);
     // Names every sticker prefix + its position and gives it the depth band + its position; the place
     // written last, if there is a sticker.
     std::optional<Vec3> Renumber();

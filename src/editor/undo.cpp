@@ -79,7 +79,10 @@ void GameController::OnClickRedo() { undo_.Restore(UndoSide::Redo); }
 
 void UndoControl::PushOutfit(bool withStickers) {
     OutfitRecord before = TakeOutfit(gc_);
-    if (withStickers) before.stickers = SceneStickers(gc_);
+    if (withStickers) {
+        before.stickers = SceneStickers(gc_);
+        before.poses = ScenePoses(gc_);
+    }
     stack_.PushOutfit(before);
     ShowState();
     ShowButtons();
@@ -101,7 +104,10 @@ void UndoControl::ShowButtons() {
 // The whole outfit as the wear operations put it back: undo of a whole-outfit change.
 void UndoControl::RestoreOutfit(UndoSide side) {
     OutfitRecord now = TakeOutfit(gc_);
-    if (stack_.HoldsStickers(side)) now.stickers = SceneStickers(gc_);
+    if (stack_.HoldsStickers(side)) {
+        now.stickers = SceneStickers(gc_);
+        now.poses = ScenePoses(gc_);
+    }
     WearOutfit(gc_, stack_.SwapOutfit(side, now));
     ShowState();
 }

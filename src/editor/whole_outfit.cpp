@@ -71,7 +71,10 @@ void WearOutfit(GameController& gc, const OutfitRecord& outfit) {
     if (const LayerSwitch layer = TabLayer(gc.iCurrentCategory); layer != LayerSwitch::None)
         gc.Ui().Show(gc.GetToolbar().Button(ToolbarButton::Layer), ui_sprite::Layer(doll.Layer(layer)));
     gc.GetWardrobe().ApplyBackground(outfit.background);
-    if (outfit.stickers) WearSceneStickers(gc, *outfit.stickers);
+    if (outfit.stickers) {
+        WearSceneStickers(gc, *outfit.stickers);
+        WearScenePoses(gc, outfit.poses);
+    }
 }
 
 }  // namespace velnora

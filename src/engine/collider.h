@@ -14,7 +14,12 @@ public:
     Vec2 offset;
     bool isTrigger = false;
     bool body = false;
+    // The box on the canvas before its owner's turn (the offset is turned with the owner).
     Rect WorldBox() const;
+    // The box as it is turned with its owner contains the point.
+    bool Contains(Vec2 p) const;
+    // The upright rectangle around the turned box.
+    Rect WorldBounds() const;
 };
 
 }  // namespace velnora

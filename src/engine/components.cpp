@@ -63,7 +63,17 @@ void Animator::Show() {
 Rect BoxCollider2D::WorldBox() const {
     const Vec3 p = Owner()->WorldPosition();
     const Vec2 s = Owner()->WorldScale();
-    return {p.x + offset.x * s.x, p.y + offset.y * s.y, size.x * std::fabs(s.x), size.y * std::fabs(s.y)};
+    const Vec2 at = TurnAbout({offset.x * s.x, offset.y * s.y}, {}, Owner()->WorldRotation());
+    return {p.x + at.x, p.y + at.y, size.x * std::fabs(s.x), size.y * std::fabs(s.y)};
+}
+
+bool BoxCollider2D::Contains(Vec2 p) const { return TurnedBoxContains(WorldBox(), Owner()->WorldRotation(), p); }
+
+Rect BoxCollider2D::WorldBounds() const {
+    const Rect box = WorldBox();
+    const float r = Owner()->WorldRotation() * 3.14159265358979f / 180;
+    const float c = std::fabs(std::cos(r)), s = std::fabs(std::sin(r));
+    return {box.cx, box.cy, box.w * c + box.h * s, box.w * s + box.h * c};
 }
 
 void AudioSource::SetVolume(float volume) {

@@ -42,6 +42,16 @@ public:
     }
 
 private:
+    // The layer turns with its object about the object's centre (a filled part's centre moves with it).
+    static void Turn(CutoutLayer& layer, const GameObject& object) {
+        layer.turn = object.WorldRotation();
+        if (layer.turn == 0) return;
+        const Rect r = object.WorldRect();
+        const Vec2 c = TurnAbout({layer.dest.cx, layer.dest.cy}, {r.cx, r.cy}, layer.turn);
+        layer.dest.cx = c.x;
+        layer.dest.cy = c.y;
+    }
+
     void Add(CutoutLayer layer, const Clip& clip) {
         layer.clipped = clip.on;
         layer.clip = clip.rect;
@@ -101,6 +111,7 @@ private:
             if (s.w <= 0 || s.h <= 0) return;
         }
         if (object.WorldScale().x < 0) layer.dest.w = -layer.dest.w;
+        Turn(layer, object);
         Add(std::move(layer), clip);
     }
 
@@ -114,6 +125,7 @@ private:
         layer.pixels = std::move(rendered.image);
         layer.dest = object.WorldRect();
         layer.tint = rendered.coloured ? Color{1, 1, 1, text.color.a} : text.color;
+        Turn(layer, object);
         Add(std::move(layer), clip);
     }
 
@@ -128,9 +140,28 @@ struct Box {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
+// Lays one tinted pixel over a straight-alpha one.
+void Over(Color t, const std::uint8_t* p, std::uint8_t* d) {
+    const float sa = p[3] / 255.0f * t.a;
+    if (sa <= 0) return;
+    const float da = d[3] / 255.0f;
+    const float oa = sa + da * (1 - sa);
+    const float sc[3] = {p[0] * t.r, p[1] * t.g, p[2] * t.b};
+    for (int k = 0; k < 3; ++k)
+        d[k] = static_cast<std::uint8_t>(std::clamp(std::lround((sc[k] * sa + d[k] * da * (1 - sa)) / oa), 0L, 255L));
+    d[3] = static_cast<std::uint8_t>(std::clamp(std::lround(oa * 255), 0L, 255L));
+}
+
+void LayTurned(const CutoutLayer& layer, const ImageRgba& picture, PixelRect src, float density, Box origin,
+               ImageRgba& target);
+
 // Lays one layer's picture over the straight-alpha target, whose top-left pixel is at `origin` in the
 // canvas's pixels at that density.
 void Lay(const CutoutLayer& layer, const ImageRgba& picture, PixelRect src, float density, Box origin, ImageRgba& target) {
+    if (layer.turn != 0) {
+        LayTurned(layer, picture, src, density, origin, target);
+        return;
+    }
     if (src.w <= 0 || src.h <= 0 || picture.width <= 0 || picture.height <= 0) return;
     const float w = std::fabs(layer.dest.w) * density, h = layer.dest.h * density;
     if (w <= 0 || h <= 0) return;
@@ -157,16 +188,44 @@ void Lay(const CutoutLayer& layer, const ImageRgba& picture, PixelRect src, floa
             if (u < 0 || u >= 1) continue;
             if (mirror) u = 1 - u;
             const int sx = std::clamp(src.x + static_cast<int>(u * src.w), 0, picture.width - 1);
-            const std::uint8_t* p = &picture.pixels[(static_cast<std::size_t>(sy) * picture.width + sx) * 4];
-            const float sa = p[3] / 255.0f * t.a;
-            if (sa <= 0) continue;
-            std::uint8_t* d = &target.pixels[(static_cast<std::size_t>(y) * target.width + x) * 4];
-            const float da = d[3] / 255.0f;
-            const float oa = sa + da * (1 - sa);
-            const float sc[3] = {p[0] * t.r, p[1] * t.g, p[2] * t.b};
-            for (int k = 0; k < 3; ++k)
-                d[k] = static_cast<std::uint8_t>(std::clamp(std::lround((sc[k] * sa + d[k] * da * (1 - sa)) / oa), 0L, 255L));
-            d[3] = static_cast<std::uint8_t>(std::clamp(std::lround(oa * 255), 0L, 255L));
+            Over(t, &picture.pixels[(static_cast<std::size_t>(sy) * picture.width + sx) * 4],
+                 &target.pixels[(static_cast<std::size_t>(y) * target.width + x) * 4]);
+        }
+    }
+}
+
+// The upright rectangle a turned layer covers, in canvas units.
+Rect TurnedBounds(const CutoutLayer& layer) {
+    const float w = std::fabs(layer.dest.w), h = layer.dest.h;
+    const float r = layer.turn * 3.14159265358979f / 180, c = std::fabs(std::cos(r)), s = std::fabs(std::sin(r));
+    return {layer.dest.cx, layer.dest.cy, w * c + h * s, w * s + h * c};
+}
+
+// A turned layer: each target pixel of its bounds is turned back into the layer's own frame.
+void LayTurned(const CutoutLayer& layer, const ImageRgba& picture, PixelRect src, float density, Box origin,
+               ImageRgba& target) {
+    const float w = std::fabs(layer.dest.w), h = layer.dest.h;
+    if (src.w <= 0 || src.h <= 0 || picture.width <= 0 || picture.height <= 0 || w <= 0 || h <= 0) return;
+    Rect bounds = TurnedBounds(layer);
+    if (layer.clipped) bounds = bounds.Intersect(layer.clip);
+    const int x0 = std::max(0, static_cast<int>(std::floor((bounds.cx - bounds.w / 2 + kCanvasWidth / 2) * density)) - origin.x0);
+    const int x1 = std::min(target.width, static_cast<int>(std::ceil((bounds.cx + bounds.w / 2 + kCanvasWidth / 2) * density)) - origin.x0);
+    const int y0 = std::max(0, static_cast<int>(std::floor((kCanvasHeight / 2 - (bounds.cy + bounds.h / 2)) * density)) - origin.y0);
+    const int y1 = std::min(target.height, static_cast<int>(std::ceil((kCanvasHeight / 2 - (bounds.cy - bounds.h / 2)) * density)) - origin.y0);
+    const Vec2 centre{layer.dest.cx, layer.dest.cy};
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const Vec2 at{(x + origin.x0 + 0.5f) / density - kCanvasWidth / 2, kCanvasHeight / 2 - (y + origin.y0 + 0.5f) / density};
+            if (layer.clipped && !layer.clip.Contains(at)) continue;
+            const Vec2 p = TurnAbout(at, centre, -layer.turn);
+            float u = (p.x - (centre.x - w / 2)) / w;
+            const float v = ((centre.y + h / 2) - p.y) / h;
+            if (u < 0 || u >= 1 || v < 0 || v >= 1) continue;
+            if (layer.dest.w < 0) u = 1 - u;
+            const int sx = std::clamp(src.x + static_cast<int>(u * src.w), 0, picture.width - 1);
+            const int sy = std::clamp(src.y + static_cast<int>(v * src.h), 0, picture.height - 1);
+            Over(layer.tint, &picture.pixels[(static_cast<std::size_t>(sy) * picture.width + sx) * 4],
+                 &target.pixels[(static_cast<std::size_t>(y) * target.width + x) * 4]);
         }
     }
 }
@@ -187,7 +246,7 @@ std::optional<ImageRgba> DrawCutout(const CutoutPlan& plan, const IFileSystem& f
     // The part of the canvas anything is drawn on.
     Box box{static_cast<int>(kCanvasWidth * d), static_cast<int>(kCanvasHeight * d), 0, 0};
     for (const CutoutLayer& layer : plan.layers) {
-        Rect r{layer.dest.cx, layer.dest.cy, std::fabs(layer.dest.w), layer.dest.h};
+        Rect r = layer.turn != 0 ? TurnedBounds(layer) : Rect{layer.dest.cx, layer.dest.cy, std::fabs(layer.dest.w), layer.dest.h};
         if (layer.clipped) r = r.Intersect(layer.clip);
         if (r.w <= 0 || r.h <= 0) continue;
         box.x0 = std::min(box.x0, static_cast<int>(std::floor((r.cx - r.w / 2 + kCanvasWidth / 2) * d)));

@@ -18,6 +18,7 @@ struct CutoutLayer {
     PixelRect source;   // in the file's pixels, or the whole of `pixels`
     ImageRgba pixels;   // a rendered text
     Rect dest;          // canvas units; a negative width mirrors
+    float turn = 0;     // degrees counter-clockwise about the centre of dest
     Color tint;
     bool clipped = false;
     Rect clip;  // canvas rectangle outside which nothing of this layer is drawn

@@ -97,7 +97,18 @@ private:
         }
         if (image.drawMode == DrawMode::Filled) ApplyFill(image, q);
         if (mirrored) q.dest.w = -q.dest.w;
+        Turn(object, q);
         Push(object, q, clip);
+    }
+
+    // The quad turns with its object about the object's centre (a tile or a filled part goes round it).
+    static void Turn(const GameObject& object, DrawQuad& q) {
+        q.turn = object.WorldRotation();
+        if (q.turn == 0) return;
+        const Rect r = object.WorldRect();
+        const Vec2 c = TurnAbout({q.dest.cx, q.dest.cy}, {r.cx, r.cy}, q.turn);
+        q.dest.cx = c.x;
+        q.dest.cy = c.y;
     }
 
     void ApplyFill(const Image& image, DrawQuad& q) {
@@ -133,6 +144,7 @@ private:
                 q.dest = {left + x + w / 2, top - y - h / 2, w, h};
                 q.source = {src.x, src.y, static_cast<int>(std::lround(src.w * w / tw)),
                             static_cast<int>(std::lround(src.h * h / th))};
+                Turn(object, q);
                 Push(object, q, clip);
             }
         }
@@ -148,6 +160,7 @@ private:
         const Rect r = object.WorldRect();
         q.dest = r;  // the picture is rendered at the box's size
         q.tint = text.RenderedInColour() ? Color{1, 1, 1, text.color.a} : text.color;
+        Turn(object, q);
         Push(object, q, clip);
     }
 

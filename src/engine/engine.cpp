@@ -241,6 +241,11 @@ void Engine::Awaken(Behaviour* behaviour) {
 void Engine::HandleInput(std::span<const InputEvent> events) {
     backPressed_ = false;
     for (const InputEvent& e : events) {
+        if (e.finger != 0) {
+            if (e.kind == InputEvent::Kind::PointerUp) secondFinger_.reset();
+            else if (e.kind == InputEvent::Kind::PointerDown || secondFinger_) secondFinger_ = e.position;
+            continue;
+        }
         switch (e.kind) {
             case InputEvent::Kind::PointerDown: events_.PointerDown(e.position); break;
             case InputEvent::Kind::PointerMove: events_.PointerMove(e.position); break;

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -77,6 +78,9 @@ public:
 
     // Input state of the current step.
     bool BackPressed() const { return backPressed_; }
+    // Where a second finger is while one is down beside the pointer (a pinch or a twist); touches and
+    // the event system follow the pointer alone.
+    std::optional<Vec2> SecondFinger() const { return secondFinger_; }
     bool Paused() const { return paused_; }
     bool QuitRequested() const;
 
@@ -146,6 +150,7 @@ private:
     std::vector<FrameCapture> captures_;
     bool inStep_ = false;
     bool backPressed_ = false;
+    std::optional<Vec2> secondFinger_;
     bool paused_ = false;
     bool quit_ = false;
     bool drew_ = false;

@@ -27,8 +27,9 @@ IPointerHandler* HandlerOn(const GameObject& object, PointerEventKind kind) {
     return nullptr;
 }
 
-bool InsideShape(const Graphic& g, const Rect& drawn, Vec2 p) {
-    const Rect r = g.HitRect(drawn);
+bool InsideShape(const Graphic& g, const GameObject& object, Vec2 p) {
+    const Rect r = g.HitRect(object.WorldRect());
+    p = TurnAbout(p, {r.cx, r.cy}, -object.WorldRotation());
     if (!r.Contains(p)) return false;
     if (!g.roundHit || r.w <= 0 || r.h <= 0) return true;
     const float dx = (p.x - r.cx) / (r.w / 2), dy = (p.y - r.cy) / (r.h / 2);
@@ -40,7 +41,7 @@ void CollectHits(const GameObject& object, Vec2 p, std::vector<GameObject*>& out
     for (const auto& c : object.Components()) {
         if (!c->Is(Component::kGraphic)) continue;
         auto* g = static_cast<Graphic*>(c.get());
-        if (g->Enabled() && g->raycastTarget && InsideShape(*g, object.WorldRect(), p) && InsideMasks(object, p)) {
+        if (g->Enabled() && g->raycastTarget && InsideShape(*g, object, p) && InsideMasks(object, p)) {
             out.push_back(const_cast<GameObject*>(&object));
             break;
         }

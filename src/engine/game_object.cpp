@@ -148,11 +148,22 @@ Vec2 GameObject::WorldScale() const {
     return s;
 }
 
+float GameObject::WorldRotation() const {
+    float r = localRotation_;
+    for (const GameObject* p = parent_; p; p = p->parent_) {
+        const Vec2 s = p->localScale_;
+        if ((s.x < 0) != (s.y < 0)) r = -r;
+        r += p->localRotation_;
+    }
+    return r;
+}
+
 Vec3 GameObject::WorldPosition() const {
     if (!parent_) return localPosition_;
     const Vec3 pp = parent_->WorldPosition();
     const Vec2 ps = parent_->WorldScale();
-    return {pp.x + localPosition_.x * ps.x, pp.y + localPosition_.y * ps.y, pp.z + localPosition_.z};
+    const Vec2 at = TurnAbout({localPosition_.x * ps.x, localPosition_.y * ps.y}, {}, parent_->WorldRotation());
+    return {pp.x + at.x, pp.y + at.y, pp.z + localPosition_.z};
 }
 
 void GameObject::SetWorldPosition(Vec3 p) {
@@ -162,7 +173,8 @@ void GameObject::SetWorldPosition(Vec3 p) {
     }
     const Vec3 pp = parent_->WorldPosition();
     const Vec2 ps = parent_->WorldScale();
-    localPosition_ = {ps.x != 0 ? (p.x - pp.x) / ps.x : 0, ps.y != 0 ? (p.y - pp.y) / ps.y : 0, p.z - pp.z};
+    const Vec2 d = TurnAbout({p.x - pp.x, p.y - pp.y}, {}, -parent_->WorldRotation());
+    localPosition_ = {ps.x != 0 ? d.x / ps.x : 0, ps.y != 0 ? d.y / ps.y : 0, p.z - pp.z};
 }
 
 Rect GameObject::WorldRect() const {

@@ -12,7 +12,8 @@ class Engine;
 class Scene;
 
 // A node of the scene tree. Children are owned and ordered: a later sibling is drawn over an
-// earlier one. The transform has a centred pivot and no rotation; a negative x scale mirrors.
+// earlier one. The transform has a centred pivot: scale, then a turn about the pivot (degrees,
+// counter-clockwise on the canvas, whose y goes up), then the place; a negative x scale mirrors.
 class GameObject {
 public:
     GameObject(Engine& engine, std::string name);
@@ -58,13 +59,20 @@ public:
     void SetLocalPosition(float x, float y) { localPosition_ = {x, y, localPosition_.z}; }
     Vec2 LocalScale() const { return localScale_; }
     void SetLocalScale(Vec2 s) { localScale_ = s; }
+    float LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
     Vec2 Size() const { return size_; }
     void SetSize(Vec2 s) { size_ = s; }
     Vec3 WorldPosition() const;
     void SetWorldPosition(Vec3 p);
     Vec2 WorldScale() const;
-    // The object's rectangle on the canvas (size times the absolute world scale).
+    // The turn the object is drawn with: its own and its parents' (a mirroring parent reverses it).
+    float WorldRotation() const;
+    // The object's rectangle on the canvas before its turn (size times the absolute world scale); it is
+    // drawn turned by WorldRotation about its centre.
     Rect WorldRect() const;
+    // The point lies inside the object's rectangle as it is drawn, turned.
+    bool Covers(Vec2 p) const { return TurnedBoxContains(WorldRect(), WorldRotation(), p); }
     // Stretch anchoring: the object fills its parent's rectangle, less the given margins.
     void SetStretch(bool stretch) { stretch_ = stretch; }
     bool Stretch() const { return stretch_; }
@@ -100,6 +108,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Vec3 localPosition_;
     Vec2 localScale_{1, 1};
+    float localRotation_ = 0;
     Vec2 size_{100, 100};
 };
 

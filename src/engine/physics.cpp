@@ -33,7 +33,7 @@ std::vector<BoxCollider2D*> Physics2D::OverlapPointAll(Vec2 point) const {
     std::vector<BoxCollider2D*> all, hits;
     engine_.ForEachRoot([&](const GameObject& root) { Collect(root, all); });
     for (BoxCollider2D* c : all)
-        if (c->WorldBox().Contains(point)) hits.push_back(c);
+        if (c->Contains(point)) hits.push_back(c);
     return hits;
 }
 
@@ -43,11 +43,11 @@ void Physics2D::Step() {
     std::set<std::pair<BoxCollider2D*, BoxCollider2D*>> now;
     for (BoxCollider2D* a : all) {
         if (!a->body) continue;
-        const Rect box = a->WorldBox();
+        const Rect box = a->WorldBounds();
         for (BoxCollider2D* b : all) {
             if (a == b || !(a->isTrigger || b->isTrigger)) continue;
             if (b->body && b < a) continue;  // a pair of two bodies counts once
-            if (Overlap(box, b->WorldBox())) now.insert({a, b});
+            if (Overlap(box, b->WorldBounds())) now.insert({a, b});
         }
     }
     const auto before = touching_;

@@ -60,6 +60,7 @@ bool Harness::Drag(const std::string& from, Vec2 by, int frames) {
 void Harness::PointerDown(Vec2 p) { StepWith({{InputEvent::Kind::PointerDown, p, "", 0}}); }
 void Harness::PointerMove(Vec2 p) { StepWith({{InputEvent::Kind::PointerMove, p, "", 0}}); }
 void Harness::PointerUp(Vec2 p) { StepWith({{InputEvent::Kind::PointerUp, p, "", 0}}); }
+void Harness::SecondFinger(InputEvent::Kind kind, Vec2 p) { StepWith({{kind, p, "", 0, 1}}); }
 void Harness::Back() { StepWith({{InputEvent::Kind::Back, {}, "", 0}}); }
 void Harness::Type(const std::string& text) { StepWith({{InputEvent::Kind::TextInput, {}, text, 0}}); }
 void Harness::Pause(bool paused) {

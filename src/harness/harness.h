@@ -33,6 +33,8 @@ public:
     void PointerDown(Vec2 p);
     void PointerMove(Vec2 p);
     void PointerUp(Vec2 p);
+    // A second finger beside the pointer, as a pinch or a twist puts it down.
+    void SecondFinger(InputEvent::Kind kind, Vec2 p);
     void Back();
     void Type(const std::string& text);
     void Pause(bool paused);

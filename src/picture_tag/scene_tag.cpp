@@ -14,6 +14,7 @@ namespace {
 constexpr std::string_view kHeader = "velnora-scene ";
 constexpr std::string_view kCrc = "crc32 ";
 constexpr std::string_view kRecord = "record ";
+constexpr std::string_view kPosesLine = "stickers ";
 // The longest slot text and its few lines around it.
 constexpr std::size_t kMaxSceneText = kMaxSaveTextBytes + 4096;
 
@@ -47,9 +48,11 @@ PictureOutfit ReadScene(std::string_view text) {
     if (!crc || !crc->starts_with(kCrc) || crc->substr(kCrc.size()) != Hex8(Crc32(AsBytes(text))))
         return Refused(PictureProblem::Damaged, "the picture's scene fails its check");
     // Lines it does not know are skipped: a later game may add some beside the record.
-    std::optional<std::string_view> record;
-    while (const auto line = TakeLine(text))
+    std::optional<std::string_view> record, poses;
+    while (const auto line = TakeLine(text)) {
         if (line->starts_with(kRecord)) record = line->substr(kRecord.size());
+        if (line->starts_with(kPosesLine)) poses = line->substr(kPosesLine.size());
+    }
     if (!record) return Refused(PictureProblem::Damaged, "the picture's scene holds no record");
     Result<SaveData> data = DecodeSaveText(*record);
     if (!data.Ok())
@@ -57,6 +60,7 @@ PictureOutfit ReadScene(std::string_view text) {
     PictureOutfit read;
     read.carrier = PictureOutfit::Carrier::Scene;
     read.outfit = std::move(*data.value);
+    if (poses) read.poses = DecodeStickerPoses(*poses).value_or(StickerPoses{});
     read.problem = PictureProblem::None;
     return read;
 }
@@ -77,14 +81,16 @@ PictureOutfit ReadCode(std::string_view code, PictureOutfit::Carrier carrier) {
 
 }  // namespace
 
-std::string SceneText(std::string_view slotText) {
-    const std::string body = std::string(kRecord) + std::string(slotText) + "\n";
+std::string SceneText(std::string_view slotText, std::string_view stickerPoses) {
+    std::string body = std::string(kRecord) + std::string(slotText) + "\n";
+    if (!stickerPoses.empty()) body += std::string(kPosesLine) + std::string(stickerPoses) + "\n";
     return std::string(kHeader) + std::to_string(kSceneTagVersion) + "\n" + std::string(kCrc) +
            Hex8(Crc32(AsBytes(body))) + "\n" + body;
 }
 
-Result<PictureBytes> TagPngScene(std::span<const std::uint8_t> png, std::string_view slotText) {
-    return AddPngText(png, kSceneKeyword, SceneText(slotText));
+Result<PictureBytes> TagPngScene(std::span<const std::uint8_t> png, std::string_view slotText,
+                                 std::string_view stickerPoses) {
+    return AddPngText(png, kSceneKeyword, SceneText(slotText, stickerPoses));
 }
 
 Result<PictureBytes> TagJpegOutfitCode(std::span<const std::uint8_t> jpg, std::string_view code) {

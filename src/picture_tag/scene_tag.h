@@ -7,6 +7,7 @@
 
 #include "base/result.h"
 #include "codec/save_data.h"
+#include "codec/sticker_poses_text.h"
 #include "picture_tag/png_text.h"
 
 namespace velnora {
@@ -17,9 +18,12 @@ inline constexpr std::string_view kSceneKeyword = "velnora-scene";
 inline constexpr int kSceneTagVersion = 1;
 inline constexpr std::string_view kOutfitCommentPrefix = "velnora-outfit ";
 
-// The scene's text: the version line, the CRC-32 of what follows it, and the slot text.
-std::string SceneText(std::string_view slotText);
-Result<PictureBytes> TagPngScene(std::span<const std::uint8_t> png, std::string_view slotText);
+// The scene's text: the version line, the CRC-32 of what follows it, the slot text and, where a sticker
+// is sized or turned, the stickers' poses as a slot keeps them beside its record. A reader skips lines it
+// does not know, so an older game reads the scene with its stickers plain.
+std::string SceneText(std::string_view slotText, std::string_view stickerPoses = {});
+Result<PictureBytes> TagPngScene(std::span<const std::uint8_t> png, std::string_view slotText,
+                                 std::string_view stickerPoses = {});
 Result<PictureBytes> TagJpegOutfitCode(std::span<const std::uint8_t> jpg, std::string_view code);
 
 enum class PictureProblem {
@@ -34,6 +38,8 @@ struct PictureOutfit {
     Carrier carrier = Carrier::None;
     // The whole scene, or the outfit a code holds (no stickers, garments at no place).
     SaveData outfit;
+    // The scene's sticker poses: all plain for a scene without them or with a damaged line.
+    StickerPoses poses;
     PictureProblem problem = PictureProblem::Nothing;
     std::string reason;
     bool Ok() const { return problem == PictureProblem::None; }

@@ -13,6 +13,7 @@ struct InputEvent {
     std::string text;   // TextInput: committed text, or "\b" (delete back) or "\n" (submit) from the keys;
                         // TextComposition: the text being composed
     int cursor = 0;     // TextComposition: caret within the composed text
+    int finger = 0;     // pointer kinds: 0 the pointer (the mouse, the first finger), 1 a second finger
 };
 
 // Lets the engine show or hide the device's text input (soft keyboard, IME).

@@ -10,11 +10,13 @@ using TextureId = std::uint32_t;
 // Texture 0 always exists: one opaque white pixel, used for filled shapes.
 inline constexpr TextureId kWhiteTexture = 0;
 
-// One textured quad in canvas units. A negative width mirrors the picture horizontally.
+// One textured quad in canvas units. A negative width mirrors the picture horizontally; the quad is
+// then turned about its centre by `turn` degrees, counter-clockwise. The clip rectangle stays upright.
 struct DrawQuad {
     TextureId texture = kWhiteTexture;
     PixelRect source;  // in texture pixels; empty means the whole texture
     Rect dest;         // centre and size on the canvas
+    float turn = 0;
     Color tint;
     bool clipped = false;
     Rect clip;  // canvas rectangle outside which nothing of this quad is drawn

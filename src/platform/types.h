@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -38,6 +39,19 @@ struct Rect {
     }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
+
+// The point turned about a centre by that many degrees, counter-clockwise (y up).
+inline Vec2 TurnAbout(Vec2 p, Vec2 centre, float degrees) {
+    if (degrees == 0) return p;
+    const float r = degrees * 3.14159265358979f / 180, c = std::cos(r), s = std::sin(r);
+    const Vec2 d = p - centre;
+    return {centre.x + d.x * c - d.y * s, centre.y + d.x * s + d.y * c};
+}
+
+// The rectangle turned about its centre by that many degrees contains the point.
+inline bool TurnedBoxContains(const Rect& box, float degrees, Vec2 p) {
+    return box.Contains(TurnAbout(p, {box.cx, box.cy}, -degrees));
+}
 
 // Integer pixel rectangle, top-left origin (texture space).
 struct PixelRect {

@@ -10,6 +10,7 @@
 #include "storage/save_load_controller.h"
 #include "storage/slot_colours.h"
 #include "storage/slot_dress.h"
+#include "storage/slot_sticker_poses.h"
 #include "shell/singleton.h"
 
 namespace velnora {
@@ -42,6 +43,7 @@ void SaveLoadController::OnClickLoad() {
     if (OE_Editor) OE_Editor->SetGarmentColours(S_Singleton ? StoredSlotColours(S_Singleton->Preferences(), iCurrentData) : OutfitColours{});
     ApplyRecord(SD_Data);
     WearDress(S_Singleton ? StoredSlotDress(S_Singleton->Preferences(), iCurrentData) : std::nullopt);
+    if (OE_Editor) ApplyStickerPoses(*OE_Editor, S_Singleton ? StoredSlotStickerPoses(S_Singleton->Preferences(), iCurrentData) : StickerPoses{});
     ShowConfirmation("Outfit loaded");
 }
 

@@ -14,6 +14,7 @@
 #include "storage/save_load_controller.h"
 #include "storage/slot_colours.h"
 #include "storage/slot_dress.h"
+#include "storage/slot_sticker_poses.h"
 
 namespace velnora {
 
@@ -136,6 +137,7 @@ void SaveLoadController::SaveData() {
     WriteSlot(iCurrentData, EncodeSaveText(SD_Data));
     if (S_Singleton) StoreSlotColours(S_Singleton->Preferences(), iCurrentData, OE_Editor->GetGarmentColours());
     if (S_Singleton) StoreSlotDress(S_Singleton->Preferences(), iCurrentData, GatherDress(*OE_Editor));
+    if (S_Singleton) StoreSlotStickerPoses(S_Singleton->Preferences(), iCurrentData, GatherStickerPoses(*OE_Editor));
     L_SlotState[iCurrentData] = SlotState::Outfit;
     // Written to disk at once: a saved outfit must not depend on a later flush that a killed app never
     // makes. A failed write stays pending, is tried again, and the player is told; the slot says it is not

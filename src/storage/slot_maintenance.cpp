@@ -11,6 +11,7 @@
 #include "popups/info_controller.h"
 #include "storage/slot_colours.h"
 #include "storage/slot_dress.h"
+#include "storage/slot_sticker_poses.h"
 #include "codec/save_record.h"
 #include "storage/outfit_editor.h"
 #include "storage/outfit_members.h"
@@ -39,6 +40,7 @@ void SaveLoadController::DeleteData() {
     WriteSlot(iCurrentData, std::string(kEmptySlotText));
     if (S_Singleton) StoreSlotColours(S_Singleton->Preferences(), iCurrentData, {});
     if (S_Singleton) StoreSlotDress(S_Singleton->Preferences(), iCurrentData, std::nullopt);
+    if (S_Singleton) StoreSlotStickerPoses(S_Singleton->Preferences(), iCurrentData, {});
     if (S_Singleton) S_Singleton->FlushPreferences(true);
     RefreshSlot();
 }

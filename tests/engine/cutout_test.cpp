@@ -123,6 +123,29 @@ TEST_F(CutoutTest, MirroringTintsAndTheDrawingOrderAreAsOnScreen) {
     EXPECT_EQ(At(*picture, 21, 2), (Pixel{128, 255, 64, 128}));
 }
 
+TEST_F(CutoutTest, ATurnedPictureIsCutOutTurnedAboutItsCentre) {
+    // A quarter turn counter-clockwise puts P's red left half at the bottom and its green right half on
+    // top, and a mirrored P the other way round; the box is the turned picture's.
+    const struct {
+        float mirror;
+        Pixel top, bottom;
+    } cases[] = {{1, {0, 255, 0, 255}, {255, 0, 0, 255}}, {-1, {255, 0, 0, 255}, {0, 255, 0, 255}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mirror);
+        GameObject* p = Add("Turned", "Images/P", {0, 0})->Owner();
+        p->SetLocalScale({c.mirror * 2, 1});
+        p->SetLocalRotation(90);
+        const std::optional<ImageRgba> picture = Draw();
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->width, 4);
+        EXPECT_EQ(picture->height, 8);
+        EXPECT_EQ(At(*picture, 1, 0), c.top);
+        EXPECT_EQ(At(*picture, 1, 7), c.bottom);
+        E().Destroy(p);
+        harness->Frames(1);
+    }
+}
+
 TEST_F(CutoutTest, LeftOutAndHiddenObjectsAreNotDrawnAndAnEmptyOrUnreadablePlanDrawsNothing) {
     GameObject* group = ui::Node(root, "Stickers");
     Add("Sticker", "Images/Q", {30, 0}, group);

@@ -34,6 +34,7 @@ TEST(BackKeyTest, ClosesTheTopMostThingOnly) {
         return g.E().FindAny("GO_WindowSetting")->GetComponent<SettingController>()->D_Language->IsOpen();
     };
     const auto typing = [](Game& g, GameController&) { return g.E().Events().Focused() != nullptr; };
+    const auto tools = [](Game& g, GameController&) { return g.Shown("GO_PieceTools"); };
     const Case cases[] = {
         {"the picture's message over the view",
          [](Game& g, GameController& gc) {
@@ -70,7 +71,7 @@ TEST(BackKeyTest, ClosesTheTopMostThingOnly) {
              g.H().PointerUp({r.cx, r.cy});
              g.H().Type("Hi");
          },
-         {typing, colours}},
+         {typing, tools, colours}},
     };
     for (const Case& c : cases) {
         Game game;

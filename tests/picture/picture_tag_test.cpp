@@ -85,6 +85,30 @@ TEST(SceneTag, APngCarriesTheWholeSceneAndStillDecodes) {
     }
 }
 
+TEST(SceneTag, TheStickersSizesAndTurnsTravelWithTheSceneAndAnOlderOrDamagedLineLeavesThemPlain) {
+    const std::string slot = Fixture("max_stickers.txt");
+    StickerPoses poses;
+    poses[2] = {{2, 45}, {0.5f, 270}};
+    const struct {
+        const char* what;
+        std::string text;
+        StickerPoses read;
+    } cases[] = {
+        {"with the poses", SceneText(slot, EncodeStickerPoses(poses)), poses},
+        {"an older scene", SceneText(slot), StickerPoses{}},
+        {"a damaged line", SceneText(slot, "1|U:200@45;"), StickerPoses{}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result<PictureBytes> tagged = AddPngText(EncodePng(Picture()), kSceneKeyword, c.text);
+        ASSERT_TRUE(tagged.Ok());
+        const PictureOutfit read = ReadPictureOutfit(*tagged.value, nullptr);
+        ASSERT_TRUE(read.Ok()) << read.reason;
+        EXPECT_EQ(read.outfit, *DecodeSaveText(slot).value);
+        EXPECT_EQ(read.poses, c.read);
+    }
+}
+
 TEST(SceneTag, TheLargestSceneIsCompressed) {
     const std::string slot = Fixture("max_stickers.txt");
     const Bytes png = EncodePng(Picture());

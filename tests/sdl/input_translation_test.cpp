@@ -79,16 +79,23 @@ TEST(InputTranslationTest, MouseIsOneFingerInCanvasUnits) {
     EXPECT_EQ(out[2].position, (Vec2{-360, -640}));
 }
 
-TEST(InputTranslationTest, OnlyTheFirstFingerCountsAndTouchMiceAreIgnored) {
+TEST(InputTranslationTest, TheFirstFingerIsThePointerASecondComesBesideItAndTouchMiceAreIgnored) {
     const auto out =
         Translate({Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f),
                    MouseButton(SDL_MOUSEBUTTONDOWN, 360, 320, SDL_TOUCH_MOUSEID),  // SDL's copy
                    Finger(SDL_FINGERDOWN, 8, 0.25f, 0.25f),                        // a second finger
+                   Finger(SDL_FINGERDOWN, 9, 0.1f, 0.1f),                          // a third: not followed
+                   Finger(SDL_FINGERMOTION, 9, 0.2f, 0.2f),
                    Finger(SDL_FINGERMOTION, 8, 0.3f, 0.3f), Finger(SDL_FINGERMOTION, 7, 0.75f, 0.5f),
-                   Finger(SDL_FINGERUP, 8, 0.3f, 0.3f), Finger(SDL_FINGERUP, 7, 0.75f, 0.5f),
+                   Finger(SDL_FINGERUP, 8, 0.3f, 0.3f), Finger(SDL_FINGERUP, 9, 0.2f, 0.2f),
+                   Finger(SDL_FINGERUP, 7, 0.75f, 0.5f),
                    MouseButton(SDL_MOUSEBUTTONUP, 360, 320, SDL_TOUCH_MOUSEID)});
-    ASSERT_EQ(Kinds(out), (std::vector<Kind>{Kind::PointerDown, Kind::PointerMove, Kind::PointerUp}));
-    EXPECT_EQ(out[1].position, (Vec2{360, 0}));  // 0.75 of 720 is the canvas's right edge
+    ASSERT_EQ(Kinds(out), (std::vector<Kind>{Kind::PointerDown, Kind::PointerDown, Kind::PointerMove, Kind::PointerMove,
+                                             Kind::PointerUp, Kind::PointerUp}));
+    std::vector<int> fingers;
+    for (const InputEvent& e : out) fingers.push_back(e.finger);
+    EXPECT_EQ(fingers, (std::vector<int>{0, 1, 1, 0, 1, 0}));
+    EXPECT_EQ(out[3].position, (Vec2{360, 0}));  // 0.75 of 720 is the canvas's right edge
 }
 
 TEST(InputTranslationTest, BackspaceAndReturnEditTheFieldUnlessTheImeIsComposing) {

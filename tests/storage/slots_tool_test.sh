@@ -106,6 +106,14 @@ refuse "import a damaged one-piece" "$tool" import --data-dir "$colours" 11 <"$w
 "$tool" import --data-dir "$colours" 11 <"$work/coloured.json"
 "$tool" export --data-dir "$colours" 11 | cmp -s - "$work/coloured.json" || fail "an import without a one-piece kept the old one"
 
+# Sticker sizes and turns travel the same way, under their own key.
+sed '$d' "$fixtures/outfit_code.json" | sed '$s/$/,/' >"$work/posed.json"
+printf '  "sStickerPoses": "1|U:200@45"\n}\n' >>"$work/posed.json"
+"$tool" import --data-dir "$colours" 12 <"$work/posed.json"
+"$tool" export --data-dir "$colours" 12 | cmp -s - "$work/posed.json" || fail "posed export differs from import"
+sed 's/200@45/900@45/' "$work/posed.json" >"$work/bad_poses.json"
+refuse "import damaged poses" "$tool" import --data-dir "$colours" 12 <"$work/bad_poses.json"
+
 # Listing and exporting only read.
 cp "$data/preferences.db" "$work/before.db"
 "$tool" list --data-dir "$data" >/dev/null

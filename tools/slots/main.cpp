@@ -18,6 +18,7 @@
 #include "codec/save_record.h"
 #include "codec/slot_colours_text.h"
 #include "codec/slot_dress_text.h"
+#include "codec/sticker_poses_text.h"
 #include "outfit_code/outfit_code.h"
 #include "picture_tag/scene_tag.h"
 #include "qr/qr_reader.h"
@@ -166,8 +167,10 @@ Outcome SlotArgument(const Arguments& args, int& slot) {
     return std::nullopt;
 }
 
-// The JSON key that carries a slot's garment colours (its stored text) beside the record's members.
+// The JSON keys that carry a slot's garment colours and its stickers' sizes and turns (their stored
+// texts) beside the record's members.
 constexpr const char* kColoursKey = "sGarmentColours";
+constexpr const char* kPosesKey = "sStickerPoses";
 
 // The slot's garment colours: none when it has no entry; refused when its entry is damaged (the game
 // would show that slot in its drawn colours).
@@ -177,6 +180,15 @@ Outcome SlotColours(const SqlitePreferences& store, int slot, std::optional<std:
     const std::optional<OutfitColours> read = DecodeSlotColours(*text);
     if (!read) return Refusal{"slot " + std::to_string(slot) + ": its garment colours are damaged"};
     colours = *read;
+    return std::nullopt;
+}
+
+// The slot's sticker poses as stored: none when it has no entry; refused when its entry is damaged (the
+// game would show that slot's stickers plain).
+Outcome SlotPoses(const SqlitePreferences& store, int slot, std::optional<std::string>& text) {
+    if (!store.HasKey(SlotStickerPosesKey(slot))) return std::nullopt;
+    text = store.GetString(SlotStickerPosesKey(slot), "");
+    if (!DecodeStickerPoses(*text)) return Refusal{"slot " + std::to_string(slot) + ": its sticker poses are damaged"};
     return std::nullopt;
 }
 
@@ -217,6 +229,8 @@ Outcome Export(const Arguments& args) {
     std::optional<SlotDress> dress;
     if (auto refused = StoredDress(*store, slot, dressText, dress)) return refused;
     if (dress) colours.Of(kDresses) = dress->colours;
+    std::optional<std::string> posesText;
+    if (auto refused = SlotPoses(*store, slot, posesText)) return refused;
     if (args.code) {
         // The same code the game shows for this outfit once it is loaded.
         const Result<std::string> code = EncodeOutfitCode(*data.value, colours, dress);
@@ -227,19 +241,21 @@ Outcome Export(const Arguments& args) {
     std::string json = SaveDataToJson(*data.value);
     if (coloursText) json = WithMember(json, kColoursKey, *coloursText);
     if (dressText) json = WithMember(json, kDressKey, *dressText);
+    if (posesText) json = WithMember(json, kPosesKey, *posesText);
     std::cout << json;
     return std::nullopt;
 }
 
 // The whole scene a picture carries. A code alone (a JPG's comment, a QR) has no places for the
 // garments, which a slot needs: the game wears it at the catalogue's places, and a save there stores it.
-Result<SaveData> SceneOfPicture(const std::string& path) {
+Result<SaveData> SceneOfPicture(const std::string& path, StickerPoses& poses) {
     const Bytes file = ReadPictureFile(path);
     if (file.empty()) return Result<SaveData>::Failure("cannot read " + path);
     const PictureOutfit read = ReadPictureOutfit(file, [](std::span<const std::uint8_t> f) { return ReadQrCode(f); });
     if (!read.Ok()) return Result<SaveData>::Failure(path + ": " + read.reason);
     if (read.carrier != PictureOutfit::Carrier::Scene)
         return Result<SaveData>::Failure(path + " carries only an outfit code: open it in the game and save it there");
+    poses = read.poses;
     return Result<SaveData>::Success(read.outfit);
 }
 
@@ -250,8 +266,9 @@ Outcome Import(const Arguments& args) {
     // The colours come out of the JSON before the record is read from it; a picture carries none.
     std::optional<OutfitColours> colours;
     std::optional<SlotDress> dress;
+    StickerPoses poses;
     if (!args.picture.empty()) {
-        data = SceneOfPicture(args.picture);
+        data = SceneOfPicture(args.picture, poses);
     } else if (auto input = ReadAll(std::cin)) {
         nlohmann::json parsed = nlohmann::json::parse(*input, nullptr, false);
         bool beside = false;  // a key kept beside the record was taken out
@@ -260,6 +277,14 @@ Outcome Import(const Arguments& args) {
             colours = text.is_string() ? DecodeSlotColours(text.get<std::string>()) : std::nullopt;
             if (!colours || colours->Drawn()) return Refusal{std::string(kColoursKey) + " is not a slot's garment colours"};
             parsed.erase(kColoursKey);
+            beside = true;
+        }
+        if (parsed.is_object() && parsed.contains(kPosesKey)) {
+            const nlohmann::json& text = parsed[kPosesKey];
+            const std::optional<StickerPoses> read = text.is_string() ? DecodeStickerPoses(text.get<std::string>()) : std::nullopt;
+            if (!read) return Refusal{std::string(kPosesKey) + " is not a slot's sticker poses"};
+            poses = *read;
+            parsed.erase(kPosesKey);
             beside = true;
         }
         if (parsed.is_object() && parsed.contains(kDressKey)) {
@@ -284,6 +309,8 @@ Outcome Import(const Arguments& args) {
     else store->DeleteKey(SlotColoursKey(slot));
     if (dress) store->SetString(SlotDressKey(slot), EncodeSlotDress(*dress));
     else store->DeleteKey(SlotDressKey(slot));
+    if (!AllPlain(poses)) store->SetString(SlotStickerPosesKey(slot), EncodeStickerPoses(poses));
+    else store->DeleteKey(SlotStickerPosesKey(slot));
     if (!store->Flush()) return Refusal{"the store could not be written"};
     return std::nullopt;
 }

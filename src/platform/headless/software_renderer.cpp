@@ -5,6 +5,17 @@
 
 namespace velnora {
 
+namespace {
+
+void Blend(Color tint, const std::uint8_t* p, std::uint8_t* d) {
+    const float a = p[3] / 255.0f * tint.a;
+    if (a <= 0) return;
+    const float c[3] = {p[0] * tint.r, p[1] * tint.g, p[2] * tint.b};
+    for (int k = 0; k < 3; ++k) d[k] = static_cast<std::uint8_t>(std::lround(c[k] * a + d[k] * (1 - a)));
+}
+
+}  // namespace
+
 SoftwareRenderer::SoftwareRenderer() { textures_[kWhiteTexture] = ImageRgba{1, 1, {255, 255, 255, 255}}; }
 
 TextureId SoftwareRenderer::CreateTexture(const ImageRgba& image) {
@@ -53,6 +64,10 @@ void SoftwareRenderer::Rasterise(const DrawQuad& q, ImageRgb& target) const {
     const PixelRect src = q.source.w > 0 && q.source.h > 0 ? q.source : PixelRect{0, 0, tex.width, tex.height};
     const float w = std::fabs(q.dest.w), h = q.dest.h;
     if (w <= 0 || h <= 0) return;
+    if (q.turn != 0) {
+        RasteriseTurned(q, tex, src, target);
+        return;
+    }
     // Canvas (centre origin, y up) to pixel rows (top-left origin).
     float left = q.dest.cx - w / 2 + kCanvasWidth / 2, top = kCanvasHeight / 2 - (q.dest.cy + h / 2);
     float right = left + w, bottom = top + h;
@@ -75,12 +90,39 @@ void SoftwareRenderer::Rasterise(const DrawQuad& q, ImageRgb& target) const {
             if (u < 0 || u >= 1) continue;
             if (mirror) u = 1 - u;
             const int sx = std::clamp(src.x + static_cast<int>(u * src.w), 0, tex.width - 1);
-            const std::uint8_t* p = &tex.pixels[(static_cast<size_t>(sy) * tex.width + sx) * 4];
-            const float a = p[3] / 255.0f * q.tint.a;
-            if (a <= 0) continue;
-            std::uint8_t* d = &target.pixels[(static_cast<size_t>(y) * target.width + x) * 3];
-            const float c[3] = {p[0] * q.tint.r, p[1] * q.tint.g, p[2] * q.tint.b};
-            for (int k = 0; k < 3; ++k) d[k] = static_cast<std::uint8_t>(std::lround(c[k] * a + d[k] * (1 - a)));
+            Blend(q.tint, &tex.pixels[(static_cast<size_t>(sy) * tex.width + sx) * 4],
+                  &target.pixels[(static_cast<size_t>(y) * target.width + x) * 3]);
+        }
+    }
+}
+
+// Each target pixel inside the turned quad's upright bounds is turned back into the quad's own frame.
+void SoftwareRenderer::RasteriseTurned(const DrawQuad& q, const ImageRgba& tex, PixelRect src, ImageRgb& target) const {
+    const float w = std::fabs(q.dest.w), h = q.dest.h;
+    const float r = q.turn * 3.14159265358979f / 180;
+    const float bw = w * std::fabs(std::cos(r)) + h * std::fabs(std::sin(r));
+    const float bh = w * std::fabs(std::sin(r)) + h * std::fabs(std::cos(r));
+    Rect bounds{q.dest.cx, q.dest.cy, bw, bh};
+    if (q.clipped) bounds = bounds.Intersect(q.clip);
+    const float half = kCanvasWidth / 2, up = kCanvasHeight / 2;
+    const int x0 = std::max(0, static_cast<int>(std::floor(bounds.cx - bounds.w / 2 + half)));
+    const int x1 = std::min(target.width, static_cast<int>(std::ceil(bounds.cx + bounds.w / 2 + half)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(up - (bounds.cy + bounds.h / 2))));
+    const int y1 = std::min(target.height, static_cast<int>(std::ceil(up - (bounds.cy - bounds.h / 2))));
+    const Vec2 centre{q.dest.cx, q.dest.cy};
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const Vec2 at{x + 0.5f - half, up - (y + 0.5f)};
+            if (q.clipped && !q.clip.Contains(at)) continue;
+            const Vec2 p = TurnAbout(at, centre, -q.turn);
+            float u = (p.x - (centre.x - w / 2)) / w;
+            const float v = ((centre.y + h / 2) - p.y) / h;
+            if (u < 0 || u >= 1 || v < 0 || v >= 1) continue;
+            if (q.dest.w < 0) u = 1 - u;
+            const int sx = std::clamp(src.x + static_cast<int>(u * src.w), 0, tex.width - 1);
+            const int sy = std::clamp(src.y + static_cast<int>(v * src.h), 0, tex.height - 1);
+            Blend(q.tint, &tex.pixels[(static_cast<size_t>(sy) * tex.width + sx) * 4],
+                  &target.pixels[(static_cast<size_t>(y) * target.width + x) * 3]);
         }
     }
 }

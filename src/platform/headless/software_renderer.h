@@ -34,6 +34,7 @@ public:
 
 private:
     void Rasterise(const DrawQuad& q, ImageRgb& target) const;
+    void RasteriseTurned(const DrawQuad& q, const ImageRgba& tex, PixelRect src, ImageRgb& target) const;
     std::map<TextureId, ImageRgba> textures_;
     TextureId next_ = 1;
     Color clear_;

@@ -3,10 +3,11 @@
 namespace velnora::sdl {
 namespace {
 
-InputEvent Pointer(InputEvent::Kind kind, Vec2 position) {
+InputEvent Pointer(InputEvent::Kind kind, Vec2 position, int finger = 0) {
     InputEvent event;
     event.kind = kind;
     event.position = position;
+    event.finger = finger;
     return event;
 }
 
@@ -120,9 +121,20 @@ void SdlInput::Finger(const SDL_Event& event, const Letterbox& canvas, Vec2 wind
     const SDL_TouchFingerEvent& touch = event.tfinger;
     const Vec2 position = OutputToCanvas(canvas, touch.x * windowSize.x, touch.y * windowSize.y);
     if (event.type == SDL_FINGERDOWN) {
-        if (finger_ || mouseDown_) return;  // multi-touch is off: only the first finger counts
+        if (finger_ && !second_ && touch.fingerId != *finger_) {
+            second_ = touch.fingerId;  // a pinch or a twist: reported beside the pointer
+            out.push_back(Pointer(InputEvent::Kind::PointerDown, position, 1));
+            return;
+        }
+        if (finger_ || mouseDown_) return;  // further fingers are not followed
         finger_ = touch.fingerId;
         out.push_back(Pointer(InputEvent::Kind::PointerDown, position));
+        return;
+    }
+    if (second_ == touch.fingerId) {
+        if (event.type == SDL_FINGERUP) second_.reset();
+        out.push_back(Pointer(event.type == SDL_FINGERUP ? InputEvent::Kind::PointerUp : InputEvent::Kind::PointerMove,
+                              position, 1));
         return;
     }
     if (finger_ != touch.fingerId) return;

@@ -10,7 +10,8 @@
 namespace velnora::sdl {
 
 // Turns SDL events into the engine's input events in canvas units. The mouse's left button and the
-// first finger on a touch screen are the same single finger; further fingers are ignored while it is down.
+// first finger on a touch screen are the same single finger (the pointer); a second finger while it is
+// down is reported beside it (finger 1) for pinches and twists, and further fingers are ignored.
 class SdlInput {
   public:
     // canvas: where the canvas sits in the window, in window coordinates (those of mouse events).
@@ -30,6 +31,7 @@ class SdlInput {
 
     bool mouseDown_ = false;
     std::optional<SDL_FingerID> finger_;
+    std::optional<SDL_FingerID> second_;  // a second finger while the first is down
     bool paused_ = false;
     bool quit_ = false;
     bool composing_ = false;  // the IME holds uncommitted text

@@ -16,8 +16,8 @@ SDL_Color ToSdl(Color c) {
     return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
 }
 
-// The part of box inside clip, with its texture coordinates cut in proportion. Quads are never
-// rotated, so cutting the rectangle is exact; it also keeps clipped quads in the same batch, and
+// The part of box inside clip, with its texture coordinates cut in proportion. The quad is upright
+// (turned ones are clipped by the renderer), so cutting the rectangle is exact; it also keeps clipped quads in the same batch, and
 // SDL's software renderer loses textured geometry under a clip rectangle.
 bool ClipBox(PixelBox& box, SDL_FPoint& u, SDL_FPoint& v, const PixelBox& clip) {
     const PixelBox cut{std::max(box.left, clip.left), std::max(box.top, clip.top),
@@ -152,6 +152,10 @@ void SdlRenderer::Append(const DrawQuad& quad) {
     if (quad.dest.h < 0) std::swap(v.x, v.y);
     const float density = static_cast<float>(density_);
     PixelBox box = CanvasToTarget(quad.dest, density);
+    if (quad.turn != 0) {
+        AppendTurned(quad, box, u, v);
+        return;
+    }
     if (quad.clipped && !ClipBox(box, u, v, CanvasToTarget(quad.clip, density))) return;
     const SDL_Color color = ToSdl(quad.tint);
     const int first = static_cast<int>(vertices_.size());
@@ -160,6 +164,35 @@ void SdlRenderer::Append(const DrawQuad& quad) {
     vertices_.push_back({{box.right, box.bottom}, color, {u.y, v.y}});
     vertices_.push_back({{box.left, box.bottom}, color, {u.x, v.y}});
     for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
+}
+
+// A turned quad cannot be cut as a rectangle: it is drawn alone, clipped by the renderer.
+void SdlRenderer::AppendTurned(const DrawQuad& quad, const PixelBox& box, SDL_FPoint u, SDL_FPoint v) {
+    const bool clipped = quad.clipped;
+    if (clipped) {
+        Flush();
+        const PixelBox c = CanvasToTarget(quad.clip, static_cast<float>(density_));
+        const SDL_Rect rect{static_cast<int>(std::floor(c.left)), static_cast<int>(std::floor(c.top)),
+                            static_cast<int>(std::ceil(c.right - c.left)), static_cast<int>(std::ceil(c.bottom - c.top))};
+        SDL_RenderSetClipRect(renderer_, &rect);
+    }
+    const Vec2 centre{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+    // Target rows go down, so a counter-clockwise turn on the canvas is a clockwise one here.
+    const auto corner = [&](float x, float y) {
+        const Vec2 p = TurnAbout({x, y}, centre, -quad.turn);
+        return SDL_FPoint{p.x, p.y};
+    };
+    const SDL_Color color = ToSdl(quad.tint);
+    const int first = static_cast<int>(vertices_.size());
+    vertices_.push_back({corner(box.left, box.top), color, {u.x, v.x}});
+    vertices_.push_back({corner(box.right, box.top), color, {u.y, v.x}});
+    vertices_.push_back({corner(box.right, box.bottom), color, {u.y, v.y}});
+    vertices_.push_back({corner(box.left, box.bottom), color, {u.x, v.y}});
+    for (const int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + k);
+    if (clipped) {
+        Flush();
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
 }
 
 void SdlRenderer::Flush() {

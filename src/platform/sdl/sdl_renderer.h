@@ -34,6 +34,7 @@ class SdlRenderer final : public IRenderer {
   private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Texture* canvas, int density);
     void Append(const DrawQuad& quad);
+    void AppendTurned(const DrawQuad& quad, const PixelBox& box, SDL_FPoint u, SDL_FPoint v);
     void Flush();
 
     SDL_Renderer* renderer_;

@@ -60,5 +60,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void velnora_web_event(int kind, float x, float 
     event.position = {x, y};
     if (text) event.text = text;
     event.cursor = cursor;
+    // For the pointer kinds the last number says which finger: 0 the pointer, 1 a second finger.
+    if (event.kind == velnora::InputEvent::Kind::PointerDown || event.kind == velnora::InputEvent::Kind::PointerMove ||
+        event.kind == velnora::InputEvent::Kind::PointerUp)
+        event.finger = cursor == 1 ? 1 : 0;
     backend->Push(std::move(event));
 }

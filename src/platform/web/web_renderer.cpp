@@ -205,8 +205,12 @@ void WebRenderer::Draw(std::span<const DrawQuad> quads) {
         const float halfW = std::abs(quad.dest.w) / 2, halfH = quad.dest.h / 2;
         float left = quad.dest.cx - halfW, right = quad.dest.cx + halfW;
         float bottom = quad.dest.cy - halfH, top = quad.dest.cy + halfH;
+        if (quad.turn != 0) {
+            AppendTurned(quad, {left, top, right, bottom}, u0, u1, vTop, vBottom);
+            continue;
+        }
         if (quad.clipped) {
-            // Cut the rectangle and its texture coordinates in proportion (quads are never rotated).
+            // Cut the rectangle and its texture coordinates in proportion (the quad is upright).
             const float cl = std::max(left, quad.clip.cx - quad.clip.w / 2);
             const float cr = std::min(right, quad.clip.cx + quad.clip.w / 2);
             const float cb = std::max(bottom, quad.clip.cy - quad.clip.h / 2);
@@ -224,6 +228,33 @@ void WebRenderer::Draw(std::span<const DrawQuad> quads) {
         batch_.push_back({right, top, u1, vTop, c.r, c.g, c.b, c.a});
         batch_.push_back({left, bottom, u0, vBottom, c.r, c.g, c.b, c.a});
         batch_.push_back({right, bottom, u1, vBottom, c.r, c.g, c.b, c.a});
+    }
+}
+
+// A turned quad cannot be cut as a rectangle: it is drawn alone under a scissor of its clip.
+void WebRenderer::AppendTurned(const DrawQuad& quad, const Edges& e, float u0, float u1, float vTop, float vBottom) {
+    if (quad.clipped) {
+        Flush();
+        const float d = Density();
+        const Rect& c = quad.clip;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(static_cast<GLint>(std::floor((c.cx - c.w / 2 + kCanvasWidth / 2) * d)),
+                  static_cast<GLint>(std::floor((c.cy - c.h / 2 + kCanvasHeight / 2) * d)),
+                  static_cast<GLsizei>(std::ceil(c.w * d)), static_cast<GLsizei>(std::ceil(c.h * d)));
+    }
+    const Vec2 centre{quad.dest.cx, quad.dest.cy};
+    const Color c = quad.tint;
+    const auto push = [&](float x, float y, float u, float v) {
+        const Vec2 p = TurnAbout({x, y}, centre, quad.turn);
+        batch_.push_back({p.x, p.y, u, v, c.r, c.g, c.b, c.a});
+    };
+    push(e.left, e.top, u0, vTop);
+    push(e.right, e.top, u1, vTop);
+    push(e.left, e.bottom, u0, vBottom);
+    push(e.right, e.bottom, u1, vBottom);
+    if (quad.clipped) {
+        Flush();
+        glDisable(GL_SCISSOR_TEST);
     }
 }
 

@@ -38,6 +38,10 @@ class WebRenderer final : public IRenderer {
     };
     explicit WebRenderer(int density) : density_(density) {}
     bool Setup(std::string* error);
+    struct Edges {
+        float left, top, right, bottom;
+    };
+    void AppendTurned(const DrawQuad& quad, const Edges& edges, float u0, float u1, float vTop, float vBottom);
     void Flush();
 
     int density_ = 1;

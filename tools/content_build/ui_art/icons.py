@@ -263,6 +263,28 @@ def plus(c):
     return stroke("M 0 -16 L 0 16 M -16 0 L 16 0", c, 8)
 
 
+def minus(c):
+    return stroke("M -16 0 L 16 0", c, 8)
+
+
+def pointing(c, degrees):
+    """The right arrow turned clockwise by that many degrees (SVG's y goes down)."""
+    return f'<g transform="rotate({degrees})">{arrow(c)}</g>'
+
+
+def turn(c, clockwise):
+    """Three quarters of a circle with an arrowhead at its end: a turn one way."""
+    glyph = (stroke("M 0 -18 A 18 18 0 1 1 -18 0", c, 7)
+             + path("M -27 -4 L -18 8 L -9 -4 Z", f' fill="{c}" stroke="{c}" stroke-width="3" stroke-linejoin="round"'))
+    return glyph if clockwise else f'<g transform="scale(-1 1)">{glyph}</g>'
+
+
+def handle(c):
+    """Two arrowheads round a corner: drag to size and turn."""
+    return (stroke("M -14 14 L 14 -14", c, 6) + path("M 16 -16 L 2 -14 L 14 -2 Z", f' fill="{c}"')
+            + path("M -16 16 L -2 14 L -14 2 Z", f' fill="{c}"'))
+
+
 def gear(c):
     teeth = "".join(f'<rect x="-5" y="-26" width="10" height="12" rx="2" transform="rotate({a})"/>' for a in range(0, 360, 45))
     return f'<g fill="{c}">{teeth}{circle(0, 0, 17)}</g>' + circle(0, 0, 7, f' fill="{WHITE}"')

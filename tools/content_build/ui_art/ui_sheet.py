@@ -348,11 +348,28 @@ NAMED_TABS = [
     ("TabDressesSelected", lambda: tab_picture(dress_tab.dress, True)),
 ]
 
+# The tool strip of a picked item or sticker, and the handle that sizes and turns a sticker.
+TOOLS = [
+    ("ToolLeft", lambda: round_button(PEACH, lambda c: icons.pointing(c, 180), 80)),
+    ("ToolRight", lambda: round_button(PEACH, lambda c: icons.pointing(c, 0), 80)),
+    ("ToolUp", lambda: round_button(PEACH, lambda c: icons.pointing(c, -90), 80)),
+    ("ToolDown", lambda: round_button(PEACH, lambda c: icons.pointing(c, 90), 80)),
+    ("ToolForward", lambda: round_button(LAVENDER, lambda c: icons.layers(c, True), 80)),
+    ("ToolBackward", lambda: round_button(LAVENDER, lambda c: icons.layers(c, False), 80)),
+    ("ToolBigger", lambda: round_button(MINT, icons.plus, 80)),
+    ("ToolSmaller", lambda: round_button(MINT, icons.minus, 80)),
+    ("ToolTurnLeft", lambda: round_button(SKY, lambda c: icons.turn(c, False), 80)),
+    ("ToolTurnRight", lambda: round_button(SKY, lambda c: icons.turn(c, True), 80)),
+    ("ToolTrash", lambda: round_button(ROSE, icons.trash, 80)),
+    ("ToolClose", lambda: round_button(WHITE, icons.cross, 80)),
+    ("StickerHandle", lambda: round_button(BUTTER, icons.handle, 56)),
+]
+
 
 def items():
     out = [{"code": name, "svgs": {name: svg}} for name, svg in indexed()]
     out += [{"code": name, "svgs": {name: make()}} for name, make in NAMED]
     frames = {f"TrashIdle_{i + 1}": trash_area(*f) for i, f in enumerate(TRASH_IDLE)}
     out.append({"code": "TrashIdle", "frames": len(TRASH_IDLE), "fps": 4, "svgs": {"TrashIdle": trash_area(), **frames}})
-    out += [{"code": name, "svgs": {name: make()}} for name, make in SURPRISE + CARDS + QR + NAMED_TABS]
+    out += [{"code": name, "svgs": {name: make()}} for name, make in SURPRISE + CARDS + QR + NAMED_TABS + TOOLS]
     return out

@@ -396,9 +396,18 @@ var Velnora = (function () {
     var b = letterbox();
     return { x: (e.clientX - b.left) / b.scale - CANVAS_W / 2, y: CANVAS_H / 2 - (e.clientY - b.top) / b.scale };
   }
-  var finger = null;  // the one pointer the game follows
+  var finger = null;  // the pointer the game follows
+  var second = null;  // a second finger beside it: a pinch or a twist
   canvas.addEventListener('pointerdown', function (e) {
     V.audio.unlock();
+    if (finger !== null && second === null && e.pointerType === 'touch') {
+      second = e.pointerId;
+      canvas.setPointerCapture(e.pointerId);
+      var at = toCanvas(e);
+      send(KIND.PointerDown, at.x, at.y, undefined, 1);
+      e.preventDefault();
+      return;
+    }
     if (finger !== null) return;
     finger = e.pointerId;
     canvas.setPointerCapture(e.pointerId);
@@ -407,11 +416,22 @@ var Velnora = (function () {
     e.preventDefault();
   });
   canvas.addEventListener('pointermove', function (e) {
+    if (e.pointerId === second) {
+      var at = toCanvas(e);
+      send(KIND.PointerMove, at.x, at.y, undefined, 1);
+      return;
+    }
     if (e.pointerId !== finger) return;
     var p = toCanvas(e);
     send(KIND.PointerMove, p.x, p.y);
   });
   function release(e) {
+    if (e.pointerId === second) {
+      second = null;
+      var at = toCanvas(e);
+      send(KIND.PointerUp, at.x, at.y, undefined, 1);
+      return;
+    }
     if (e.pointerId !== finger) return;
     finger = null;
     var p = toCanvas(e);
