@@ -67,6 +67,11 @@ void MenuController::Start() {
         if (GO_ButtonOtherGames) GO_ButtonOtherGames->SetActive(true);
         AdvanceOrvaneAds();
     }
+    // A page is left with the browser's back, and reviewed in no store.
+    if (GetEngine().GetPlatform().page) {
+        if (GO_ButtonExit) GO_ButtonExit->SetActive(false);
+        if (GO_ButtonReview) GO_ButtonReview->SetActive(false);
+    }
     if (!S_Singleton->bExitMainAd) {
         S_Singleton->SetExitMainAd();
     } else if (S_Singleton->bAdFullFirst) {

@@ -25,7 +25,8 @@ private:
 };
 
 // The main menu: title lettering by language, Play, Exit, privacy, and in the ONE store and App Store
-// builds the other-games button and a cross-promotion banner; the back key quits.
+// builds the other-games button and a cross-promotion banner; the back key quits (in a web page: leaves
+// it, and neither Exit nor Review shows).
 class MenuController : public Behaviour {
 public:
     Singleton* S_Singleton = nullptr;

@@ -80,7 +80,8 @@ EM_BOOL Frame(double nowMs, void*) {
     if (game->backend->TakeCanvasResized() || velnora_web_take_arrivals() > 0) game->engine->Redraw();
     const bool first = game->lastMs <= 0;  // of the run, or since the page was shown again
     const double seconds = first ? 1.0 / 60 : (nowMs - game->lastMs) / 1000.0;
-    if (!first && !game->runner && !game->backend->HasEvents() && seconds < game->engine->IdleSeconds())
+    const bool woken = game->backend->TakeWoken();
+    if (!first && !game->runner && !game->backend->HasEvents() && !woken && seconds < game->engine->IdleSeconds())
         return EM_TRUE;
     game->lastMs = nowMs;
     if (game->runner) {

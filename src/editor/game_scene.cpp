@@ -8,6 +8,7 @@
 #include "editor/capture_link.h"
 #include "editor/drag_drop_controller.h"
 #include "editor/game_controller.h"
+#include "editor/link_code_opener.h"
 #include "editor/outfit_code_wear.h"
 #include "editor/outfit_editor_face.h"
 #include "engine/animator.h"
@@ -81,6 +82,7 @@ void BuildGameScene(Engine& engine, GameObject& root) {
     BuildSideMenu(engine, *gc, canvas);
     gc->SL_Controller->OE_Editor = controllerObject->AddComponent<OutfitEditorFace>(*gc);
     controllerObject->AddComponent<PictureOpener>(*gc);
+    controllerObject->AddComponent<LinkCodeOpener>(*gc);
     gc->SL_Controller->SC_Sounds = gc->SC_Sounds;
     BuildSaveLoadWindow(engine, *gc->SL_Controller, canvas);
 

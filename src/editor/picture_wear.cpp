@@ -94,8 +94,11 @@ const char* Told(PictureAnswer answer) {
 }  // namespace
 
 PictureAnswer WearPicture(GameController& gc, std::span<const std::uint8_t> file) {
-    const PictureOutfit read =
-        ReadPictureOutfit(file, [](std::span<const std::uint8_t> f) { return ReadQrCode(f); });
+    return WearPicture(gc, file, [](std::span<const std::uint8_t> f) { return ReadQrCode(f); });
+}
+
+PictureAnswer WearPicture(GameController& gc, std::span<const std::uint8_t> file, const QrReader& readQr) {
+    const PictureOutfit read = ReadPictureOutfit(file, readQr);
     if (read.problem == PictureProblem::Nothing) return PictureAnswer::Nothing;
     if (read.problem == PictureProblem::Newer) return PictureAnswer::Newer;
     if (!read.Ok()) return PictureAnswer::Damaged;
@@ -117,9 +120,18 @@ void PictureOpener::Update() {
     const bool popup = gc_.S_Singleton && gc_.S_Singleton->Popups().AnyOpen();
     if (!opened || popup || gc_.bSaveLoad || (gc_.CP_Capture && gc_.CP_Capture->InUse())) return;
     std::optional<PictureAnswer> last;
-    for (const OpenedPicture& picture : opened->TakeOpened()) last = WearPicture(gc_, picture.bytes);
+    bool unreadable = false;
+    for (const OpenedPicture& picture : opened->TakeOpened()) {
+        // A QR code the platform read already stands for the one in the file.
+        const auto readQr = [&picture](std::span<const std::uint8_t> f) {
+            return picture.qrText ? picture.qrText : ReadQrCode(f);
+        };
+        last = WearPicture(gc_, picture.bytes, readQr);
+        unreadable = *last == PictureAnswer::Nothing && picture.qrUnreadable;
+    }
     if (!last) return;
-    if (InfoController* info = gc_.Info()) info->TellOpenedPicture(Told(*last), *last == PictureAnswer::Worn);
+    const char* told = unreadable ? "This browser cannot read the QR code of a picture." : Told(*last);
+    if (InfoController* info = gc_.Info()) info->TellOpenedPicture(told, *last == PictureAnswer::Worn);
 }
 
 }  // namespace velnora

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/component.h"
+#include "picture_tag/scene_tag.h"
 
 namespace velnora {
 
@@ -23,6 +24,8 @@ enum class PictureAnswer {
 // picture changes nothing. It is one undo step: undo puts back the outfit it replaced, and for a
 // scene the stickers too.
 PictureAnswer WearPicture(GameController& gc, std::span<const std::uint8_t> file);
+// The same with the QR code read by `readQr`.
+PictureAnswer WearPicture(GameController& gc, std::span<const std::uint8_t> file, const QrReader& readQr);
 
 // Takes the pictures the platform was given (a file dropped on the window, `--open`) once the editor
 // is free for them, wears each and tells the player what the last one came to.

@@ -6,9 +6,10 @@
 
 namespace velnora {
 
-Harness::Harness(std::string assetsDir, std::unique_ptr<IPreferences> preferences, IAdverts* adverts)
+Harness::Harness(std::string assetsDir, std::unique_ptr<IPreferences> preferences, IAdverts* adverts, bool inPage)
     : backend_(std::make_unique<HeadlessBackend>(std::move(assetsDir), std::move(preferences))) {
     if (adverts) backend_->UseAdverts(adverts);
+    if (inPage) backend_->PlayInPage();
     engine_ = std::make_unique<Engine>(backend_->GetPlatform());
     // Background work runs at the start of each step: the same order every run.
     engine_->Background().SetStepped(true);

@@ -15,9 +15,10 @@ class GameObject;
 // clock, taps and drags objects found by name, presses back, types.
 class Harness {
 public:
-    // `adverts`: another advertising network than the backend's fake (it must outlive the harness).
+    // `adverts`: another advertising network than the backend's fake (it must outlive the harness);
+    // `inPage`: the game plays in a web page (HeadlessBackend::PlayInPage).
     explicit Harness(std::string assetsDir = "", std::unique_ptr<IPreferences> preferences = nullptr,
-                     IAdverts* adverts = nullptr);
+                     IAdverts* adverts = nullptr, bool inPage = false);
     ~Harness();
     HeadlessBackend& Backend() { return *backend_; }
     Engine& GetEngine() { return *engine_; }

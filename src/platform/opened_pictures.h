@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,10 @@ namespace velnora {
 struct OpenedPicture {
     std::string name;  // for messages: the file's name as the player gave it
     Bytes bytes;       // empty when the file could not be read
+    // The text of a QR code the platform found in it already (a browser's own detector); nothing when
+    // it found none or did not look.
+    std::optional<std::string> qrText{};
+    bool qrUnreadable = false;  // the platform had no way to look for a QR code in it
 };
 
 // Where the game takes the pictures it was given; a backend gives them.

@@ -7,6 +7,7 @@
 #include "platform/gallery.h"
 #include "platform/input.h"
 #include "platform/opened_pictures.h"
+#include "platform/page.h"
 #include "platform/preferences.h"
 #include "platform/renderer.h"
 #include "platform/share.h"
@@ -31,8 +32,10 @@ struct Platform {
     IAdverts* adverts = nullptr;
     // Null where the device has no clipboard the game can reach (the browser).
     IClipboard* clipboard = nullptr;
-    // Pictures given to the game from outside; null where none can be (the browser, for now).
+    // Pictures given to the game from outside; null where none can be.
     IOpenedPictures* openedPictures = nullptr;
+    // The web page the game runs in; null where it is an app of its own.
+    IPage* page = nullptr;
 };
 
 }  // namespace velnora

@@ -90,9 +90,13 @@ void InfoController::FailSave() {
     else SetText(S_Singleton->Text(kCannotSaveHereText) + "\n" + S_Singleton->Text(WriteBlockReason(block)));
 }
 
+bool InfoController::InPage() const { return GetEngine().GetPlatform().page != nullptr; }
+
 void InfoController::CompletePicture() {
     Show(Sound::Click, false, {GO_ButtonOkay});
-    if (S_Singleton->GetMarket() == Market::AppStore)
+    // A page's pictures go where the browser puts downloads, which the game cannot name.
+    if (InPage()) SetText(S_Singleton->Text("The screenshot image has been downloaded."));
+    else if (S_Singleton->GetMarket() == Market::AppStore)
         SetText(S_Singleton->Text("The screenshot image has been saved in the following album.\n\nVelnora"));
     else
         SetText(S_Singleton->Text("The screenshot image has been saved in the following folder.") +
@@ -101,7 +105,8 @@ void InfoController::CompletePicture() {
 
 void InfoController::CompleteMovie() {
     Show(Sound::Click, false, {GO_ButtonOkay});
-    if (S_Singleton->GetMarket() == Market::AppStore)
+    if (InPage()) SetText(S_Singleton->Text("The video has been downloaded."));
+    else if (S_Singleton->GetMarket() == Market::AppStore)
         SetText(S_Singleton->Text("The video has been saved in the following album.\n\nVelnora"));
     else
         SetText(S_Singleton->Text("The video has been saved in the following folder.") + FolderLine("Velnora/Movies"));
@@ -109,7 +114,8 @@ void InfoController::CompleteMovie() {
 
 void InfoController::CompleteDollPicture() {
     Show(Sound::Click, false, {GO_ButtonOkay});
-    if (S_Singleton->GetMarket() == Market::AppStore)
+    if (InPage()) SetText(S_Singleton->Text("The doll picture has been downloaded."));
+    else if (S_Singleton->GetMarket() == Market::AppStore)
         SetText(S_Singleton->Text("The doll picture has been saved in the following album.\n\nVelnora"));
     else
         SetText(S_Singleton->Text("The doll picture has been saved in the following folder.") +

@@ -73,6 +73,7 @@ private:
     GameObject* YesButtonOf(YesButton yes) const;
     std::function<void()> onYes_;  // the question on view's answer
     std::string FolderLine(const char* androidFolder) const;
+    bool InPage() const;  // the game plays in a web page
 };
 
 }  // namespace velnora

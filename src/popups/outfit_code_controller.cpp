@@ -19,15 +19,34 @@ void OutfitCodeController::OnEnable() {
     if (Txt_Code) Txt_Code->text = GroupedOutfitCode(sCode);
     if (IF_Code) IF_Code->SetValue("");
     SetStatus("", false);
-    // Copy and Paste need the device's clipboard, which a browser build does not reach.
-    const bool clipboard = GetEngine().GetPlatform().clipboard != nullptr;
+    copying_ = Copying::Nothing;
+    const Platform& platform = GetEngine().GetPlatform();
+    IClipboard* clipboard = platform.clipboard;
+    // A page offers its link and opens pictures; it reads the clipboard only after asking, so its
+    // field takes a paste from the keyboard instead of a Paste button.
+    const bool page = platform.page != nullptr;
+    const bool paste = clipboard && clipboard->Readable();
     if (GO_ButtonCopy) GO_ButtonCopy->SetActive(clipboard && !sCode.empty());
-    if (GO_ButtonPaste) GO_ButtonPaste->SetActive(clipboard);
-    // Alone, Wear stands in the middle.
+    if (GO_ButtonLink) GO_ButtonLink->SetActive(page && clipboard && !sCode.empty());
+    if (GO_ButtonPaste) GO_ButtonPaste->SetActive(paste);
+    if (GO_ButtonOpenPicture) GO_ButtonOpenPicture->SetActive(page && !paste);
+    // Alone in their rows, Copy and Wear stand in the middle.
+    if (GO_ButtonCopy && GO_ButtonLink) {
+        const Vec3 at = GO_ButtonCopy->LocalPosition();
+        GO_ButtonCopy->SetLocalPosition(page ? -GO_ButtonLink->LocalPosition().x : 0.0f, at.y);
+    }
     if (GO_ButtonWear && GO_ButtonPaste) {
         const Vec3 at = GO_ButtonWear->LocalPosition();
-        GO_ButtonWear->SetLocalPosition(clipboard ? -GO_ButtonPaste->LocalPosition().x : 0.0f, at.y);
+        GO_ButtonWear->SetLocalPosition(paste || page ? -GO_ButtonPaste->LocalPosition().x : 0.0f, at.y);
     }
+}
+
+void OutfitCodeController::Update() {
+    PopupController::Update();
+    IClipboard* clipboard = GetEngine().GetPlatform().clipboard;
+    if (copying_ == Copying::Nothing || !clipboard) return;
+    const ClipboardAnswer answer = clipboard->CopyAnswer();
+    if (answer != ClipboardAnswer::Waiting) TellCopy(answer == ClipboardAnswer::Copied);
 }
 
 void OutfitCodeController::SetStatus(const std::string& sEnglish, bool problem) {
@@ -36,11 +55,36 @@ void OutfitCodeController::SetStatus(const std::string& sEnglish, bool problem) 
     Txt_Status->color = problem ? look::kRoseDeep : look::kInk;
 }
 
-void OutfitCodeController::OnClickCopy() {
+void OutfitCodeController::OnClickCopy() { Copy(sCode, Copying::Code); }
+
+void OutfitCodeController::OnClickLink() {
+    IPage* page = GetEngine().GetPlatform().page;
+    if (page && !sCode.empty()) Copy(page->CodeLink(sCode), Copying::Link);
+}
+
+void OutfitCodeController::OnClickOpenPicture() {
+    IPage* page = GetEngine().GetPlatform().page;
+    if (!page) return;
+    // The picture is worn on the editor once it is free, so the window makes way.
+    OnClickClose();
+    page->ChoosePicture();
+}
+
+void OutfitCodeController::Copy(const std::string& text, Copying what) {
     IClipboard* clipboard = GetEngine().GetPlatform().clipboard;
-    const bool copied = clipboard && !sCode.empty() && clipboard->SetText(sCode);
+    copying_ = what;
+    if (!clipboard || text.empty() || !clipboard->SetText(text)) return TellCopy(false);
+    // A browser's clipboard answers later: nothing is said until it has.
+    if (clipboard->CopyAnswer() == ClipboardAnswer::Waiting) return SetStatus("", false);
+    TellCopy(clipboard->CopyAnswer() == ClipboardAnswer::Copied);
+}
+
+void OutfitCodeController::TellCopy(bool copied) {
+    const bool link = copying_ == Copying::Link;
+    copying_ = Copying::Nothing;
     if (SC_Sounds) copied ? SC_Sounds->PlayClick() : SC_Sounds->PlayWarning();
-    SetStatus(copied ? "Code copied." : "The code could not be copied.", !copied);
+    if (link) SetStatus(copied ? "Link copied." : "The link could not be copied.", !copied);
+    else SetStatus(copied ? "Code copied." : "The code could not be copied.", !copied);
 }
 
 void OutfitCodeController::OnClickPaste() {
@@ -82,7 +126,7 @@ void OutfitCodeController::OnDestroy() {
     PopupController::OnDestroy();
     Txt_Code = Txt_Status = nullptr;
     IF_Code = nullptr;
-    GO_ButtonCopy = GO_ButtonPaste = GO_ButtonWear = nullptr;
+    GO_ButtonCopy = GO_ButtonPaste = GO_ButtonWear = GO_ButtonLink = GO_ButtonOpenPicture = nullptr;
     hooks = {};
 }
 

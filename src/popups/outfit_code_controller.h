@@ -27,7 +27,8 @@ struct OutfitCodeHooks {
 
 // The outfit-code window: the doll's code with a Copy button, and a field that takes a typed or pasted
 // code with Paste and Wear buttons. A refused code leaves the doll as it was and says why in the window;
-// a worn one closes it.
+// a worn one closes it. In a web page it copies the page's link to the outfit too, and opens a picture
+// instead of pasting; a copy is told once the clipboard has answered.
 class OutfitCodeController : public PopupController {
 public:
     Text* Txt_Code = nullptr;
@@ -36,6 +37,8 @@ public:
     GameObject* GO_ButtonCopy = nullptr;
     GameObject* GO_ButtonPaste = nullptr;
     GameObject* GO_ButtonWear = nullptr;
+    GameObject* GO_ButtonLink = nullptr;         // in a page
+    GameObject* GO_ButtonOpenPicture = nullptr;  // in a page
     OutfitCodeHooks hooks;
     // Room for the longest code with a dash or space between every two characters.
     static constexpr int kFieldLimit = 2 * static_cast<int>(kLongestOutfitCodeLength);
@@ -43,7 +46,10 @@ public:
     // Showing the window: the current outfit's code, an empty field, no message.
     void OnEnable() override;
     void OnDestroy() override;
+    void Update() override;
     void OnClickCopy();
+    void OnClickLink();
+    void OnClickOpenPicture();
     void OnClickPaste();
     void OnClickWear();
     const std::string& ShownCode() const { return sCode; }
@@ -52,8 +58,12 @@ protected:
     Popup Kind() const override { return Popup::OutfitCode; }
 
 private:
+    enum class Copying { Nothing, Code, Link };
     void SetStatus(const std::string& sEnglish, bool problem);
+    void Copy(const std::string& text, Copying what);
+    void TellCopy(bool copied);
     std::string sCode;
+    Copying copying_ = Copying::Nothing;  // a copy the clipboard has not answered yet
 };
 
 }  // namespace velnora

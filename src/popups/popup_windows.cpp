@@ -277,6 +277,8 @@ GameObject* BuildOutfitCode(Engine& engine, GameObject& canvas, SoundsController
     popup->Txt_Code->minSize = 18;
     popup->GO_ButtonCopy =
         LabelledButton(engine, f.window, "GO_ButtonCopy", {0, 28}, look::kRose, "Copy", [popup] { popup->OnClickCopy(); });
+    popup->GO_ButtonLink = LabelledButton(engine, f.window, "GO_ButtonLink", {130, 28}, look::kLavender, "Copy link",
+                                          [popup] { popup->OnClickLink(); });
 
     ui::AddImage(f.window, "Rule", {0, -35}, {420, 4}, look::kRose)->raycastTarget = false;
     Text* wear = ui::AddText(f.window, "Txt_WearHeading", {0, -80}, {540, 50}, "Wear a code", 30, look::kInk);
@@ -297,6 +299,8 @@ GameObject* BuildOutfitCode(Engine& engine, GameObject& canvas, SoundsController
     popup->IF_Code = input;
     popup->GO_ButtonPaste = LabelledButton(engine, f.window, "GO_ButtonPaste", {-130, -300}, look::kLavender, "Paste",
                                            [popup] { popup->OnClickPaste(); });
+    popup->GO_ButtonOpenPicture = LabelledButton(engine, f.window, "GO_ButtonOpenPicture", {-130, -300}, look::kLavender,
+                                                 "Open picture", [popup] { popup->OnClickOpenPicture(); });
     popup->GO_ButtonWear = LabelledButton(engine, f.window, "GO_ButtonWear", {130, -300}, look::kRose, "Wear", [popup] { popup->OnClickWear(); });
     popup->Txt_Status = ui::AddText(f.window, "Txt_Status", {0, -395}, {560, 68}, "", 26, look::kInk);
     popup->Txt_Status->bestFit = true;

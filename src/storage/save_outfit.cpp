@@ -5,6 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/image.h"
 #include "engine/input_field.h"
+#include "engine/engine.h"
 #include "engine/resources.h"
 #include "platform/preferences.h"
 #include "popups/info_controller.h"
@@ -145,6 +146,7 @@ void SaveLoadController::SaveData() {
     const bool stored = !S_Singleton || S_Singleton->FlushPreferences(true);
     RefreshSlot();
     if (stored) ShowConfirmation("Outfit saved");
+    if (IPage* page = GetEngine().GetPlatform().page; page && stored) page->OutfitSaved();
     if (S_Singleton && S_Singleton->iShowAdFull == 1) S_Singleton->ShowInterstitialAD();
 }
 

@@ -52,9 +52,12 @@ inline const OutfitEditor& Face(const GameController& gc) { return *gc.Owner()->
 // The whole game on the headless backend with the built assets.
 class Game {
 public:
-    explicit Game(MemoryPreferences* store = nullptr, const std::string& language = "en", int market = 0)
+    // inPage: the game plays in a web page.
+    explicit Game(MemoryPreferences* store = nullptr, const std::string& language = "en", int market = 0,
+                  bool inPage = false)
         : harness_(VELNORA_TEST_ASSETS,
-                   store ? std::unique_ptr<IPreferences>(std::make_unique<SharedPreferences>(*store)) : nullptr) {
+                   store ? std::unique_ptr<IPreferences>(std::make_unique<SharedPreferences>(*store)) : nullptr,
+                   nullptr, inPage) {
         harness_.Backend().system.language = language;
         harness_.GetEngine().GetResources().LoadIndex();
         InstallGame(harness_.GetEngine(), {market});

@@ -18,6 +18,7 @@ python3 "$here/web_play.py" "$root/build/web" "$out/drop" "$here/network_drop.tx
 python3 "$here/web_play.py" "$root/build/web" "$out/speech" "$here/speech_bubbles.txt" --lang ja --timeout 300 \
   --region 300,610,200,90 --differ web-bubbles-empty.png,web-speech.png || status=1
 python3 "$here/web_input.py" "$root/build/web" "$out/input" || status=1
+python3 "$here/web_shell.py" "$root/build/web" "$out/shell" || status=1
 python3 "$here/serve_test.py" || status=1
 if [ $status -eq 0 ]; then echo "web: every browser test passed"; else echo "web: the browser tests failed (see $out)"; fi
 exit $status

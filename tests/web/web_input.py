@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The page's own input in headless Chromium, driven through the DevTools protocol: a touch on the menu's
-Play button opens the editor; Escape and the browser's back gesture are the back key (which quits from
-the menu); text typed into the page's hidden input element, with an input method's composition, reaches
+Play button opens the editor; Escape and the browser's back gesture are the back key (which leaves the
+page from the menu); text typed into the page's hidden input element, with an input method's composition, reaches
 the focused speech bubble and looks as the same text typed by a script. The store: a damaged record is
 set aside alone; a second copy of the page only reads it; a save the storage has no room for is refused
 at once and written once there is room.
@@ -72,17 +72,30 @@ def main():
         ok &= check(browser.wait_for('Velnora.timings["04.Game"]', 60), 'a touch on Play opens the editor')
         ok &= check(browser.wait_for(music, 60), 'the music is fetched after it')
 
-        # Escape on the menu: the back key quits.
-        open_page({})
-        for kind in ('rawKeyDown', 'keyUp'):
-            browser.send('Input.dispatchKeyEvent', {'type': kind, 'key': 'Escape', 'code': 'Escape',
-                                                    'windowsVirtualKeyCode': 27})
-        ok &= check(browser.wait_for('Velnora.closedDown', 30), 'Escape on the menu quits the game')
+        def left():
+            """Whether the browser went back from the page to the one before it."""
+            for _ in range(100):
+                try:
+                    if browser.evaluate('location.href') == 'about:blank':
+                        return True
+                    browser.frames(3)
+                except RuntimeError:  # the page is being left
+                    pass
+            return False
 
-        # The browser's back gesture on the menu: the back key too.
+        # Escape on the menu: the back key leaves the page, back to the one before it.
+        for back in ('Escape', 'the back gesture'):
+            browser.send('Page.navigate', {'url': 'about:blank'})
+            browser.wait_for('document.readyState === "complete"', 30)
+            open_page({})
+            if back == 'Escape':
+                for kind in ('rawKeyDown', 'keyUp'):
+                    browser.send('Input.dispatchKeyEvent', {'type': kind, 'key': 'Escape', 'code': 'Escape',
+                                                            'windowsVirtualKeyCode': 27})
+            else:
+                browser.evaluate('history.back(), true')
+            ok &= check(left(), '%s on the menu leaves the page' % back)
         open_page({})
-        browser.evaluate('history.back()')
-        ok &= check(browser.wait_for('Velnora.closedDown', 30), 'the back gesture on the menu quits the game')
 
         def focus_bubble(script):
             """Opens the page with a fresh store and a script that ends on the bubble's focused field."""

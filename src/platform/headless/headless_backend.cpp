@@ -29,4 +29,9 @@ void HeadlessBackend::PlayAndroid(std::optional<std::string> apiAnswer) {
     device.apiAnswer = std::move(apiAnswer);
 }
 
+void HeadlessBackend::PlayInPage() {
+    system.kind = PlatformKind::Browser;
+    platform_.page = &page;
+}
+
 }  // namespace velnora

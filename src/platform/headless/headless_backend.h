@@ -32,10 +32,14 @@ public:
     FakeClipboard clipboard;
     FakeDevicePlugin device;
     FakeAdverts adverts;
+    FakePage page;  // the game's page once PlayInPage is called
     IPreferences* Preferences() const { return preferences_.get(); }
     // Plays an Android device: its platform name, a data folder under the external storage's
     // "/Android" folder, and the game's plugin, answering the API-level question with `apiAnswer`.
     void PlayAndroid(std::optional<std::string> apiAnswer);
+    // Plays the game in a web page (before an engine is made on this backend): the browser's platform
+    // name and `page`.
+    void PlayInPage();
     // Another advertising network instead of the fake (before an engine is made on this backend).
     void UseAdverts(IAdverts* other) { platform_.adverts = other; }
 

@@ -13,6 +13,7 @@
 #include "platform/gallery.h"
 #include "platform/input.h"
 #include "platform/clipboard.h"
+#include "platform/page.h"
 #include "platform/share.h"
 #include "platform/system.h"
 #include "platform/text.h"
@@ -154,12 +155,17 @@ private:
     const MemoryFileSystem& files_;
 };
 
-// A clipboard that keeps what was put on it; `refuse` makes it fail as a device may.
+// A clipboard that keeps what was put on it; `refuse` makes it fail as a device may. With `later` set it
+// answers as a browser's does: that answer (Waiting until a test changes it) after each SetText.
 class FakeClipboard : public IClipboard {
 public:
     std::vector<std::string> copied;  // every text put on it, in order
     std::optional<std::string> text;  // what it holds now
     bool refuse = false;
+    std::optional<ClipboardAnswer> later;
+    bool readable = true;
+    ClipboardAnswer CopyAnswer() const override { return later.value_or(ClipboardAnswer::Copied); }
+    bool Readable() const override { return readable; }
     bool SetText(const std::string& t) override {
         if (refuse) return false;
         copied.push_back(t);
@@ -167,6 +173,18 @@ public:
         return true;
     }
     std::optional<std::string> GetText() override { return text; }
+};
+
+// A web page the game plays in: it keeps what the game asked of it.
+class FakePage : public IPage {
+public:
+    std::string linkCode;  // what the page's address carries, until taken
+    int choosers = 0;      // file choosers opened
+    int saves = 0;         // outfits saved
+    std::string TakeLinkCode() override { return std::exchange(linkCode, ""); }
+    std::string CodeLink(const std::string& code) const override { return "https://play.test/?code=" + code; }
+    void ChoosePicture() override { ++choosers; }
+    void OutfitSaved() override { ++saves; }
 };
 
 // Plays the game's plugin on an Android device once `present` is set: it answers the API-level

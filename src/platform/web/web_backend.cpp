@@ -13,7 +13,9 @@ std::unique_ptr<WebBackend> WebBackend::Create(int density, std::string* error) 
     if (density <= 0) {
         int width = 0, height = 0;
         velnora_web_canvas_size(&width, &height);
-        const float scale = std::min(width / kCanvasWidth, height / kCanvasHeight);
+        // Taken upright whichever way the phone is held, so that turning it changes nothing.
+        const int shorter = std::min(width, height), longer = std::max(width, height);
+        const float scale = std::min(shorter / kCanvasWidth, longer / kCanvasHeight);
         density = scale >= 1.5f ? 2 : 1;
     }
     std::unique_ptr<WebBackend> backend(new WebBackend());
@@ -30,6 +32,9 @@ std::unique_ptr<WebBackend> WebBackend::Create(int density, std::string* error) 
     p.adverts = &backend->adverts_;
     p.gallery = &backend->gallery_;
     p.share = &backend->share_;
+    p.page = &backend->page_;
+    p.clipboard = &backend->clipboard_;
+    p.openedPictures = &backend->opened_;
     instance = backend.get();
     return backend;
 }
@@ -65,4 +70,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE void velnora_web_event(int kind, float x, float 
         event.kind == velnora::InputEvent::Kind::PointerUp)
         event.finger = cursor == 1 ? 1 : 0;
     backend->Push(std::move(event));
+}
+
+// Called by the page with a picture the player opened: its bytes, and the text of the QR code the
+// browser's detector found in it (null for none), or unreadable when the browser has no detector.
+extern "C" EMSCRIPTEN_KEEPALIVE void velnora_web_open_picture(const char* name, const std::uint8_t* data, int size,
+                                                              const char* qrText, int unreadable) {
+    velnora::WebBackend* backend = velnora::WebBackend::Instance();
+    if (!backend || size < 0 || static_cast<std::size_t>(size) > velnora::kMaxOpenedPictureBytes) return;
+    velnora::OpenedPicture picture;
+    picture.name = name ? name : "";
+    picture.bytes.assign(data, data + size);
+    if (qrText) picture.qrText = std::string(qrText);
+    picture.qrUnreadable = unreadable != 0;
+    backend->Open(std::move(picture));
+}
+
+// Called by the page when something the game reads between events came.
+extern "C" EMSCRIPTEN_KEEPALIVE void velnora_web_wake() {
+    if (velnora::WebBackend* backend = velnora::WebBackend::Instance()) backend->Wake();
 }

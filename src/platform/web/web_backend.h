@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "platform/common/no_adverts.h"
+#include "platform/web/web_page.h"
 #include "platform/web/web_renderer.h"
 #include "platform/web/web_services.h"
 
@@ -28,6 +29,15 @@ class WebBackend {
     // Hands over the events that arrived since the last call.
     std::vector<InputEvent> TakeEvents() { return std::exchange(events_, {}); }
     bool HasEvents() const { return !events_.empty(); }
+    // A picture the player opened in the page (the file chooser, a share to the installed app).
+    void Open(OpenedPicture picture) {
+        opened_.Give(std::move(picture));
+        Wake();
+    }
+    // Something the game reads between events came (a picture, the clipboard's answer): the next frame
+    // steps even while idle.
+    void Wake() { woken_ = true; }
+    bool TakeWoken() { return std::exchange(woken_, false); }
     // Whether the page's canvas changed size since the last call, which clears its picture.
     bool TakeCanvasResized();
 
@@ -43,9 +53,13 @@ class WebBackend {
     web::WebPreferences preferences_;
     web::WebSystem system_;
     NoAdverts adverts_;
+    web::WebPage page_;
+    web::WebClipboard clipboard_;
+    OpenedPictureQueue opened_;
     Platform platform_;
     std::vector<InputEvent> events_;
     int canvasWidth_ = 0, canvasHeight_ = 0;
+    bool woken_ = false;
 };
 
 }  // namespace velnora

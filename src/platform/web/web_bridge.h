@@ -60,6 +60,18 @@ void velnora_web_offer_file(const char* name, const std::uint8_t* data, int size
 // copies the text); 0 when nothing could be offered.
 int velnora_web_share(const char* name, const std::uint8_t* data, int size, const char* text);
 
+// The page: the outfit code its address carried (taken once; malloc'ed), its address that wears a code
+// (malloc'ed), the browser's file chooser for a picture (which arrives through velnora_web_open_picture),
+// and an outfit saved (the page may offer to be added to the home screen).
+char* velnora_web_take_link_code(void);
+char* velnora_web_code_link(const char* code);
+void velnora_web_choose_picture(void);
+void velnora_web_outfit_saved(void);
+// The asynchronous Clipboard API: 0 when it cannot be asked; the answer of the last copy: 0 copied,
+// 1 refused, 2 not yet.
+int velnora_web_copy_text(const char* text);
+int velnora_web_copy_answer(void);
+
 // The canvas's size in device pixels (the drawing buffer follows it) and the page's pixel ratio.
 void velnora_web_canvas_size(int* width, int* height);
 }

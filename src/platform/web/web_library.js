@@ -89,6 +89,15 @@ mergeInto(LibraryManager.library, {
     return Velnora.share(UTF8ToString(name), HEAPU8.slice(data, data + size), UTF8ToString(text)) ? 1 : 0;
   },
 
+  velnora_web_take_link_code__deps: ['$VelnoraString'],
+  velnora_web_take_link_code: function () { return VelnoraString(Velnora.page.takeLinkCode()); },
+  velnora_web_code_link__deps: ['$VelnoraString'],
+  velnora_web_code_link: function (code) { return VelnoraString(Velnora.page.codeLink(UTF8ToString(code))); },
+  velnora_web_choose_picture: function () { Velnora.page.choosePicture(); },
+  velnora_web_outfit_saved: function () { Velnora.page.outfitSaved(); },
+  velnora_web_copy_text: function (text) { return Velnora.page.copyText(UTF8ToString(text)) ? 1 : 0; },
+  velnora_web_copy_answer: function () { return Velnora.page.copyAnswer(); },
+
   velnora_web_canvas_size: function (widthPtr, heightPtr) {
     var size = Velnora.canvasSize();
     HEAP32[widthPtr >> 2] = size.width;

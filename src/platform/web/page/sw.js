@@ -4,7 +4,7 @@
 // open, so a page never mixes the files of two builds.
 'use strict';
 var CACHE = 'velnora-@VERSION@';
-var SHELL = ['./', 'index.html', 'fonts.css', 'velnora_runtime.js', 'velnora.js', 'velnora.wasm',
+var SHELL = ['./', 'index.html', 'fonts.css', 'velnora_runtime.js', 'velnora_page.js', 'velnora.js', 'velnora.wasm',
              'assets/manifest.json', 'app.webmanifest', 'icons/icon-192.png', 'icons/icon-512.png',
              'icons/icon-maskable-512.png', 'icons/favicon.png'];
 
@@ -27,7 +27,27 @@ function cacheable(request) {
 // The page's address carries its options (?lang=...): every opening of the page is the one page.
 function key(request) { return request.mode === 'navigate' ? 'index.html' : request; }
 
+// A picture shared to the installed app (the manifest's share_target) comes as a form: it is kept for
+// the page, which is opened to wear it.
+var SHARED = 'velnora.shared';  // not velnora-..., which a new build deletes
+function takeShared(request) {
+  return request.formData().then(function (form) {
+    var file = form.get('picture');
+    if (!file || typeof file === 'string') return null;
+    return caches.open(SHARED).then(function (cache) {
+      return cache.put('shared-picture', new Response(file, { headers: {
+        'Content-Type': file.type || 'application/octet-stream', 'X-File-Name': encodeURIComponent(file.name || 'picture') } }));
+    });
+  }).then(function () { return Response.redirect('./?shared=1', 303); },
+          function () { return Response.redirect('./', 303); });
+}
+
 self.addEventListener('fetch', function (event) {
+  var url = new URL(event.request.url);
+  if (event.request.method === 'POST' && url.origin === location.origin && url.pathname.endsWith('/share-picture')) {
+    event.respondWith(takeShared(event.request));
+    return;
+  }
   if (!cacheable(event.request)) return;
   event.respondWith(caches.open(CACHE).then(function (cache) {
     return cache.match(key(event.request)).then(function (kept) {

@@ -467,6 +467,7 @@ var Velnora = (function () {
     field.value = '';
     field.style.display = 'block';
     field.focus({ preventScroll: true });
+    if (V.page) V.page.keepFieldInView();
   };
   V.input.stopText = function () {
     field.blur();
@@ -485,6 +486,7 @@ var Velnora = (function () {
     if (composing || e.isComposing) return;
     if (e.inputType === 'insertText' && e.data) { send(KIND.TextInput, 0, 0, e.data); e.preventDefault(); }
     else if (e.inputType === 'insertLineBreak' || e.inputType === 'insertParagraph') { send(KIND.TextInput, 0, 0, '\n'); e.preventDefault(); }
+    else if (e.inputType === 'insertFromPaste' && e.dataTransfer) { send(KIND.TextInput, 0, 0, e.dataTransfer.getData('text/plain')); e.preventDefault(); }
     else if (e.inputType === 'deleteContentBackward') { send(KIND.TextInput, 0, 0, '\b'); e.preventDefault(); }
   });
   field.addEventListener('keydown', function (e) {
@@ -713,15 +715,19 @@ var Velnora = (function () {
   // ---- The system ----------------------------------------------------------------------------
   V.language = function () { return (navigator.languages && navigator.languages[0]) || navigator.language || 'en'; };
   V.openUrl = function (url) { return !!window.open(url, '_blank', 'noopener'); };
+  // Quitting leaves the page: back past the history entry of our own to the page before it. Opened
+  // with nothing before it, the page says that the game has closed.
   V.closed = function () {
     V.closedDown = true;
     document.getElementById('closed').style.display = 'flex';
     canvas.style.display = 'none';
+    history.go(history.state && history.state.velnora === 'game' ? -2 : -1);
   };
   // A picture or movie: the phone's share sheet where the browser has one for files, else a download.
   V.offered = [];
+  function typeOf(name) { return name.endsWith('.gif') ? 'image/gif' : name.endsWith('.png') ? 'image/png' : 'image/jpeg'; }
   V.offerFile = function (name, bytes) {
-    var type = name.endsWith('.gif') ? 'image/gif' : name.endsWith('.png') ? 'image/png' : 'image/jpeg';
+    var type = typeOf(name);
     var blob = new Blob([bytes], { type: type });
     V.offered.push({ name: name, size: bytes.length });
     var url = URL.createObjectURL(blob);
@@ -734,12 +740,12 @@ var Velnora = (function () {
     setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
   };
 
-  // The share sheet: the Web Share API with a file where the browser has it (phones), else the
-  // picture as a download and the text on the clipboard.
+  // The share sheet: the Web Share API with a file (a picture or a GIF) where the browser has it
+  // (phones), else the file as a download and the text on the clipboard.
   V.shared = [];
   V.share = function (name, bytes, text) {
     var file = null;
-    try { file = new File([bytes], name, { type: 'image/jpeg' }); } catch (e) {}
+    try { file = new File([bytes], name, { type: typeOf(name) }); } catch (e) {}
     if (file && navigator.canShare && navigator.canShare({ files: [file] })) {
       V.shared.push({ name: name, way: 'share sheet' });
       navigator.share({ files: [file], text: text }).catch(function (e) {
@@ -769,7 +775,8 @@ var Velnora = (function () {
   V.scriptDone = function (status, error, shots) {
     var report = params.get('report');
     var result = { status: status === 0 ? 'finished' : 'failed', error: error, script: params.get('script'),
-                   timings: V.timings, offered: V.offered, shared: V.shared, voices: V.audio.voices(),
+                   timings: V.timings, offered: V.offered, shared: V.shared, copies: V.page.copies,
+                   opened: V.page.opened, installOffer: V.page.offered, voices: V.audio.voices(),
                    waits: V.stats.waits, retries: V.network.retries, missing: Array.from(missing),
                    firstBytes: V.stats.firstBytes,
                    reads: V.stats.reads, density: density,
@@ -813,6 +820,7 @@ var Velnora = (function () {
   V.firstFrame = function () {
     V.timings.firstFrame = performance.now();
     document.getElementById('loading').style.display = 'none';
+    V.page.gameRunning();
     fetchSoon();
     keepOffline();
   };
@@ -862,6 +870,8 @@ var Velnora = (function () {
   // ---- Start-up ------------------------------------------------------------------------------
   // Setting a size clears the picture, even the same size: only a change is set, and the game draws
   // again when it sees one.
+  // The drawing buffer follows the canvas's size and the pixel ratio (a turn, a zoom), so nothing is
+  // stretched after either.
   function resize() {
     var ratio = window.devicePixelRatio || 1;
     var width = Math.round(canvas.clientWidth * ratio), height = Math.round(canvas.clientHeight * ratio);
@@ -869,10 +879,14 @@ var Velnora = (function () {
     if (canvas.height !== height) canvas.height = height;
   }
   window.addEventListener('resize', resize);
+  window.addEventListener('orientationchange', resize);
+  if (window.visualViewport) visualViewport.addEventListener('resize', resize);
 
   V.boot = function () {
     resize();
-    var scale = Math.min(canvas.width / CANVAS_W, canvas.height / CANVAS_H);
+    // Taken upright whichever way the phone is held (as the module takes it), so that a turn keeps it.
+    var shorter = Math.min(canvas.width, canvas.height), longer = Math.max(canvas.width, canvas.height);
+    var scale = Math.min(shorter / CANVAS_W, longer / CANVAS_H);
     density = scale >= 1.5 ? 2 : 1;
     var bar = document.getElementById('loading-bar');
     var script = params.get('script');
