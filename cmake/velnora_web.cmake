@@ -12,4 +12,11 @@ add_library(velnora_host_headers INTERFACE)
 target_include_directories(velnora_host_headers SYSTEM INTERFACE ${host_headers})
 add_library(nlohmann_json::nlohmann_json ALIAS velnora_host_headers)
 
+# Threads: the GIF encoder, the doll picture's readers and the engine's worker run on Web Workers that
+# share the module's memory, so no encoding holds up a frame. Shared memory needs the page cross-origin
+# isolated (the headers of tools/web/serve.py and of the service worker) and a fixed ceiling.
+add_compile_options(-pthread)
+add_link_options(-pthread -sMAXIMUM_MEMORY=1GB)
+
 add_subdirectory(src)
+add_subdirectory(tests/web)

@@ -168,6 +168,10 @@ void BackupReader::Finish() {
     }
 }
 
+bool IsBackup(std::span<const std::uint8_t> file) {
+    return std::string_view(reinterpret_cast<const char*>(file.data()), file.size()).starts_with(kHeader);
+}
+
 BackupRead ReadBackup(std::string_view text) {
     BackupReader reader;
     BackupRead read;

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -27,6 +29,9 @@ std::string BackupHeader();
 std::optional<std::string> BackupLine(const BackupEntry& entry);
 std::string BackupEnd(int entryLines);
 std::string WriteBackup(const std::vector<BackupEntry>& entries);
+
+// The file starts as a backup does (whatever its version).
+bool IsBackup(std::span<const std::uint8_t> file);
 
 // Reads a backup a line at a time. A damaged entry (its check, its fields, its compression) is skipped
 // and told, and so is an end that is missing or counts other entries than the file holds.

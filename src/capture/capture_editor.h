@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "picture_tag/scene_tag.h"
+
 namespace velnora {
 
 class GameObject;
@@ -32,9 +34,7 @@ public:
     // What the pictures carry: the whole scene as a slot would hold it (its slot text), and the outfit
     // code, nothing when the doll wears what no code holds.
     virtual std::string SceneSlotText() const = 0;
-    // How big and how turned the scene's stickers are, as a slot keeps it beside its record; empty when
-    // every sticker is plain.
-    virtual std::string StickerPosesText() const = 0;
+    virtual SceneCompanions SceneCompanionTexts() const = 0;
     virtual std::optional<std::string> OutfitCode() const = 0;
 };
 

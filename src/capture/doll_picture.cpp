@@ -8,6 +8,7 @@
 #include "capture/capture.h"
 #include "capture/capture_editor.h"
 #include "capture/picture_cargo.h"
+#include "capture/qr_stamp.h"
 #include "engine/cutout.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -33,7 +34,9 @@ constexpr bool kThreads = true;
 Bytes DrawDollPicture(const CutoutPlan& plan, const IFileSystem* files, const PictureCargo& cargo) {
     if (!files) return {};
     std::optional<ImageRgba> image = DrawCutout(plan, *files, Capture::kDollPictureMargin, nullptr, DollPictureReaders());
-    return image ? CarryInPng(EncodePng(*image), cargo) : Bytes{};
+    if (!image) return {};
+    if (cargo.qrStamp && cargo.code) StampQr(*image, *cargo.code);
+    return CarryInPng(EncodePng(*image), cargo);
 }
 }  // namespace
 
@@ -82,8 +85,10 @@ void Capture::ProcessDollPicture() {
     const Platform& platform = GetEngine().GetPlatform();
     const std::string sStamp = TimeStamp(platform.system ? platform.system->Now() : std::time(nullptr));
     // Planned now, as the doll is on screen; drawn away from the scene.
-    StartRoutine(MakeDollPicture(Gallery().Folder(MediaKind::Image), sStamp, std::make_shared<CutoutPlan>(PlanDollPicture()),
-                                 std::make_shared<PictureCargo>(PictureCargo::SceneOf(*editor_))));
+    auto cargo = std::make_shared<PictureCargo>(PictureCargo::SceneOf(*editor_));
+    cargo->qrStamp = QrStampOn();
+    StartRoutine(MakeDollPicture(Gallery().Folder(MediaKind::Image), sStamp,
+                                 std::make_shared<CutoutPlan>(PlanDollPicture()), std::move(cargo)));
 }
 
 Routine Capture::MakeDollPicture(std::string sPath, std::string sStamp, std::shared_ptr<CutoutPlan> plan,

@@ -50,7 +50,8 @@ void Capture::ProcessMovie() {
     ShowPhase(kRecordingText);
     if (Txt_Progress) Txt_Progress->text = ProgressText(0);
     movieRecorder = std::make_shared<MovieRecorder>(GetEngine(), movieSettings);
-    movieRecorder->Start({GO_RecordingBackground, GO_Recording, GO_ButtonFullScreenCancel});
+    std::optional<std::string> stamp = editor_ && QrStampOn() ? editor_->OutfitCode() : std::nullopt;
+    movieRecorder->Start({GO_RecordingBackground, GO_Recording, GO_ButtonFullScreenCancel}, std::move(stamp));
     StartRoutine(RecordMovie());
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "capture/qr_stamp.h"
 #include "engine/engine.h"
 #include "engine/media/gif/gif_encoder.h"
 
@@ -29,7 +30,10 @@ MovieRecorder::MovieRecorder(Engine& engine, MovieSettings settings) : engine_(e
 
 MovieRecorder::~MovieRecorder() = default;
 
-void MovieRecorder::Start(std::vector<const GameObject*> without) { without_ = std::move(without); }
+void MovieRecorder::Start(std::vector<const GameObject*> without, std::optional<std::string> stamp) {
+    without_ = std::move(without);
+    stamp_ = std::move(stamp);
+}
 
 bool MovieRecorder::Step(double seconds) {
     if (state_ != State::Recording) return true;
@@ -53,13 +57,15 @@ void MovieRecorder::Capture(int slot) {
     capturing_ = true;
     std::weak_ptr<MovieRecorder> self = weak_from_this();
     engine_.CaptureFrame(without_, [self, slot](ImageRgb picture) {
-        if (auto recorder = self.lock()) recorder->Accept(slot, std::move(picture.pixels));
+        if (auto recorder = self.lock()) recorder->Accept(slot, std::move(picture));
     });
 }
 
-void MovieRecorder::Accept(int slot, std::vector<std::uint8_t> pixels) {
+void MovieRecorder::Accept(int slot, ImageRgb picture) {
     capturing_ = false;
     if (state_ != State::Recording) return;
+    if (stamp_) StampQr(picture, *stamp_);
+    std::vector<std::uint8_t> pixels = std::move(picture.pixels);
     const int frameDelay = 100 / settings_.fps;
     if (lastSlot_ >= 0) encoder_->SetLastDelay((slot - lastSlot_) * frameDelay);
     if (encoder_->TryAddFrame(std::move(pixels), 3, frameDelay)) lastSlot_ = slot;

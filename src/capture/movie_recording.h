@@ -1,9 +1,11 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/types.h"
 
 namespace velnora {
 
@@ -36,8 +38,9 @@ public:
     MovieRecorder(Engine& engine, MovieSettings settings);
     ~MovieRecorder();
 
-    // Starts recording with this step's frame; the objects given are never part of the picture.
-    void Start(std::vector<const GameObject*> without);
+    // Starts recording with this step's frame; the objects given are never part of the picture. Every
+    // frame is stamped with the QR code of `stamp` when there is one.
+    void Start(std::vector<const GameObject*> without, std::optional<std::string> stamp = std::nullopt);
     // Once a step while recording, with the real seconds the step took: reads back the frame when one
     // is due. True once the whole duration has been recorded.
     bool Step(double seconds);
@@ -54,11 +57,12 @@ public:
 
 private:
     void Capture(int slot);
-    void Accept(int slot, std::vector<std::uint8_t> pixels);
+    void Accept(int slot, ImageRgb picture);
 
     Engine& engine_;
     const MovieSettings settings_;
     std::vector<const GameObject*> without_;
+    std::optional<std::string> stamp_;
     std::unique_ptr<gif::Encoder> encoder_;
     Bytes file_;  // the GIF so far, appended by the encoder's writer
     double elapsed_ = 0;

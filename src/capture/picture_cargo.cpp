@@ -10,12 +10,12 @@ PictureCargo PictureCargo::CodeOf(const CaptureEditor& editor) {
 }
 
 PictureCargo PictureCargo::SceneOf(const CaptureEditor& editor) {
-    return {editor.SceneSlotText(), editor.StickerPosesText(), editor.OutfitCode()};
+    return {editor.SceneSlotText(), editor.SceneCompanionTexts(), editor.OutfitCode()};
 }
 
 Bytes CarryInPng(Bytes png, const PictureCargo& cargo) {
     if (png.empty() || cargo.sceneSlotText.empty()) return png;
-    Result<PictureBytes> tagged = TagPngScene(png, cargo.sceneSlotText, cargo.stickerPoses);
+    Result<PictureBytes> tagged = TagPngScene(png, cargo.sceneSlotText, cargo.companions);
     return tagged.Ok() ? std::move(*tagged.value) : png;
 }
 

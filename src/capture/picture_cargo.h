@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "picture_tag/scene_tag.h"
 #include "platform/types.h"
 
 namespace velnora {
@@ -12,8 +13,9 @@ class CaptureEditor;
 // What a picture carries of the outfit on the doll (docs/pictures.md), taken when the picture is.
 struct PictureCargo {
     std::string sceneSlotText;        // the whole scene, as a slot would hold it
-    std::string stickerPoses;         // and its stickers' sizes and turns, empty when all are plain
+    SceneCompanions companions;       // and what the slot would keep beside it
     std::optional<std::string> code;  // the outfit code, where the doll has one
+    bool qrStamp = false;             // the code is stamped on the picture as a QR code too
 
     // The code alone for a JPG, which carries no scene; both for the doll picture.
     static PictureCargo CodeOf(const CaptureEditor& editor);

@@ -9,7 +9,7 @@
 #include "storage/outfit_code_editor.h"
 #include "storage/outfit_members.h"
 #include "storage/save_load_controller.h"
-#include "storage/slot_sticker_poses.h"
+#include "storage/slot_companions.h"
 
 namespace velnora {
 
@@ -58,10 +58,9 @@ std::string CaptureLink::SceneSlotText() const {
     return EncodeSaveText(scene);
 }
 
-std::string CaptureLink::StickerPosesText() const {
+SceneCompanions CaptureLink::SceneCompanionTexts() const {
     const OutfitEditor* editor = EditorOf(gc_);
-    const StickerPoses poses = editor ? GatherStickerPoses(*editor) : StickerPoses{};
-    return AllPlain(poses) ? std::string() : EncodeStickerPoses(poses);
+    return editor ? GatherCompanions(*editor) : SceneCompanions{};
 }
 
 std::optional<std::string> CaptureLink::OutfitCode() const {

@@ -20,7 +20,7 @@ public:
     std::vector<const GameObject*> StickerGroups() const override;
     InfoController* Info() const override;
     std::string SceneSlotText() const override;
-    std::string StickerPosesText() const override;
+    SceneCompanions SceneCompanionTexts() const override;
     std::optional<std::string> OutfitCode() const override;
 
 private:

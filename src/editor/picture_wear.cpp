@@ -1,10 +1,13 @@
 #include "editor/picture_wear.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "backup/backup.h"
 #include "capture/capture.h"
 #include "editor/game_controller.h"
 #include "editor/outfit_code_wear.h"
 #include "engine/engine.h"
-#include "outfit_code/outfit_code.h"
 #include "picture_tag/scene_tag.h"
 #include "platform/opened_pictures.h"
 #include "popups/info_controller.h"
@@ -13,6 +16,7 @@
 #include "storage/outfit_editor.h"
 #include "storage/outfit_members.h"
 #include "storage/save_load_controller.h"
+#include "storage/slot_companions.h"
 #include "storage/slot_sticker_poses.h"
 
 namespace velnora {
@@ -58,10 +62,8 @@ bool SceneListed(GameController& gc, const OutfitEditor& editor, const SaveData&
            layer(d.iLayerNecklace);
 }
 
-PictureAnswer WornCode(GameController& gc, const SaveData& outfit) {
-    const Result<std::string> code = EncodeOutfitCode(outfit);
-    if (!code.Ok()) return PictureAnswer::Damaged;
-    switch (WearOutfitCode(gc, *code.value)) {
+PictureAnswer WornCode(GameController& gc, const std::string& code) {
+    switch (WearOutfitCode(gc, code)) {
         case WearAnswer::Worn:
             return PictureAnswer::Worn;
         case WearAnswer::UnknownItem:
@@ -102,14 +104,17 @@ PictureAnswer WearPicture(GameController& gc, std::span<const std::uint8_t> file
     if (read.problem == PictureProblem::Nothing) return PictureAnswer::Nothing;
     if (read.problem == PictureProblem::Newer) return PictureAnswer::Newer;
     if (!read.Ok()) return PictureAnswer::Damaged;
-    if (read.carrier != PictureOutfit::Carrier::Scene) return WornCode(gc, read.outfit);
+    if (read.carrier != PictureOutfit::Carrier::Scene) return WornCode(gc, read.code);
     SaveLoadController* sl = gc.SL_Controller;
     const OutfitEditor* editor = sl ? sl->OE_Editor : nullptr;
     if (!editor) return PictureAnswer::Nothing;
-    if (!SceneListed(gc, *editor, read.outfit)) return PictureAnswer::UnknownItem;
+    if (!CompanionsReadable(read.companions)) return PictureAnswer::Damaged;
+    const std::optional<SlotDress> dress = CompanionDress(read.companions);
+    if (!SceneListed(gc, *editor, read.outfit) || (dress && !Known(gc, *editor, kDresses, dress->code)))
+        return PictureAnswer::UnknownItem;
     gc.GetUndo().PushOutfit(true);
-    sl->WearScene(read.outfit);
-    ApplyStickerPoses(*editor, read.poses);
+    sl->WearScene(read.outfit, read.companions);
+    ApplyStickerPoses(*editor, CompanionStickerPoses(read.companions));
     return PictureAnswer::Worn;
 }
 
@@ -118,10 +123,21 @@ void PictureOpener::Update() {
     // Not while a popup (the first start's tutorial, a question), the save/load window or the full-screen
     // view has the screen: the picture waits for the editor.
     const bool popup = gc_.S_Singleton && gc_.S_Singleton->Popups().AnyOpen();
-    if (!opened || popup || gc_.bSaveLoad || (gc_.CP_Capture && gc_.CP_Capture->InUse())) return;
+    if (!opened || popup) return;
+    for (OpenedPicture& picture : opened->TakeOpened()) waiting_.push_back(std::move(picture));
+    // A backup asks to be restored, over the save/load window too; its question is this step's popup.
+    const auto backup = std::find_if(waiting_.begin(), waiting_.end(),
+                                     [](const OpenedPicture& p) { return IsBackup(p.bytes); });
+    if (backup != waiting_.end()) {
+        const Bytes file = std::move(backup->bytes);
+        waiting_.erase(backup);
+        if (gc_.SL_Controller) gc_.SL_Controller->OfferRestore(file);
+        return;
+    }
+    if (gc_.bSaveLoad || (gc_.CP_Capture && gc_.CP_Capture->InUse())) return;
     std::optional<PictureAnswer> last;
     bool unreadable = false;
-    for (const OpenedPicture& picture : opened->TakeOpened()) {
+    for (const OpenedPicture& picture : std::exchange(waiting_, {})) {
         // A QR code the platform read already stands for the one in the file.
         const auto readQr = [&picture](std::span<const std::uint8_t> f) {
             return picture.qrText ? picture.qrText : ReadQrCode(f);

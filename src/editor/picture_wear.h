@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/component.h"
 #include "picture_tag/scene_tag.h"
+#include "platform/opened_pictures.h"
 
 namespace velnora {
 
@@ -28,7 +30,8 @@ PictureAnswer WearPicture(GameController& gc, std::span<const std::uint8_t> file
 PictureAnswer WearPicture(GameController& gc, std::span<const std::uint8_t> file, const QrReader& readQr);
 
 // Takes the pictures the platform was given (a file dropped on the window, `--open`) once the editor
-// is free for them, wears each and tells the player what the last one came to.
+// is free for them, wears each and tells the player what the last one came to. A backup given the
+// same way is offered for restoring once no popup is up, over the save/load window too.
 class PictureOpener : public Behaviour {
   public:
     explicit PictureOpener(GameController& gc) : gc_(gc) {}
@@ -36,6 +39,7 @@ class PictureOpener : public Behaviour {
 
   private:
     GameController& gc_;
+    std::vector<OpenedPicture> waiting_;  // pictures taken while the editor was not free
 };
 
 }  // namespace velnora

@@ -212,6 +212,9 @@ void Resources::DecodeAlone(const std::vector<const Texture*>& textures) {
 struct Resources::Decoding {
     std::shared_ptr<const WorkerJob> job;  // none until the step's end hands the request over
     std::shared_ptr<std::vector<std::optional<ImageRgba>>> images;
+    // Whether the file was still arriving when the job read it: by the time the job is collected it
+    // may have arrived, and the texture must then be decoded again rather than be taken for empty.
+    std::shared_ptr<bool> arriving;
     std::size_t index = 0;
 };
 
@@ -236,10 +239,16 @@ void Resources::PostDecodes() {
         auto images = std::make_shared<std::vector<std::optional<ImageRgba>>>(textures.size());
         std::vector<PixelRect> rects;
         for (const Texture* texture : textures) rects.push_back(texture->crop);
-        auto job = worker_->Post([images, files = files_, file = FileOf(*textures.front()), rects, whole] {
-            std::optional<Bytes> bytes;
-            if (files) bytes = files->ReadAsset(file);
-            if (!bytes) return;
+        auto arriving = std::make_shared<bool>(false);
+        auto job = worker_->Post([images, arriving, files = files_, file = FileOf(*textures.front()), rects, whole] {
+            if (!files) return;
+            // Asked before the read: a file that arrives in between is read, or else counts as arriving.
+            const bool wasArriving = files->AssetArriving(file);
+            std::optional<Bytes> bytes = files->ReadAsset(file);
+            if (!bytes) {
+                *arriving = wasArriving;
+                return;
+            }
             if (whole) {
                 (*images)[0] = DecodePng(*bytes);
                 return;
@@ -251,6 +260,7 @@ void Resources::PostDecodes() {
             Decoding& d = *decoding_[textures[i]];
             d.job = job;
             d.images = images;
+            d.arriving = arriving;
             d.index = whole ? 0 : i;  // a whole page is one texture, however often it was asked for
         }
     }
@@ -284,7 +294,7 @@ void Resources::CollectDecoded() {
         auto* texture = const_cast<Texture*>(it->first);  // every texture is this object's own
         const std::optional<ImageRgba>& image = (*d.images)[d.index];
         // Drawn (and so decoded) meanwhile: the worker's copy is not needed.
-        if (!texture->decoded && (image || !Arriving(*texture))) {
+        if (!texture->decoded && (image || !*d.arriving)) {
             const std::size_t bytes = image ? image->pixels.size() : 0;
             if (uploaded > 0 && uploaded + bytes > kUploadBytesPerStep) break;
             uploaded += bytes;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "codec/base64.h"
 #include "codec/save_record.h"
 #include "outfit_code/outfit_code.h"
 #include "picture_tag/jpeg_comment.h"
@@ -14,9 +15,10 @@ namespace {
 constexpr std::string_view kHeader = "velnora-scene ";
 constexpr std::string_view kCrc = "crc32 ";
 constexpr std::string_view kRecord = "record ";
-constexpr std::string_view kPosesLine = "stickers ";
-// The longest slot text and its few lines around it.
-constexpr std::size_t kMaxSceneText = kMaxSaveTextBytes + 4096;
+// "companion <key> <Base64 of its text>": a key is one word, its text may be anything.
+constexpr std::string_view kCompanion = "companion ";
+// The longest slot text, and as much again for its companions.
+constexpr std::size_t kMaxSceneText = 2 * kMaxSaveTextBytes;
 
 // Takes the line up to its break from `text`; nothing when there is no break.
 std::optional<std::string_view> TakeLine(std::string_view& text) {
@@ -48,10 +50,19 @@ PictureOutfit ReadScene(std::string_view text) {
     if (!crc || !crc->starts_with(kCrc) || crc->substr(kCrc.size()) != Hex8(Crc32(AsBytes(text))))
         return Refused(PictureProblem::Damaged, "the picture's scene fails its check");
     // Lines it does not know are skipped: a later game may add some beside the record.
-    std::optional<std::string_view> record, poses;
+    std::optional<std::string_view> record;
+    SceneCompanions companions;
     while (const auto line = TakeLine(text)) {
         if (line->starts_with(kRecord)) record = line->substr(kRecord.size());
-        if (line->starts_with(kPosesLine)) poses = line->substr(kPosesLine.size());
+        if (!line->starts_with(kCompanion)) continue;
+        const std::string_view rest = line->substr(kCompanion.size());
+        const std::size_t space = rest.find(' ');
+        const auto value = space == std::string_view::npos ? Result<std::vector<std::uint8_t>>::Failure("")
+                                                           : DecodeBase64(rest.substr(space + 1));
+        if (space == 0 || !value.Ok())
+            return Refused(PictureProblem::Damaged, "the picture's scene holds a damaged companion");
+        companions[std::string(rest.substr(0, space))] =
+            std::string(value.value->begin(), value.value->end());
     }
     if (!record) return Refused(PictureProblem::Damaged, "the picture's scene holds no record");
     Result<SaveData> data = DecodeSaveText(*record);
@@ -60,7 +71,7 @@ PictureOutfit ReadScene(std::string_view text) {
     PictureOutfit read;
     read.carrier = PictureOutfit::Carrier::Scene;
     read.outfit = std::move(*data.value);
-    if (poses) read.poses = DecodeStickerPoses(*poses).value_or(StickerPoses{});
+    read.companions = std::move(companions);
     read.problem = PictureProblem::None;
     return read;
 }
@@ -75,22 +86,25 @@ PictureOutfit ReadCode(std::string_view code, PictureOutfit::Carrier carrier) {
     PictureOutfit out;
     out.carrier = carrier;
     out.outfit = read.outfit;
+    out.code = std::string(code);
     out.problem = PictureProblem::None;
     return out;
 }
 
 }  // namespace
 
-std::string SceneText(std::string_view slotText, std::string_view stickerPoses) {
+std::string SceneText(std::string_view slotText, const SceneCompanions& companions) {
     std::string body = std::string(kRecord) + std::string(slotText) + "\n";
-    if (!stickerPoses.empty()) body += std::string(kPosesLine) + std::string(stickerPoses) + "\n";
+    for (const auto& [key, value] : companions)
+        if (!key.empty() && key.find_first_of(" \n") == std::string::npos)
+            body += std::string(kCompanion) + key + " " + EncodeBase64(AsBytes(value)) + "\n";
     return std::string(kHeader) + std::to_string(kSceneTagVersion) + "\n" + std::string(kCrc) +
            Hex8(Crc32(AsBytes(body))) + "\n" + body;
 }
 
 Result<PictureBytes> TagPngScene(std::span<const std::uint8_t> png, std::string_view slotText,
-                                 std::string_view stickerPoses) {
-    return AddPngText(png, kSceneKeyword, SceneText(slotText, stickerPoses));
+                                 const SceneCompanions& companions) {
+    return AddPngText(png, kSceneKeyword, SceneText(slotText, companions));
 }
 
 Result<PictureBytes> TagJpegOutfitCode(std::span<const std::uint8_t> jpg, std::string_view code) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -7,7 +8,6 @@
 
 #include "base/result.h"
 #include "codec/save_data.h"
-#include "codec/sticker_poses_text.h"
 #include "picture_tag/png_text.h"
 
 namespace velnora {
@@ -18,12 +18,15 @@ inline constexpr std::string_view kSceneKeyword = "velnora-scene";
 inline constexpr int kSceneTagVersion = 1;
 inline constexpr std::string_view kOutfitCommentPrefix = "velnora-outfit ";
 
-// The scene's text: the version line, the CRC-32 of what follows it, the slot text and, where a sticker
-// is sized or turned, the stickers' poses as a slot keeps them beside its record. A reader skips lines it
-// does not know, so an older game reads the scene with its stickers plain.
-std::string SceneText(std::string_view slotText, std::string_view stickerPoses = {});
+// What a slot keeps beside its record, each under a key of its own (its colours, say): the key's
+// name without the slot's number, and the stored text.
+using SceneCompanions = std::map<std::string, std::string>;
+
+// The scene's text: the version line, the CRC-32 of what follows it, the slot text and every
+// companion as it is stored, so that a companion added later is carried without a change here.
+std::string SceneText(std::string_view slotText, const SceneCompanions& companions = {});
 Result<PictureBytes> TagPngScene(std::span<const std::uint8_t> png, std::string_view slotText,
-                                 std::string_view stickerPoses = {});
+                                 const SceneCompanions& companions = {});
 Result<PictureBytes> TagJpegOutfitCode(std::span<const std::uint8_t> jpg, std::string_view code);
 
 enum class PictureProblem {
@@ -38,8 +41,8 @@ struct PictureOutfit {
     Carrier carrier = Carrier::None;
     // The whole scene, or the outfit a code holds (no stickers, garments at no place).
     SaveData outfit;
-    // The scene's sticker poses: all plain for a scene without them or with a damaged line.
-    StickerPoses poses;
+    SceneCompanions companions;  // a scene's, as they were stored beside its record
+    std::string code;            // a code's text, which holds the garment colours too
     PictureProblem problem = PictureProblem::Nothing;
     std::string reason;
     bool Ok() const { return problem == PictureProblem::None; }

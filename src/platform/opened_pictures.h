@@ -36,7 +36,8 @@ class OpenedPictureQueue final : public IOpenedPictures {
     std::vector<OpenedPicture> waiting_;
 };
 
-// The most of a file a backend reads as a picture: far over any picture the game makes.
-inline constexpr std::size_t kMaxOpenedPictureBytes = 64u << 20;
+// The most of a file a backend reads as a picture or a backup: far over any picture the game makes,
+// and over a backup of every slot at its fullest.
+inline constexpr std::size_t kMaxOpenedPictureBytes = 256u << 20;
 
 }  // namespace velnora

@@ -4,9 +4,12 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace velnora {
+
+using PreferenceValue = std::variant<int, float, bool, std::string>;
 
 // What a background rewrite makes of one stored text: its new text, or nothing to leave it as it is.
 using TextRewrite = std::function<std::optional<std::string>(const std::string& stored)>;
@@ -46,6 +49,8 @@ public:
     // Every key that starts with the prefix and holds a value (written changes included), in byte order,
     // without reading any value.
     virtual std::vector<std::string> KeysWithPrefix(const std::string& prefix) const = 0;
+    // A key's value whatever its type (a written change included), for a backup of the whole store.
+    virtual std::optional<PreferenceValue> Value(const std::string& key) const = 0;
     // Returns false when the disk write failed; the changes then stay pending for the next flush.
     virtual bool Flush() = 0;
     // Rewrites stored texts in one transaction, called from a worker thread while the rest of the store

@@ -132,6 +132,17 @@ void InfoController::TellOpenedPicture(const std::string& sEnglish, bool worn) {
     SetText(S_Singleton->Text(sEnglish));
 }
 
+void InfoController::AskShown(const std::string& sShown, YesButton yes, std::function<void()> onYes) {
+    Show(Sound::None, true, {YesButtonOf(yes), GO_ButtonCancel});
+    onYes_ = std::move(onYes);
+    SetText(sShown);
+}
+
+void InfoController::TellShown(const std::string& sShown, bool good) {
+    Show(good ? Sound::Click : Sound::Warning, false, {GO_ButtonOkay});
+    SetText(sShown);
+}
+
 void InfoController::FailMovie() {
     Show(Sound::Warning, false, {GO_ButtonOkay});
     SetText(S_Singleton->Text("Failed to create a video file.\n\nPlease try again later."));

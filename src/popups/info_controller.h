@@ -58,6 +58,9 @@ public:
     void FailedPermission();
     // What an opened picture came to: its English message, with the warning sound when it was refused.
     void TellOpenedPicture(const std::string& sEnglish, bool worn);
+    // A question or a message put together at run time, already in the player's language.
+    void AskShown(const std::string& sShown, YesButton yes, std::function<void()> onYes);
+    void TellShown(const std::string& sShown, bool good);
 
     // A yes button: the question on view is answered yes.
     void OnClickYes();

@@ -9,6 +9,7 @@
 #include "storage/outfit_members.h"
 #include "storage/save_load_controller.h"
 #include "storage/slot_colours.h"
+#include "storage/slot_companions.h"
 #include "storage/slot_dress.h"
 #include "storage/slot_sticker_poses.h"
 #include "shell/singleton.h"
@@ -47,12 +48,11 @@ void SaveLoadController::OnClickLoad() {
     ShowConfirmation("Outfit loaded");
 }
 
-void SaveLoadController::WearScene(const velnora::SaveData& d) {
+void SaveLoadController::WearScene(const velnora::SaveData& d, const SceneCompanions& companions) {
     SD_Data = d;
-    // A picture's scene carries no garment colours: it wears its drawn ones.
-    if (OE_Editor) OE_Editor->SetGarmentColours({});
+    if (OE_Editor) WearCompanions(*OE_Editor, companions);
     ApplyRecord(SD_Data);
-    WearDress(std::nullopt);
+    WearDress(CompanionDress(companions));
 }
 
 // After the record's garments: a one-piece replaces the top and bottoms the record may hold.

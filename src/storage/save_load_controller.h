@@ -9,6 +9,8 @@
 #include "engine/routine.h"
 #include "catalogue/colour_zones.h"
 #include "codec/save_data.h"
+#include "picture_tag/scene_tag.h"
+#include "platform/files.h"
 #include "codec/slot_dress_text.h"
 
 namespace velnora {
@@ -17,6 +19,7 @@ class GameObject;
 class InfoController;
 class InputField;
 class OutfitEditor;
+struct RestorePlan;
 class Singleton;
 class SoundsController;
 class Text;
@@ -103,8 +106,8 @@ public:
     void LoadDataMultiItems(int iCategory, const std::string& sCode, int iPositionX, int iPositionY,
                             const std::string& sText);
     // Wears a whole scene from outside the slots (a picture's) as a load does, its items already
-    // checked against the catalogue; a later save starts from it.
-    void WearScene(const velnora::SaveData& d);
+    // checked against the catalogue, with what it keeps beside its record; a later save starts from it.
+    void WearScene(const velnora::SaveData& d, const SceneCompanions& companions);
     // Only the record's stickers, in place of the doll's (what undoing a scene's wear puts back).
     void WearStickers(const velnora::SaveData& d);
 
@@ -122,6 +125,12 @@ public:
     std::string SlotText(int iSlot);
     // Stores a slot's text (not flushed) and keeps the window's knowledge of it current.
     void WriteSlot(int iSlot, const std::string& sText);
+    // The backup of every slot and setting, and restoring one (backup_window.cpp). Restore takes the
+    // last backup made here; OfferRestore a backup file given from outside, and asks before it writes.
+    void OnClickBackup();
+    void OnClickRestore();
+    void OfferRestore(const Bytes& file);
+    bool BackupRunning() const { return bBackupRunning; }
     // True while the one-time refresh is still working through the slots.
     bool RefreshRunning() const { return bRefreshRunning; }
     // Shows the confirmation line in the current language (save_load_window.cpp).
@@ -133,6 +142,9 @@ private:
     std::vector<int> StoredSlots() const;
     Routine RefreshSlots();
     bool bRefreshRunning = false;
+    Routine WriteBackupFile();
+    void Restore(const RestorePlan& plan);
+    bool bBackupRunning = false;
     void PlayClick();
     void SetHighlight(int iPosition, bool on);
     void ShowPage(int iPage);

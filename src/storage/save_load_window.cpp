@@ -93,11 +93,10 @@ void BuildSlot(Engine& engine, SaveLoadController& sl, GameObject* window, int k
 }
 
 Button* Pill(Engine& engine, GameObject* window, const std::string& name, Vec2 at, Color colour,
-             const std::string& label, std::function<void()> onClick) {
+             const std::string& label, std::function<void()> onClick, Vec2 size = {200, 84}) {
     const Sprite* pill = look::Pill(engine, colour);
-    constexpr Vec2 kSize{200, 84};
-    Button* b = ui::AddButton(window, name, at, kSize, look::TintFor(pill, colour), std::move(onClick), pill);
-    Text* text = ui::AddText(b->Owner(), "Label", {0, 0}, look::PillLabel(pill, kSize), label, 30, look::kInk);
+    Button* b = ui::AddButton(window, name, at, size, look::TintFor(pill, colour), std::move(onClick), pill);
+    Text* text = ui::AddText(b->Owner(), "Label", {0, 0}, look::PillLabel(pill, size), label, 30, look::kInk);
     text->bestFit = true;
     text->minSize = 30 * look::kLeastLabelShare;
     FollowLanguage(text, label);
@@ -176,6 +175,11 @@ void BuildSaveLoadWindow(Engine& engine, SaveLoadController& sl, GameObject* can
     Pill(engine, window, "ButtonSave", {-220, -300}, look::kRose, "Save", [c] { c->OnClickSave(); });
     Pill(engine, window, "ButtonLoad", {0, -300}, look::kMint, "Load", [c] { c->OnClickLoad(); });
     Pill(engine, window, "ButtonDeleteData", {220, -300}, look::kPeach, "Delete", [c] { c->OnClickDeleteData(); });
+    // The whole store to one file and back, below the one-slot buttons.
+    Pill(engine, window, "ButtonBackup", {-165, -410}, look::kButter, "Back up all outfits",
+         [c] { c->OnClickBackup(); }, {320, 84});
+    Pill(engine, window, "ButtonRestore", {165, -410}, look::kButter, "Restore", [c] { c->OnClickRestore(); },
+         {320, 84});
     Round(engine, window, "ButtonSaveLoadExit", {290, 450}, "ButtonClose", "x", 1, [c] { c->OnClickSaveLoadExit(); });
     sl.Txt_Confirm = ui::AddText(window, "Txt_Confirm", {0, -205}, {520, 50}, "", 30, look::kRoseDeep);
     sl.Txt_Confirm->bestFit = true;

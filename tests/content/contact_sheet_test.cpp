@@ -70,22 +70,28 @@ TEST(ContactSheet, ASheetOutsideTheCategoriesIsDrawnToo) {
     EXPECT_TRUE(fs::exists(area.Assets() / "contact" / "UI_UI.png"));
 }
 
-TEST(ContactSheet, RedrawnOnlyWhenTheIndexChanges) {
+// After one area changed, only the sheets drawn from it are drawn again.
+TEST(ContactSheet, RedrawnOnlyWhereAnIndexChanged) {
     AreaFixture area;
-    area.AddRect("A0000", 300, 150, 40, 10);
-    ASSERT_TRUE(area.Build({{"area", "A"}, {"items", {{{"code", "A0000"}}}}}).empty());
+    for (const char* letter : {"N", "P"}) {
+        const std::string code = std::string(letter) + "0000";
+        area.AddRect(code, 300, 300, 40, 40);
+        ASSERT_TRUE(area.Build({{"area", letter}, {"items", {{{"code", code}}}}}).empty());
+    }
     const fs::path out = area.Assets() / "contact";
     ASSERT_TRUE(UpdateContactSheets(area.Assets(), out).empty());
-    const fs::path sheet = out / "A.png";
-    ASSERT_TRUE(fs::exists(sheet));
-    const auto past = fs::last_write_time(sheet) - std::chrono::hours(1);
-    fs::last_write_time(sheet, past);
+    const auto past = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& file : fs::recursive_directory_iterator(area.Assets())) {
+        if (file.is_regular_file()) fs::last_write_time(file.path(), past - std::chrono::hours(1));
+    }
+    for (const char* sheet : {"N.png", "P.png"}) fs::last_write_time(out / sheet, past);
     ASSERT_TRUE(UpdateContactSheets(area.Assets(), out).empty());
-    EXPECT_EQ(fs::last_write_time(sheet), past);
-    fs::last_write_time(area.Assets() / "index" / "A.json",
-                        fs::last_write_time(out / ".built") + std::chrono::seconds(1));
+    EXPECT_EQ(fs::last_write_time(out / "N.png"), past);
+    EXPECT_EQ(fs::last_write_time(out / "P.png"), past);
+    fs::last_write_time(area.Assets() / "index" / "N.json", past + std::chrono::seconds(1));
     ASSERT_TRUE(UpdateContactSheets(area.Assets(), out).empty());
-    EXPECT_NE(fs::last_write_time(sheet), past);
+    EXPECT_NE(fs::last_write_time(out / "N.png"), past);
+    EXPECT_EQ(fs::last_write_time(out / "P.png"), past);
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST(IconErrors, AnItemWhoseButtonPictureIsBlankFailsTheBuild) {
 TEST(IconErrors, TheContentCheckFindsMissingIconsAndPages) {
     AreaFixture area;
     area.AddRect("H0000", 100, 100, 200, 200);
-    area.AddRect("H0010", 100, 100, 200, 200);
+    area.AddRect("H0010", 100, 100, 200, 200, "#cc3344");
     ASSERT_TRUE(area.Build({{"area", "H"}, {"items", {{{"code", "H0000"}}, {{"code", "H0010"}}}}}).empty());
     EXPECT_TRUE(AssetReader(area.Assets()).MissingIcons().empty());
 

@@ -36,7 +36,7 @@ TEST(Measurement, TouchBoxIsTheTrimmedBoxUnlessAuthored) {
     area.AddRect("G0000S", 200, 100, 80, 120);
     area.AddRect("G0000B", 200, 100, 80, 120);
     area.AddRect("G0000L", 200, 100, 80, 120);
-    area.AddRect("G0010S", 200, 100, 80, 120);
+    area.AddRect("G0010S", 200, 100, 80, 120, "#cc3344");
     area.AddRect("G0010B", 200, 100, 80, 120);
     area.AddRect("G0010L", 200, 100, 80, 120);
     const json items = {{{"code", "G0000S"}}, {{"code", "G0010S"}, {"touch", {30, 40, 5, -6}}}};

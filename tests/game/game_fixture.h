@@ -33,6 +33,7 @@ public:
     bool HasKey(const std::string& k) const override { return store_.HasKey(k); }
     void DeleteKey(const std::string& k) override { store_.DeleteKey(k); }
     std::vector<std::string> KeysWithPrefix(const std::string& p) const override { return store_.KeysWithPrefix(p); }
+    std::optional<PreferenceValue> Value(const std::string& k) const override { return store_.Value(k); }
     bool Flush() override { return store_.Flush(); }
     RewriteResult RewriteStored(std::span<const std::string> keys, std::size_t maxBytes,
                                 const TextRewrite& rewrite) override {

@@ -5,9 +5,11 @@
 #include "engine/media/gif/gif_encoder.h"
 #include "engine/text.h"
 #include "game_fixture.h"
-#include "picture_compare.h"
 #include "gif/gif_decoder.h"
+#include "picture_compare.h"
 #include "popups/info_controller.h"
+#include "qr/qr_reader.h"
+#include "storage/outfit_code_editor.h"
 
 namespace velnora::testing {
 namespace {
@@ -181,6 +183,31 @@ TEST(MovieTest, AMovieThatCannotBeWrittenIsReportedAsAFailureAndTheViewComesBack
     game.Tap("GO_ButtonMovie");
     RunMovie(game, capture);
     EXPECT_NE(MovieFile(game), nullptr);
+}
+
+// Every frame carries the outfit code's QR stamp while the full-screen switch is on, and none without.
+TEST(MovieTest, TheFramesCarryTheQrStampWhileTheSwitchIsOn) {
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        Game game;
+        Capture& capture = FullScreen(game);
+        const std::optional<std::string> code = OutfitCodeOf(Face(game.Editor()));
+        ASSERT_TRUE(code);
+        if (!on) capture.OnClickQrStamp();
+        game.Tap("GO_ButtonMovie");
+        RunMovie(game, capture);
+        const Bytes* file = MovieFile(game);
+        ASSERT_NE(file, nullptr);
+        const auto gif = DecodeGif(*file);
+        ASSERT_TRUE(gif);
+        for (const std::size_t f : {std::size_t{0}, gif->frames.size() - 1}) {
+            ImageRgba frame{gif->width, gif->height, {}};
+            for (std::size_t i = 0; i < gif->frames[f].rgb.size(); i += 3)
+                frame.pixels.insert(frame.pixels.end(), {gif->frames[f].rgb[i], gif->frames[f].rgb[i + 1],
+                                                         gif->frames[f].rgb[i + 2], 255});
+            EXPECT_EQ(ReadQrCode(frame), on ? code : std::nullopt) << "frame " << f;
+        }
+    }
 }
 
 TEST(MovieTest, WithWorkerThreadsTheMovieIsStoredToo) {

@@ -1,6 +1,7 @@
 // Opening a picture: the doll picture brings its whole scene to a fresh game, a JPG picture its
 // outfit code; what cannot be worn changes nothing and says why.
 #include "codec/save_record.h"
+#include "editor/outfit_editor_face.h"
 #include "editor/picture_wear.h"
 #include "engine/image.h"
 #include "engine/input_field.h"
@@ -16,6 +17,7 @@
 #include "qr/qr_reader.h"
 #include "storage/outfit_code_editor.h"
 #include "storage/outfit_members.h"
+#include "storage/slot_sticker_poses.h"
 
 namespace velnora::testing {
 namespace {
@@ -39,7 +41,10 @@ void Wear(GameController& gc, int c, int i) {
     gc.GetWardrobe().ApplyClothes(gc.GetDoll().Worn(c), i);
 }
 
-// A dressed doll with a pet, a label and a speech bubble with typed text, a tinted skin and background.
+constexpr StickerPose kPetPose{1.5f, 45};
+
+// A dressed doll with an enlarged, turned pet, a label and a speech bubble with typed text, a tinted skin
+// and background.
 void DressScene(Game& game, GameController& gc) {
     Wear(gc, kTops, 5);
     Wear(gc, kShoes, 2);
@@ -53,6 +58,7 @@ void DressScene(Game& game, GameController& gc) {
         ->Objects()[0]
         ->GetComponentInChildren<InputField>()
         ->SetValue("Hi! 👋 さようなら");
+    SetPose(*gc.Stickers(kPets)->Objects()[0], kPetPose);
 }
 
 // The one file the gallery stored.
@@ -106,6 +112,9 @@ TEST(PictureOpenTest, TheDollPictureBringsItsWholeSceneToAFreshGame) {
     EXPECT_EQ(gc.Stickers(kSpeechBubbles)->Objects()[0]->GetComponentInChildren<InputField>()->Value(),
               "Hi! 👋 さようなら");
     EXPECT_EQ(gc.Info()->Txt_Info->text, kWorn);
+    const StickerPose pose = PoseOf(*gc.Stickers(kPets)->Objects()[0]);
+    EXPECT_NEAR(pose.scale, kPetPose.scale, 1e-3);
+    EXPECT_NEAR(pose.angle, kPetPose.angle, 1e-3);
     // One undo step puts the whole scene back, stickers too, and redo the picture's.
     gc.OnClickUndo();
     EXPECT_EQ(Scene(gc), before);
@@ -164,6 +173,8 @@ TEST(PictureOpenTest, WhatCannotBeWornChangesNothingAndSaysWhy) {
          "This picture was made by a newer version of the game.\n\nPlease update the game to wear it."},
         {"unknown item", *TagPngScene(plain, EncodeSaveText(foreign)).value,
          "This picture holds items this version of the game does not have."},
+        {"damaged colours, checked right", *TagPngScene(plain, slot, {{"SaveColours", "1|t:zzzzzz"}}).value,
+         "The outfit in this picture is damaged and cannot be worn."},
         {"nothing", plain, "This picture carries no outfit."},
         {"not a picture", Bytes{'h', 'i'}, "This picture carries no outfit."},
     };
@@ -282,6 +293,100 @@ TEST(QrStampTest, TheStampStillReadsAfterQuality40AndAThirdOfTheSize) {
     ASSERT_TRUE(read.Ok()) << read.reason;
     EXPECT_EQ(read.carrier, PictureOutfit::Carrier::Qr);
     EXPECT_EQ(read.outfit, DecodeOutfitCode(code).outfit);
+}
+
+// Each zone of every category its own colour.
+OutfitColours EveryZoneColoured() {
+    OutfitColours colours;
+    std::uint32_t rgb = 0x102030;
+    for (int c = 0; c < kSingleCount; ++c)
+        if (HasColourZones(c) && OutfitColours::Slot(c) == c && c != kDresses)  // a dress's travel with it
+            for (int zone = 0; zone < ZoneCountOf(c); ++zone)
+                colours.Of(c)[zone] = rgb = (rgb + 0x0b1d2f) & 0xffffff;
+    return colours;
+}
+
+// A picture taken of a dressed doll in colours, in a game of its own.
+Bytes ColouredPicture(bool doll, const OutfitColours& colours, SaveData* scene = nullptr) {
+    Game game;
+    GameController& gc = game.Editor();
+    DressScene(game, gc);
+    gc.Owner()->GetComponent<OutfitEditorFace>()->SetGarmentColours(colours);
+    if (scene) *scene = Scene(gc);
+    return TakePicture(game, gc, doll);
+}
+
+// The scene chunk, the comment's code and the QR stamp each bring every category's colours back; the
+// scene its whole slot besides.
+TEST(PictureCarriersTest, EachCarrierBringsTheColoursOfEveryCategory) {
+    const OutfitColours colours = EveryZoneColoured();
+    SaveData scene;
+    const Bytes png = ColouredPicture(true, colours, &scene);
+    const Bytes jpg = ColouredPicture(false, colours);
+    // Sent on: the comment is gone, the stamp is left.
+    const Bytes stampOnly = EncodeJpeg(Rgb(*DecodeJpeg(jpg)), 90);
+    const struct {
+        const char* what;
+        const Bytes& file;
+    } cases[] = {
+        {"the doll picture", png}, {"the picture's comment", jpg}, {"the QR stamp alone", stampOnly}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Game fresh;
+        GameController& gc = fresh.Editor();
+        Open(fresh, c.file);
+        EXPECT_EQ(gc.Info()->Txt_Info->text, kWorn);
+        EXPECT_EQ(Face(gc).GetGarmentColours(), colours);
+        if (&c.file == &png) {
+            EXPECT_EQ(Scene(gc), scene);
+        }
+    }
+}
+
+// A one-piece is kept beside the record: the doll picture brings it as a slot does.
+TEST(PictureCarriersTest, TheDollPictureBringsTheDressItWears) {
+    Bytes png;
+    std::string code;
+    {
+        Game game;
+        GameController& gc = game.Editor();
+        Wear(gc, kDresses, 2);
+        code = gc.GetDoll().Worn(kDresses)->GetComponent<Image>()->SpriteName();
+        png = TakePicture(game, gc, true);
+    }
+    Game fresh;
+    GameController& gc = fresh.Editor();
+    Open(fresh, png);
+    EXPECT_EQ(gc.Info()->Txt_Info->text, kWorn);
+    ASSERT_TRUE(gc.GetDoll().Worn(kDresses)->ActiveSelf());
+    EXPECT_EQ(gc.GetDoll().Worn(kDresses)->GetComponent<Image>()->SpriteName(), code);
+    EXPECT_FALSE(gc.GetDoll().Worn(kTops)->ActiveSelf());
+}
+
+// A doll picture made before the scene carried colours wears the drawn ones.
+TEST(PictureCarriersTest, AnOlderSceneWithoutColoursWearsTheDrawnOnes) {
+    Game game;
+    GameController& gc = game.Editor();
+    DressScene(game, gc);
+    const std::string slot = EncodeSaveText(Scene(gc));
+    gc.Owner()->GetComponent<OutfitEditorFace>()->SetGarmentColours(EveryZoneColoured());
+    Open(game, *TagPngScene(EncodePng(ImageRgba{4, 4, std::vector<std::uint8_t>(64, 255)}), slot).value);
+    EXPECT_EQ(gc.Info()->Txt_Info->text, kWorn);
+    EXPECT_TRUE(Face(gc).GetGarmentColours().Drawn());
+}
+
+TEST(QrStampTest, TheDollPictureCarriesTheStampWhileTheSwitchIsOn) {
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        Game game;
+        GameController& gc = game.Editor();
+        DressScene(game, gc);
+        const std::string code = *OutfitCodeOf(Face(gc));
+        if (!on) gc.CP_Capture->OnClickQrStamp();
+        const std::optional<ImageRgba> pixels = DecodePng(TakePicture(game, gc, true));
+        ASSERT_TRUE(pixels);
+        EXPECT_EQ(ReadQrCode(*pixels), on ? std::optional(code) : std::nullopt);
+    }
 }
 
 TEST(QrStampTest, TheSwitchLeavesTheStampOutAndIsRemembered) {

@@ -85,28 +85,20 @@ TEST(SceneTag, APngCarriesTheWholeSceneAndStillDecodes) {
     }
 }
 
-TEST(SceneTag, TheStickersSizesAndTurnsTravelWithTheSceneAndAnOlderOrDamagedLineLeavesThemPlain) {
-    const std::string slot = Fixture("max_stickers.txt");
-    StickerPoses poses;
-    poses[2] = {{2, 45}, {0.5f, 270}};
-    const struct {
-        const char* what;
-        std::string text;
-        StickerPoses read;
-    } cases[] = {
-        {"with the poses", SceneText(slot, EncodeStickerPoses(poses)), poses},
-        {"an older scene", SceneText(slot), StickerPoses{}},
-        {"a damaged line", SceneText(slot, "1|U:200@45;"), StickerPoses{}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Result<PictureBytes> tagged = AddPngText(EncodePng(Picture()), kSceneKeyword, c.text);
-        ASSERT_TRUE(tagged.Ok());
-        const PictureOutfit read = ReadPictureOutfit(*tagged.value, nullptr);
-        ASSERT_TRUE(read.Ok()) << read.reason;
-        EXPECT_EQ(read.outfit, *DecodeSaveText(slot).value);
-        EXPECT_EQ(read.poses, c.read);
-    }
+// What a slot keeps beside its record travels by name, whatever it holds: a companion this game has
+// never heard of too. A scene written before there were companions reads with none.
+TEST(SceneTag, CompanionsTravelByNameWhateverTheyHold) {
+    const std::string slot = Fixture("full_outfit.txt");
+    const SceneCompanions companions{{"SaveColours", "1|h:112233,-"},
+                                     {"SaveLater", "two\nlines, a \t and \xF0\x9F\x91\x8B"}};
+    const PictureOutfit read =
+        ReadPictureOutfit(*TagPngScene(EncodePng(Picture()), slot, companions).value, nullptr);
+    ASSERT_TRUE(read.Ok()) << read.reason;
+    EXPECT_EQ(read.companions, companions);
+    const PictureOutfit older = ReadPictureOutfit(*TagPngScene(EncodePng(Picture()), slot).value, nullptr);
+    ASSERT_TRUE(older.Ok());
+    EXPECT_TRUE(older.companions.empty());
+    EXPECT_EQ(older.outfit, read.outfit);
 }
 
 TEST(SceneTag, TheLargestSceneIsCompressed) {
@@ -129,6 +121,9 @@ TEST(SceneTag, RefusesDamagedForgedAndNewerScenes) {
     std::string newer = SceneText(slot);
     newer.replace(0, newer.find('\n'), "velnora-scene 2");
     const std::string badRecord = SceneText("AAAA");
+    // Checked right, so only the companion's own reading finds it.
+    const std::string body = "record " + slot + "\ncompanion SaveColours not*base64\n";
+    const std::string badCompanion = "velnora-scene 1\ncrc32 " + Hex8(Crc32(AsBytes(body))) + "\n" + body;
     struct Case {
         const char* what;
         PictureBytes file;
@@ -139,6 +134,7 @@ TEST(SceneTag, RefusesDamagedForgedAndNewerScenes) {
          PictureProblem::Damaged},
         {"a changed record under a new chunk CRC", tag(wrongCrc), PictureProblem::Damaged},
         {"a record no game reads, checked right", tag(badRecord), PictureProblem::Damaged},
+        {"a companion that does not read, checked right", tag(badCompanion), PictureProblem::Damaged},
         {"no version line", tag("record " + slot + "\n"), PictureProblem::Damaged},
         {"a newer version", tag(newer), PictureProblem::Newer},
         {"no chunk at all", EncodePng(Picture()), PictureProblem::Nothing},
@@ -153,7 +149,7 @@ TEST(SceneTag, RefusesDamagedForgedAndNewerScenes) {
 }
 
 TEST(SceneTag, RefusesAChunkThatUncompressesPastTheLimit) {
-    const std::string huge(kMaxSaveTextBytes + 8192, 'A');
+    const std::string huge(2 * kMaxSaveTextBytes + 8192, 'A');
     const PictureBytes file = *AddPngText(EncodePng(Picture()), kSceneKeyword, huge).value;
     EXPECT_LT(file.size(), 8192u);  // small on disk: only the limit stops it
     EXPECT_EQ(ReadPictureOutfit(file, nullptr).problem, PictureProblem::Damaged);

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """tools/web/serve.py sends a file's gzip twin, with its headers, only to a browser that takes gzip, and
-the module as application/wasm either way."""
+the module as application/wasm either way; every answer cross-origin isolated."""
 import gzip
 import http.client
 import http.server
@@ -44,6 +44,10 @@ def main():
             failed.append('%s with "%s": %s' % (path, accept, got[:3]))
         if 'Accept-Encoding' not in (response.getheader('Vary') or ''):
             failed.append('%s: no Vary: Accept-Encoding' % path)
+        # Without both, the page is not cross-origin isolated and the threaded module cannot start.
+        isolation = (response.getheader('Cross-Origin-Opener-Policy'), response.getheader('Cross-Origin-Embedder-Policy'))
+        if isolation != ('same-origin', 'require-corp'):
+            failed.append('%s: not cross-origin isolated (%s)' % (path, isolation))
     server.shutdown()
     for f in failed:
         print('serve_test: FAILED: ' + f)

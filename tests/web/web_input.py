@@ -34,6 +34,20 @@ NO_ROOM = """(function () {
 })();"""
 
 
+# A browser that cannot play Ogg Vorbis (as Safari before 17): it says so, and cannot decode it either.
+NO_OGG = """(function () {
+  var says = HTMLMediaElement.prototype.canPlayType;
+  HTMLMediaElement.prototype.canPlayType = function (type) { return /ogg/.test(type) ? '' : says.call(this, type); };
+  var decode = BaseAudioContext.prototype.decodeAudioData;
+  BaseAudioContext.prototype.decodeAudioData = function (buffer, done, failed) {
+    if (String.fromCharCode.apply(null, new Uint8Array(buffer, 0, 4)) !== 'OggS') return decode.call(this, buffer, done, failed);
+    var error = new DOMException('Unable to decode audio data', 'EncodingError');
+    if (failed) failed(error);
+    return Promise.reject(error);
+  };
+})();"""
+
+
 def check(condition, what):
     print('web_input: %s: %s' % ('ok' if condition else 'FAILED', what))
     return bool(condition)
@@ -71,6 +85,19 @@ def main():
             browser.send('Input.dispatchTouchEvent', {'type': kind, 'touchPoints': points})
         ok &= check(browser.wait_for('Velnora.timings["04.Game"]', 60), 'a touch on Play opens the editor')
         ok &= check(browser.wait_for(music, 60), 'the music is fetched after it')
+
+        # Without Ogg the sounds come as MP3: the editor's music is heard all the same.
+        no_ogg = browser.send('Page.addScriptToEvaluateOnNewDocument', {'source': NO_OGG})['identifier']
+        open_page({})
+        for kind, points in (('touchStart', [{'x': 360, 'y': 855}]), ('touchEnd', [])):
+            browser.send('Input.dispatchTouchEvent', {'type': kind, 'touchPoints': points})
+        heard = browser.wait_for('Velnora.audio.voices().some(function (v) { return v.music && v.heard; })', 60)
+        fetched = browser.evaluate('performance.getEntriesByType("resource").map(function (e) { return e.name; })'
+                                   '.filter(function (n) { return n.indexOf("/audio/") >= 0; })')
+        ok &= check(heard and fetched and all(name.endswith('.mp3') for name in fetched),
+                    'a browser without Ogg hears the music from the MP3 files (fetched: %s)' % ', '.join(
+                        name.rsplit('/', 1)[-1] for name in fetched or []))
+        browser.send('Page.removeScriptToEvaluateOnNewDocument', {'identifier': no_ogg})
 
         def left():
             """Whether the browser went back from the page to the one before it."""

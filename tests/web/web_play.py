@@ -26,10 +26,14 @@ shows (with --measure 04.Game: the time to the editor's first view).
 --no-waits-in: the page must never have waited for a file in those scenes (what they read is in the
 first download).
 
+--fonts SLICE,...: the font slices the page fetched (fonts/SLICE-<hash>.woff2) must be exactly these (a * in
+one stands for any part, and stands for one slice or more).
+
 --same and --differ compare two screenshots inside the region (canvas pixels, top-left origin): the
 same means at most 2 levels of difference on average, differ means more than 10.
 """
 import argparse
+import fnmatch
 import http.server
 import json
 import os
@@ -169,11 +173,11 @@ NO_SYNCHRONOUS_REQUESTS = """(function () {
 })();"""
 
 
-def open_phone_page(browser, url):
-    """A phone's portrait screen: 720 x 1280 CSS pixels, one device pixel each, touch; then the page."""
+def open_phone_page(browser, url, viewport=(720, 1280, 1)):
+    """A phone's portrait screen (by default 720 x 1280 CSS pixels, one device pixel each), touch; then the page."""
     browser.send('Page.enable')
-    browser.send('Emulation.setDeviceMetricsOverride', {'width': 720, 'height': 1280, 'deviceScaleFactor': 1,
-                                                       'mobile': True})
+    browser.send('Emulation.setDeviceMetricsOverride', {'width': viewport[0], 'height': viewport[1],
+                                                       'deviceScaleFactor': viewport[2], 'mobile': True})
     browser.send('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 1})
     # A headless page has no window focus: without this, typing goes nowhere.
     browser.send('Emulation.setFocusEmulationEnabled', {'enabled': True})
@@ -215,6 +219,8 @@ def main():
     parser.add_argument('--no-waits-in', default='')
     parser.add_argument('--throttle', action='store_true')
     parser.add_argument('--touch-play', action='store_true')
+    parser.add_argument('--viewport', default='720x1280x1', help='WIDTHxHEIGHTxDEVICE_PIXEL_RATIO of the phone')
+    parser.add_argument('--fonts', help='the font slices the page must have fetched, and no others')
     args = parser.parse_args()
 
     if not os.path.exists(os.path.join(args.web_dir, 'velnora.wasm')):
@@ -262,11 +268,15 @@ def main():
             browser.send('Network.emulateNetworkConditions', {'offline': False, 'latency': 60,
                                                               'downloadThroughput': 9e6 / 8, 'uploadThroughput': 1.5e6 / 8})
             browser.send('Emulation.setCPUThrottlingRate', {'rate': 4})
-        open_phone_page(browser, url)
+        viewport = [float(v) for v in args.viewport.split('x')]
+        open_phone_page(browser, url, viewport)
         if args.touch_play:
             browser.wait_for('window.Velnora && Velnora.timings && Velnora.timings["02.Main"]', args.timeout)
             browser.evaluate('Velnora.timings.touch = performance.now(), true')
-            for kind, points in (('touchStart', [{'x': 360, 'y': 855}]), ('touchEnd', [])):
+            # The menu's Play button, at (360, 855) of the canvas, letterboxed into the viewport.
+            scale = min(viewport[0] / 720, viewport[1] / 1280)
+            play = {'x': (viewport[0] - 720 * scale) / 2 + 360 * scale, 'y': (viewport[1] - 1280 * scale) / 2 + 855 * scale}
+            for kind, points in (('touchStart', [play]), ('touchEnd', [])):
                 browser.send('Input.dispatchTouchEvent', {'type': kind, 'touchPoints': points})
         if args.drop_network:
             browser.wait_for('window.Velnora && Velnora.stats && document.getElementById("network").style.display === "block"'
@@ -335,6 +345,8 @@ def main():
                 pair.split(',')[0], pair.split(',')[1], ('look the same' if same else 'differ') if ok else
                 ('differ' if same else 'look the same'), difference))
             failed = failed or not ok
+    if args.fonts is not None:
+        failed = not fetched_fonts_are(state.results, set(args.fonts.split(','))) or failed
     offered = [o.get('name', '') for r in state.results for o in r.get('offered', [])]
     for ending in args.offered:
         if any(name.endswith(ending) for name in offered):
@@ -343,6 +355,19 @@ def main():
             print('web_play: no %s file was offered (offered: %s)' % (ending, ', '.join(offered) or 'nothing'))
             failed = True
     return 1 if failed else 0
+
+
+def fetched_fonts_are(results, wanted):
+    """Every slice fetched is one of the wanted (patterns with * for any part), and every pattern was fetched."""
+    fetched = set()
+    for result in results:
+        for url in result.get('fontFiles', []):
+            fetched.add(url.rsplit('/', 1)[-1].rsplit('-', 1)[0])
+    ok = (all(any(fnmatch.fnmatchcase(f, w) for w in wanted) for f in fetched) and
+          all(any(fnmatch.fnmatchcase(f, w) for f in fetched) for w in wanted))
+    print('web_play: the page fetched the font slices %s%s' % (', '.join(sorted(fetched)) or 'none',
+                                                            '' if ok else ' (wanted %s)' % ', '.join(sorted(wanted))))
+    return ok
 
 
 if __name__ == '__main__':

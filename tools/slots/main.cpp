@@ -1,6 +1,7 @@
 // velnora-slots: reads and writes the saved outfits of a preference store, for players' backups and for
 // maintainers looking into a slot.
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -248,14 +249,16 @@ Outcome Export(const Arguments& args) {
 
 // The whole scene a picture carries. A code alone (a JPG's comment, a QR) has no places for the
 // garments, which a slot needs: the game wears it at the catalogue's places, and a save there stores it.
-Result<SaveData> SceneOfPicture(const std::string& path, StickerPoses& poses) {
+// Its companions come with it, each stored under its name and the slot's number.
+Result<SaveData> SceneOfPicture(const std::string& path, SceneCompanions& companions) {
     const Bytes file = ReadPictureFile(path);
     if (file.empty()) return Result<SaveData>::Failure("cannot read " + path);
-    const PictureOutfit read = ReadPictureOutfit(file, [](std::span<const std::uint8_t> f) { return ReadQrCode(f); });
+    PictureOutfit read =
+        ReadPictureOutfit(file, [](std::span<const std::uint8_t> f) { return ReadQrCode(f); });
     if (!read.Ok()) return Result<SaveData>::Failure(path + ": " + read.reason);
     if (read.carrier != PictureOutfit::Carrier::Scene)
         return Result<SaveData>::Failure(path + " carries only an outfit code: open it in the game and save it there");
-    poses = read.poses;
+    companions = std::move(read.companions);
     return Result<SaveData>::Success(read.outfit);
 }
 
@@ -263,12 +266,19 @@ Outcome Import(const Arguments& args) {
     int slot = 0;
     if (auto refused = SlotArgument(args, slot)) return refused;
     Result<SaveData> data = Result<SaveData>::Failure(kTooLong);
-    // The colours come out of the JSON before the record is read from it; a picture carries none.
+    // The colours come out of the JSON before the record is read from it, or with a picture's scene.
     std::optional<OutfitColours> colours;
+    SceneCompanions companions;
     std::optional<SlotDress> dress;
     StickerPoses poses;
     if (!args.picture.empty()) {
-        data = SceneOfPicture(args.picture, poses);
+        data = SceneOfPicture(args.picture, companions);
+        const std::string coloursName = SlotColoursKey(0).substr(0, SlotColoursKey(0).size() - 1);
+        if (const auto it = companions.find(coloursName); it != companions.end()) {
+            colours = DecodeSlotColours(it->second);
+            if (!colours) return Refusal{args.picture + ": its garment colours are damaged"};
+            companions.erase(it);
+        }
     } else if (auto input = ReadAll(std::cin)) {
         nlohmann::json parsed = nlohmann::json::parse(*input, nullptr, false);
         bool beside = false;  // a key kept beside the record was taken out
@@ -311,6 +321,13 @@ Outcome Import(const Arguments& args) {
     else store->DeleteKey(SlotDressKey(slot));
     if (!AllPlain(poses)) store->SetString(SlotStickerPosesKey(slot), EncodeStickerPoses(poses));
     else store->DeleteKey(SlotStickerPosesKey(slot));
+    // Only a companion's name (letters after "Save"): a picture cannot name the record's key or a setting.
+    for (const auto& [name, text] : companions) {
+        const bool letters = std::all_of(name.begin(), name.end(),
+                                         [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+        if (letters && name.starts_with("Save") && name.size() > 4 && name != kSlotPrefix)
+            store->SetString(name + std::to_string(slot), text);
+    }
     if (!store->Flush()) return Refusal{"the store could not be written"};
     return std::nullopt;
 }

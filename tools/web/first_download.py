@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""Measures the browser build's first download: the page, the module, the web font the page loads
-before it starts, and the assets the manifest marks as first, at density 1 and 2; raw and as a web
+"""Measures the browser build's first download: the page, the module, the web font slices the page
+loads before it starts, and the assets the manifest marks as first, at density 1 and 2; raw and as a web
 server compressing with gzip (level 9) would send them (PNG, Ogg and wasm barely shrink).
 
 usage: first_download.py WEB_DIR"""
 import gzip
 import json
 import os
+import re
 import sys
 
 
@@ -20,8 +21,11 @@ def main():
     web = sys.argv[1]
     with open(os.path.join(web, 'assets', 'manifest.json'), encoding='utf-8') as f:
         manifest = json.load(f)
+    # The page loads the Latin slices of the sans font, regular and bold, before it starts.
+    with open(os.path.join(web, 'fonts.css'), encoding='utf-8') as f:
+        latin = re.findall(r'url\((fonts/sans-[47]00-latin-[^)]*)\)', f.read())
     page = ['index.html', 'fonts.css', 'velnora_runtime.js', 'velnora.js', 'velnora.wasm',
-            'assets/manifest.json', 'assets/fonts/NotoSans-Regular.ttf', 'assets/fonts/NotoSans-Bold.ttf']
+            'assets/manifest.json'] + latin
     files = manifest['files']
     for density in (1, 2):
         chosen = []

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Serves the browser build as a web server should: a file with a pre-compressed twin (FILE.gz, written
 by scripts/web) goes out compressed to a browser that takes gzip, with Content-Encoding and Vary; wasm as
-application/wasm (streaming compilation); the service worker and the page never from a stale cache.
+application/wasm (streaming compilation); the service worker and the page never from a stale cache; every
+answer cross-origin isolated (the module's threads share memory).
 
 usage: serve.py WEB_DIR PORT"""
 import http.server
@@ -9,9 +10,12 @@ import os
 import sys
 
 TYPES = {'.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json', '.js': 'text/javascript',
-         '.json': 'application/json', '.css': 'text/css', '.ogg': 'audio/ogg', '.txt': 'text/plain; charset=utf-8'}
+         '.json': 'application/json', '.css': 'text/css', '.ogg': 'audio/ogg', '.mp3': 'audio/mpeg',
+         '.woff2': 'font/woff2', '.txt': 'text/plain; charset=utf-8'}
 # Not a hashed name: asked again each time (answered 304 when unchanged); the service worker keeps copies.
 REVALIDATE = 'no-cache'
+# The module's threads share its memory, which a browser allows only to a cross-origin isolated page.
+ISOLATION = [('Cross-Origin-Opener-Policy', 'same-origin'), ('Cross-Origin-Embedder-Policy', 'require-corp')]
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -41,6 +45,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         return f
 
     def end_headers(self):
+        for name, value in ISOLATION:
+            self.send_header(name, value)
         self.send_header('Vary', 'Accept-Encoding')
         self.send_header('Cache-Control', REVALIDATE)
         super().end_headers()

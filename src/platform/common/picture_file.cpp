@@ -9,7 +9,16 @@ namespace velnora {
 Bytes ReadPictureFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return {};
-    Bytes bytes(kMaxOpenedPictureBytes + 1);
+    // A file of known size takes as much memory as it holds; one that tells none (a pipe) is read up to
+    // the limit and one byte past it.
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size >= 0)
+        in.seekg(0, std::ios::beg);
+    else
+        in.clear();
+    if (size > static_cast<std::streamoff>(kMaxOpenedPictureBytes)) return {};
+    Bytes bytes(size >= 0 ? static_cast<std::size_t>(size) : kMaxOpenedPictureBytes + 1);
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     if (bytes.size() > kMaxOpenedPictureBytes) return {};

@@ -10,8 +10,6 @@
 
 namespace velnora {
 
-using PreferenceValue = std::variant<int, float, bool, std::string>;
-
 // Keeps every write in memory until Flush hands all of them to the store at once. Reads see the
 // pending writes first, then the stored values. A value read as another type than it was written gives
 // the fallback.
@@ -34,8 +32,7 @@ class BufferedPreferences : public IPreferences {
     RewriteResult RewriteStored(std::span<const std::string> keys, std::size_t maxBytes,
                                 const TextRewrite& rewrite) override;
     bool IsPending(const std::string& key) const override { return pending_.contains(key); }
-    // A key's value whatever its type (pending, else stored), for a backup of the whole store.
-    std::optional<PreferenceValue> Value(const std::string& key) const { return Read(key); }
+    std::optional<PreferenceValue> Value(const std::string& key) const override { return Read(key); }
 
   protected:
     // A key's new value, or nothing when it was deleted.

@@ -1,6 +1,6 @@
 // The functions of web_bridge.h. Each hands its work to the page's runtime (page/velnora_runtime.js,
 // the global Velnora object) and converts between the module's memory and JavaScript values.
-mergeInto(LibraryManager.library, {
+var velnoraLibrary = {
   $VelnoraBytes: function (bytes, sizePtr) {
     var ptr = _malloc(Math.max(1, bytes.length));
     HEAPU8.set(bytes, ptr);
@@ -102,10 +102,8 @@ mergeInto(LibraryManager.library, {
     var size = Velnora.canvasSize();
     HEAP32[widthPtr >> 2] = size.width;
     HEAP32[heightPtr >> 2] = size.height;
-  }
-});
+  },
 
-mergeInto(LibraryManager.library, {
   velnora_web_arguments__deps: ['$VelnoraString'],
   velnora_web_arguments: function () { return VelnoraString(Velnora.arguments().join('\n')); },
   velnora_web_script__deps: ['$VelnoraString'],
@@ -120,4 +118,10 @@ mergeInto(LibraryManager.library, {
   },
   velnora_web_first_frame: function () { Velnora.firstFrame(); },
   velnora_web_scene_shown: function (name) { Velnora.sceneShown(UTF8ToString(name)); }
+};
+// The runtime lives on the page's thread; a worker thread (the doll picture's readers read assets) has
+// its call run there and waits for the answer.
+Object.keys(velnoraLibrary).forEach(function (name) {
+  if (name.indexOf('__') < 0 && name.indexOf('velnora_web_') === 0) velnoraLibrary[name + '__proxy'] = 'sync';
 });
+mergeInto(LibraryManager.library, velnoraLibrary);

@@ -28,6 +28,15 @@ AREAS = {
 }
 
 
+def later_items(area):
+    """The designs added after an area's first ones, from modules of their own."""
+    if area in "NO":
+        return importlib.import_module("jewellery_range").items(area)
+    if area in "PQR":
+        return importlib.import_module("wear_range").items(area)
+    return []
+
+
 def visible_box(svg_files):
     """The union of the pictures' visible boxes (x, y, w, h), as the content build will trim them."""
     boxes = []
@@ -63,7 +72,7 @@ def write_area(area, folder_name, board, module):
     folder.mkdir(parents=True, exist_ok=True)
     for old in folder.glob("*.svg"):
         old.unlink()
-    items = importlib.import_module(module).items()
+    items = importlib.import_module(module).items() + later_items(area)
     for item in items:
         for name, svg in item.get("svgs", {}).items():
             (folder / f"{name}.svg").write_text(svg)

@@ -4,6 +4,7 @@ The SVGs are committed as sources, so the build never runs this; run it again af
     python3 tools/content_build/garment_art/generate.py [LETTERS]
 It needs rsvg-convert and ImageMagick, to measure pictures for the authored touch boxes."""
 
+import itertools
 import json
 import math
 import pathlib
@@ -14,26 +15,30 @@ import tempfile
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
 
 import bottoms  # noqa: E402
+import cloth  # noqa: E402
 import coats  # noqa: E402
 import legwear  # noqa: E402
 import tops  # noqa: E402
+import wardrobe_range as more  # noqa: E402
 from svg import document  # noqa: E402
 
 CONTENT = pathlib.Path(__file__).resolve().parents[3] / "content"
 
-# folder, letter, still designs, animated designs, default item
+# folder, letter, still designs, animated designs, later still designs (drawn after the first two lists,
+# so that adding designs leaves the earlier pictures' sources as they were)
 AREAS = [
-    ("H_tops", "H", tops.STILL, tops.ANIMATED),
-    ("I_bottoms", "I", bottoms.SKIRTS, bottoms.SKIRTS_ANIMATED),
-    ("J_bottoms", "J", bottoms.TROUSERS, bottoms.TROUSERS_ANIMATED),
-    ("K_coats", "K", coats.STILL, coats.ANIMATED),
-    ("L_socks", "L", legwear.SOCKS, legwear.SOCKS_ANIMATED),
-    ("M_shoes", "M", legwear.SHOES, legwear.SHOES_ANIMATED),
+    ("H_tops", "H", tops.STILL, tops.ANIMATED, more.LATER["H"]),
+    ("I_bottoms", "I", bottoms.SKIRTS, bottoms.SKIRTS_ANIMATED, more.LATER["I"]),
+    ("J_bottoms", "J", bottoms.TROUSERS, bottoms.TROUSERS_ANIMATED, more.LATER["J"]),
+    ("K_coats", "K", coats.STILL, coats.ANIMATED, more.LATER["K"]),
+    ("L_socks", "L", legwear.SOCKS, legwear.SOCKS_ANIMATED, more.LATER["L"]),
+    ("M_shoes", "M", legwear.SHOES, legwear.SHOES_ANIMATED, more.LATER["M"]),
 ]
 
 # A picture box taller or wider than this would make the garment grab touches meant for the doll's other
 # clothes, so such items get a touch box on the part a finger naturally reaches for.
 TOUCH_LIMIT = 330
+LATER_KEYS = itertools.count(100000)
 GRAB_ZONES = {  # x0, y0, x1, y1 on the board
     "H": (250, 300, 390, 480),
     "I": (246, 458, 394, 640),
@@ -93,12 +98,18 @@ def touch_box(letter, box):
     return [zx1 - zx0, zy1 - zy0, round((zx0 + zx1) / 2 - cx), round(cy - (zy0 + zy1) / 2)]
 
 
-def items(letter, still, animated):
+def items(letter, still, animated, later):
     out = []
     for code, make in still:
         out.append({"code": code, "svgs": pictures(code, make)})
     for code, make, frames, fps in animated:
         out.append({"code": code, "svgs": pictures(code, make, frames), "frames": frames, "fps": fps})
+    # The later designs take their ids from a count of their own, so the earlier designs' ids (and with them
+    # their sources) stay as they were whatever is added.
+    first_keys, cloth._keys = cloth._keys, LATER_KEYS
+    for code, make in later:
+        out.append({"code": code, "svgs": pictures(code, make)})
+    cloth._keys = first_keys
     for item in out:
         touch = touch_box(letter, measure(item["svgs"].values()))
         if touch:
@@ -106,12 +117,12 @@ def items(letter, still, animated):
     return sorted(out, key=lambda i: i["code"])
 
 
-def write_area(folder, letter, still, animated):
+def write_area(folder, letter, still, animated, later):
     path = CONTENT / folder
     path.mkdir(parents=True, exist_ok=True)
     for old in path.glob("*.svg"):
         old.unlink()
-    area_items = items(letter, still, animated)
+    area_items = items(letter, still, animated, later)
     for item in area_items:
         for name, svg in item["svgs"].items():
             (path / f"{name}.svg").write_text(svg)

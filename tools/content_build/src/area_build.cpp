@@ -15,8 +15,11 @@
 #include "colour_zones.h"
 #include "icons.h"
 #include "json_file.h"
+#include "likeness.h"
 #include "packer.h"
+#include "palette_png.h"
 #include "png_io.h"
+#include "render_cache.h"
 #include "svg_raster.h"
 
 namespace velnora::content {
@@ -51,7 +54,10 @@ json SpriteJson(const std::string& name, const SpriteRef& sprite) {
 class AreaBuilder {
   public:
     AreaBuilder(AreaManifest area, fs::path assets, int maxPageSide)
-        : area_(std::move(area)), assets_(std::move(assets)), maxPageSide_(maxPageSide) {}
+        : area_(std::move(area)),
+          assets_(std::move(assets)),
+          maxPageSide_(maxPageSide),
+          cache_(assets_.parent_path() / "content_cache", area_.name) {}
 
     std::vector<std::string> Run() {
         plan_ = PlanArea(area_, [this](const std::string& name) { return fs::exists(Source(name)); });
@@ -59,6 +65,8 @@ class AreaBuilder {
         RenderAll();
         AddZones();
         const std::vector<Box> boxes = MeasureItems();
+        if (!errors_.empty()) return errors_;
+        CheckLikeness();
         if (!errors_.empty()) return errors_;
         const std::map<std::string, SpriteRef> sprites = PackAndWrite(boxes);
         if (!errors_.empty()) return errors_;
@@ -166,30 +174,50 @@ class AreaBuilder {
         });
     }
 
+    // Every colour a zone replaces, and how: the zone's part of a cached picture's key.
+    static std::string ZoneText(const ZoneFamily& zone) {
+        std::string text = zone.fill;
+        for (const std::string& tone : zone.sameTone) text += " " + tone;
+        for (const auto& [tone, lightness] : zone.lighter) text += " " + tone + ":" + std::to_string(lightness);
+        return text;
+    }
+
+    static std::string BoxText(const Box& box) {
+        return std::to_string(box.x) + " " + std::to_string(box.y) + " " + std::to_string(box.width) + " " +
+               std::to_string(box.height);
+    }
+
     Raster RenderZone(const ZoneSource& source, int scale, const Box& region) {
         const std::string text = ReadText(Source(source.picture));
-        Raster drawn = RenderSvg(Source(source.picture), scale, region);
-        const Raster white = RenderSvgText(ReplaceZone(text, source.zone, 0xFFFFFFu), scale, region);
-        const Raster black = RenderSvgText(ReplaceZone(text, source.zone, 0x000000u), scale, region);
-        for (const Raster* failed : std::array<const Raster*, 3>{&drawn, &white, &black}) {
-            if (!failed->error.empty()) {
-                Report(source.picture + ".svg: " + failed->error);
-                return {};
+        const std::string key = RenderCache::Key({"zone", ZoneText(source.zone), std::to_string(scale), BoxText(region), text});
+        Raster zone = cache_.Get(key, [&] {
+            Raster drawn = RenderSvg(Source(source.picture), scale, region);
+            const Raster white = RenderSvgText(ReplaceZone(text, source.zone, 0xFFFFFFu), scale, region);
+            const Raster black = RenderSvgText(ReplaceZone(text, source.zone, 0x000000u), scale, region);
+            for (const Raster* failed : std::array<const Raster*, 3>{&drawn, &white, &black}) {
+                if (!failed->error.empty()) return Raster{{}, 0, 0, failed->error};
             }
+            drawn.image = ZoneLayer(drawn.image, white.image, black.image, source.zone.fill);
+            return drawn;
+        });
+        if (!zone.error.empty()) {
+            Report(source.picture + ".svg: " + zone.error);
+            return {};
         }
-        drawn.image = ZoneLayer(drawn.image, white.image, black.image, source.zone.fill);
-        return drawn;
+        return zone;
     }
 
     Raster RenderPicture(const std::string& name, int scale, const std::optional<Box>& region) {
         if (const auto zone = zoneSources_.find(name); zone != zoneSources_.end()) {
             return RenderZone(zone->second, scale, *region);
         }
-        return RenderSvg(Source(name), scale, region);
+        const std::string key = RenderCache::Key(
+            {"picture", std::to_string(scale), region ? BoxText(*region) : "", ReadText(Source(name))});
+        return cache_.Get(key, [&] { return RenderSvg(Source(name), scale, region); });
     }
 
     Rendered Render(const std::string& name) {
-        Raster x1 = RenderSvg(Source(name), 1);
+        Raster x1 = RenderPicture(name, 1, std::nullopt);
         if (!x1.error.empty()) {
             Report(name + ".svg: " + x1.error);
             return {};
@@ -231,6 +259,42 @@ class AreaBuilder {
             boxes.push_back(EvenSized(box));
         }
         return boxes;
+    }
+
+    // No two items of a category may look alike. The closest pairs are written beside the assets, so the
+    // threshold can be judged against what the wardrobe holds.
+    void CheckLikeness() {
+        const std::optional<char> letter = CategoryLetter(area_);
+        if (!letter) return;
+        std::vector<LikenessPicture> pictures;
+        for (const ItemPlan& item : plan_.items) {
+            if (!item.source->colour.empty()) continue;
+            const std::string cloth = ClothPicture(*letter, item);
+            LikenessPicture picture{item.source->code, {}};
+            const auto add = [&](const std::string& name) {
+                const Rendered& drawn = rendered_.at(name);
+                picture.frames.push_back({&drawn.visible, drawn.box});
+            };
+            add(cloth);
+            for (const AnimPlan& animation : item.animations) {
+                if (animation.name != cloth) continue;
+                for (const std::string& frame : animation.frames) add(frame);
+            }
+            pictures.push_back(std::move(picture));
+        }
+        if (pictures.empty()) return;
+        const std::vector<LikenessPair> pairs = PairsByLikeness(pictures);
+        const fs::path report = assets_.parent_path() / "likeness" / (area_.name + ".txt");
+        fs::create_directories(report.parent_path());
+        std::ofstream out(report);
+        out << area_.name << ": " << pictures.size() << " pictures, the closest pairs\n";
+        for (std::size_t i = 0; i < std::min<std::size_t>(pairs.size(), 10); ++i)
+            out << pairs[i].first << ' ' << pairs[i].second << ' ' << pairs[i].distance << '\n';
+        for (const LikenessPair& pair : pairs) {
+            if (pair.distance >= kMinPictureDistance) break;
+            Report(pair.first + " and " + pair.second + " look alike (distance " + std::to_string(pair.distance) +
+                   ", at least " + std::to_string(kMinPictureDistance) + " is needed)");
+        }
     }
 
     std::string TextureName(int page) const {
@@ -345,9 +409,17 @@ class AreaBuilder {
         fs::create_directories(assets_ / "tex");
         for (std::size_t page = 0; page < pages1.size(); ++page) {
             if (pages1[page].width == 0) continue;  // an area of colours only has no pictures
-            const fs::path base = assets_ / name(static_cast<int>(page));
-            if (!WritePng(pages1[page], fs::path(base) += ".png") ||
-                !WritePng(pages2[page], fs::path(base) += "@2x.png")) {
+            const std::string texture = name(static_cast<int>(page));
+            const fs::path base = assets_ / texture;
+            // A page whose pixels did not change since it was written is left as it is.
+            const std::string stamp = RenderCache::PageStamp(pages1[page], pages2[page]);
+            if (cache_.Written(texture, stamp) && fs::exists(fs::path(base) += ".png") &&
+                fs::exists(fs::path(base) += "@2x.png"))
+                continue;
+            if (WritePagePng(pages1[page], fs::path(base) += ".png") &&
+                WritePagePng(pages2[page], fs::path(base) += "@2x.png")) {
+                cache_.RememberWritten(texture, stamp);
+            } else {
                 Report("cannot write " + base.string());
             }
         }
@@ -417,6 +489,7 @@ class AreaBuilder {
     AreaManifest area_;
     fs::path assets_;
     int maxPageSide_;
+    RenderCache cache_;
     AreaPlan plan_;
     std::map<std::string, Rendered> rendered_;
     std::map<std::string, ZoneSource> zoneSources_;

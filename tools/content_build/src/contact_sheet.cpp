@@ -382,40 +382,69 @@ bool WriteSheet(std::vector<Cell>& cells, const View& view, const fs::path& path
     return cairo_surface_write_to_png(sheet.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
-fs::file_time_type Newest(const fs::path& folder) {
-    fs::file_time_type newest = fs::file_time_type::min();
-    if (!fs::is_directory(folder)) return newest;
-    for (const auto& file : fs::directory_iterator(folder)) newest = std::max(newest, file.last_write_time());
-    return newest;
-}
+// The doll every worn cell is drawn on: body, default face and front hair, skin colours.
+const std::vector<std::string> kDollAreas{"Body", "A", "B", "C", "E", "Y"};
 
-}  // namespace
+// Which sheets need drawing: all of them, or those older than an index or catalogue they are drawn from.
+class SheetPlan {
+  public:
+    SheetPlan(const fs::path& assets, const fs::path& out, bool all) : assets_(assets), out_(out), all_(all) {}
 
-std::vector<std::string> WriteContactSheets(const fs::path& assets, const fs::path& out) {
+    bool Wanted(const std::string& sheet, std::vector<std::string> areas) const {
+        const fs::path path = out_ / sheet;
+        if (all_ || !fs::exists(path)) return true;
+        const fs::file_time_type drawn = fs::last_write_time(path);
+        areas.insert(areas.end(), kDollAreas.begin(), kDollAreas.end());
+        for (const std::string& area : areas) {
+            for (const fs::path& source : {assets_ / "index" / (area + ".json"), assets_ / "data" / ("Data" + area + ".json"),
+                                           assets_ / "data" / (area + ".json")}) {
+                if (fs::exists(source) && fs::last_write_time(source) >= drawn) return true;
+            }
+        }
+        return false;
+    }
+
+    // The areas that are not item categories: the UI, screens, games and the like.
+    std::vector<std::string> NamedAreas() const {
+        std::vector<std::string> names;
+        for (const auto& file : fs::directory_iterator(assets_ / "index")) {
+            const std::string stem = file.path().stem().string();
+            if (stem.size() > 1) names.push_back(stem);
+        }
+        return names;
+    }
+
+  private:
+    fs::path assets_, out_;
+    bool all_;
+};
+
+std::vector<std::string> DrawSheets(const fs::path& assets, const fs::path& out, bool all) {
+    const SheetPlan plan(assets, out, all);
     SheetMaker maker(assets);
     std::vector<std::string> problems;
     fs::create_directories(out);
-    for (char letter : maker.Letters()) {
-        std::vector<Cell> cells = maker.Cells(letter);
-        const fs::path path = out / (std::string(1, letter) + ".png");
-        if (!WriteSheet(cells, ViewFor(letter), path)) problems.push_back("cannot write " + path.string());
-    }
-    if (std::vector<Cell> cells = maker.NecklaceCoatCells(); !cells.empty()) {
-        const fs::path path = out / "N_coat.png";
-        if (!WriteSheet(cells, ViewFor('N'), path)) problems.push_back("cannot write " + path.string());
-    }
-    for (auto& [name, cells] : maker.NamedSheets()) {
-        const fs::path path = out / (name + ".png");
-        if (!WriteSheet(cells, {{0, 0, kFitWidth, kFitHeight}, 1, 10}, path))
-            problems.push_back("cannot write " + path.string());
-    }
-    const auto layered = [&](std::vector<Cell> cells, const View& view, const char* name) {
+    const auto write = [&](std::vector<Cell> cells, const View& view, const std::string& name, bool evenEmpty = false) {
         const fs::path path = out / name;
-        if (!cells.empty() && !WriteSheet(cells, view, path))
+        if ((evenEmpty || !cells.empty()) && !WriteSheet(cells, view, path))
             problems.push_back("cannot write " + path.string());
     };
-    layered(maker.TopLayerCells(), kTopLayerView, "H_layers.png");
-    layered(maker.ShoeLayerCells(), kShoeLayerView, "M_layers.png");
+    for (char letter : maker.Letters()) {
+        const std::string area(1, letter);
+        std::vector<std::string> sources{area};
+        if (letter == 'Z') sources = {"E", "F", "G", "Z"};
+        if (plan.Wanted(area + ".png", sources)) write(maker.Cells(letter), ViewFor(letter), area + ".png", true);
+    }
+    if (plan.Wanted("N_coat.png", {"N", "K"})) write(maker.NecklaceCoatCells(), ViewFor('N'), "N_coat.png");
+    const std::vector<std::string> named = plan.NamedAreas();
+    // The sheets of the other areas are drawn together; a stamp tells when.
+    if (std::any_of(named.begin(), named.end(), [&](const std::string& name) { return plan.Wanted(".named", {name}); })) {
+        for (auto& [name, cells] : maker.NamedSheets())
+            write(std::move(cells), {{0, 0, kFitWidth, kFitHeight}, 1, 10}, name + ".png");
+        std::ofstream(out / ".named") << "sheets of the areas other than categories\n";
+    }
+    if (plan.Wanted("H_layers.png", {"H", "I", "J"})) write(maker.TopLayerCells(), kTopLayerView, "H_layers.png");
+    if (plan.Wanted("M_layers.png", {"M", "J"})) write(maker.ShoeLayerCells(), kShoeLayerView, "M_layers.png");
     // The labels' fonts stay cached for the process unless released; releasing them keeps leak checkers
     // quiet.
     cairo_debug_reset_static_data();
@@ -423,15 +452,14 @@ std::vector<std::string> WriteContactSheets(const fs::path& assets, const fs::pa
     return problems;
 }
 
+}  // namespace
+
+std::vector<std::string> WriteContactSheets(const fs::path& assets, const fs::path& out) {
+    return DrawSheets(assets, out, true);
+}
+
 std::vector<std::string> UpdateContactSheets(const fs::path& assets, const fs::path& out) {
-    const fs::path stamp = out / ".built";
-    if (fs::exists(stamp)) {
-        const fs::file_time_type built = fs::last_write_time(stamp);
-        if (Newest(assets / "index") < built && Newest(assets / "data") < built) return {};
-    }
-    std::vector<std::string> problems = WriteContactSheets(assets, out);
-    if (problems.empty()) std::ofstream(stamp) << "contact sheets of " << assets.string() << '\n';
-    return problems;
+    return DrawSheets(assets, out, false);
 }
 
 }  // namespace velnora::content

@@ -13,7 +13,8 @@ namespace velnora::content {
 std::vector<std::string> WriteContactSheets(const std::filesystem::path& assets,
                                             const std::filesystem::path& out);
 
-// The same, unless no index or catalogue changed since the sheets were last drawn: they are a view of those.
+// The same for the sheets older than an index or catalogue they are drawn from (their own category's, and the
+// doll's for the sheets that dress her): after one area changed, only its sheets are drawn again.
 std::vector<std::string> UpdateContactSheets(const std::filesystem::path& assets,
                                              const std::filesystem::path& out);
 

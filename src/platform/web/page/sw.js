@@ -4,7 +4,7 @@
 // open, so a page never mixes the files of two builds.
 'use strict';
 var CACHE = 'velnora-@VERSION@';
-var SHELL = ['./', 'index.html', 'fonts.css', 'velnora_runtime.js', 'velnora_page.js', 'velnora.js', 'velnora.wasm',
+var SHELL = ['./', 'index.html', 'fonts.css', 'velnora_runtime.js', 'velnora_page.js', 'velnora.js', 'velnora.worker.js', 'velnora.wasm',
              'assets/manifest.json', 'app.webmanifest', 'icons/icon-192.png', 'icons/icon-512.png',
              'icons/icon-maskable-512.png', 'icons/favicon.png'];
 

@@ -123,7 +123,7 @@ var Velnora = (function () {
   };
 
   // ---- Text ----------------------------------------------------------------------------------
-  // Canvas 2D in the bundled Noto fonts (page/fonts.css). A font the browser has not loaded yet is
+  // Canvas 2D in the bundled Noto fonts (fonts.css, WOFF2 slices). A font the browser has not loaded yet is
   // fetched when a text needs it; until then the text is drawn with what is there, and when it
   // arrives the revision changes and the engine renders its texts again.
   var textCanvas = document.createElement('canvas');
@@ -277,6 +277,26 @@ var Velnora = (function () {
     touched = true;
     afterTouch.splice(0).forEach(function (start) { start(); });
   };
+  // Every Ogg clip has an MP3 twin for the browsers that cannot decode Ogg Vorbis (Safari before 17).
+  // The twin is taken when the browser says it cannot play Ogg, or once an Ogg clip failed to decode.
+  var oggPlays = (function () {
+    var probe = document.createElement('audio');
+    return !!(probe.canPlayType && probe.canPlayType('audio/ogg; codecs="vorbis"'));
+  })();
+  function twin(path) {
+    var mp3 = path.replace(/\.ogg$/, '.mp3');
+    return mp3 !== path && mp3 in manifest.files ? mp3 : null;
+  }
+  function decodeClip(c, path) {
+    var file = !oggPlays && twin(path) || path;
+    return fetchAsset(file).then(function (bytes) {
+      assets.delete(file);  // Web Audio keeps the decoded clip
+      return new Promise(function (resolve, reject) { c.decodeAudioData(bytes.slice().buffer, resolve, reject); });
+    }).catch(function (e) {
+      if (file === path && twin(path)) { oggPlays = false; return decodeClip(c, path); }
+      throw e;
+    });
+  }
   V.audio.loadClip = function (path) {
     var c = context();
     if (!c || !(path in manifest.files)) return 0;
@@ -284,10 +304,7 @@ var Velnora = (function () {
     audio.clips.push(clip);
     var id = audio.clips.length - 1;
     var get = function () {
-      fetchAsset(path).then(function (bytes) {
-        assets.delete(path);  // Web Audio keeps the decoded clip
-        return c.decodeAudioData(bytes.slice().buffer);
-      }).then(function (buffer) {
+      decodeClip(c, path).then(function (buffer) {
         clip.buffer = buffer;
         // An effect heard long after its moment would be wrong: only music and loops start late.
         clip.waiting.forEach(function (id) {
@@ -371,7 +388,7 @@ var Velnora = (function () {
   V.audio.voices = function () {
     return Object.keys(audio.voices).map(function (k) {
       var v = audio.voices[k];
-      return { id: v.id, music: v.ignoreListener, playing: v.playing && !v.paused, level: level(v) };
+      return { id: v.id, music: v.ignoreListener, playing: v.playing && !v.paused, heard: !!v.source, level: level(v) };
     });
   };
 
@@ -780,7 +797,8 @@ var Velnora = (function () {
                    waits: V.stats.waits, retries: V.network.retries, missing: Array.from(missing),
                    firstBytes: V.stats.firstBytes,
                    reads: V.stats.reads, density: density,
-                   fonts: Array.from(document.fonts).map(function (f) { return f.family + ' ' + f.weight + ' ' + f.status; }) };
+                   fonts: Array.from(document.fonts).map(function (f) { return f.family + ' ' + f.weight + ' ' + f.status; }),
+                   fontFiles: fetchedHere().filter(function (url) { return url.indexOf('/fonts/') >= 0; }) };
     V.result = result;
     if (!report) { console.log('velnora: script ' + result.status + (error ? ': ' + error : '')); return; }
     var posts = Object.keys(shots).map(function (name) {
@@ -802,6 +820,11 @@ var Velnora = (function () {
   // ?measure=SCENE (with ?report=ADDRESS): the timings are posted once that scene is shown and every
   // file it asked for has arrived ("SCENE settled").
   var measured = false;
+  // The bytes that came over the network so far (compressed as sent), the page itself included.
+  function transferred() {
+    return performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
+      .reduce(function (sum, e) { return sum + (e.transferSize || 0); }, 0);
+  }
   function reportMeasure() {
     var name = params.get('measure');
     if (measured || !name || !params.get('report') || V.scene !== name || downloads.size) return;
@@ -809,7 +832,7 @@ var Velnora = (function () {
     V.timings[name + ' settled'] = performance.now();
     fetch(params.get('report') + '/result', { method: 'POST', body: JSON.stringify({
       status: 'finished', script: 'measure ' + name, timings: V.timings, density: density,
-      waits: V.stats.waits, firstBytes: V.stats.firstBytes }) });
+      waits: V.stats.waits, firstBytes: V.stats.firstBytes, transferred: transferred() }) });
   }
   V.sceneShown = function (name) {
     V.scene = name;
@@ -883,6 +906,8 @@ var Velnora = (function () {
   if (window.visualViewport) visualViewport.addEventListener('resize', resize);
 
   V.boot = function () {
+    // The module's threads share its memory: the server must send the cross-origin isolation headers.
+    if (!window.crossOriginIsolated) return Promise.resolve(fail('The game cannot start: the page is not cross-origin isolated.'));
     resize();
     // Taken upright whichever way the phone is held (as the module takes it), so that a turn keeps it.
     var shorter = Math.min(canvas.width, canvas.height), longer = Math.max(canvas.width, canvas.height);
@@ -897,7 +922,12 @@ var Velnora = (function () {
       openPreferences(),
       script ? fetch(script).then(function (r) { if (!r.ok) throw new Error(script + ': ' + r.status); return r.text(); }) : null
     ];
-    return Promise.all(steps).then(function (got) {
+    // The module downloads and compiles while the first files come, and starts once they are in
+    // (Module.preRun).
+    var module = document.createElement('script');
+    module.src = 'velnora.js';
+    document.body.appendChild(module);
+    V.firstFiles = Promise.all(steps).then(function (got) {
       manifest = got[0];
       V.script = got[2] || '';
       var first = manifest.first.filter(function (p) { return p in manifest.files && assetWanted(p); });
@@ -914,10 +944,11 @@ var Velnora = (function () {
       }).concat([fonts]));
     }).then(function () {
       V.timings.assets = performance.now();
-      var module = document.createElement('script');
-      module.src = 'velnora.js';
-      document.body.appendChild(module);
-    }, function (e) { fail('The game cannot start: ' + e.message); });
+    }, function (e) {
+      fail('The game cannot start: ' + e.message);
+      return new Promise(function () {});  // the game never starts
+    });
+    return V.firstFiles;
   };
   return V;
 })();
@@ -926,6 +957,10 @@ var Module = {
   canvas: document.getElementById('canvas'),
   print: function (t) { console.log(t); },
   printErr: function (t) { console.error(t); },
+  preRun: [function () {
+    addRunDependency('velnora-first-files');
+    Velnora.firstFiles.then(function () { removeRunDependency('velnora-first-files'); });
+  }],
   onRuntimeInitialized: function () { Velnora.running = true; },
   onAbort: function (what) { document.getElementById('loading-text').textContent = 'The game stopped: ' + what; }
 };
