@@ -23,6 +23,7 @@ GameObject* BuildDollStickersSwitch(Engine& engine, Capture& capture, GameObject
     const Vec2 size = off ? Vec2{off->width * 0.9f, off->height * 0.9f} : Vec2{84, 80};
     Button* b = ui::AddButton(canvas, "GO_ButtonDollStickers", at, size, look::TintFor(off, look::kSky),
                               [c] { c->OnClickDollStickers(); }, off);
+    look::ReachFinger(b->Owner()->GetComponent<Image>());
     GameObject* pill = ui::AddImage(b->Owner(), "DollStickersCaption", {0, -56}, {128, 38}, look::kWhite,
                                     look::Ui(engine, "PillSmallMint"))->Owner();
     Text* caption = ui::AddText(pill, "Txt_DollStickers", {0, 1}, {112, 30}, "Stickers", 22, look::kInk);
@@ -39,6 +40,7 @@ GameObject* BuildQrSwitch(Engine& engine, Capture& capture, GameObject* canvas, 
     const Vec2 size = on ? Vec2{on->width * 0.9f, on->height * 0.9f} : Vec2{84, 80};
     Button* b = ui::AddButton(canvas, "GO_ButtonQrStamp", at, size, look::TintFor(on, look::kSky),
                               [c] { c->OnClickQrStamp(); }, on);
+    look::ReachFinger(b->Owner()->GetComponent<Image>());
     GameObject* pill = ui::AddImage(b->Owner(), "QrStampCaption", {0, -56}, {96, 38}, look::kWhite,
                                     look::Ui(engine, "PillSmallMint"))->Owner();
     Text* caption = ui::AddText(pill, "Txt_QrStamp", {0, 1}, {80, 30}, "QR", 22, look::kInk);

@@ -66,4 +66,10 @@ inline constexpr std::array<Swatch, kSwatchCount> kSwatches = {{
 }};
 // clang-format on
 
+// The order the panel shows the swatches in, column by column of three: a swatch's number (what slots and
+// outfit codes store) keeps its colour, and no two neighbours look alike to eyes without red or green cones.
+inline constexpr std::array<int, kSwatchCount> kSwatchDisplayOrder = {
+    3,  1,  2,  0,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 22, 17, 18, 19, 20, 21, 16, 28,
+    24, 25, 26, 27, 23, 29, 36, 31, 38, 30, 34, 35, 33, 37, 32, 39, 46, 41, 42, 43, 44, 45, 40, 47};
+
 }  // namespace velnora

@@ -248,7 +248,11 @@ void ItemColourPanel::Refresh(const std::string& english) {
     }
     zone_ = keep;
     const std::uint32_t shown = Shown();
-    if (widgets.name) widgets.name->text = english.empty() ? HexColour(shown) : Translated(english);
+    const auto worn = std::find_if(kSwatches.begin(), kSwatches.end(), [shown](const Swatch& s) { return s.rgb == shown; });
+    for (std::size_t i = 0; i < kSwatches.size(); ++i)
+        if (GameObject* mark = widgets.swatchMarks[i]) mark->SetActive(worn == kSwatches.begin() + static_cast<std::ptrdiff_t>(i));
+    const std::string named = !english.empty() ? english : worn != kSwatches.end() ? worn->name : "";
+    if (widgets.name) widgets.name->text = named.empty() ? HexColour(shown) : Translated(named);
     if (widgets.hex && !widgets.hex->Focused()) widgets.hex->SetValue(HexColour(shown));
     if (Image* mark = widgets.pickerMark) {
         const Vec2 size = mark->Owner()->Parent()->Size();

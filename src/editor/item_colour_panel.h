@@ -5,6 +5,7 @@
 
 #include "catalogue/colour_zones.h"
 #include "catalogue/hsv.h"
+#include "catalogue/swatches.h"
 #include "engine/component.h"
 
 namespace velnora {
@@ -35,6 +36,8 @@ class ItemColourPanel : public Behaviour {
         Image* valueMark = nullptr;
         std::array<Image*, 12> valueCells{};
         Text* name = nullptr;
+        // Each swatch's mark (a ring and a tick) by swatch number, shown on the one the zone wears.
+        std::array<GameObject*, kSwatchCount> swatchMarks{};
         InputField* hex = nullptr;
         std::array<GameObject*, kRecentCount> recents{};
         GameObject* itemButton = nullptr;

@@ -43,6 +43,18 @@ Image* Swatch(Engine& engine, GameObject* parent, Vec2 size, Color colour) {
     return swatch;
 }
 
+// The worn swatch's mark, so that it is told without its colour: an ink ring round the colour and a tick on
+// a mint disc at its corner.
+GameObject* SwatchMark(Engine& engine, GameObject* swatch) {
+    const Sprite* ring = look::Ui(engine, "ColorSwatchSelected");
+    Image* mark = ui::AddImage(swatch, "Selected", {0, 0}, {78, 78}, look::TintFor(ring, look::kInk), ring);
+    mark->raycastTarget = false;
+    const Sprite* tick = look::Ui(engine, "ButtonOk");
+    ui::AddImage(mark->Owner(), "Tick", {26, 26}, {36, 36}, look::TintFor(tick, look::kMint), tick)->raycastTarget = false;
+    mark->Owner()->SetActive(false);
+    return mark->Owner();
+}
+
 // A field the player touches and drags on: each press, move and release reports the point.
 void Draggable(GameObject* field, std::function<void(Vec2, bool)> pick, std::function<void()> release) {
     auto* trigger = field->AddComponent<EventTrigger>();
@@ -69,6 +81,8 @@ void BuildHeader(Engine& engine, ItemColourPanel& panel, GameObject* window) {
         Button* zone = Pill(engine, window, "Zone_" + std::to_string(z), HeaderPillAt(z), kHeaderPill, look::kCream,
                             [p, z] { p->OnClickZone(z); });
         panel.widgets.zoneButtons[z] = zone->Owner();
+        // The zone not being coloured shrinks a little; its touches still reach a finger's height.
+        zone->Owner()->GetComponent<Image>()->hitMargin = {0, 4};
         panel.widgets.zoneSwatches[z] = Swatch(engine, zone->Owner(), {48, 48}, look::kWhite);
         panel.widgets.zoneSwatches[z]->Owner()->SetLocalPosition(swatchX, 2);
         Text* label = Label(zone->Owner(), "Txt_Zone", {labelRight - labelLeft, 50}, zoneLabels[z], 22);
@@ -98,13 +112,14 @@ void BuildSwatches(Engine& engine, ItemColourPanel& panel, GameObject* window) {
     const float width = columns * kSwatchPitch + 8;
     GameObject* content =
         ui::Node(area, "GO_SwatchList", {(width - view) / 2, 0}, {width, kSwatchRows * kSwatchPitch});
-    for (int i = 0; i < kSwatchCount; ++i) {
-        const int column = i / kSwatchRows, row = i % kSwatchRows;
+    for (int k = 0; k < kSwatchCount; ++k) {
+        const int i = kSwatchDisplayOrder[static_cast<std::size_t>(k)], column = k / kSwatchRows, row = k % kSwatchRows;
         const Vec2 at{-width / 2 + 4 + kSwatchPitch * (column + 0.5f), kSwatchPitch * (1 - row)};
         Button* b = ui::AddButton(
             content, "Swatch_" + std::to_string(i), at, {84, 84}, look::kWhite,
             [p, i] { p->OnClickSwatch(i); }, look::Ui(engine, "ItemSlot"));
-        Swatch(engine, b->Owner(), {64, 64}, ui::Hex(kSwatches[i].rgb));
+        Swatch(engine, b->Owner(), {64, 64}, ui::Hex(kSwatches[static_cast<std::size_t>(i)].rgb));
+        panel.widgets.swatchMarks[static_cast<std::size_t>(i)] = SwatchMark(engine, b->Owner());
     }
     scroll->content = content;
     scroll->SetNormalizedPosition(0);
@@ -112,8 +127,10 @@ void BuildSwatches(Engine& engine, ItemColourPanel& panel, GameObject* window) {
 
 void BuildPicker(Engine& engine, ItemColourPanel& panel, GameObject* window) {
     ItemColourPanel* p = &panel;
-    const Vec2 size{430, 120};
-    Image* field = ui::AddImage(window, "ButtonColourPicker", {-125, -140}, size, look::kWhite);
+    // The picker, the value strip's finger-high hit band and the recent colours' row fill the window's
+    // lower part without a gap.
+    const Vec2 size{430, 112};
+    Image* field = ui::AddImage(window, "ButtonColourPicker", {-125, -126}, size, look::kWhite);
     const Vec2 cell{size.x / kPickerColumns, size.y / kPickerRows};
     for (int x = 0; x < kPickerColumns; ++x)
         for (int y = 0; y < kPickerRows; ++y) {
@@ -131,7 +148,8 @@ void BuildPicker(Engine& engine, ItemColourPanel& panel, GameObject* window) {
         field->Owner(), [p](Vec2 at, bool first) { p->PickHueSaturation(at.x, at.y, first); }, [] {});
 
     const Vec2 strip{430, 40};
-    Image* value = ui::AddImage(window, "ButtonColourValue", {-125, -232}, strip, look::kWhite);
+    Image* value = ui::AddImage(window, "ButtonColourValue", {-125, -224}, strip, look::kWhite);
+    look::ReachFinger(value);
     const float step = strip.x / panel.widgets.valueCells.size();
     for (std::size_t i = 0; i < panel.widgets.valueCells.size(); ++i) {
         panel.widgets.valueCells[i] =
@@ -151,6 +169,7 @@ void BuildHexAndRecents(Engine& engine, ItemColourPanel& panel, GameObject* wind
     GameObject* hex =
         ui::AddImage(window, "InputColourHex", {225, -120}, {220, 80}, look::TintFor(box, look::kWhite), box)
             ->Owner();
+    look::ReachFinger(hex->GetComponent<Image>());
     auto* input = hex->AddComponent<InputField>();
     input->textComponent = ui::AddText(hex, "Text", {0, 0}, {190, 60}, "", 30, look::kInk);
     input->multiLine = false;
@@ -161,14 +180,17 @@ void BuildHexAndRecents(Engine& engine, ItemColourPanel& panel, GameObject* wind
     // Copy and paste share the room right of the value strip; their labels keep off the pills' round ends.
     const Vec2 pill{122, 72};
     Button* copy = Pill(engine, window, "ButtonColourCopy", {163, -218}, pill, look::kSky, [p] { p->OnClickCopy(); });
+    look::ReachFinger(copy->Owner()->GetComponent<Image>());
     Label(copy->Owner(), "Txt_Copy", {pill.x - 34, 44}, "Copy", 20);
     Button* paste =
         Pill(engine, window, "ButtonColourPaste", {289, -218}, pill, look::kLavender, [p] { p->OnClickPaste(); });
+    look::ReachFinger(paste->Owner()->GetComponent<Image>());
     Label(paste->Owner(), "Txt_Paste", {pill.x - 34, 44}, "Paste", 20);
     for (int i = 0; i < ItemColourPanel::kRecentCount; ++i) {
         Button* b = ui::AddButton(
-            window, "Recent_" + std::to_string(i), {-300.0f + 76 * i, -300}, {68, 68}, look::kWhite,
+            window, "Recent_" + std::to_string(i), {-301.0f + 86 * i, -308}, {68, 68}, look::kWhite,
             [p, i] { p->OnClickRecent(i); }, look::Ui(engine, "ItemSlot"));
+        look::ReachFinger(b->Owner()->GetComponent<Image>());
         Swatch(engine, b->Owner(), {52, 52}, look::kWhite);
         b->Owner()->SetActive(false);
         panel.widgets.recents[i] = b->Owner();

@@ -28,7 +28,7 @@ IPointerHandler* HandlerOn(const GameObject& object, PointerEventKind kind) {
 }
 
 bool InsideShape(const Graphic& g, const GameObject& object, Vec2 p) {
-    const Rect r = object.WorldRect();
+    const Rect r = g.HitRect(object.WorldRect());
     p = TurnAbout(p, {r.cx, r.cy}, -object.WorldRotation());
     if (!r.Contains(p)) return false;
     if (!g.roundHit || r.w <= 0 || r.h <= 0) return true;

@@ -14,6 +14,12 @@ public:
     bool raycastTarget = true;
     // Takes hits only inside the ellipse its rectangle bounds (round buttons).
     bool roundHit = false;
+    // Layout units the hit area reaches past the rectangle on every side: a small picture keeps a
+    // finger-sized target.
+    Vec2 hitMargin{};
+    Rect HitRect(const Rect& drawn) const {
+        return {drawn.cx, drawn.cy, drawn.w + 2 * hitMargin.x, drawn.h + 2 * hitMargin.y};
+    }
 };
 
 enum class DrawMode { Simple, Tiled, Filled };

@@ -203,6 +203,7 @@ Slider* VolumeSlider(Engine& engine, GameObject* window, const std::string& name
     const Sprite* handlePicture = look::Ui(engine, "SliderHandle");
     Image* handle = ui::AddImage(track, "Handle", {0, 0}, {72, 70}, look::TintFor(handlePicture, look::kRoseDeep), handlePicture);
     handle->raycastTarget = false;
+    look::ReachFinger(track->GetComponent<Image>());
     auto* slider = track->AddComponent<Slider>();
     slider->fill = fill;
     slider->handle = handle->Owner();

@@ -56,4 +56,9 @@ GameObject* IconButton(Engine& engine, GameObject* parent, const std::string& na
     return b->Owner();
 }
 
+void ReachFinger(Graphic* control) {
+    const Vec2 size = control->Owner()->Size();
+    control->hitMargin = {std::max(0.0f, (kFingerTarget - size.x) / 2), std::max(0.0f, (kFingerTarget - size.y) / 2)};
+}
+
 }  // namespace velnora::look

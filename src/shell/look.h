@@ -8,6 +8,7 @@ namespace velnora {
 
 class Engine;
 class GameObject;
+class Graphic;
 class Image;
 struct Sprite;
 
@@ -45,6 +46,12 @@ inline Color TintFor(const Sprite* sprite, Color fallback) { return sprite ? kWh
 void FitSprite(GameObject* object, const Sprite* sprite, float box);
 // The same within a box of its own width and height.
 void FitSprite(GameObject* object, const Sprite* sprite, Vec2 box);
+
+// The least a finger target measures either way: 48 dp on a phone whose width the canvas's 720 units
+// fill (411 dp across).
+inline constexpr float kFingerTarget = 84;
+// Lets a control drawn smaller than a finger take touches a little past its picture, up to kFingerTarget.
+void ReachFinger(Graphic* control);
 
 inline constexpr float kToolbarButton = 104;  // the round toolbar buttons' width
 // A round toolbar button showing the UI sheet's picture `picture`, or (when that is null or missing) the

@@ -10,6 +10,7 @@
 
 #include "engine/text.h"
 #include "game_fixture.h"
+#include "screen_tour.h"
 
 namespace velnora::testing {
 namespace {
@@ -86,58 +87,10 @@ std::vector<std::string> ShortLabels(Game& game, const std::string& screenName, 
 
 TEST(LabelContrastTest, EveryLabelStandsOutFromWhatIsBehindIt) {
     std::vector<std::string> failing;
-    const auto add = [&failing](const std::vector<std::string>& more) {
+    TourScreens([&failing](Game& game, const std::string& screen, GameObject* top) {
+        const auto more = ShortLabels(game, screen, top);
         failing.insert(failing.end(), more.begin(), more.end());
-    };
-    {
-        Game game;
-        game.Start("02.Main");
-        game.H().RealSeconds(1);
-        add(ShortLabels(game, "main menu", nullptr));
-        game.Tap("GO_ButtonReview");
-        game.H().RealSeconds(0.5);
-        add(ShortLabels(game, "review prompt", game.E().FindAny("GO_WindowReview")));
-    }
-    Game game;
-    game.Start("04.Game");
-    game.H().RealSeconds(0.5);
-    add(ShortLabels(game, "tutorial", game.E().FindAny("GO_WindowTutorial")));
-    game.Tap("ButtonClose");
-    game.H().RealSeconds(0.6);
-    GameController& gc = game.Editor();
-    add(ShortLabels(game, "editor", nullptr));
-    gc.OnClickMenu();
-    game.H().RealSeconds(0.5);
-    add(ShortLabels(game, "side menu", nullptr));
-    struct Popup {
-        const char* button;
-        const char* window;
-    };
-    for (const Popup& p : {Popup{"ButtonExit", "GO_WindowInfo"},
-                           {"ButtonSetting", "GO_WindowSetting"},
-                           {"ButtonOutfitCode", "GO_WindowOutfitCode"},
-                           {"ButtonMoreApps", "GO_WindowMoreApps"}}) {
-        if (!gc.GetSideMenu().IsOpen()) gc.OnClickMenu();
-        game.H().RealSeconds(0.5);
-        game.Tap(p.button);
-        game.H().RealSeconds(0.6);
-        GameObject* window = game.E().FindAny(p.window);
-        ASSERT_NE(window, nullptr) << p.window;
-        add(ShortLabels(game, p.window, window));
-        game.H().Back();
-        game.H().RealSeconds(0.6);
-    }
-    game.OpenSaveLoad(gc);
-    game.H().RealSeconds(1);
-    add(ShortLabels(game, "save/load", nullptr));
-    game.H().Back();
-    game.H().RealSeconds(1);
-    gc.CP_Capture->OnClickFullScreen();
-    game.H().RealSeconds(1);
-    add(ShortLabels(game, "full screen", nullptr));
-    game.Tap("GO_ButtonMovie");
-    game.H().Frames(2);
-    add(ShortLabels(game, "movie", game.E().FindAny("GO_Recording")));
+    });
     std::ostringstream all;
     for (const std::string& f : failing) all << f << "\n";
     EXPECT_TRUE(failing.empty()) << all.str();

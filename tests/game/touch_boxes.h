@@ -6,6 +6,7 @@
 #include "engine/button.h"
 #include "engine/dropdown.h"
 #include "engine/engine.h"
+#include "engine/event_trigger.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
 #include "engine/input_field.h"
@@ -14,7 +15,14 @@
 
 namespace velnora::testing {
 
-// Everything a finger can press or drag on screen now (buttons, sliders, fields, lists, scroll views),
+// The least a finger target may measure across either way: 48 dp. The canvas's 720 units fill the width
+// of a phone 411 dp across (1080 pixels at 2.625 pixels to the dp; about 6.5 cm at 160 dp to the inch),
+// so a dp is 1.75 units and 48 dp 84 units.
+inline constexpr float kUnitsPerDp = 1.75f;
+inline constexpr float kLeastTouchUnits = 48 * kUnitsPerDp;
+
+// Everything a finger can press or drag on screen now (buttons, sliders, fields, lists, scroll views,
+// fields that follow a drag),
 // with the box that takes its touches: its rectangle cut down by the clipping masks above it.
 struct TouchBox {
     const GameObject* object;
@@ -32,10 +40,10 @@ inline std::vector<TouchBox> TouchBoxes(const Engine& engine) {
     auto visit = [&](auto& self, const GameObject& o) -> void {
         if (!o.ActiveSelf() || o.IsDestroyed()) return;
         const bool control = o.GetComponent<Button>() || o.GetComponent<Slider>() || o.GetComponent<InputField>() ||
-                             o.GetComponent<Dropdown>() || o.GetComponent<ScrollRect>();
+                             o.GetComponent<Dropdown>() || o.GetComponent<ScrollRect>() || o.GetComponent<EventTrigger>();
         const auto* graphic = o.GetComponent<Graphic>();
         if (control && graphic && graphic->raycastTarget) {
-            const Rect r = o.WorldRect();
+            const Rect r = graphic->HitRect(o.WorldRect());
             TouchBox box{&o, r.cx - r.w / 2, r.cx + r.w / 2, r.cy - r.h / 2, r.cy + r.h / 2};
             for (const GameObject* p = o.Parent(); p; p = p->Parent()) {
                 if (!p->GetComponent<RectMask>()) continue;
