@@ -93,6 +93,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void velnora_web_key(int key, int shift) {
     event.key = static_cast<velnora::InputEvent::Key>(key);
     event.shift = shift != 0;
     backend->Push(std::move(event));
+}
+
 // Called by the page with a picture the player opened: its bytes, and the text of the QR code the
 // browser's detector found in it (null for none), or unreadable when the browser has no detector.
 extern "C" EMSCRIPTEN_KEEPALIVE void velnora_web_open_picture(const char* name, const std::uint8_t* data, int size,
