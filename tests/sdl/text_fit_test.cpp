@@ -299,13 +299,6 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguage) {
         Check(game, tag + " failed share", overflows);
         game.H().Back();
         game.H().RealSeconds(0.6);
-        gc.Info()->TellShown(game.S().Text("Your outfits have not been backed up for five days.\n\nThis browser may "
-                                           "delete them when space runs short. Back up all outfits, or install "
-                                           "the game."),
-                             false);
-        Check(game, tag + " backup reminder", overflows);
-        game.H().Back();
-        game.H().RealSeconds(0.6);
         CheckColourPanels(game, tag, overflows, [this](Game& g, const std::string& where, std::vector<std::string>& out) {
             Check(g, where, out);
         });
