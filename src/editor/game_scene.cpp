@@ -5,6 +5,7 @@
 #include "capture/capture.h"
 #include "capture/permission_check.h"
 #include "capture/screenshot_share.h"
+#include "editor/backup_reminder.h"
 #include "editor/capture_link.h"
 #include "editor/drag_drop_controller.h"
 #include "editor/game_controller.h"
@@ -83,6 +84,7 @@ void BuildGameScene(Engine& engine, GameObject& root) {
     gc->SL_Controller->OE_Editor = controllerObject->AddComponent<OutfitEditorFace>(*gc);
     controllerObject->AddComponent<PictureOpener>(*gc);
     controllerObject->AddComponent<LinkCodeOpener>(*gc);
+    controllerObject->AddComponent<BackupReminder>(*gc);
     gc->SL_Controller->SC_Sounds = gc->SC_Sounds;
     BuildSaveLoadWindow(engine, *gc->SL_Controller, canvas);
 

@@ -16,6 +16,9 @@ class IPage {
     virtual void ChoosePicture() = 0;
     // An outfit was saved: the page may offer to be added to the home screen.
     virtual void OutfitSaved() = 0;
+    // Whether the browser has promised to keep the page's store (it may clear one that is not, when
+    // space runs short). Persistent until the browser has answered.
+    virtual bool StorePersistent() const = 0;
 };
 
 }  // namespace velnora

@@ -7,10 +7,12 @@
 #include "engine/engine.h"
 #include "engine/worker.h"
 #include "localisation/grouped_number.h"
+#include "platform/page.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "popups/info_controller.h"
 #include "shell/singleton.h"
+#include "storage/backup_time.h"
 #include "storage/save_load_controller.h"
 #include "storage/store_backup.h"
 
@@ -105,6 +107,7 @@ Routine SaveLoadController::WriteBackupFile() {
     }
     const std::string path = folder + "/" + name + ".txt";
     S_Singleton->Preferences().SetString(kLastBackupKey, path);
+    if (platform.system) NoteBackupTime(S_Singleton->Preferences(), platform.system->Now());
     S_Singleton->FlushPreferences(false);
     if (info)
         info->TellShown(
@@ -114,6 +117,12 @@ Routine SaveLoadController::WriteBackupFile() {
 void SaveLoadController::OnClickRestore() {
     PlayClick();
     if (!S_Singleton) return;
+    // A page keeps no folder of backups: the player picks the file she downloaded, and the opened
+    // backup is offered as a dropped one is.
+    if (IPage* page = GetEngine().GetPlatform().page) {
+        page->ChoosePicture();
+        return;
+    }
     const IFileSystem* files = GetEngine().GetPlatform().files;
     const std::string path = S_Singleton->Preferences().GetString(kLastBackupKey, "");
     const std::optional<Bytes> file = files && !path.empty() ? files->ReadFile(path) : std::nullopt;

@@ -181,10 +181,12 @@ public:
     std::string linkCode;  // what the page's address carries, until taken
     int choosers = 0;      // file choosers opened
     int saves = 0;         // outfits saved
+    bool persistent = false;  // whether the browser keeps the store
     std::string TakeLinkCode() override { return std::exchange(linkCode, ""); }
     std::string CodeLink(const std::string& code) const override { return "https://play.test/?code=" + code; }
     void ChoosePicture() override { ++choosers; }
     void OutfitSaved() override { ++saves; }
+    bool StorePersistent() const override { return persistent; }
 };
 
 // Plays the game's plugin on an Android device once `present` is set: it answers the API-level

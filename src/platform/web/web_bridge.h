@@ -74,6 +74,7 @@ char* velnora_web_take_link_code(void);
 char* velnora_web_code_link(const char* code);
 void velnora_web_choose_picture(void);
 void velnora_web_outfit_saved(void);
+int velnora_web_store_persistent(void);
 // The asynchronous Clipboard API: 0 when it cannot be asked; the answer of the last copy: 0 copied,
 // 1 refused, 2 not yet.
 int velnora_web_copy_text(const char* text);

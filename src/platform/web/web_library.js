@@ -99,6 +99,7 @@ var velnoraLibrary = {
   velnora_web_code_link: function (code) { return VelnoraString(Velnora.page.codeLink(UTF8ToString(code))); },
   velnora_web_choose_picture: function () { Velnora.page.choosePicture(); },
   velnora_web_outfit_saved: function () { Velnora.page.outfitSaved(); },
+  velnora_web_store_persistent: function () { return Velnora.page.storePersistent() ? 1 : 0; },
   velnora_web_copy_text: function (text) { return Velnora.page.copyText(UTF8ToString(text)) ? 1 : 0; },
   velnora_web_copy_answer: function () { return Velnora.page.copyAnswer(); },
 

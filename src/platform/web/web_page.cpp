@@ -23,6 +23,8 @@ void WebPage::ChoosePicture() { velnora_web_choose_picture(); }
 
 void WebPage::OutfitSaved() { velnora_web_outfit_saved(); }
 
+bool WebPage::StorePersistent() const { return velnora_web_store_persistent() != 0; }
+
 bool WebClipboard::SetText(const std::string& text) { return velnora_web_copy_text(text.c_str()) != 0; }
 
 ClipboardAnswer WebClipboard::CopyAnswer() const {

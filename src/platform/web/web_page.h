@@ -14,6 +14,7 @@ class WebPage final : public IPage {
     std::string CodeLink(const std::string& code) const override;
     void ChoosePicture() override;
     void OutfitSaved() override;
+    bool StorePersistent() const override;
 };
 
 // The asynchronous Clipboard API: a copy is Waiting until the browser's promise settles. The page reads

@@ -219,6 +219,12 @@ Velnora.page = (function (V) {
     offer.style.display = 'none';
     try { localStorage.setItem(OFFERED, '1'); } catch (e) {}
   }
+  // The browser's promise to keep the store, asked once; until it answers the store counts as kept,
+  // so the game never reminds on a guess.
+  var persisted = true;
+  if (navigator.storage && navigator.storage.persisted)
+    navigator.storage.persisted().then(function (kept) { persisted = kept; }, function () {});
+  P.storePersistent = function () { return persisted; };
   P.offered = null;  // for the test hook: what was offered
   P.outfitSaved = function () {
     var done = false;
