@@ -62,11 +62,15 @@ Bytes BackUp(Game& game) {
     return game.H().Backend().files.ReadFile(saved[0].path).value_or(Bytes{});
 }
 
-// Gives the game a backup and lets it read the file, a part a frame.
+// Lets the game read or write a backup to its end, a part a frame.
+void Settle(Game& game) {
+    for (int i = 0; i < 100 && game.SaveLoad().RestoreRunning(); ++i) game.H().Frames(1);
+}
+
 void Drop(Game& game, const Bytes& file) {
     game.H().Backend().opened.Give({"backup", file});
     game.H().Frames(2);
-    for (int i = 0; i < 100 && game.SaveLoad().RestoreRunning(); ++i) game.H().Frames(1);
+    Settle(game);
 }
 
 Bytes Text(const std::string& s) {
@@ -225,7 +229,7 @@ TEST(BackupWindowTest, ARestoreStoppedHalfwayLeavesNoSlotTorn) {
     }
     EXPECT_GT(restored, 0);
     EXPECT_LT(restored, kSlots);
-    for (int i = 0; i < 100 && game.SaveLoad().RestoreRunning(); ++i) game.H().Frames(1);
+    Settle(game);
     EXPECT_EQ(Told(game), "Outfits restored: 40");
 }
 
@@ -242,6 +246,7 @@ TEST(BackupWindowTest, RestoreTakesTheLastBackupMadeHere) {
     game.H().Backend().gallery.saved.clear();
     BackUp(game);
     game.Tap("ButtonRestore");
+    Settle(game);
     EXPECT_EQ(Told(game),
               "Outfits in this backup: 2\nSaved outfits it replaces: 2\n1, 8\n\nRestore this backup?");
 }
