@@ -122,42 +122,33 @@ const Text* FirstText(const GameObject& object) {
     return nullptr;
 }
 
+// A role's word in the player's language (before translation) and the kind a device's reader knows.
+struct RoleNames {
+    AccessRole role;
+    const char* word;
+    const char* device;
+};
+constexpr RoleNames kRoleNames[] = {
+    {AccessRole::Tab, "tab", "tab"},
+    {AccessRole::Slider, "slider", "slider"},
+    {AccessRole::Switch, "switch", "switch"},
+    {AccessRole::TextField, "text field", "textbox"},
+    {AccessRole::List, "list", "combobox"},
+};
+constexpr RoleNames kButtonNames{AccessRole::Button, "button", "button"};  // buttons and items
+
+const RoleNames& NamesOf(AccessRole role) {
+    for (const RoleNames& names : kRoleNames)
+        if (names.role == role) return names;
+    return kButtonNames;
+}
+
 const char* RoleWord(AccessRole role) {
-    switch (role) {
-        case AccessRole::Tab:
-            return "tab";
-        case AccessRole::Slider:
-            return "slider";
-        case AccessRole::Switch:
-            return "switch";
-        case AccessRole::TextField:
-            return "text field";
-        case AccessRole::List:
-            return "list";
-        case AccessRole::Button:
-        case AccessRole::Item:
-            break;
-    }
-    return "button";
+    return NamesOf(role).word;
 }
 
 const char* DeviceKind(AccessRole role) {
-    switch (role) {
-        case AccessRole::Tab:
-            return "tab";
-        case AccessRole::Slider:
-            return "slider";
-        case AccessRole::Switch:
-            return "switch";
-        case AccessRole::TextField:
-            return "textbox";
-        case AccessRole::List:
-            return "combobox";
-        case AccessRole::Button:
-        case AccessRole::Item:
-            break;
-    }
-    return "button";
+    return NamesOf(role).device;
 }
 
 std::string Replace(std::string text, const std::string& key, const std::string& value) {
