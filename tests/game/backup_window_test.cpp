@@ -216,7 +216,7 @@ TEST(BackupWindowTest, ARestoreStoppedHalfwayLeavesNoSlotTorn) {
     game.Editor();
     Drop(game, file);
     game.Tap("GO_ButtonOverwrite");
-    game.H().Frames(1);
+    for (int i = 0; i < 100 && !game.SaveLoad().RestoreRunning(); ++i) game.H().Frames(1);  // the popup closes
     ASSERT_TRUE(game.SaveLoad().RestoreRunning());
     other.DiscardUnflushed();
     int restored = 0;
