@@ -82,12 +82,6 @@ RestorePlan RestorePlanner::Finish() {
     return plan;
 }
 
-RestorePlan PlanRestore(std::string_view text, int slotCount) {
-    RestorePlanner planner(slotCount);
-    planner.Part(text);
-    return planner.Finish();
-}
-
 std::vector<int> SlotsReplaced(const RestorePlan& plan, const std::vector<bool>& filled) {
     std::vector<int> replaced;
     for (const int slot : plan.slots)
@@ -142,12 +136,6 @@ void RestoreWriter::Write(const BackupEntry& e) {
                 store_.SetString(e.key, v);
         },
         e.value);
-}
-
-void ApplyRestore(IPreferences& store, const RestorePlan& plan, std::string_view text) {
-    RestoreWriter writer(store, plan);
-    writer.Part(text);
-    writer.Finish();
 }
 
 }  // namespace velnora

@@ -47,8 +47,6 @@ class RestorePlanner {
     RestorePlan plan_;
 };
 
-// The plan of a whole backup at once.
-RestorePlan PlanRestore(std::string_view text, int slotCount);
 // Of the plan's slots, those that hold something now (`filled` tells, by slot).
 std::vector<int> SlotsReplaced(const RestorePlan& plan, const std::vector<bool>& filled);
 
@@ -76,8 +74,5 @@ class RestoreWriter {
     BackupReader reader_;
     int written_ = 0;
 };
-
-// The whole plan at once from the whole backup's text.
-void ApplyRestore(IPreferences& store, const RestorePlan& plan, std::string_view text);
 
 }  // namespace velnora
