@@ -1,6 +1,9 @@
 #include "backup/backup.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -47,9 +50,15 @@ std::optional<BackupValue> ParseValue(char type, const std::string& text) {
         return BackupValue(v);
     }
     if (type == 'f') {
-        float v = 0;
-        const auto r = std::from_chars(text.data(), end, v);
-        if (r.ec != std::errc() || r.ptr != end) return std::nullopt;
+        // Not every standard library has from_chars for floating point (the browser build's has not):
+        // strtof, held to what the writer's "%.9g" makes (no leading space or plus sign, no hexadecimal).
+        if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])) || text[0] == '+' ||
+            text.find_first_of("xX") != std::string::npos)
+            return std::nullopt;
+        char* stop = nullptr;
+        errno = 0;
+        const float v = std::strtof(text.c_str(), &stop);
+        if (stop != end || errno == ERANGE) return std::nullopt;
         return BackupValue(v);
     }
     if (type == 'b') {
