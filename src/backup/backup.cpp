@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "codec/base64.h"
 #include "deflate/deflate.h"
@@ -163,7 +164,26 @@ std::optional<BackupEntry> BackupReader::Line(std::string_view l) {
     return std::nullopt;
 }
 
-void BackupReader::Finish() {
+void BackupReader::Part(std::string_view part, const std::function<void(BackupEntry&&)>& sound) {
+    for (std::size_t end; (end = part.find('\n')) != std::string_view::npos; part.remove_prefix(end + 1)) {
+        std::optional<BackupEntry> entry;
+        if (unfinished_.empty()) {
+            entry = Line(part.substr(0, end));
+        } else {
+            unfinished_.append(part.substr(0, end));
+            entry = Line(unfinished_);
+            unfinished_.clear();
+        }
+        if (entry) sound(std::move(*entry));
+    }
+    unfinished_.append(part);
+}
+
+void BackupReader::Finish(const std::function<void(BackupEntry&&)>& sound) {
+    if (!unfinished_.empty()) {
+        std::optional<BackupEntry> entry = Line(std::exchange(unfinished_, {}));
+        if (entry && sound) sound(std::move(*entry));
+    }
     if (refused_) return;
     if (line_ == 0) {
         refused_ = true;
@@ -184,14 +204,9 @@ bool IsBackup(std::span<const std::uint8_t> file) {
 BackupRead ReadBackup(std::string_view text) {
     BackupReader reader;
     BackupRead read;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = text.find('\n', at);
-        if (auto entry = reader.Line(
-                text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at)))
-            read.entries.push_back(std::move(*entry));
-        at = end == std::string_view::npos ? text.size() : end + 1;
-    }
-    reader.Finish();
+    const auto keep = [&read](BackupEntry&& e) { read.entries.push_back(std::move(e)); };
+    reader.Part(text, keep);
+    reader.Finish(keep);
     read.skipped = reader.Skipped();
     read.newer = reader.Newer();
     return read;

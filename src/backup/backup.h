@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -39,8 +40,11 @@ class BackupReader {
   public:
     // One line without its break; the entry when the line is a sound one.
     std::optional<BackupEntry> Line(std::string_view line);
-    // After the last line.
-    void Finish();
+    // A part of the file, cut anywhere: each whole line in it is read as Line reads it and its sound
+    // entries handed to `sound`; an unfinished last line waits for the next part.
+    void Part(std::string_view part, const std::function<void(BackupEntry&&)>& sound);
+    // After the last part or line (an unfinished last line is read then).
+    void Finish(const std::function<void(BackupEntry&&)>& sound = {});
     // For a person: which line, and why.
     const std::vector<std::string>& Skipped() const { return skipped_; }
     // Not a backup this game reads (another file, or one of a newer game): nothing of it is read.
@@ -52,6 +56,7 @@ class BackupReader {
     std::optional<int> endCount_;
     bool refused_ = false, newer_ = false;
     std::vector<std::string> skipped_;
+    std::string unfinished_;
 };
 
 struct BackupRead {

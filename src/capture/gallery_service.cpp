@@ -66,6 +66,16 @@ GalleryService::Stored GalleryService::Store(const Bytes& data, const std::strin
     return Stored::ByPlugin;
 }
 
+std::unique_ptr<IFileWriter> GalleryService::StoreInParts(const std::string& folder, const std::string& name,
+                                                          const std::string& extension, MediaKind kind) const {
+    if (!StoresThroughPlugin(apiLevel_))
+        return platform_.gallery ? platform_.gallery->SaveInParts(folder, name, extension, kind) : nullptr;
+    if (!plugin_) return nullptr;
+    return std::make_unique<GatheringFileWriter>([this, name, extension, kind](const Bytes& data) {
+        return Store(data, "", name, extension, kind) == Stored::ByPlugin;
+    });
+}
+
 void GalleryService::Announce(Stored how, const std::string& path) const {
     // The scanner's answer does not matter: the file is in its folder either way.
     if (how == Stored::InFolder && Kind() == PlatformKind::Android) platform_.gallery->ScanFile("file://" + path);

@@ -39,6 +39,9 @@ public:
     // which stores it on its own and reports nothing back. Empty data is never stored.
     Stored Store(const Bytes& data, const std::string& folder, const std::string& name, const std::string& extension,
                  MediaKind kind) const;
+    // The same, a part at a time (platform/file_writer.h); null when there is nowhere to store it.
+    std::unique_ptr<IFileWriter> StoreInParts(const std::string& folder, const std::string& name,
+                                              const std::string& extension, MediaKind kind) const;
     // The media-scanner step for a file written into a folder on an Android device.
     void Announce(Stored how, const std::string& path) const;
 

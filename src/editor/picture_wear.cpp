@@ -127,11 +127,11 @@ void PictureOpener::Update() {
     for (OpenedPicture& picture : opened->TakeOpened()) waiting_.push_back(std::move(picture));
     // A backup asks to be restored, over the save/load window too; its question is this step's popup.
     const auto backup = std::find_if(waiting_.begin(), waiting_.end(),
-                                     [](const OpenedPicture& p) { return IsBackup(p.bytes); });
+                                     [](const OpenedPicture& p) { return !p.backupPath.empty() || IsBackup(p.bytes); });
     if (backup != waiting_.end()) {
-        const Bytes file = std::move(backup->bytes);
+        OpenedPicture file = std::move(*backup);
         waiting_.erase(backup);
-        if (gc_.SL_Controller) gc_.SL_Controller->OfferRestore(file);
+        if (gc_.SL_Controller) gc_.SL_Controller->OfferRestore(std::move(file.bytes), file.backupPath);
         return;
     }
     if (gc_.bSaveLoad || (gc_.CP_Capture && gc_.CP_Capture->InUse())) return;

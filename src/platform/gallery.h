@@ -26,6 +26,13 @@ public:
                       const std::string& extension, MediaKind kind) = 0;
     // The media-scanner step: announces a file written into a gallery folder by its address
     // ("file://" + path). False when the announcement could not be made.
+    // The same, written a part at a time (platform/file_writer.h); where the gallery stores only whole
+    // files, the parts are gathered first.
+    virtual std::unique_ptr<IFileWriter> SaveInParts(const std::string& folder, const std::string& fileName,
+                                                     const std::string& extension, MediaKind kind) {
+        return std::make_unique<GatheringFileWriter>(
+            [this, folder, fileName, extension, kind](const Bytes& data) { return Save(data, folder, fileName, extension, kind); });
+    }
     virtual bool ScanFile(const std::string& uri) = 0;
 };
 

@@ -16,6 +16,8 @@ struct OpenedPicture {
     // it found none or did not look.
     std::optional<std::string> qrText{};
     bool qrUnreadable = false;  // the platform had no way to look for a QR code in it
+    // A backup on the disk is not read here: the restore reads it from this path a part at a time.
+    std::string backupPath{};
 };
 
 // Where the game takes the pictures it was given; a backend gives them.

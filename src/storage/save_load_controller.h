@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ class InfoController;
 class InputField;
 class OutfitEditor;
 struct RestorePlan;
+struct BackupSource;
 class Singleton;
 class SoundsController;
 class Text;
@@ -126,11 +128,14 @@ public:
     // Stores a slot's text (not flushed) and keeps the window's knowledge of it current.
     void WriteSlot(int iSlot, const std::string& sText);
     // The backup of every slot and setting, and restoring one (backup_window.cpp). Restore takes the
-    // last backup made here; OfferRestore a backup file given from outside, and asks before it writes.
+    // last backup made here; OfferRestore a backup file given from outside (its bytes, or the path it is
+    // read from a part at a time), and asks before it writes.
     void OnClickBackup();
     void OnClickRestore();
-    void OfferRestore(const Bytes& file);
+    void OfferRestore(Bytes file, const std::string& sPath = "");
     bool BackupRunning() const { return bBackupRunning; }
+    // From the backup's first reading until its last slot is written.
+    bool RestoreRunning() const { return bRestoreRunning; }
     // True while the one-time refresh is still working through the slots.
     bool RefreshRunning() const { return bRefreshRunning; }
     // Shows the confirmation line in the current language (save_load_window.cpp).
@@ -143,8 +148,10 @@ private:
     Routine RefreshSlots();
     bool bRefreshRunning = false;
     Routine WriteBackupFile();
-    void Restore(const RestorePlan& plan);
+    Routine ReadRestore(std::shared_ptr<BackupSource> source);
+    Routine WriteRestore(std::shared_ptr<BackupSource> source, std::shared_ptr<RestorePlan> plan);
     bool bBackupRunning = false;
+    bool bRestoreRunning = false;
     void PlayClick();
     void SetHighlight(int iPosition, bool on);
     void ShowPage(int iPage);

@@ -31,6 +31,12 @@ int CompanionSlot(std::string_view key) {
     return name ? SlotOf(std::string(kSlotPrefix) + std::string(key.substr(name->size()))) : -1;
 }
 
+// A slot's entry the game can read back, in the window.
+bool SlotReadable(const BackupEntry& e, int slotCount) {
+    const std::string* record = std::get_if<std::string>(&e.value);
+    return SlotOf(e.key) < slotCount && record && DecodeSaveText(*record).Ok();
+}
+
 }  // namespace
 
 std::vector<BackupEntry> BackupEntries(const IPreferences& store, const std::vector<std::string>& keys) {
@@ -45,30 +51,34 @@ std::vector<BackupEntry> BackupEntries(const IPreferences& store, const std::vec
     return entries;
 }
 
-RestorePlan PlanRestore(std::string_view text, int slotCount) {
-    BackupRead read = ReadBackup(text);
-    RestorePlan plan;
-    plan.skipped = std::move(read.skipped);
-    plan.newer = read.newer;
-    for (BackupEntry& e : read.entries) {
-        const int slot = SlotOf(e.key);
-        if (slot < 0) {
-            const int owner = CompanionSlot(e.key);
-            if (owner >= slotCount) continue;
-            ++plan.settings;
-            plan.entries.push_back(std::move(e));
-            continue;
-        }
-        const std::string* record = std::get_if<std::string>(&e.value);
-        if (slot >= slotCount || !record || !DecodeSaveText(*record).Ok()) {
-            plan.skipped.push_back(e.key + ": the outfit cannot be read");
-            continue;
-        }
-        plan.slots.push_back(slot);
-        plan.entries.push_back(std::move(e));
+void RestorePlanner::Part(std::string_view part) {
+    reader_.Part(part, [this](BackupEntry&& e) { Take(std::move(e)); });
+}
+
+void RestorePlanner::Take(BackupEntry&& e) {
+    const int slot = SlotOf(e.key);
+    if (slot < 0) {
+        if (CompanionSlot(e.key) >= slotCount_) return;
+        ++plan_.settings;
+        plan_.carried.insert(e.key);
+        plan_.held.push_back(std::move(e));
+        return;
     }
+    if (!SlotReadable(e, slotCount_)) {
+        plan_.skipped.push_back(e.key + ": the outfit cannot be read");
+        return;
+    }
+    plan_.slots.push_back(slot);
+    plan_.carried.insert(e.key);
+}
+
+RestorePlan RestorePlanner::Finish() {
+    reader_.Finish([this](BackupEntry&& e) { Take(std::move(e)); });
+    RestorePlan plan = std::move(plan_);
+    plan.skipped.insert(plan.skipped.begin(), reader_.Skipped().begin(), reader_.Skipped().end());
+    plan.newer = reader_.Newer();
     std::sort(plan.slots.begin(), plan.slots.end());
-    plan.refused = read.newer || plan.entries.empty();
+    plan.refused = plan.newer || plan.carried.empty();
     return plan;
 }
 
@@ -79,27 +89,53 @@ std::vector<int> SlotsReplaced(const RestorePlan& plan, const std::vector<bool>&
     return replaced;
 }
 
-void ApplyRestore(IPreferences& store, const RestorePlan& plan) {
-    std::set<std::string> carried;
-    for (const BackupEntry& e : plan.entries) carried.insert(e.key);
+RestoreWriter::RestoreWriter(IPreferences& store, const RestorePlan& plan) : store_(store), plan_(plan) {
     const std::set<int> slots(plan.slots.begin(), plan.slots.end());
-    for (const std::string& key : store.KeysWithPrefix("Save"))
-        if (!carried.contains(key) && slots.contains(CompanionSlot(key))) store.DeleteKey(key);
-    for (const BackupEntry& e : plan.entries) {
-        std::visit(
-            [&](const auto& v) {
-                using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, int>)
-                    store.SetInt(e.key, v);
-                else if constexpr (std::is_same_v<T, float>)
-                    store.SetFloat(e.key, v);
-                else if constexpr (std::is_same_v<T, bool>)
-                    store.SetBool(e.key, v);
-                else
-                    store.SetString(e.key, v);
-            },
-            e.value);
+    for (const std::string& key : store.KeysWithPrefix("Save")) {
+        const int owner = CompanionSlot(key);
+        if (!plan.carried.contains(key) && slots.contains(owner)) oldCompanions_[owner].push_back(key);
     }
+    for (const BackupEntry& e : plan.held) {
+        const int owner = CompanionSlot(e.key);
+        if (slots.contains(owner))
+            companions_[owner].push_back(&e);
+        else
+            Write(e);
+    }
+}
+
+void RestoreWriter::Part(std::string_view part) {
+    reader_.Part(part, [this](BackupEntry&& e) { Take(std::move(e)); });
+}
+
+void RestoreWriter::Finish() {
+    reader_.Finish([this](BackupEntry&& e) { Take(std::move(e)); });
+}
+
+void RestoreWriter::Take(BackupEntry&& e) {
+    const int slot = SlotOf(e.key);
+    // The file is read again: only what the plan counted goes in, and only as the game reads it.
+    if (slot < 0 || !plan_.carried.contains(e.key) || !SlotReadable(e, plan_.slots.back() + 1)) return;
+    for (const std::string& key : oldCompanions_[slot]) store_.DeleteKey(key);
+    for (const BackupEntry* companion : companions_[slot]) Write(*companion);
+    Write(e);
+    ++written_;
+}
+
+void RestoreWriter::Write(const BackupEntry& e) {
+    std::visit(
+        [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, int>)
+                store_.SetInt(e.key, v);
+            else if constexpr (std::is_same_v<T, float>)
+                store_.SetFloat(e.key, v);
+            else if constexpr (std::is_same_v<T, bool>)
+                store_.SetBool(e.key, v);
+            else
+                store_.SetString(e.key, v);
+        },
+        e.value);
 }
 
 }  // namespace velnora

@@ -62,9 +62,15 @@ Bytes BackUp(Game& game) {
     return game.H().Backend().files.ReadFile(saved[0].path).value_or(Bytes{});
 }
 
+// Lets the game read or write a backup to its end, a part a frame.
+void Settle(Game& game) {
+    for (int i = 0; i < 100 && game.SaveLoad().RestoreRunning(); ++i) game.H().Frames(1);
+}
+
 void Drop(Game& game, const Bytes& file) {
     game.H().Backend().opened.Give({"backup", file});
     game.H().Frames(2);
+    Settle(game);
 }
 
 Bytes Text(const std::string& s) {
@@ -182,6 +188,51 @@ TEST(BackupWindowTest, WhatIsNoBackupOfThisGameIsRefusedAndChangesNothing) {
     }
 }
 
+// A backup of many full slots is written a part a frame, each part flushed whole: a game killed between
+// two parts leaves every slot as it was or wholly the backup's, its colours with its record.
+TEST(BackupWindowTest, ARestoreStoppedHalfwayLeavesNoSlotTorn) {
+    constexpr int kSlots = 40;
+    MemoryPreferences store;
+    for (int i = 0; i < kSlots; ++i) {
+        store.SetString("SaveData" + std::to_string(i), Fixture("max_stickers.txt"));
+        store.SetString(SlotColoursKey(i), kColours);
+    }
+    store.SetBool("RefreshData", true);
+    store.Flush();
+    Bytes file;
+    {
+        Game game(&store);
+        file = BackUp(game);
+    }
+    const std::string oldColours = "1|h:405060,-";
+    MemoryPreferences other;
+    for (int i = 0; i < kSlots; ++i) {
+        other.SetString("SaveData" + std::to_string(i), Fixture("default_doll.txt"));
+        other.SetString(SlotColoursKey(i), oldColours);
+    }
+    other.SetBool("RefreshData", true);
+    other.Flush();
+    Game game(&other);
+    game.Editor();
+    Drop(game, file);
+    game.Tap("GO_ButtonOverwrite");
+    for (int i = 0; i < 100 && !game.SaveLoad().RestoreRunning(); ++i) game.H().Frames(1);  // the popup closes
+    ASSERT_TRUE(game.SaveLoad().RestoreRunning());
+    other.DiscardUnflushed();
+    int restored = 0;
+    for (int i = 0; i < kSlots; ++i) {
+        const std::string record = other.GetString("SaveData" + std::to_string(i), "");
+        const std::string colours = other.GetString(SlotColoursKey(i), "");
+        const bool theBackups = record == Fixture("max_stickers.txt") && colours == kColours;
+        EXPECT_TRUE(theBackups || (record == Fixture("default_doll.txt") && colours == oldColours)) << i;
+        restored += theBackups;
+    }
+    EXPECT_GT(restored, 0);
+    EXPECT_LT(restored, kSlots);
+    Settle(game);
+    EXPECT_EQ(Told(game), "Outfits restored: 40");
+}
+
 // Restore takes the last backup made here; before one was, it says how to give one.
 TEST(BackupWindowTest, RestoreTakesTheLastBackupMadeHere) {
     MemoryPreferences store;
@@ -195,6 +246,7 @@ TEST(BackupWindowTest, RestoreTakesTheLastBackupMadeHere) {
     game.H().Backend().gallery.saved.clear();
     BackUp(game);
     game.Tap("ButtonRestore");
+    Settle(game);
     EXPECT_EQ(Told(game),
               "Outfits in this backup: 2\nSaved outfits it replaces: 2\n1, 8\n\nRestore this backup?");
 }

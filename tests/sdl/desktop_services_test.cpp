@@ -78,6 +78,33 @@ TEST_F(DesktopFileSystemTest, AtomicWriteReplacesWholeFilesAndLeavesNoTemporarie
     EXPECT_FALSE(files.WriteFileAtomic((root_ / "secret/inside").string(), {1}));  // parent is a file
 }
 
+// A file written in parts is not at its path until it is whole; one dropped uncommitted leaves the file
+// before it, and no temporary. Reading a part at a time gives the bytes back.
+TEST_F(DesktopFileSystemTest, AFileWrittenAndReadInPartsIsWholeOrNotThere) {
+    DesktopFileSystem files((root_ / "assets").string(), (root_ / "data/velnora").string());
+    ASSERT_TRUE(files.WriteFileAtomic("backup.txt", {9}));
+    {
+        auto dropped = files.WriteFileInParts("backup.txt");
+        ASSERT_TRUE(dropped->Append("half"));
+    }
+    auto writer = files.WriteFileInParts("backup.txt");
+    ASSERT_TRUE(writer->Append("abc"));
+    ASSERT_TRUE(writer->Append("defg"));
+    EXPECT_EQ(files.ReadFile("backup.txt"), (Bytes{9}));
+    ASSERT_TRUE(writer->Commit());
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(root_ / "data/velnora")) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"backup.txt"});
+    const auto part = [&files](std::uint64_t at, std::size_t size) {
+        const auto bytes = files.ReadFilePart("backup.txt", at, size);
+        return bytes ? std::string(bytes->begin(), bytes->end()) : "unread";
+    };
+    EXPECT_EQ(part(0, 3), "abc");
+    EXPECT_EQ(part(3, 10), "defg");
+    EXPECT_EQ(part(7, 10), "");
+    EXPECT_EQ(files.ReadFilePart("missing.txt", 0, 1), std::nullopt);
+}
+
 // A write the disk refuses (past the file-size limit, as on a full disk) fails and leaves the file it was
 // to replace whole, with no temporary beside it.
 TEST_F(DesktopFileSystemTest, AWriteOnAFullDiskFailsAndLeavesTheFileBefore) {

@@ -84,6 +84,26 @@ TEST(Backup, ADamagedEntryIsSkippedAndTheRestRestored) {
     EXPECT_NE(read.skipped[0].find("ends early"), std::string::npos);
 }
 
+// A backup is read from the file a part at a time, cut anywhere, even inside a line: every cut reads as
+// the whole does, a damaged line skipped and told the same.
+TEST(Backup, ReadInPartsItReadsAsWhole) {
+    std::vector<std::string> lines = Lines(WriteBackup(kEntries));
+    lines[2][lines[2].size() - 3] ^= 1;
+    const std::string text = Join(lines) + "tail without a break";
+    const BackupRead whole = ReadBackup(text);
+    ASSERT_EQ(whole.skipped.size(), 3u);  // the damaged line, the tail, and the end that miscounts
+    for (const std::size_t cut : {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{4096}}) {
+        SCOPED_TRACE(cut);
+        BackupReader reader;
+        std::vector<BackupEntry> entries;
+        const auto keep = [&entries](BackupEntry&& e) { entries.push_back(std::move(e)); };
+        for (std::size_t at = 0; at < text.size(); at += cut) reader.Part(std::string_view(text).substr(at, cut), keep);
+        reader.Finish(keep);
+        EXPECT_EQ(entries, whole.entries);
+        EXPECT_EQ(reader.Skipped(), whole.skipped);
+    }
+}
+
 TEST(Backup, ANewerOrForeignFileGivesNothing) {
     std::string newer = WriteBackup(kEntries);
     newer.replace(0, newer.find('\n'), "velnora-backup 2");

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "backup/backup.h"
 #include "platform/opened_pictures.h"
 
 namespace velnora {
@@ -23,6 +24,16 @@ Bytes ReadPictureFile(const std::string& path) {
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     if (bytes.size() > kMaxOpenedPictureBytes) return {};
     return bytes;
+}
+
+OpenedPicture OpenPictureFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string head(64, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    if (IsBackup(std::span(reinterpret_cast<const std::uint8_t*>(head.data()), head.size())))
+        return {.name = path, .bytes = {}, .backupPath = path};
+    return {.name = path, .bytes = ReadPictureFile(path)};
 }
 
 }  // namespace velnora

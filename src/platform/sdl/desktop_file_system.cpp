@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string_view>
 
 namespace velnora::sdl {
 namespace {
@@ -34,7 +36,7 @@ std::optional<Bytes> ReadWhole(const fs::path& path) {
     return bytes;
 }
 
-bool WriteAll(int fd, const Bytes& data) {
+bool WriteAll(int fd, std::string_view data) {
     std::size_t done = 0;
     while (done < data.size()) {
         const ssize_t n = write(fd, data.data() + done, data.size() - done);
@@ -51,6 +53,37 @@ void SyncFolder(const fs::path& folder) {
     fsync(fd);
     close(fd);
 }
+
+// The temporary file beside the target, renamed over it on Commit and removed when never committed.
+class PartsWriter final : public IFileWriter {
+  public:
+    PartsWriter(fs::path target, std::string temporary, int fd)
+        : target_(std::move(target)), temporary_(std::move(temporary)), fd_(fd) {}
+    ~PartsWriter() override {
+        if (fd_ >= 0) close(fd_);
+        if (!committed_) unlink(temporary_.c_str());
+    }
+    bool Append(std::string_view part) override {
+        ok_ = ok_ && fd_ >= 0 && WriteAll(fd_, part);
+        return ok_;
+    }
+    bool Commit() override {
+        if (fd_ < 0 || committed_) return false;
+        const bool written = ok_ && fsync(fd_) == 0;
+        const bool closed = close(fd_) == 0;
+        fd_ = -1;
+        if (!written || !closed || std::rename(temporary_.c_str(), target_.c_str()) != 0) return false;
+        committed_ = true;
+        SyncFolder(target_.parent_path());
+        return true;
+    }
+
+  private:
+    fs::path target_;
+    std::string temporary_;
+    int fd_;
+    bool ok_ = true, committed_ = false;
+};
 
 }  // namespace
 
@@ -100,6 +133,18 @@ std::optional<Bytes> DesktopFileSystem::ReadFile(const std::string& path) const 
     return ReadWhole(Resolve(path));
 }
 
+std::optional<Bytes> DesktopFileSystem::ReadFilePart(const std::string& path, std::uint64_t offset,
+                                                    std::size_t size) const {
+    std::ifstream in(Resolve(path), std::ios::binary);
+    if (!in) return std::nullopt;
+    in.seekg(static_cast<std::streamoff>(offset));
+    if (!in) return Bytes{};
+    Bytes part(size);
+    in.read(reinterpret_cast<char*>(part.data()), static_cast<std::streamsize>(size));
+    part.resize(static_cast<std::size_t>(in.gcount()));
+    return part;
+}
+
 bool DesktopFileSystem::WriteFileAtomic(const std::string& path, const Bytes& data) {
     const fs::path target = Resolve(path);
     std::error_code error;
@@ -108,7 +153,8 @@ bool DesktopFileSystem::WriteFileAtomic(const std::string& path, const Bytes& da
     const int fd = mkstemp(temporary.data());
     if (fd < 0) return false;
     fchmod(fd, 0644);  // mkstemp makes the file private; the game's pictures are ordinary files
-    const bool written = WriteAll(fd, data) && fsync(fd) == 0;
+    const bool written =
+        WriteAll(fd, std::string_view(reinterpret_cast<const char*>(data.data()), data.size())) && fsync(fd) == 0;
     const bool closed = close(fd) == 0;
     if (!written || !closed || std::rename(temporary.c_str(), target.c_str()) != 0) {
         unlink(temporary.c_str());
@@ -116,6 +162,16 @@ bool DesktopFileSystem::WriteFileAtomic(const std::string& path, const Bytes& da
     }
     SyncFolder(target.parent_path());
     return true;
+}
+
+std::unique_ptr<IFileWriter> DesktopFileSystem::WriteFileInParts(const std::string& path) {
+    const fs::path target = Resolve(path);
+    std::error_code error;
+    fs::create_directories(target.parent_path(), error);
+    std::string temporary = target.string() + ".tmp-XXXXXX";
+    const int fd = mkstemp(temporary.data());
+    if (fd >= 0) fchmod(fd, 0644);
+    return std::make_unique<PartsWriter>(target, fd >= 0 ? temporary : std::string(), fd);
 }
 
 bool DesktopFileSystem::Exists(const std::string& path) const {

@@ -19,7 +19,10 @@ class DesktopFileSystem final : public IFileSystem {
     // Made on first use, with its parents.
     std::string DataDir() const override;
     std::optional<Bytes> ReadFile(const std::string& path) const override;
+    std::optional<Bytes> ReadFilePart(const std::string& path, std::uint64_t offset, std::size_t size) const override;
     bool WriteFileAtomic(const std::string& path, const Bytes& data) override;
+    // Writes each part to the temporary file as it comes; Commit syncs it and renames it into place.
+    std::unique_ptr<IFileWriter> WriteFileInParts(const std::string& path) override;
     bool Exists(const std::string& path) const override;
     bool MakeDirs(const std::string& path) override;
 

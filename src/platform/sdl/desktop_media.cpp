@@ -19,6 +19,12 @@ bool DesktopGallery::Save(const Bytes& data, const std::string& folder, const st
     return files_.MakeDirs(folder) && files_.WriteFileAtomic(path, data) && files_.Exists(path);
 }
 
+std::unique_ptr<IFileWriter> DesktopGallery::SaveInParts(const std::string& folder, const std::string& fileName,
+                                                         const std::string& extension, MediaKind) {
+    if (fileName.empty() || fileName.find('/') != std::string::npos || !files_.MakeDirs(folder)) return nullptr;
+    return files_.WriteFileInParts((fs::path(folder) / (fileName + extension)).string());
+}
+
 std::optional<std::string> ShareableFile(const std::string& dataDir, const std::string& path) {
     std::error_code error;
     const fs::path root = fs::canonical(dataDir, error);

@@ -19,6 +19,8 @@ class DesktopGallery final : public IMediaGallery {
     void RequestPermission(bool) override {}
     bool Save(const Bytes& data, const std::string& folder, const std::string& fileName, const std::string& extension,
               MediaKind kind) override;
+    std::unique_ptr<IFileWriter> SaveInParts(const std::string& folder, const std::string& fileName,
+                                             const std::string& extension, MediaKind kind) override;
     bool ScanFile(const std::string&) override { return false; }
 
   private:

@@ -110,7 +110,7 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::OpenPicture(const std::string& path) {
-    opened_.Give({path, ReadPictureFile(path)});
+    opened_.Give(OpenPictureFile(path));
 }
 
 bool SdlBackend::PumpEvents(std::vector<InputEvent>& out) {
