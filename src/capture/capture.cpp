@@ -70,8 +70,13 @@ void Capture::WhenPermitted(void (Capture::*process)()) {
 }
 
 void Capture::ShowCaptureButtons(bool bShown) {
-    for (GameObject* o : {GO_ButtonPicture, GO_ButtonMovie, GO_ButtonDollPicture, GO_ButtonDollStickers, GO_ButtonQrStamp})
+    for (GameObject* o : {GO_ButtonPicture, GO_ButtonMovie, GO_ButtonQrStamp})
         if (o) o->SetActive(bShown);
+    // A page does not offer the doll picture: drawn on the page's worker it waits for pictures that never
+    // come, and the view would stay without its buttons.
+    const bool bDoll = bShown && !GetEngine().GetPlatform().page;
+    for (GameObject* o : {GO_ButtonDollPicture, GO_ButtonDollStickers})
+        if (o) o->SetActive(bDoll);
 }
 
 }  // namespace velnora

@@ -8,6 +8,7 @@ game announced.
 usage: web_access.py WEB_DIR OUT_DIR"""
 import http.server
 import os
+import re
 import sys
 import tempfile
 import threading
@@ -107,9 +108,13 @@ def main():
         page.press()
         tab = page.focused()
         ok &= check(tab and tab[1] == 'Tops' and tab[2].get('selected') is True, 'Enter selects it: %s' % (tab,))
-        ok &= check(page.tab_to('Tops 4 of 27', 'button'), 'Tab reaches the fourth top')
+        # The tops' count comes from the catalogue, as the first item button says it.
+        firsts = [n for r, n, p in page.nodes() if re.match(r'^Tops 1 of \d+$', n)]
+        ok &= check(len(firsts) == 1, 'the first top says how many there are: %s' % firsts)
+        of = firsts[0][len('Tops 1'):] if firsts else ' of ?'
+        ok &= check(page.tab_to('Tops 4' + of, 'button'), 'Tab reaches the fourth top')
         page.press()
-        ok &= check(page.live() == 'Wearing Tops 4 of 27', 'the live region says what is worn: %r' % page.live())
+        ok &= check(page.live() == 'Wearing Tops 4' + of, 'the live region says what is worn: %r' % page.live())
         item = page.focused()
         ok &= check(item and item[2].get('pressed') in (True, 'true'), 'the item shows as chosen: %s' % (item,))
         browser.screenshot(os.path.join(out_dir, 'web-focus-item.png'))
@@ -129,9 +134,9 @@ def main():
 
         ok &= check(page.tab_to('Close', 'button'), 'Tab reaches the window\'s Close')
         page.press()
-        ok &= check(page.tab_to('Tops 1 of 27', 'button'), 'Tab reaches the first top')
+        ok &= check(page.tab_to('Tops 1' + of, 'button'), 'Tab reaches the first top')
         page.press()
-        ok &= check(page.live() == 'Wearing Tops 1 of 27', 'another top is worn: %r' % page.live())
+        ok &= check(page.live() == 'Wearing Tops 1' + of, 'another top is worn: %r' % page.live())
         ok &= check(page.tab_to('Menu', 'button'), 'Tab reaches Menu again')
         page.press()
         ok &= check(page.tab_to('Save / Load', 'button'), 'and Save / Load')
@@ -142,7 +147,7 @@ def main():
         ok &= check(page.tab_to('Close', 'button'), 'Tab reaches Close')
         page.press()
         pressed = [n for r, n, p in page.nodes() if p.get('pressed') in (True, 'true') and n.startswith('Tops ')]
-        ok &= check(pressed == ['Tops 4 of 27'], 'the saved top is worn again: %s' % pressed)
+        ok &= check(pressed == ['Tops 4' + of], 'the saved top is worn again: %s' % pressed)
         browser.screenshot(os.path.join(out_dir, 'web-focus-loaded.png'))
     except Exception as e:  # a page that does not answer fails the run
         ok = check(False, 'the page answered: %s' % e)

@@ -147,14 +147,15 @@ def main():
         ok &= check(browser.evaluate('document.getElementById("install").style.display') == 'none',
                     'and it is not offered again')
 
-        # The doll picture the page offered as a download, for opening it again.
+        # The picture the page offered as a download, for opening it again: the photo, whose comment
+        # carries the outfit code (a page does not offer the doll picture).
         doll_png = base64.b64decode(browser.evaluate("""new Promise(function (done) {
-            var png = velnoraBlobs.filter(function (b) { return b.type === 'image/png'; }).pop();
+            var png = velnoraBlobs.filter(function (b) { return b.type === 'image/jpeg'; }).pop();
             var reader = new FileReader();
             reader.onload = function () { done(reader.result.split(',')[1]); };
             reader.readAsDataURL(png);
           })"""))
-        picture = os.path.join(out_dir, 'doll.png')
+        picture = os.path.join(out_dir, 'photo.jpg')
         with open(picture, 'wb') as f:
             f.write(doll_png)
 
@@ -175,7 +176,7 @@ def main():
             browser.evaluate("""(function () {
                 var bytes = Uint8Array.from(atob('%s'), function (c) { return c.charCodeAt(0); });
                 var chosen = new DataTransfer();
-                chosen.items.add(new File([bytes], 'doll.png', { type: 'image/png' }));
+                chosen.items.add(new File([bytes], 'photo.jpg', { type: 'image/jpeg' }));
                 var input = document.getElementById('picture-input');
                 input.files = chosen.files;
                 input.dispatchEvent(new Event('change'));
@@ -196,14 +197,14 @@ def main():
         answer = browser.evaluate("""(function () {
             var bytes = Uint8Array.from(atob('%s'), function (c) { return c.charCodeAt(0); });
             var form = new FormData();
-            form.append('%s', new File([bytes], 'shared.png', { type: 'image/png' }));
+            form.append('%s', new File([bytes], 'shared.jpg', { type: 'image/jpeg' }));
             return fetch('%s', { method: '%s', body: form }).then(function (r) { return r.url; });
           })()""" % (base64.b64encode(doll_png).decode('ascii'), target['params']['files'][0]['name'],
                      target['action'], target['method']))
         ok &= check('shared=1' in answer, 'the worker keeps the shared picture and opens the page for it (%s)' % answer)
         shared = visits.play('shell_open.txt', url=base + '?shared=1')
         worn = visits.keep('shell-worn.png', 'shared-worn.png')
-        ok &= check([o.get('name') for o in shared.get('opened', [])] == ['shared.png'], 'the page opens the shared picture')
+        ok &= check([o.get('name') for o in shared.get('opened', [])] == ['shared.jpg'], 'the page opens the shared picture')
         ok &= check(web_play.mean_difference(dressed_shot, worn, DOLL) <= 2, 'the shared picture\'s outfit is worn')
 
         # The menu, live: turned to landscape a notice asks for portrait; turned back, the picture is as sharp.
